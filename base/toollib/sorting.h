@@ -1,7 +1,7 @@
 // Sorting of doubles, of index arrays by the values they point to and of parallel arrays.
 //
 // Doubles compare equal when their difference lies strictly between -1e-5 and +1e-5; integers
-// compare exactly. The order among values that compare equal is not specified.
+// compare exactly. The order among values that compare equal is left open.
 #pragma once
 
 // index = 0 .. count-1, ordered so that the values it points to ascend; the values stay put.
