@@ -37,11 +37,11 @@ void* Item_At(const PtrArray* array, int index) {
 int Index_Of(const PtrArray* array, const void* object) {
   if (array == nullptr || object == nullptr) return -1;
   int index = -1;
-  if (PtrArr_Find(array, const_cast<void*>(object), Match_Object, &index) == nullptr) return -1;
+  if (PtrArr_Find(array, object, Match_Object, &index) == nullptr) return -1;
   return index;
 }
 
-void* Find_With(const PtrArray* array, std::int32_t key, int (*match)(void*, void*)) {
+void* Find_With(const PtrArray* array, std::int32_t key, int (*match)(const void*, const void*)) {
   if (array == nullptr) return nullptr;
   int index = -1;
   return PtrArr_Find(array, &key, match, &index);

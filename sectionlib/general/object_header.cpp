@@ -47,14 +47,14 @@ void Obj_Release(ObjectHeader* object) {
 
 // Every object of the model begins with its header, so an item of the section's arrays can be
 // read through it.
-int Match_Object(void* item, void* key) { return item != nullptr && item == key; }
+int Match_Object(const void* item, const void* key) { return item != nullptr && item == key; }
 
-int Match_Id(void* item, void* key) {
+int Match_Id(const void* item, const void* key) {
   if (item == nullptr || key == nullptr) return 0;
   return static_cast<const ObjectHeader*>(item)->id == *static_cast<const std::int32_t*>(key);
 }
 
-int Match_Number(void* item, void* key) {
+int Match_Number(const void* item, const void* key) {
   if (item == nullptr || key == nullptr) return 0;
   return static_cast<const ObjectHeader*>(item)->number ==
          *static_cast<const std::int32_t*>(key);

@@ -51,6 +51,6 @@ void Obj_Dump_Ref(std::FILE* stream, const ObjectHeader* object);
 
 // Match callbacks for PtrArr_Find over arrays of model objects. The item is an object (its
 // header first); the key is the object itself, or a pointer to an int32 id or number.
-int Match_Object(void* item, void* key);
-int Match_Id(void* item, void* key);
-int Match_Number(void* item, void* key);
+int Match_Object(const void* item, const void* key);
+int Match_Id(const void* item, const void* key);
+int Match_Number(const void* item, const void* key);
