@@ -54,15 +54,7 @@ const StressStrainLine kBuiltinLines[] = {
     Builtin("BSt 500 SB", -5002, kRebar, 500000, 500000, -2.5, 2.5, 25, 0, 1, 0),
 };
 
-constexpr int kBuiltinCount = sizeof(kBuiltinLines) / sizeof(kBuiltinLines[0]);
-
 }  // namespace
-
-int Builtin_Material_Count() { return kBuiltinCount; }
-
-const StressStrainLine* Builtin_Material_At(int index) {
-  return index >= 0 && index < kBuiltinCount ? &kBuiltinLines[index] : nullptr;
-}
 
 const StressStrainLine* Find_Material_By_Name(const char* name) {
   if (name == nullptr) return nullptr;

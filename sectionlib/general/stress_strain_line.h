@@ -105,8 +105,6 @@ StressStrainLine* Copy_Stress_Strain_Line(const StressStrainLine* line);
 // member of a section: copy it (Copy_Stress_Strain_Line) to use it there.
 const StressStrainLine* Find_Material_By_Name(const char* name);
 const StressStrainLine* Lookup_Builtin_Material(const char* name);
-int Builtin_Material_Count();
-const StressStrainLine* Builtin_Material_At(int index);
 
 // Bilinear steel parameters that reach exactly 1000 f at the limit strain (150 when it is 0 or
 // negative). When the yield strain has no finite value (a zero modulus with a zero strength) it

@@ -147,8 +147,9 @@ TEST(BuiltinMaterials, LookupIsExact) {
   EXPECT_EQ(c30->header.id, -3037);
   EXPECT_EQ(c30->header.refs, 1);
   EXPECT_EQ(Find_Material_By_Name("c30/37"), nullptr);
-  EXPECT_EQ(Lookup_Builtin_Material("BSt 500 SB"), Builtin_Material_At(24));
-  EXPECT_EQ(Builtin_Material_Count(), 25);
+  EXPECT_EQ(Lookup_Builtin_Material("BSt 500 SB")->header.id, -5002);
+  EXPECT_EQ(Lookup_Builtin_Material("C100/115")->params.exponent, 1.4);
+  EXPECT_EQ(Find_Material_By_Name(nullptr), nullptr);
 }
 
 TEST(SteelLawParams, BilinearToTheLimitStrain) {
