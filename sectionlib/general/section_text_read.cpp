@@ -9,13 +9,15 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/codepage/codepage.h"
+
 #include "sectionlib/general/general_section.h"
 #include "sectionlib/general/section_text_form.h"
 
 namespace {
 
-constexpr int kOpenQuote = 0xAE;   // « in code page 850
-constexpr int kCloseQuote = 0xAF;  // »
+const int kOpenQuote = static_cast<unsigned char>("«"_cp[0]);
+const int kCloseQuote = static_cast<unsigned char>("»"_cp[0]);
 constexpr std::size_t kMaxKeyLength = 15;
 constexpr std::size_t kMaxNumberLength = 511;
 

@@ -2,13 +2,14 @@
 
 #include <cstring>
 
+#include "base/codepage/codepage.h"
+
 #include "sectionlib/general/general_section.h"
 #include "sectionlib/general/section_text_form.h"
 
 namespace {
 
-constexpr unsigned char kOpenQuote = 0xAE;   // « in code page 850
-constexpr unsigned char kCloseQuote = 0xAF;  // »
+const char kCloseQuote = "»"_cp[0];
 
 bool Put(int written) { return written >= 0; }
 
@@ -100,8 +101,7 @@ int Write_Stress_Strain_Line(std::FILE* stream, const StressStrainLine* line) {
   std::uint32_t word = (line->typ & ~(kLawCountFollows | kLawSecondFollows)) | kLawCountFollows;
   if (line->second != nullptr) word |= kLawSecondFollows;
   if (Obj_Write_Ref(stream, &line->header) == 0) return 0;
-  if (!Put(std::fprintf(stream, "%d %c%s%c\n", static_cast<std::int32_t>(word), kOpenQuote, name,
-                        kCloseQuote)))
+  if (!Put(std::fprintf(stream, "%d «%s»\n"_cp, static_cast<std::int32_t>(word), name)))
     return 0;
   if ((word & kLawExtern) == 0) {
     if (!Put(std::fprintf(stream, " %d", kLawParamCount))) return 0;
