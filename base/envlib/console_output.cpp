@@ -1,0 +1,30 @@
+#include "base/envlib/console_output.h"
+
+#include <cstdarg>
+
+namespace {
+int g_console_messages = 1;
+}  // namespace
+
+int Fprintf_If_Open(std::FILE* stream, const char* format, ...) {
+  if (stream == nullptr) return 0;
+  va_list args;
+  va_start(args, format);
+  const int result = std::vfprintf(stream, format, args);
+  va_end(args);
+  return result;
+}
+
+int Console_Printf(const char* format, ...) {
+  if (!g_console_messages) return 0;
+  va_list args;
+  va_start(args, format);
+  const int result = std::vprintf(format, args);
+  va_end(args);
+  std::fflush(stdout);
+  return result;
+}
+
+void Console_Messages_On() { g_console_messages = 1; }
+
+void Console_Messages_Off() { g_console_messages = 0; }

@@ -1,0 +1,15 @@
+// Null-safe formatted writes and the console-message channel.
+#pragma once
+
+#include <cstdio>
+
+// Formats like fprintf into the stream and gives its result; a NULL stream writes nothing and
+// gives 0, so that the same writer code computes without output when no file is open.
+int Fprintf_If_Open(std::FILE* stream, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
+
+// Diagnostics on standard output, flushed at once, while console messages are on (the start);
+// gives the number of characters written, 0 while they are off.
+int Console_Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void Console_Messages_On();
+void Console_Messages_Off();
