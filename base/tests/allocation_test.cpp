@@ -59,6 +59,7 @@ TEST(ConsolePrintf, WritesOnlyWhileOn) {
 
 TEST(StdioTable, EnvironmentSeesEighteenEntriesInOrder) {
   Init_Kvx_Interface();
+  EXPECT_NE(Get_MouseWheel_Activity(), 0);
   ASSERT_EQ(KVX_STDIO_FCT, static_cast<const void*>(&Kvx_Stdio_Table()));
   const auto* table = static_cast<const StdioTable*>(KVX_STDIO_FCT);
   EXPECT_EQ(table->count, 18);
