@@ -10,6 +10,7 @@
 #include "base/toollib/intersections.h"
 #include "base/toollib/rounding.h"
 #include "base/toollib/segments.h"
+#include "base/toollib/sorting.h"
 
 namespace {
 
@@ -60,8 +61,8 @@ int Polygon_Point_Position(int count, const double* x, const double* y, double p
     const int j = (i + 1) % count;
     if (Distance_Point_Segment(px, py, x[i], y[i], x[j], y[j]) <= kBoundary) return 2;
   }
-  double fx = 2.0 * Array_Max(count, x);
-  double fy = 2.0 * Array_Max(count, y);
+  double fx = 2.0 * x[Index_Of_Extreme(count, x, 1)];
+  double fy = 2.0 * y[Index_Of_Extreme(count, y, 1)];
   if (!(fx > 0.5)) fx = 1.0;
   if (!(fy > 0.5)) fy = 1.0;
   for (int attempt = 1; attempt <= 5; ++attempt) {
