@@ -160,18 +160,15 @@ int Circle_Overlap(double r1, double r2, double d, double* area, double* width, 
   const double a1 = r1 * r1 * (phi1 - std::sin(phi1)) / 2.0;
   const double a2 = r2 * r2 * (phi2 - std::sin(phi2)) / 2.0;
   const double q = std::sqrt(c * c / 4.0 + d * d);
-  if (r1 < r2 && r2 > q) {
-    // The chord lies beyond the centre of circle 1.
-    *area = a2 + (kPi * r1 * r1 - a1);
-    const double t = std::sin(phi2 / 4.0);
-    *width = r1 + 2.0 * r2 * t * t;
-  } else if (r1 > r2 && r1 > q) {
+  // The width along the centre line stays r1 + r2 - d also where the chord lies beyond the
+  // centre of the smaller circle: the lens then reaches from the far side of the small circle to
+  // the rim of the large one.
+  if (r1 < r2 && r2 > q)
+    *area = a2 + (kPi * r1 * r1 - a1);  // more than half of circle 1
+  else if (r1 > r2 && r1 > q)
     *area = a1 + (kPi * r2 * r2 - a2);
-    const double t = std::sin(phi1 / 4.0);
-    *width = r2 + 2.0 * r1 * t * t;
-  } else {
+  else
     *area = a1 + a2;
-  }
   *chord = c;
   return 1;
 }
