@@ -166,6 +166,29 @@ TEST(PolygonTools, PolygonIntersection) {
   const double dx[] = {20, 30, 30, 20};
   Polygon_Intersection(ax, ay, 4, dx, ay, 4, ox, oy, &n, 20);
   EXPECT_EQ(n, 0);
+  // Crossing triangles (a six-pointed star): no corner of either lies inside the other, the
+  // common part is the hexagon of 2/3 of a triangle's area.
+  double tx[3], ty[3], ux[3], uy[3];
+  for (int k = 0; k < 3; ++k) {
+    const double a = std::atan(1.0) * 2 + k * std::atan(1.0) * 16 / 6;
+    tx[k] = 10 * std::cos(a);
+    ty[k] = 10 * std::sin(a);
+    ux[k] = -tx[k];
+    uy[k] = -ty[k];
+  }
+  Polygon_Intersection(tx, ty, 3, ux, uy, 3, ox, oy, &n, 20);
+  ASSERT_EQ(n, 6);
+  Polygon_Area_Centroid(n, ox, oy, nullptr, nullptr, &area, nullptr);
+  EXPECT_NEAR(area, std::sqrt(3.0) / 2 * 100, 1e-9);
+  // A corner of A just inside B, its edge leaving B within 0.01 of it: the polygon goes on.
+  const double hx[] = {9.48375, 11.4325, 8.21668, 3.05205, 1.10327, 4.31912};
+  const double hy[] = {3.65004, 8.48851, 12.5954, 11.8639, 7.02543, 2.9185};
+  const double gx[] = {0.77986, 6.15758, 5.96845};
+  const double gy[] = {6.83244, 3.946, 10.0465};
+  Polygon_Intersection(hx, hy, 6, gx, gy, 3, ox, oy, &n, 20);
+  EXPECT_EQ(n, 4);
+  Polygon_Area_Centroid(n, ox, oy, nullptr, nullptr, &area, nullptr);
+  EXPECT_NEAR(area, 15.98, 0.1);  // a fine grid of the common part gives 15.98
   // The capacity bounds the output.
   Polygon_Intersection(ax, ay, 4, bx, by, 4, ox, oy, &n, 1);
   EXPECT_EQ(n, 1);

@@ -55,6 +55,69 @@ int Point_In_Polygon_Band(int n, const double* x, const double* y, double px, do
 
 void Reverse(std::vector<double>& v) { std::reverse(v.begin(), v.end()); }
 
+// The walk for two clockwise polygons whose outlines cross although no corner of either lies
+// inside the other: it starts where the first edge of A (in index order) enters B and follows
+// each outline from crossing to crossing, switching at every crossing as the corner walk does.
+void Walk_From_Crossings(const std::vector<double> px[2], const std::vector<double> py[2],
+                         const int count[2], int capacity, std::vector<double>& wx,
+                         std::vector<double>& wy) {
+  // The first crossing beyond the parameter min_t of the segment (x0, y0)-(x1, y1) with an edge
+  // of polygon o; gives the edge, or -1.
+  auto next_crossing = [&](int o, double x0, double y0, double x1, double y1, double min_t,
+                           double* cx, double* cy) {
+    int best = -1;
+    double best_t = 2.0;
+    const double dx = x1 - x0;
+    const double dy = y1 - y0;
+    for (int e = 0; e < count[o]; ++e) {
+      const int f = (e + 1) % count[o];
+      const double ex = px[o][f] - px[o][e];
+      const double ey = py[o][f] - py[o][e];
+      const double d = dx * ey - dy * ex;
+      if (std::fabs(d) < 1e-12) continue;
+      const double t = ((px[o][e] - x0) * ey - (py[o][e] - y0) * ex) / d;
+      const double u = ((px[o][e] - x0) * dy - (py[o][e] - y0) * dx) / d;
+      if (t > min_t && t <= 1.0 && u >= 0.0 && u <= 1.0 && t < best_t) {
+        best = e;
+        best_t = t;
+      }
+    }
+    if (best >= 0) {
+      *cx = x0 + best_t * dx;
+      *cy = y0 + best_t * dy;
+    }
+    return best;
+  };
+  int walk = 0;
+  int edge = -1;
+  double x = 0.0, y = 0.0;
+  for (int k = 0; k < count[0] && edge < 0; ++k) {
+    const int f = (k + 1) % count[0];
+    if (next_crossing(1, px[0][k], py[0][k], px[0][f], py[0][f], -1e-12, &x, &y) >= 0) edge = k;
+  }
+  if (edge < 0) return;  // the outlines do not meet: nothing in common
+  wx.push_back(x);
+  wy.push_back(y);
+  while (static_cast<int>(wx.size()) < capacity) {
+    const int o = 1 - walk;
+    const int end = (edge + 1) % count[walk];
+    double cx = 0.0, cy = 0.0;
+    const int crossed = next_crossing(o, x, y, px[walk][end], py[walk][end], 1e-9, &cx, &cy);
+    if (crossed < 0) {  // the edge's end lies inside the other polygon
+      x = px[walk][end];
+      y = py[walk][end];
+      edge = end;
+    } else {
+      x = cx;
+      y = cy;
+      walk = o;
+      edge = crossed;
+    }
+    wx.push_back(x);
+    wy.push_back(y);
+  }
+}
+
 }  // namespace
 
 int Point_In_Polygon(int n, const double* x, const double* y, double px, double py) {
@@ -186,20 +249,21 @@ void Polygon_Intersection(const double* ax, const double* ay, int na, const doub
     return copy_whole(1);
   } else if (inside_count[1] > 0) {
     start = 1;
-  } else {
-    return;  // nothing in common
   }
 
   std::vector<double> wx, wy;
   wx.reserve(capacity);
   wy.reserve(capacity);
+  if (start < 0) Walk_From_Crossings(px, py, count, capacity, wx, wy);
   int search[2] = {0, 0};
   int walk = start;
-  int current = first_inside[start];
-  search[start] = current;
-  wx.push_back(px[walk][current]);
-  wy.push_back(py[walk][current]);
-  while (static_cast<int>(wx.size()) < capacity) {
+  int current = start < 0 ? 0 : first_inside[start];
+  if (start >= 0) {
+    search[start] = current;
+    wx.push_back(px[walk][current]);
+    wy.push_back(py[walk][current]);
+  }
+  while (start >= 0 && static_cast<int>(wx.size()) < capacity) {
     const int o = 1 - walk;
     const int next = (current + 1) % count[walk];
     if (inside[walk][next]) {
@@ -226,15 +290,21 @@ void Polygon_Intersection(const double* ax, const double* ay, int na, const doub
     current = crossing_edge;
   }
 
-  // The polygon ends before the first point that repeats an earlier one.
+  // The polygon ends before the first point that repeats an earlier one within 0.01. A point
+  // that close to the one just before it (a crossing beside a corner) is the same corner and is
+  // left out, so that a short edge does not end the polygon after its first point.
+  auto near = [&](int a, int b) {
+    return std::fabs(wx[a] - wx[b]) <= 0.01 && std::fabs(wy[a] - wy[b]) <= 0.01;
+  };
   int m = 0;
-  for (; m < static_cast<int>(wx.size()); ++m) {
+  for (int i = 0; i < static_cast<int>(wx.size()); ++i) {
+    if (i > 0 && near(i, i - 1)) continue;
     bool repeated = false;
-    for (int j = 0; j < m && !repeated; ++j)
-      repeated = std::fabs(wx[m] - wx[j]) <= 0.01 && std::fabs(wy[m] - wy[j]) <= 0.01;
+    for (int j = 0; j < i && !repeated; ++j) repeated = near(i, j);
     if (repeated) break;
-    out_x[m] = wx[m];
-    out_y[m] = wy[m];
+    out_x[m] = wx[i];
+    out_y[m] = wy[i];
+    ++m;
   }
   *out_count = m;
 }
