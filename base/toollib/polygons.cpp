@@ -181,7 +181,7 @@ double Outline_Length_Inside(int count_a, const double* xa, const double* ya, in
       continue;
     }
     const int n = static_cast<int>(along.size());
-    // Pieces between crossings alternate between inside and outside.
+    // Stretches between crossings alternate between inside and outside.
     if (start_in) {
       total += along[0];
       for (int k = 1; k + 1 < n; k += 2) total += along[k + 1] - along[k];
