@@ -24,7 +24,12 @@ int Offset_Polygon(int n, double* x, double* y, double distance);
 
 // The common part of polygons A and B as a polygon of at most `capacity` corners in
 // out_x/out_y (which hold room for `capacity` points and are cleared first); *out_count gets
-// the number of corners, 0 when the polygons have nothing in common.
+// the number of corners, 0 when the polygons have nothing in common. Both outlines are walked
+// clockwise from corner to corner and switched at their crossings, starting at the first corner
+// of A inside B (else of B inside A, else at the first crossing of A's edges with B); a polygon
+// wholly inside the other is the result itself. The walk ends before the first point that
+// repeats an earlier one within 0.01; a point that close to the one before it is left out.
+// Convex polygons give their exact common part; for others one connected part is found.
 void Polygon_Intersection(const double* ax, const double* ay, int na, const double* bx,
                           const double* by, int nb, double* out_x, double* out_y,
                           int* out_count, int capacity);
