@@ -29,7 +29,8 @@ int Offset_Polygon(int n, double* x, double* y, double distance);
 // of A inside B (else of B inside A, else at the first crossing of A's edges with B); a polygon
 // wholly inside the other is the result itself. The walk ends before the first point that
 // repeats an earlier one within 0.01; a point that close to the one before it is left out.
-// Convex polygons give their exact common part; for others one connected part is found.
+// Convex polygons give their exact common part; a common part of several separate regions is
+// not found whole.
 void Polygon_Intersection(const double* ax, const double* ay, int na, const double* bx,
                           const double* by, int nb, double* out_x, double* out_y,
                           int* out_count, int capacity);
