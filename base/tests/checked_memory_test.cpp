@@ -131,7 +131,7 @@ TEST_F(CheckedMemoryDeathTest, AbortShowsThreeLinesAndEndsWithCodeZero) {
   EXPECT_EXIT((Messages_To_Stderr(), Abort_Out_Of_Memory()), ::testing::ExitedWithCode(0),
               "Die Aktion erfordert eine Speicherkapazit.*die\n"
               "vom Rechner zur Zeit nicht zur Verf.*gung gestellt\n"
-              "wird. Die Sitzung mu. leider abgebrochen werden.");
+              "wird. Die Sitzung mu.* leider abgebrochen werden.");
 }
 
 }  // namespace
