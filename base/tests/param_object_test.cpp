@@ -18,7 +18,7 @@ class ParamValuesTest : public ::testing::Test {
   ParamValues values;
 };
 
-TEST(ParamHeaderPiece, WritesAndReadsTheHeaderLine) {
+TEST(ParamHeaderText, WritesAndReadsTheHeaderLine) {
   ParamHeader header;
   ASSERT_EQ(Param_Set_Header(2, 1, 0, "KVXExportObject_Header", &header), 1);
   TextFile file;
@@ -37,7 +37,7 @@ TEST(ParamHeaderPiece, WritesAndReadsTheHeaderLine) {
   Param_Free_Header(&header);
 }
 
-TEST(ParamHeaderPiece, CommentTravelsInTxbFormUpToItsEndLine) {
+TEST(ParamHeaderText, CommentTravelsInTxbFormUpToItsEndLine) {
   ParamHeader header;
   Param_Set_Header(0x1a, -2, 5, nullptr, &header);
   Param_Set_Comment(Copy_Text_N("Zeile 1\nZeile 2", 15), &header);
@@ -57,7 +57,7 @@ TEST(ParamHeaderPiece, CommentTravelsInTxbFormUpToItsEndLine) {
   Param_Free_Header(&header);
 }
 
-TEST(ParamHeaderPiece, GarbageGivesAReadError) {
+TEST(ParamHeaderText, GarbageGivesAReadError) {
   for (const char* input : {"", "x 1", "0x2", "0x2 y"}) {
     TextFile file(input);
     ParamHeader header;
@@ -69,7 +69,7 @@ TEST(ParamHeaderPiece, GarbageGivesAReadError) {
   EXPECT_EQ(Param_Write_Header(nullptr, &header), 0);
 }
 
-TEST_F(ParamValuesTest, ValuePieceIsWrittenByteForByte) {
+TEST_F(ParamValuesTest, ValueTextIsWrittenByteForByte) {
   const int ints[3] = {1, 160, 4711};
   const char* const strings[2] = {"A", "B"};
   ASSERT_EQ(Param_Set_Values(&values, ints, nullptr, 3, nullptr, nullptr, nullptr, 0, nullptr,
@@ -95,8 +95,8 @@ TEST_F(ParamValuesTest, ValuePieceIsWrittenByteForByte) {
 }
 
 TEST_F(ParamValuesTest, ReadTakesSizesFromTheStreamOrTheCaller) {
-  const std::string piece = "2 1 0\n 5 6\n 2.5e+00\nrest";
-  TextFile file(piece);
+  const std::string text = "2 1 0\n 5 6\n 2.5e+00\nrest";
+  TextFile file(text);
   ASSERT_EQ(Param_Read_Values(file, 0, 0, 0, &values, kParamSizesFromStream), 1);
   EXPECT_EQ(values.IntCount, 2);
   EXPECT_EQ(Param_Get_Int(&values, 1), 6);
@@ -104,7 +104,7 @@ TEST_F(ParamValuesTest, ReadTakesSizesFromTheStreamOrTheCaller) {
   EXPECT_DOUBLE_EQ(Param_Get_Double(&values, 0), 2.5);
   Param_Free_Values(&values);
 
-  TextFile fixed(piece);
+  TextFile fixed(text);
   ASSERT_EQ(Param_Read_Values(fixed, 1, 1, 0, &values, 0), 1);
   EXPECT_EQ(values.IntCount, 1);  // the second integer is read and dropped
   EXPECT_EQ(Param_Get_Int(&values, 0), 5);
@@ -112,7 +112,7 @@ TEST_F(ParamValuesTest, ReadTakesSizesFromTheStreamOrTheCaller) {
   EXPECT_EQ(fixed.Rest(), "\nrest");
   Param_Free_Values(&values);
 
-  // Without a double count in the stream the piece has two counts only.
+  // Without a double count in the stream the value text has two counts only.
   TextFile two_counts(std::string("1 1\n 7\n«x»\n"_cp));
   ASSERT_EQ(Param_Read_Values(two_counts, 0, -1, 0, &values, kParamSizesFromStream), 1);
   EXPECT_EQ(Param_Get_Int(&values, 0), 7);
@@ -120,7 +120,7 @@ TEST_F(ParamValuesTest, ReadTakesSizesFromTheStreamOrTheCaller) {
   EXPECT_STREQ(Param_Get_String(&values, 0), "x");
 }
 
-TEST_F(ParamValuesTest, TruncatedOrGarbledPiecesAreReadErrors) {
+TEST_F(ParamValuesTest, TruncatedOrGarbledValueTextsAreReadErrors) {
   const std::string whole = std::string("2 2 2\n 1 2\n 1.0 2.0\n«a»\n«b»\n"_cp);
   for (std::size_t cut = 0; cut < whole.size(); ++cut) {
     TextFile file(whole.substr(0, cut));
