@@ -67,6 +67,19 @@ void Handle_Close() {
 
 bool Input_Exhausted() { return Input().exhausted; }
 
+void Reset_Input() {
+  InputState& in = Input();
+  in.pushed.clear();
+  in.keys.clear();
+  in.exhausted = false;
+  in.exhausted_waits = 0;
+  in.close_requested = false;
+  in.restrictions.clear();
+  in.saved_positions.clear();
+  M_LEFT = M_RIGHT = M_SCROLL = 0;
+  LAST_SHEET_EDIT_KEY = 0;
+}
+
 void Unget_Input(const Event& event) { Input().pushed.push_front(event); }
 
 bool Next_Input(Event& event, int timeout_ms) {

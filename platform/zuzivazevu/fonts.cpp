@@ -277,3 +277,17 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char* text, int length, int al
   pxBTxt(x1, y1, x2, y2, text, length, align);
   Screen().font = old;
 }
+
+// The font, display and desktop libraries keep caches for the whole run, which the leak checker
+// of the sanitizer build would report as leaks of the program.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n"
+         "leak:libpango\n"
+         "leak:libglib-2.0.so\n"
+         "leak:libgobject-2.0.so\n"
+         "leak:libharfbuzz.so\n"
+         "leak:libdbus-1.so\n"
+         "leak:libX11.so\n"
+         "leak:libxcb\n"
+         "leak:libSDL2\n";
+}

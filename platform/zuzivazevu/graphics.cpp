@@ -261,6 +261,7 @@ int Init_Grafik_Mode() {
   MENUE_CI = -1;
   BUTTON_CI = -1;
   screen::Update_Font_Metrics();
+  screen::Reset_Input();
   const std::uint32_t bg = screen::Rgb_Of(-1);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) s.pixels[static_cast<std::size_t>(y) * s.stride + x] = bg;

@@ -107,6 +107,8 @@ void Update_Font_Metrics();
 bool Next_Input(Event& event, int timeout_ms);
 void Unget_Input(const Event& event);
 bool Input_Exhausted();
+// A fresh start of the input when a screen opens.
+void Reset_Input();
 // Non-blocking: moves the events the back-end holds into the pending keys and mouse state.
 void Pump_Input();
 

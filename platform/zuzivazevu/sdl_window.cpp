@@ -56,11 +56,11 @@ class SdlBackend : public screen::Backend {
                                height, SDL_WINDOW_SHOWN);
     if (!window_) {
       error = std::string("no window can be opened (") + SDL_GetError() + ")";
-      SDL_Quit();
       return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    // The framebuffer is drawn by the program; the window only shows it, which the software
+    // renderer does everywhere (also without a graphics driver).
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_)
       texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                    width, height);
@@ -83,10 +83,9 @@ class SdlBackend : public screen::Backend {
       }
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) {
-      SDL_DestroyWindow(window_);
-      SDL_Quit();
-    }
+    // SDL itself stays initialised until the program ends: a window opened again later finds
+    // it, and the display libraries it loaded stay in place.
+    if (window_) SDL_DestroyWindow(window_);
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
