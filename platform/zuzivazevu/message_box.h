@@ -1,10 +1,15 @@
 // Message boxes of the GUI and environment library.
 //
-// The texts are code page 850. Without a screen (and always in -refresh mode) a box writes its
-// text to standard output.
+// The texts are code page 850. A box is shown by the message-box back-end in force; without one
+// (no screen, and always in -refresh mode) its text goes to standard output as UTF-8: the title,
+// when one is set, on a line of its own, then every line. A question without a back-end cannot be
+// answered by anybody and is answered "no" (0), so that nothing is done that needs a person's yes.
+//
+// Showing a box of up to about 16 KiB of text takes no memory from the heap, so that a message
+// about exhausted memory can still be shown.
 #pragma once
 
-// Shows a printf-style message in a box; returns when it is closed.
+// Shows a printf-style message in a box; returns when it is closed. Gives 0.
 int PrintMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // A box built line by line: Init_Message, Set_Message_Title, Fill_Message per line, then
@@ -12,5 +17,21 @@ int PrintMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void Init_Message();
 void Set_Message_Title(const char* title);
 void Fill_Message(const char* line);
-void Draw_Message();
-int Answer_is_Yes(int default_yes);
+// Shows the box; gives the back-end's result (0 on standard output).
+int Draw_Message();
+// Shows the box as a question; non-zero for yes. The argument is the answer the box offers first.
+int Answer_is_Yes(int default_answer);
+
+// What a back-end gets to show: the title ("" when none) and the lines, code page 850.
+struct MessageBoxContent {
+  const char* title;
+  const char* const* lines;
+  int line_count;
+  int question;        // 1 for Answer_is_Yes, 0 for a plain box
+  int default_answer;  // the argument of Answer_is_Yes
+};
+
+// A back-end shows the box, waits until it is closed and gives the result (for a question
+// non-zero for yes). The screen installs its own; NULL puts standard output back.
+using MessageBoxBackEnd = int (*)(const MessageBoxContent& box);
+void Set_Message_Box_Back_End(MessageBoxBackEnd back_end);

@@ -1,0 +1,102 @@
+#include "platform/zuzivazevu/message_box.h"
+
+#include "base/codepage/codepage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using ::testing::internal::CaptureStdout;
+using ::testing::internal::GetCapturedStdout;
+
+struct ShownBox {
+  std::string title;
+  std::vector<std::string> lines;
+  int question;
+  int default_answer;
+};
+
+std::vector<ShownBox> g_shown;
+int g_answer = 0;
+
+int Recording_Back_End(const MessageBoxContent& box) {
+  ShownBox shown{box.title, {}, box.question, box.default_answer};
+  for (int i = 0; i < box.line_count; ++i) shown.lines.emplace_back(box.lines[i]);
+  g_shown.push_back(shown);
+  return g_answer;
+}
+
+class MessageBox : public ::testing::Test {
+ protected:
+  void SetUp() override { g_shown.clear(); }
+  void TearDown() override { Set_Message_Box_Back_End(nullptr); }
+};
+
+TEST_F(MessageBox, WithoutScreenTheTextGoesToStandardOutputAsUtf8) {
+  CaptureStdout();
+  PrintMessage("Fehler in Zeile %d: %s"_cp, 12, "Trägerhöhe"_cp);
+  Init_Message();
+  Set_Message_Title("Installationsproblem");
+  Fill_Message("Das KVX-Werkzeug");
+  Fill_Message("- MIRALUX -");
+  Fill_Message("ist nicht installiert!");
+  EXPECT_EQ(Draw_Message(), 0);
+  Init_Message();  // a new box has no title and no lines of the old one
+  Fill_Message("Die Sitzung muß leider abgebrochen werden."_cp);
+  Draw_Message();
+  EXPECT_EQ(GetCapturedStdout(),
+            "Fehler in Zeile 12: Trägerhöhe\n"
+            "Installationsproblem\nDas KVX-Werkzeug\n- MIRALUX -\nist nicht installiert!\n"
+            "Die Sitzung muß leider abgebrochen werden.\n");
+}
+
+TEST_F(MessageBox, QuestionWithoutScreenIsAnsweredNo) {
+  CaptureStdout();
+  Init_Message();
+  Fill_Message("@Aktuelle Bearbeitung abbrechen?");
+  EXPECT_EQ(Answer_is_Yes(1), 0);
+  EXPECT_EQ(GetCapturedStdout(), "@Aktuelle Bearbeitung abbrechen?\n");
+}
+
+TEST_F(MessageBox, BackEndShowsTheBoxAndGivesTheAnswer) {
+  Set_Message_Box_Back_End(Recording_Back_End);
+  CaptureStdout();
+  Init_Message();
+  Set_Message_Title("Frage");
+  Fill_Message("Gleiches Bauteil");
+  Fill_Message("wie zuvor?");
+  g_answer = 1;
+  EXPECT_EQ(Answer_is_Yes(1), 1);
+  g_answer = 7;
+  EXPECT_EQ(Draw_Message(), 7);
+  PrintMessage("%s", "eine Zeile");
+  EXPECT_EQ(GetCapturedStdout(), "");  // the back-end showed them all
+
+  ASSERT_EQ(g_shown.size(), 3u);
+  EXPECT_EQ(g_shown[0].title, "Frage");
+  EXPECT_EQ(g_shown[0].lines, (std::vector<std::string>{"Gleiches Bauteil", "wie zuvor?"}));
+  EXPECT_EQ(g_shown[0].question, 1);
+  EXPECT_EQ(g_shown[0].default_answer, 1);
+  EXPECT_EQ(g_shown[1].question, 0);
+  EXPECT_EQ(g_shown[2].title, "");
+  EXPECT_EQ(g_shown[2].lines, std::vector<std::string>{"eine Zeile"});
+}
+
+TEST_F(MessageBox, LongTextsAreShownWhole) {
+  Set_Message_Box_Back_End(Recording_Back_End);
+  const std::string long_text(5000, 'x');
+  PrintMessage("%s", long_text.c_str());
+  Init_Message();
+  const std::string line(400, 'y');
+  for (int i = 0; i < 100; ++i) Fill_Message(line.c_str());  // beyond the fixed arena
+  Draw_Message();
+  ASSERT_EQ(g_shown.size(), 2u);
+  EXPECT_EQ(g_shown[0].lines[0], long_text);
+  ASSERT_EQ(g_shown[1].lines.size(), 100u);
+  EXPECT_EQ(g_shown[1].lines[99], line);
+}
+
+}  // namespace
