@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/codepage/codepage.h"
+#include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/input.h"
 #include "platform/zuzivazevu/screen_state.h"
@@ -36,7 +37,6 @@ struct InputState {
   std::vector<Restriction> restrictions;
   std::vector<std::pair<int, int>> saved_positions;
   int cursor = 0;
-  bool wheel_on = true;
 };
 
 InputState& Input() {
@@ -114,14 +114,16 @@ bool Next_Input(Event& event, int timeout_ms) {
       case EventKind::kKey:
         in.keys.push_back(event.key);
         return true;
+      case EventKind::kWheel:
+        if (!Get_MouseWheel_Activity()) continue;  // wheel events are switched off
+        [[fallthrough]];
       case EventKind::kMove:
       case EventKind::kButtonDown:
       case EventKind::kButtonUp:
-      case EventKind::kWheel:
         Clamp_To_Restriction(event.x, event.y);
         M_XPOS = event.x;
         M_YPOS = event.y;
-        M_SCROLL = event.kind == EventKind::kWheel ? (in.wheel_on ? event.wheel : 0) : 0;
+        M_SCROLL = event.kind == EventKind::kWheel ? event.wheel : 0;
         if (event.kind == EventKind::kButtonDown) {
           if (event.button == 1) M_LEFT = 1;
           if (event.button == 2) M_RIGHT = 1;
@@ -282,8 +284,6 @@ void Push_Mouse_Move_Restriction() {
   auto& r = screen::Input().restrictions;
   if (r.size() > 1) r.pop_back();
 }
-
-void Set_MouseWheel_Activity(int on) { screen::Input().wheel_on = on != 0; }
 
 void KVXSetFrameTitle(const char* title) {
   if (screen::Screen().open && screen::Screen().backend)

@@ -262,6 +262,7 @@ int Init_Grafik_Mode() {
   BUTTON_CI = -1;
   screen::Update_Font_Metrics();
   screen::Reset_Input();
+  screen::Install_Message_Boxes(true);
   const std::uint32_t bg = screen::Rgb_Of(-1);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) s.pixels[static_cast<std::size_t>(y) * s.stride + x] = bg;
@@ -273,6 +274,7 @@ int Init_Grafik_Mode() {
 void Exit_Grafik_Mode() {
   screen::State& s = Screen();
   if (!s.open) return;
+  screen::Install_Message_Boxes(false);
   if (s.backend) s.backend->Close();
   s.backend.reset();
   cairo_surface_destroy(s.surface);

@@ -72,7 +72,6 @@ void Restore_Mouse_Position();
 void Init_Mouse_Move_Restriction(int x1, int y1, int x2, int y2);
 void Pop_Mouse_Move_Restriction(int x1, int y1, int x2, int y2);   // confines, keeping the last
 void Push_Mouse_Move_Restriction();                                // back to the last
-void Set_MouseWheel_Activity(int on);
 
 // Window of the program.
 void KVXSetFrameTitle(const char* title);

@@ -107,6 +107,8 @@ void Update_Font_Metrics();
 bool Next_Input(Event& event, int timeout_ms);
 void Unget_Input(const Event& event);
 bool Input_Exhausted();
+// Message boxes drawn on the screen while it is open (standard output otherwise).
+void Install_Message_Boxes(bool on);
 // A fresh start of the input when a screen opens.
 void Reset_Input();
 // Non-blocking: moves the events the back-end holds into the pending keys and mouse state.

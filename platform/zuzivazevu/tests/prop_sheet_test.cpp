@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/codepage/codepage.h"
+#include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/headless.h"
 #include "platform/zuzivazevu/input.h"
@@ -40,6 +41,7 @@ class SheetTest : public ::testing::Test {
     ASSERT_EQ(Init_Grafik_Mode(), 0);
     Init_Prop_Sheets();
     Init_RFont();
+    Set_MouseWheel_Activity(1);
   }
   void TearDown() override {
     Exit_Prop_Sheets();
