@@ -312,7 +312,7 @@ void Draw_Register(const Element& r) {
 
 int Button_W(const Element& b) {
   if (b.has_picture) return b.picture.width + 6;
-  if (!b.text.empty()) return screen::Text_Width(b.text, 0x1000) + 16;
+  if (!b.text.empty()) return std::max(60, screen::Text_Width(b.text, 0x1000) + 16);
   return 22;
 }
 int Button_H(const Element& b) {
