@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "base/codepage/codepage.h"
@@ -85,32 +86,37 @@ void Show(cairo_t* cr, int x, int y, const FontSpec& spec, const std::string& ut
 
 }  // namespace
 
-void Draw_Text(int x, int y, const std::string& cp850, int font, std::uint32_t rgb) {
+void Draw_Text_Turned(int px, int py, double angle, int dx, int dy, const std::string& cp850, int font,
+                      std::uint32_t rgb) {
   State& s = Screen();
   if (!s.open || cp850.empty()) return;
   const FontSpec spec = Spec_Of(font);
   Flush_Cairo();
-  cairo_t* cr = cairo_create(s.surface);
   const int cx1 = std::max(0, s.clip.x1), cy1 = std::max(0, s.clip.y1);
   const int cx2 = std::min(s.width - 1, s.clip.x2), cy2 = std::min(s.height - 1, s.clip.y2);
-  if (cx2 < cx1 || cy2 < cy1) {
-    cairo_destroy(cr);
-    return;
-  }
+  if (cx2 < cx1 || cy2 < cy1) return;
+  cairo_t* cr = cairo_create(s.surface);
   cairo_rectangle(cr, cx1, cy1, cx2 - cx1 + 1, cy2 - cy1 + 1);
   cairo_clip(cr);
   cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0,
                        (rgb & 0xFF) / 255.0);
+  cairo_translate(cr, px, py);
+  // Angles count counter-clockwise on the screen, whose y runs downward.
+  if (angle != 0.0) cairo_rotate(cr, -angle);
   if (spec.fixed) {
     for (std::size_t i = 0; i < cp850.size(); ++i) {
       const std::string one = Printable(cp850.substr(i, 1));
-      if (one != " ") Show(cr, x + static_cast<int>(i) * spec.cell_width, y, spec, one);
+      if (one != " ") Show(cr, dx + static_cast<int>(i) * spec.cell_width, dy, spec, one);
     }
   } else {
-    Show(cr, x, y, spec, Printable(cp850));
+    Show(cr, dx, dy, spec, Printable(cp850));
   }
   cairo_destroy(cr);
   Mark_Dirty();
+}
+
+void Draw_Text(int x, int y, const std::string& cp850, int font, std::uint32_t rgb) {
+  Draw_Text_Turned(x, y, 0.0, 0, 0, cp850, font, rgb);
 }
 
 int Text_Width(const std::string& cp850, int font) {
@@ -223,6 +229,13 @@ void pxText(int x, int y, const char* text, int length) {
 void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int length, int align) {
   const std::string s = Text_Of(text, length);
   const int font = Screen().font;
+  // Direction codes: the text starts at (x1, y2) and runs up (256), to the left (512) or down
+  // (1024).
+  if (align == 256 || align == 512 || align == 1024) {
+    const double angle = align == 256 ? std::numbers::pi / 2 : align == 512 ? std::numbers::pi : -std::numbers::pi / 2;
+    screen::Draw_Text_Turned(x1, y2, angle, 0, 0, s, font, screen::Rgb_Of(Screen().fg));
+    return;
+  }
   int x = 0, baseline = 0;
   Align(x1, y1, x2, y2, screen::Text_Width(s, font), screen::Font_Height(font),
         screen::Font_Ascent(font), align, x, baseline);
@@ -272,10 +285,14 @@ void pxQGTX(const char* text, int length, float* xs, float* ys, float* xe, float
 }
 
 void pxGBTt(int x1, int y1, int x2, int y2, const char* text, int length, int align) {
-  const int old = Screen().font;
-  Screen().font = Graphic_Font();
-  pxBTxt(x1, y1, x2, y2, text, length, align);
-  Screen().font = old;
+  // Aligned in the box as pxBTxt does, turned by the orientation about the box's centre.
+  const std::string s = Text_Of(text, length);
+  const int font = Graphic_Font();
+  const int cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
+  int x = 0, baseline = 0;
+  Align(x1 - cx, y1 - cy, x2 - cx, y2 - cy, screen::Text_Width(s, font), screen::Font_Height(font),
+        screen::Font_Ascent(font), align, x, baseline);
+  screen::Draw_Text_Turned(cx, cy, Screen().gt_angle, x, baseline, s, font, screen::Rgb_Of(Screen().fg));
 }
 
 // The font, display and desktop libraries keep caches for the whole run, which the leak checker

@@ -21,7 +21,9 @@
 // pxText places the text with its base line at y. pxBTxt and pxGBTt align the text in a box by a
 // code: 200 + horizontal + vertical with horizontal 0 left, 8 centred, 24 right and vertical
 // 1 base line on the box's bottom, 2 centred, 4 top on the box's top; 0xC0 centres both ways;
-// any other code starts the text at x1 with its base line at y2.
+// the direction codes 256, 512 and 1024 turn the text by 90, 180 and 270 degrees (counter-
+// clockwise) about its start at (x1, y2); any other code starts the text at x1 with its base
+// line at y2. pxGBTt turns its text by the orientation of pxOrnt about the box's centre.
 #pragma once
 
 #include <cstdint>

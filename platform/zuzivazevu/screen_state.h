@@ -95,6 +95,10 @@ std::unique_ptr<Backend> Make_Sdl_Backend();
 
 // Texts: draws the CP850 text in the font with its base line at y; measures its width.
 void Draw_Text(int x, int y, const std::string& cp850, int font, std::uint32_t rgb);
+// The same turned by angle (radians, counter-clockwise) about (px, py), the text's base line
+// starting at (dx, dy) of the turned frame.
+void Draw_Text_Turned(int px, int py, double angle, int dx, int dy, const std::string& cp850, int font,
+                      std::uint32_t rgb);
 int Text_Width(const std::string& cp850, int font);
 int Font_Height(int font);
 int Font_Ascent(int font);
