@@ -1054,9 +1054,75 @@ void Set_CallSometimesFunc_to_PS(void (*function)()) { All().sometimes = functio
 void Define_Call_Allways_Function(void (*function)()) { All().always = function; }
 void Activate_Call_Allways_Function(int on) { All().always_on = on != 0; }
 
+namespace {
+
+// The comment of the button under the resting mouse, in a box below the pointer.
+class Tooltip {
+ public:
+  ~Tooltip() { Hide(); }
+  int button() const { return button_; }
+  void Show(int button, int x, int y) {
+    const Element* b = Get(button);
+    if (!b || b->comment.empty()) return;
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (;;) {
+      const auto nl = b->comment.find('\n', start);
+      lines.push_back(b->comment.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+      if (nl == std::string::npos) break;
+      start = nl + 1;
+    }
+    int w = 0;
+    for (const auto& l : lines) w = std::max(w, screen::Text_Width(l, 0x1000));
+    const int h = static_cast<int>(lines.size()) * 13 + 6;
+    int x1 = x, y1 = y + 20;
+    x1 = std::clamp(x1, 5, std::max(5, NPIXEL_X - w - 16));
+    if (y1 + h > NPIXEL_Y - 5) y1 = std::max(5, y - h - 5);
+    const int x2 = x1 + w + 10, y2 = y1 + h;
+    SaveDrawing keep;
+    Save_Screen_Rectangle(x1, y1, x2, y2);
+    pxFgc(-10);
+    pxRect(x1, y1, x2, y2);
+    pxFgc(0);
+    pxLine(x1, y1, x2, y1);
+    pxLine(x2, y1, x2, y2);
+    pxLine(x2, y2, x1, y2);
+    pxLine(x1, y2, x1, y1);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      screen::Draw_Text(x1 + 5, y1 + 13 * static_cast<int>(i + 1), lines[i], 0x1000, 0);
+    pxFlsh();
+    button_ = button;
+  }
+  void Hide() {
+    if (button_ < 0) return;
+    Restore_Screen_Rectangle();
+    pxFlsh();
+    button_ = -1;
+  }
+
+ private:
+  int button_ = -1;
+};
+
+// The active button with a comment under the mouse, or -1.
+int Commented_Button_At(int x, int y) {
+  Sheet* s = Current();
+  if (!s) return -1;
+  for (int i = static_cast<int>(s->elements.size()) - 1; i >= 0; --i) {
+    const Element& b = s->elements[static_cast<std::size_t>(i)];
+    if (b.kind == Kind::kButton && b.active > 0 && !b.comment.empty() &&
+        Inside(x, y, b.x1, b.y1, b.x1 + Button_W(b) - 1, b.y1 + Button_H(b) - 1))
+      return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
 int Edit_Prop_Sheet() {
   if (!Current()) return -1;
   pxFlsh();
+  Tooltip tip;
   for (;;) {
     screen::Event e;
     if (!Wait(e)) {
@@ -1065,6 +1131,9 @@ int Edit_Prop_Sheet() {
     }
     Sheet* s = Current();
     if (!s) return -1;
+    const int under = e.kind == screen::EventKind::kMove && !M_LEFT ? Commented_Button_At(e.x, e.y) : -1;
+    if (under != tip.button() || e.kind != screen::EventKind::kMove) tip.Hide();
+    if (under >= 0 && under != tip.button()) tip.Show(under, e.x, e.y);
     switch (e.kind) {
       case screen::EventKind::kButtonDown: {
         if (e.button != 1) {
