@@ -27,7 +27,7 @@ std::string Shown(const char* line, bool& centred) {
 
 int Show_On_Screen(const MessageBoxContent& box) {
   const bool question = box.question != 0;
-  std::string title = box.title && *box.title ? box.title : (question ? "Frage"_cp : "Hinweis"_cp);
+  const std::string title = box.title ? box.title : "";
   int width = std::max(220, screen::Text_Width(title, 0x11000) + 40);
   for (int i = 0; i < box.line_count; ++i) {
     bool centred;
