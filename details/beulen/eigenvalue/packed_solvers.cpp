@@ -9,6 +9,20 @@ namespace {
 
 std::size_t Row(std::size_t i) { return i * (i + 1) / 2; }
 
+// Dot product with four partial sums, which lets the compiler use vector registers.
+double Dot(const double* a, const double* b, std::size_t n) {
+  double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+  std::size_t k = 0;
+  for (; k + 4 <= n; k += 4) {
+    s0 += a[k] * b[k];
+    s1 += a[k + 1] * b[k + 1];
+    s2 += a[k + 2] * b[k + 2];
+    s3 += a[k + 3] * b[k + 3];
+  }
+  for (; k < n; ++k) s0 += a[k] * b[k];
+  return (s0 + s1) + (s2 + s3);
+}
+
 // Number of eigenvalues of (d, e) below x, with e2 the squared off-diagonal.
 std::size_t Sturm_Count(const double* d, const double* e, const double* e2, std::size_t n,
                         double x) {
@@ -41,8 +55,7 @@ void Cholesky_Packed(const double* matrix, int n_in, std::size_t length, double*
     double* li = factor + Row(i);
     for (std::size_t k = 0; k < i; ++k) {
       const double* lk = factor + Row(k);
-      double s = li[k];
-      for (std::size_t l = 0; l < k; ++l) s -= li[l] * lk[l];
+      const double s = li[k] - Dot(li, lk, k);
       if (lk[k] == 0) {
         li[k] = 0;
         if (s != 0) {
@@ -53,8 +66,7 @@ void Cholesky_Packed(const double* matrix, int n_in, std::size_t length, double*
         li[k] = s / lk[k];
       }
     }
-    double c = li[i];
-    for (std::size_t l = 0; l < i; ++l) c -= li[l] * li[l];
+    const double c = li[i] - Dot(li, li, i);
     if (std::abs(li[i] * 1e-16) >= std::abs(c)) {
       li[i] = 0;
       ++*zero_count;
@@ -122,12 +134,8 @@ void Householder_Tridiagonal(double* a, std::size_t n, double* d, double* e) {
     for (std::size_t j = 0; j <= l; ++j) {
       const double* row = a + j * n;
       const double uj = u[j];
-      double s = row[j] * uj;
-      for (std::size_t k = 0; k < j; ++k) {
-        s += row[k] * u[k];
-        p[k] += row[k] * uj;
-      }
-      p[j] += s;
+      for (std::size_t k = 0; k < j; ++k) p[k] += row[k] * uj;
+      p[j] += Dot(row, u, j) + row[j] * uj;
     }
     double up = 0;
     for (std::size_t j = 0; j <= l; ++j) {
@@ -149,7 +157,7 @@ void Householder_Tridiagonal(double* a, std::size_t n, double* d, double* e) {
 }
 
 double Bisect_Tridiagonal(const double* d, const double* e, std::size_t n, double tolerance,
-                          double* eigenvalues, double* work) {
+                          std::size_t wanted, double* eigenvalues, double* work) {
   if (n == 0) return 0;
   double* e2 = work;
   double* lower = work + n;
@@ -176,9 +184,12 @@ double Bisect_Tridiagonal(const double* d, const double* e, std::size_t n, doubl
   // Ascending eigenvalue k found from the largest index down; every Sturm count narrows the
   // bounds of all eigenvalues it says something about.
   double bound = 0;
+  const bool all = 2 * wanted >= n;
   for (std::size_t k = n; k-- > 0;) {
+    if (!all && k < n - wanted && k >= wanted) continue;  // not asked for
     double lo = lower[k];
-    double hi = std::min(upper[k], k + 1 < n ? eigenvalues[k + 1] : upper[k]);
+    double hi = k + 1 < n && (all || k + 1 >= n - wanted) ? std::min(upper[k], eigenvalues[k + 1])
+                                                          : upper[k];
     for (int step = 0; step < 200 && hi - lo > v + (std::abs(lo) + std::abs(hi)) * 2e-16;
          ++step) {
       const double mid = 0.5 * (lo + hi);
@@ -194,7 +205,16 @@ double Bisect_Tridiagonal(const double* d, const double* e, std::size_t n, doubl
     eigenvalues[k] = 0.5 * (lo + hi);
     bound = std::max(bound, 0.5 * (hi - lo));
   }
-  std::reverse(eigenvalues, eigenvalues + n);
+  if (!all) {  // the largest ones, then the smallest ones, each descending
+    double* order = lower;
+    for (std::size_t i = 0; i < wanted; ++i) {
+      order[i] = eigenvalues[n - 1 - i];
+      order[wanted + i] = eigenvalues[wanted - 1 - i];
+    }
+    std::copy(order, order + 2 * wanted, eigenvalues);
+  } else {
+    std::reverse(eigenvalues, eigenvalues + n);
+  }
   return bound;
 }
 

@@ -21,10 +21,11 @@ void Back_Substitute_Packed(const double* L, int n, const double* y, double* x);
 // tridiagonal form: diagonal d[0..n-1], off-diagonal e[i] between i-1 and i (e[0] = 0).
 void Householder_Tridiagonal(double* a, std::size_t n, double* d, double* e);
 
-// All eigenvalues of the tridiagonal matrix (d, e) by Sturm bisection, in descending order,
-// to an absolute width that follows from `tolerance` and the Gershgorin bounds; `work` holds
-// 3n doubles. Gives half the largest final interval.
+// Eigenvalues of the tridiagonal matrix (d, e) by Sturm bisection, to an absolute width that
+// follows from `tolerance` and the Gershgorin bounds; `work` holds 3n doubles. With 2 wanted
+// >= n all n in descending order; otherwise the `wanted` largest in descending order followed
+// by the `wanted` smallest in descending order. Gives half the largest final interval.
 double Bisect_Tridiagonal(const double* d, const double* e, std::size_t n, double tolerance,
-                          double* eigenvalues, double* work);
+                          std::size_t wanted, double* eigenvalues, double* work);
 
 }  // namespace plate_eigenvalue

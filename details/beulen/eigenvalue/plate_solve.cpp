@@ -61,13 +61,11 @@ double* Slot_Values(PlateResult* r, int load_case, int component) {
                           static_cast<std::size_t>(r->cases) * r->slot[component]);
 }
 
-// Stores `modes` load factors from the descending eigenvalues.
-void Store_Factors(const double* mu, int n, int modes, double* out) {
-  const bool from_end = n > 0 && mu[0] < 0;
-  for (int i = 0; i < modes && i < n; ++i) {
-    const double m = from_end ? mu[n - 1 - i] : mu[i];
-    out[i] = std::abs(m) <= kSmall ? 0.0 : 1.0 / m;
-  }
+// Stores `modes` load factors: from the largest eigenvalues down, or, when even the largest
+// is negative, from the most negative up.
+void Store_Factors(const double* top, const double* bottom, int modes, double* out) {
+  const double* mu = top[0] < 0 ? bottom : top;
+  for (int i = 0; i < modes; ++i) out[i] = std::abs(mu[i]) <= kSmall ? 0.0 : 1.0 / mu[i];
 }
 
 // Assembles G of one component; false when an addition failed. `added` tells whether any
@@ -231,23 +229,25 @@ int Solve_Plate_Buckling(const PlateModel* model, const PlateLoadCases* cases,
       }
       int path = options->solver;
       if (path != 1 && path != 3) path = stiffened || (with_local && active > 0) ? 3 : 1;
-      std::vector<double>& mu = state.solver.eigen_all;
+      std::vector<double>& top = state.solver.eigen_top;
+      std::vector<double>& bottom = state.solver.eigen_bottom;
       try {
-        if (mu.size() < static_cast<std::size_t>(n)) mu.resize(static_cast<std::size_t>(n));
+        if (top.size() < static_cast<std::size_t>(n)) top.resize(static_cast<std::size_t>(n));
+        if (bottom.size() < static_cast<std::size_t>(n)) bottom.resize(static_cast<std::size_t>(n));
       } catch (const std::bad_alloc&) {
         ok = 0;
         result->error = -1;
         continue;
       }
       double bound = 0;
-      const int code =
-          Solve_Packed_Eigenproblem(as.stiffness, G, n, path, *options, mu.data(), &bound);
+      const int code = Solve_Packed_Eigenproblem(as.stiffness, G, n, path, *options,
+                                                 result->modes, top.data(), bottom.data(), &bound);
       if (code != 0) {
         ok = 0;
         result->error = code;
         continue;
       }
-      Store_Factors(mu.data(), n, result->modes, out);
+      Store_Factors(top.data(), bottom.data(), result->modes, out);
       result->error_bound = std::max(result->error_bound, bound);
       solved_here |= 1 << k;
       result->solved |= 1 << k;

@@ -65,7 +65,8 @@ struct PlateLoadWork {
 
 // The solvers' work memory (grown only).
 struct SolverWork {
-  std::vector<double> eigen_all;                      // merged eigenvalues of a solve
+  std::vector<double> eigen_top, eigen_bottom;        // the extreme eigenvalues of a solve
+  std::vector<double> tops, bottoms;                  // those of every block
   std::vector<int> block_of, block_start, members;    // independent blocks of the system
   std::vector<double> block_k, block_g, block_eigen;  // packed matrices of one block
   std::vector<double> full_a, full_b;                 // Jacobi path
@@ -93,10 +94,13 @@ int Prepare_Local_Load_Series(const PlateAssembly& assembly, const PlateLoadCase
 void Add_Local_Load_Terms(const PlateAssembly& assembly, const std::vector<SeriesRecord>& records,
                           double* geometric);
 
-// G x = mu K x for packed K and G of n degrees of freedom; eigenvalues in descending order.
-// path 1 Jacobi, 3 bisection. Gives the path's code (0 success, -1 work memory missing).
+// G x = mu K x for packed K and G of n degrees of freedom, path 1 Jacobi or 3 bisection.
+// Degrees of freedom that no entry couples are solved as independent blocks. Gives the
+// `wanted` (clamped to 1..n) largest eigenvalues in descending order in `top` and the `wanted`
+// smallest in ascending order in `bottom`, and the path's code (0 success, -1 work memory
+// missing).
 int Solve_Packed_Eigenproblem(const double* stiffness, const double* geometric, int n, int path,
-                              const PlateSolveOptions& options, double* eigenvalues,
-                              double* error_bound);
+                              const PlateSolveOptions& options, int wanted, double* top,
+                              double* bottom, double* error_bound);
 
 }  // namespace plate_eigenvalue

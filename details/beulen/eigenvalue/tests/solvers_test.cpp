@@ -118,9 +118,13 @@ TEST(PackedSolvers, TridiagonalReductionAndBisection) {
   for (std::size_t r = 0; r < n; ++r)
     for (std::size_t c = 0; c < n; ++c) p[r * n + c] = a[((r * 3) % n) * n + (c * 3) % n];
   Householder_Tridiagonal(p.data(), n, d.data(), e.data());
-  Bisect_Tridiagonal(d.data(), e.data(), n, 1e-10, ev.data(), work.data());
-  for (std::size_t k = 0; k < n; ++k)
-    EXPECT_NEAR(ev[k], 2 - 2 * std::cos((n - k) * std::numbers::pi / (n + 1)), 1e-9) << k;
+  Bisect_Tridiagonal(d.data(), e.data(), n, 1e-10, n, ev.data(), work.data());
+  auto exact = [&](std::size_t k) { return 2 - 2 * std::cos((n - k) * std::numbers::pi / (n + 1)); };
+  for (std::size_t k = 0; k < n; ++k) EXPECT_NEAR(ev[k], exact(k), 1e-9) << k;
+  // Only the two largest and the two smallest.
+  Bisect_Tridiagonal(d.data(), e.data(), n, 1e-10, 2, ev.data(), work.data());
+  const double expected[4] = {exact(0), exact(1), exact(n - 2), exact(n - 1)};
+  for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(ev[k], expected[k], 1e-9) << k;
 }
 
 }  // namespace
