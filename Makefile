@@ -1,12 +1,16 @@
-# make demo: build the program and run it on the bundled examples.
+# make bench: build
+	$(BUILD)/bin/plate_eigenvalue_bench
+
+demo: build the program and run it on the bundled examples.
 # make test: build and pass all tests, in the normal and in the sanitizer build.
+# make bench: build and run the speed benchmark of the eigenvalue tool (not part of make test).
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 PACKAGES   := $(shell grep -v '^\#' tools/debian-packages.txt)
 
-.PHONY: all deps build build-asan test test-normal test-asan demo clean
+.PHONY: all deps build build-asan test test-normal test-asan bench demo clean
 
 all: build
 
@@ -37,6 +41,9 @@ test-asan: build-asan
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 test: test-normal test-asan
+
+bench: build
+	$(BUILD)/bin/plate_eigenvalue_bench
 
 demo: build
 	tools/demo.sh $(BUILD)

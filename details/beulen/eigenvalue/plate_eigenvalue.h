@@ -139,7 +139,9 @@ int Free_Plate_Load_Case_Items(PlateLoadCases* list);
 int Release_Plate_Result(PlateResult* result);
 int Delete_Plate_Model(PlateModel* model);
 int Delete_Plate_Load_Cases(PlateLoadCases* list);
-int Empty_Plate_Result(PlateResult* result);  // releases the values and deletes the record
+// Releases the values and hands the record back to the caller, who owns it (a record from
+// New_Plate_Result is given back with delete).
+int Empty_Plate_Result(PlateResult* result);
 
 // Addressing: null for a null record or an index outside 0 .. count-1.
 PlateStiffener* Get_Transverse_Stiffener(PlateModel* model, int i);

@@ -181,8 +181,7 @@ int Delete_Plate_Load_Cases(PlateLoadCases* list) {
 
 int Empty_Plate_Result(PlateResult* result) {
   if (result == nullptr) return 0;
-  Release_Plate_Result(result);
-  delete result;
+  Release_Plate_Result(result);  // the record itself stays the caller's (it may be on the stack)
   return 1;
 }
 

@@ -15,6 +15,8 @@ struct BucklingCase {
   double tol;  // absolute on k
 };
 
+void PrintTo(const BucklingCase& c, std::ostream* os) { *os << c.name; }
+
 class ClosedForm : public ::testing::TestWithParam<BucklingCase> {};
 
 TEST_P(ClosedForm, GivesTheBucklingCoefficient) {
