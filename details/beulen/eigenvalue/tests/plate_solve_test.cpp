@@ -86,6 +86,36 @@ TEST(PlateSolve, StiffnessNotPositiveDefiniteFailsWithThePathsCode) {
   }
 }
 
+// Constant sigma_x on a longitudinally stiffened plate uncouples the x-terms: the blocks solved
+// apart give the factor of the whole system, which a negligible shear keeps coupled.
+TEST(PlateSolve, IndependentBlocksGiveTheFactorOfTheWholeSystem) {
+  double factors[2];
+  for (int coupled = 0; coupled < 2; ++coupled) {
+    PlateFixture f(250, 100);
+    f.Sigma_X(100, 100);
+    f.Case().tau = coupled ? 1e-7 : 0;
+    f.Add_Longitudinal(35, 4, 80);
+    f.Terms(6, 6);
+    f.options.flags = 1 << kAllLoads;
+    ASSERT_EQ(f.Solve(), 1);
+    factors[coupled] = f.Factor();
+  }
+  EXPECT_NEAR(factors[0], factors[1], 1e-7 * factors[1]);  // the bisection width
+}
+
+TEST(PlateSolve, SweepLimitIsReportedAsAFailure) {
+  PlateFixture f(200, 100);
+  f.Sigma_X(100, -60);
+  f.Case().tau = 50;
+  f.Terms(5, 5);
+  f.options.solver = 1;
+  f.options.max_sweeps = 1;
+  EXPECT_EQ(f.Solve(), 0);
+  EXPECT_TRUE(f.result.error == 1 || f.result.error == 2) << f.result.error;
+  EXPECT_EQ(f.Factor(), 0);
+  EXPECT_EQ(f.result.solved, 0);
+}
+
 TEST(PlateSolve, ManyLoadCasesAreSolvedEach) {
   PlateFixture f(100, 100);
   Resize_Plate_Load_Cases(&f.cases, 2);
