@@ -119,8 +119,11 @@ int Prepare_Local_Load_Series(const PlateAssembly& as, const PlateLoadCase& load
       if (load.edge < 0 || load.edge > 1) continue;
       if (!(std::abs(load.intensity * load.length * 0.01 * as.inv_a * 1000 * as.t_m) > 1e-15))
         continue;
-      const double x0 = std::clamp(0.01 * load.position * as.inv_a, 0.0, 1.0);
-      const double x1 = std::clamp(0.01 * (load.position + load.length) * as.inv_a, 0.0, 1.0);
+      // The loaded length as an interval inside the panel (a negative length reaches back).
+      const double start = std::min(load.position, load.position + load.length);
+      const double end = std::max(load.position, load.position + load.length);
+      const double x0 = std::clamp(0.01 * start * as.inv_a, 0.0, 1.0);
+      const double x1 = std::clamp(0.01 * end * as.inv_a, 0.0, 1.0);
       const double p = 1000.0 * load.intensity * 2.0 / (n * kPi) *
                        (std::cos(n * kPi * x0) - std::cos(n * kPi * x1));
       if (p == 0) continue;
