@@ -1,7 +1,4 @@
-# make bench: build
-	$(BUILD)/bin/plate_eigenvalue_bench
-
-demo: build the program and run it on the bundled examples.
+# make demo: build the program and run it on the bundled examples.
 # make test: build and pass all tests, in the normal and in the sanitizer build.
 # make bench: build and run the speed benchmark of the eigenvalue tool (not part of make test).
 
