@@ -11,24 +11,24 @@
 
 namespace {
 
-constexpr int kPieceSize = 256;
+constexpr int kChunkSize = 256;
 constexpr std::size_t kMaxWordLength = 223;
 
 bool Is_Separator(char c) { return c == ' ' || c == ';'; }
 bool Ends_Word(char c) { return c == ' ' || c == ';' || c == '\n' || c == '\0'; }
 
 // A line end "\r\n" (or a final "\r") becomes "\n" (or nothing).
-void Drop_Carriage_Return(char* piece) {
-  std::size_t length = std::strlen(piece);
-  if (length >= 2 && piece[length - 2] == '\r' && piece[length - 1] == '\n') {
-    piece[length - 2] = '\n';
-    piece[length - 1] = '\0';
-  } else if (length >= 1 && piece[length - 1] == '\r') {
-    piece[length - 1] = '\0';
+void Drop_Carriage_Return(char* chunk) {
+  std::size_t length = std::strlen(chunk);
+  if (length >= 2 && chunk[length - 2] == '\r' && chunk[length - 1] == '\n') {
+    chunk[length - 2] = '\n';
+    chunk[length - 1] = '\0';
+  } else if (length >= 1 && chunk[length - 1] == '\r') {
+    chunk[length - 1] = '\0';
   }
 }
 
-bool Has_Line_End(const char* piece) { return std::strchr(piece, '\n') != nullptr; }
+bool Has_Line_End(const char* chunk) { return std::strchr(chunk, '\n') != nullptr; }
 
 void Skip_Rest_Of_Line(std::FILE* stream) {
   int c;
@@ -78,25 +78,25 @@ int Read_Control_Word_Group(std::FILE* stream, double* values, int n, int stride
   int taken = 0;  // values of the current row
   int complete = 0;
   bool reading = true;
-  char piece[kPieceSize];
+  char chunk[kChunkSize];
   while (reading) {
     std::fpos_t before;
     const bool positioned = std::fgetpos(stream, &before) == 0;
-    if (!std::fgets(piece, sizeof piece, stream)) break;
-    Drop_Carriage_Return(piece);
-    if (piece[0] == '#') {
-      current = static_cast<unsigned char>(piece[1]);
+    if (!std::fgets(chunk, sizeof chunk, stream)) break;
+    Drop_Carriage_Return(chunk);
+    if (chunk[0] == '#') {
+      current = static_cast<unsigned char>(chunk[1]);
       if (seen) {
         if (positioned) std::fsetpos(stream, &before);
         break;
       }
       // The rest of a control-word line is a comment, however long.
-      if (!Has_Line_End(piece)) Skip_Rest_Of_Line(stream);
+      if (!Has_Line_End(chunk)) Skip_Rest_Of_Line(stream);
       continue;
     }
     if (current != wanted) continue;
     seen = true;
-    const char* p = piece;
+    const char* p = chunk;
     while (true) {
       while (Is_Separator(*p)) ++p;
       if (*p == '\0' || *p == '\n') break;

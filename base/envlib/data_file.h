@@ -7,7 +7,7 @@
 // nothing); a decimal comma reads as a decimal point; every number is converted as a
 // single-precision float and stored as a double. A row of n numbers may run over several lines;
 // when texts are asked for, the rest of the line behind a row's last number is its text and the
-// row ends its line. Lines are read in pieces of at most 255 characters. A line end "\r\n" of a
+// row ends its line. Lines are read in chunks of at most 255 characters. A line end "\r\n" of a
 // file written on Windows counts as "\n".
 #pragma once
 

@@ -1,5 +1,5 @@
 // Keyed export entries: a line "<KZR", a key line of seven integers joined by "|" and a value
-// piece (param_object.h). In a search key −1 matches any value. The seventh key value is the
+// text (param_object.h). In a search key −1 matches any value. The seventh key value is the
 // entry's result kind, which chooses the component table that names the entry's doubles.
 #pragma once
 

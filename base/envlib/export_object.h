@@ -3,9 +3,9 @@
 // header object that names the writing program, the end object of a block, the section keywords
 // and the searches in a block.
 //
-// Text form of an object: an empty line; the header piece (param_object.h); the type line (the
+// Text form of an object: an empty line; the header text (param_object.h); the type line (the
 // type code of the object's data, 0 without, plus 0x10000000 when a text follows); the value
-// piece; with a text, the text in TXB form and the line "#KZR_OBJECT_EOC"; the type data; and for
+// text; with a text, the text in TXB form and the line "#KZR_OBJECT_EOC"; the type data; and for
 // a type code other than 0 an empty line and the line "#KZR_OBJECT_EOD".
 #pragma once
 
@@ -92,7 +92,7 @@ int Write_Export_End(std::FILE* stream, int number);
 
 ExportData1* New_Export_Data1(ExportObject* object);
 void Free_Export_Data1(ExportData1* data);
-// The flag word and, with bit 0, the value piece; null for null arguments or any failure.
+// The flag word and, with bit 0, the value text; null for null arguments or any failure.
 ExportData1* Read_Export_Data1(std::FILE* stream, ExportObject* object);
 int Write_Export_Data1(std::FILE* stream, const ExportData1* data);
 

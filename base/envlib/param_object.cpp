@@ -1,6 +1,7 @@
 #include "base/envlib/param_object.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "base/envlib/allocation.h"
@@ -235,9 +236,9 @@ namespace {
 int Needed_Size(int n, const int* target_map) {
   n = std::max(n, 0);
   if (!target_map) return n;
-  int needed = 0;
-  for (int i = 0; i < n; ++i) needed = std::max(needed, target_map[i] + 1);
-  return needed;
+  long long needed = 0;
+  for (int i = 0; i < n; ++i) needed = std::max(needed, target_map[i] + 1LL);
+  return static_cast<int>(std::min<long long>(needed, INT_MAX));
 }
 
 // Pairs (target slot, source index) of entry i; false when the entry is skipped.

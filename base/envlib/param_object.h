@@ -4,8 +4,8 @@
 // counted lists (integers, doubles, strings). All memory goes through the allocation wrappers,
 // except the comment, which is a text of text_serialise.h (released with Free_Text).
 //
-// Text form. Header piece, one line: "0x<type in hex> <number> «<name>» <ID> <has comment>", then,
-// with a comment, the comment in TXB form and the line "#EOC". Value piece: the line
+// Text form. Header text, one line: "0x<type in hex> <number> «<name>» <ID> <has comment>", then,
+// with a comment, the comment in TXB form and the line "#EOC". Value text: the line
 // "<ints> <doubles> <strings>", the integers each as " %d" on one line, the doubles each as
 // " %.6e" on one line (each line only when the list is not empty), then every string as «text»
 // on its own line.
@@ -52,9 +52,9 @@ int Param_Set_Header(int type, int number, int id, const char* name, ParamHeader
 void Param_Free_Header(ParamHeader* header);
 // Releases the old comment and takes the text over (null removes it); 0 for a null header.
 int Param_Set_Comment(char* text, ParamHeader* header);
-// Reads a header piece; 1 on success, 0 on failure (the header is then cleared).
+// Reads a header text; 1 on success, 0 on failure (the header is then cleared).
 int Param_Read_Header(std::FILE* stream, ParamHeader* header);
-// Writes the header piece; 1 on success, 0 for null arguments or a failed write.
+// Writes the header text; 1 on success, 0 for null arguments or a failed write.
 int Param_Write_Header(std::FILE* stream, const ParamHeader* header);
 
 // Value block -------------------------------------------------------------------------------
@@ -108,11 +108,11 @@ inline constexpr int kParamSizesFromStream = 1;
 // garbled count does not ask for gigabytes.
 inline constexpr int kParamMaxStreamCount = 1 << 24;
 
-// Reads a value piece into an empty (or released) block. A caller's size below 0 means the list's
+// Reads a value text into an empty (or released) block. A caller's size below 0 means the list's
 // count is not in the stream. Without kParamSizesFromStream the lists get the caller's sizes and
-// entries beyond them are read and dropped. 1 when the whole piece was read; else 0, and the
+// entries beyond them are read and dropped. 1 when the whole value text was read; else 0, and the
 // block is released again.
 int Param_Read_Values(std::FILE* stream, int ints, int doubles, int strings, ParamValues* values,
                       int flags);
-// Writes the value piece; 1 on success, 0 for null arguments or a failed write.
+// Writes the value text; 1 on success, 0 for null arguments or a failed write.
 int Param_Write_Values(std::FILE* stream, const ParamValues* values);

@@ -87,11 +87,11 @@ int Find_Keyword_Line(const char* keyword, std::FILE* stream, int* out) {
   if (!keyword || !stream) return 0;
   std::rewind(stream);
   const std::size_t length = std::strlen(keyword);
-  char piece[511];
-  while (std::fgets(piece, sizeof piece, stream)) {
-    if (std::strncmp(piece, keyword, length) != 0) continue;
+  char chunk[511];
+  while (std::fgets(chunk, sizeof chunk, stream)) {
+    if (std::strncmp(chunk, keyword, length) != 0) continue;
     int value = 0;
-    if (out && std::strlen(piece) >= length && std::sscanf(piece + length, "%d", &value) == 1)
+    if (out && std::strlen(chunk) >= length && std::sscanf(chunk + length, "%d", &value) == 1)
       *out = value;
     return 1;
   }
@@ -102,14 +102,14 @@ int Find_Line_Prefix(std::FILE* stream, const char* text, int rewind_first) {
   if (!stream || !text || !text[0]) return 0;
   if (rewind_first) std::rewind(stream);
   const std::size_t length = std::min<std::size_t>(std::strlen(text), 100);
-  char piece[101];
-  while (std::fgets(piece, static_cast<int>(length + 1), stream)) {
-    const std::size_t got = std::strlen(piece);
-    if (got == length && piece[got - 1] != '\n') {
+  char chunk[101];
+  while (std::fgets(chunk, static_cast<int>(length + 1), stream)) {
+    const std::size_t got = std::strlen(chunk);
+    if (got == length && chunk[got - 1] != '\n') {
       Skip_Line(stream);
-      if (std::strncmp(piece, text, length) == 0) return 1;
+      if (std::strncmp(chunk, text, length) == 0) return 1;
     }
-    // A shorter piece is a whole line (its line end already read) or the end of the stream.
+    // A shorter chunk is a whole line (its line end already read) or the end of the stream.
   }
   return 0;
 }

@@ -44,9 +44,9 @@ int Write_Delimited_String(std::FILE* stream, const char* text, int opening, int
 
 // Line finders and readers ------------------------------------------------------------------
 
-// Rewinds and reads lines (pieces of at most 510 characters) until one begins with the keyword.
+// Rewinds and reads lines (chunks of at most 510 characters) until one begins with the keyword.
 // When found and out is given and an integer stands right behind the keyword, stores it.
-// 1 when found (the stream stands behind the matching piece), 0 at the end of the stream.
+// 1 when found (the stream stands behind the matching chunk), 0 at the end of the stream.
 int Find_Keyword_Line(const char* keyword, std::FILE* stream, int* out);
 
 // Searches from the current position (from the start with the rewind flag) for a line whose first
