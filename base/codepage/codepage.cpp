@@ -1,5 +1,6 @@
 #include "base/codepage/codepage.h"
 
+
 namespace {
 
 // Unicode code points of the bytes 0x80..0xFF of code page 1252 (U+FFFD: byte not defined).
@@ -43,11 +44,19 @@ char32_t Cp850_Code_Point(unsigned char b) {
   return b < 0x80 ? b : codepage::kCp850High[b - 0x80];
 }
 
-int Cp1252_Byte_Of(char32_t cp) {
-  if (cp < 0x80) return static_cast<int>(cp);
-  for (int i = 0; i < 128; ++i)
-    if (kCp1252High[i] == cp) return 0x80 + i;
-  return -1;
+int Cp1252_Byte_Of(char32_t cp) { return codepage::Byte_In_Code_Page(kCp1252High, cp); }
+
+// Converts, replacing what code page 850 cannot hold; all_held turns false at the first such one.
+std::string Utf8_To_Cp850_Counting(std::string_view utf8, char replacement, bool& all_held) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const char32_t cp = codepage::Decode_Utf8(utf8, pos);
+    const int b = cp == 0xFFFFFFFF ? -1 : codepage::Byte_Of_Code_Point(cp);
+    if (b < 0) all_held = false;
+    out += b < 0 ? replacement : static_cast<char>(b);
+  }
+  return out;
 }
 
 }  // namespace
@@ -60,25 +69,14 @@ std::string Cp850_To_Utf8(std::string_view cp850) {
 }
 
 std::string Utf8_To_Cp850(std::string_view utf8, char replacement) {
-  std::string out;
-  out.reserve(utf8.size());
-  for (std::size_t pos = 0; pos < utf8.size();) {
-    const char32_t cp = codepage::Decode_Utf8(utf8, pos);
-    const int b = cp == 0xFFFFFFFF ? -1 : codepage::Byte_Of_Code_Point(cp);
-    out += b < 0 ? replacement : static_cast<char>(b);
-  }
-  return out;
+  bool all_held = true;
+  return Utf8_To_Cp850_Counting(utf8, replacement, all_held);
 }
 
 bool Utf8_To_Cp850_Exact(std::string_view utf8, std::string& out) {
-  std::string result;
-  result.reserve(utf8.size());
-  for (std::size_t pos = 0; pos < utf8.size();) {
-    const char32_t cp = codepage::Decode_Utf8(utf8, pos);
-    const int b = cp == 0xFFFFFFFF ? -1 : codepage::Byte_Of_Code_Point(cp);
-    if (b < 0) return false;
-    result += static_cast<char>(b);
-  }
+  bool all_held = true;
+  std::string result = Utf8_To_Cp850_Counting(utf8, '?', all_held);
+  if (!all_held) return false;
   out = std::move(result);
   return true;
 }

@@ -37,13 +37,17 @@ inline constexpr char32_t kCp850High[128] = {
     0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8,
     0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,};
 
-// The code page 850 byte of a code point, or -1 where the code page has none.
-constexpr int Byte_Of_Code_Point(char32_t cp) {
+// The byte of a code point in a code page whose low half is ASCII and whose high half the
+// table gives, or -1 where the code page has none.
+constexpr int Byte_In_Code_Page(const char32_t (&high_half)[128], char32_t cp) {
   if (cp < 0x80) return static_cast<int>(cp);
   for (int i = 0; i < 128; ++i)
-    if (kCp850High[i] == cp) return 0x80 + i;
+    if (high_half[i] == cp) return 0x80 + i;
   return -1;
 }
+
+// The code page 850 byte of a code point, or -1 where the code page has none.
+constexpr int Byte_Of_Code_Point(char32_t cp) { return Byte_In_Code_Page(kCp850High, cp); }
 
 // Decodes one UTF-8 sequence at text[pos]; gives the code point and advances pos,
 // or gives 0xFFFFFFFF for a malformed sequence (pos then stands behind its first byte).

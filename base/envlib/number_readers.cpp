@@ -1,0 +1,57 @@
+#include "base/envlib/number_readers.h"
+
+#include <cctype>
+#include <cstring>
+
+namespace {
+
+bool Convert(const char* word, double& value) { return std::sscanf(word, "%lf", &value) == 1; }
+bool Convert(const char* word, int& value) { return std::sscanf(word, "%i", &value) == 1; }
+
+bool Is_White(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+template <class T>
+int Read_Line_Values(std::FILE* stream, T* values, int n) {
+  if (!stream || !values || n <= 0) return 0;
+  char line[200];
+  int read = 0;
+  const bool got_line = std::fgets(line, sizeof line, stream) != nullptr;
+  if (got_line) {
+    const char* p = line;
+    while (read < n) {
+      while (*p && Is_White(*p)) ++p;
+      if (!*p || !Convert(p, values[read])) break;
+      ++read;
+      while (*p && !Is_White(*p)) ++p;
+    }
+  }
+  for (int i = read; i < n; ++i) values[i] = 0;
+  return got_line ? 1 : 0;
+}
+
+template <class T>
+int Read_Stream_Values(std::FILE* stream, T* values, int n, const char* format) {
+  if (!stream || !values || n <= 0) return 0;
+  int read = 0;
+  while (read < n && std::fscanf(stream, format, &values[read]) == 1) ++read;
+  for (int i = read; i < n; ++i) values[i] = 0;
+  return read;
+}
+
+}  // namespace
+
+int Read_Line_Doubles(std::FILE* stream, double* values, int n) {
+  return Read_Line_Values(stream, values, n);
+}
+
+int Read_Line_Ints(std::FILE* stream, int* values, int n) {
+  return Read_Line_Values(stream, values, n);
+}
+
+int Read_Doubles(std::FILE* stream, double* values, int n) {
+  return Read_Stream_Values(stream, values, n, " %lf");
+}
+
+int Read_Ints(std::FILE* stream, int* values, int n) {
+  return Read_Stream_Values(stream, values, n, " %i");
+}

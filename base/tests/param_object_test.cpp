@@ -1,0 +1,224 @@
+#include "base/envlib/param_object.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/codepage/codepage.h"
+#include "base/envlib/text_serialise.h"
+#include "base/tests/text_file_fixture.h"
+
+namespace {
+
+using text_tests::TextFile;
+
+class ParamValuesTest : public ::testing::Test {
+ protected:
+  void TearDown() override { Param_Free_Values(&values); }
+  ParamValues values;
+};
+
+TEST(ParamHeaderText, WritesAndReadsTheHeaderLine) {
+  ParamHeader header;
+  ASSERT_EQ(Param_Set_Header(2, 1, 0, "KVXExportObject_Header", &header), 1);
+  TextFile file;
+  ASSERT_EQ(Param_Write_Header(file, &header), 1);
+  EXPECT_EQ(file.All(), "0x2 1 «KVXExportObject_Header» 0 0\n"_cp);
+  Param_Free_Header(&header);
+
+  TextFile input(std::string("0x10 7 «Träger 1» 3\nnext"_cp));
+  ASSERT_EQ(Param_Read_Header(input, &header), 1);
+  EXPECT_EQ(header.Type, 16);
+  EXPECT_EQ(header.Number, 7);
+  EXPECT_EQ(header.ID, 3);
+  EXPECT_STREQ(header.Name, "Träger 1"_cp);
+  EXPECT_EQ(header.Comment, nullptr);
+  EXPECT_EQ(input.Rest(), "next");
+  Param_Free_Header(&header);
+}
+
+TEST(ParamHeaderText, CommentTravelsInTxbFormUpToItsEndLine) {
+  ParamHeader header;
+  Param_Set_Header(0x1a, -2, 5, nullptr, &header);
+  Param_Set_Comment(Copy_Text_N("Zeile 1\nZeile 2", 15), &header);
+  TextFile file;
+  ASSERT_EQ(Param_Write_Header(file, &header), 1);
+  std::fputs("after\n", file);
+  EXPECT_EQ(file.All(), "0x1a -2 «» 5 1\nTXB15\n«Zeile 1\x01Zeile 2»\n#EOC\nafter\n"_cp);
+  Param_Free_Header(&header);
+
+  std::rewind(file);
+  ASSERT_EQ(Param_Read_Header(file, &header), 1);
+  EXPECT_EQ(header.Type, 0x1a);
+  EXPECT_EQ(header.Number, -2);
+  EXPECT_STREQ(header.Name, "");
+  EXPECT_STREQ(header.Comment, "Zeile 1\nZeile 2");
+  EXPECT_EQ(file.Rest(), "after\n");
+  Param_Free_Header(&header);
+}
+
+TEST(ParamHeaderText, GarbageGivesAReadError) {
+  for (const char* input : {"", "x 1", "0x2", "0x2 y"}) {
+    TextFile file(input);
+    ParamHeader header;
+    EXPECT_EQ(Param_Read_Header(file, &header), 0) << input;
+    EXPECT_EQ(header.Name, nullptr);
+  }
+  ParamHeader header;
+  EXPECT_EQ(Param_Read_Header(nullptr, &header), 0);
+  EXPECT_EQ(Param_Write_Header(nullptr, &header), 0);
+}
+
+TEST_F(ParamValuesTest, ValueTextIsWrittenByteForByte) {
+  const int ints[3] = {1, 160, 4711};
+  const char* const strings[2] = {"A", "B"};
+  ASSERT_EQ(Param_Set_Values(&values, ints, nullptr, 3, nullptr, nullptr, nullptr, 0, nullptr,
+                             strings, nullptr, 2, nullptr),
+            1);
+  TextFile file;
+  ASSERT_EQ(Param_Write_Values(file, &values), 1);
+  EXPECT_EQ(file.All(), "3 0 2\n 1 160 4711\n«A»\n«B»\n"_cp);
+
+  const double doubles[2] = {1.5, -0.000125};
+  const char* const none[1] = {nullptr};
+  Param_Set_Values(&values, nullptr, nullptr, 0, nullptr, doubles, nullptr, 2, nullptr, none,
+                   nullptr, 1, nullptr);
+  TextFile second;
+  Param_Write_Values(second, &values);
+  EXPECT_EQ(second.All(), "3 2 2\n 1 160 4711\n 1.500000e+00 -1.250000e-04\n«»\n«B»\n"_cp);
+
+  ParamValues missing;
+  missing.IntCount = 2;  // a count without its array counts as 0
+  TextFile third;
+  Param_Write_Values(third, &missing);
+  EXPECT_EQ(third.All(), "0 0 0\n");
+}
+
+TEST_F(ParamValuesTest, ReadTakesSizesFromTheStreamOrTheCaller) {
+  const std::string text = "2 1 0\n 5 6\n 2.5e+00\nrest";
+  TextFile file(text);
+  ASSERT_EQ(Param_Read_Values(file, 0, 0, 0, &values, kParamSizesFromStream), 1);
+  EXPECT_EQ(values.IntCount, 2);
+  EXPECT_EQ(Param_Get_Int(&values, 1), 6);
+  EXPECT_EQ(values.DoubleCount, 1);
+  EXPECT_DOUBLE_EQ(Param_Get_Double(&values, 0), 2.5);
+  Param_Free_Values(&values);
+
+  TextFile fixed(text);
+  ASSERT_EQ(Param_Read_Values(fixed, 1, 1, 0, &values, 0), 1);
+  EXPECT_EQ(values.IntCount, 1);  // the second integer is read and dropped
+  EXPECT_EQ(Param_Get_Int(&values, 0), 5);
+  EXPECT_DOUBLE_EQ(Param_Get_Double(&values, 0), 2.5);
+  EXPECT_EQ(fixed.Rest(), "\nrest");
+  Param_Free_Values(&values);
+
+  // Without a double count in the stream the value text has two counts only.
+  TextFile two_counts(std::string("1 1\n 7\n«x»\n"_cp));
+  ASSERT_EQ(Param_Read_Values(two_counts, 0, -1, 0, &values, kParamSizesFromStream), 1);
+  EXPECT_EQ(Param_Get_Int(&values, 0), 7);
+  EXPECT_EQ(values.DoubleCount, 0);
+  EXPECT_STREQ(Param_Get_String(&values, 0), "x");
+}
+
+TEST_F(ParamValuesTest, TruncatedOrGarbledValueTextsAreReadErrors) {
+  const std::string whole = std::string("2 2 2\n 1 2\n 1.0 2.0\n«a»\n«b»\n"_cp);
+  for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+    TextFile file(whole.substr(0, cut));
+    const int result = Param_Read_Values(file, 0, 0, 0, &values, kParamSizesFromStream);
+    // Only the strings may be cut short: a missing string reads as empty.
+    if (result == 0) {
+      EXPECT_EQ(values.Ints, nullptr);
+      EXPECT_EQ(values.IntCount, 0);
+    }
+    Param_Free_Values(&values);
+  }
+  for (const char* input : {"x", "1 0 0\n y", "0 2 0\n 1.0 z", "999999999 0 0\n 1"}) {
+    TextFile file(input);
+    EXPECT_EQ(Param_Read_Values(file, 0, 0, 0, &values, kParamSizesFromStream), 0) << input;
+  }
+  EXPECT_EQ(Param_Read_Values(nullptr, 0, 0, 0, &values, 0), 0);
+}
+
+TEST_F(ParamValuesTest, LookUpsOutsideTheBlock) {
+  Param_Resize_Values(&values, 1, 1, 3);
+  EXPECT_EQ(Param_Get_String(&values, 5), kParamEmptyText);
+  EXPECT_EQ(Param_Get_String(&values, -1), kParamEmptyText);
+  EXPECT_EQ(Param_Get_String(&values, 2), nullptr);  // a slot without text
+  EXPECT_EQ(Param_Get_String(nullptr, 0), kParamEmptyText);
+  EXPECT_EQ(Param_Get_Int(&values, 1), 0);
+  EXPECT_DOUBLE_EQ(Param_Get_Double(&values, -1), 0.0);
+  EXPECT_EQ(Param_Values_Nonzero(&values), 0);
+
+  int ints[3];
+  const int int_defaults[3] = {7, 8, 9};
+  double doubles[2];
+  const char* strings[4];
+  values.Ints[0] = 4;
+  ASSERT_EQ(Param_Get_Values(&values, ints, int_defaults, 3, doubles, nullptr, 2, strings,
+                             nullptr, 4),
+            1);
+  EXPECT_EQ(ints[0], 4);
+  EXPECT_EQ(ints[2], 9);
+  EXPECT_DOUBLE_EQ(doubles[1], 0.0);
+  EXPECT_EQ(strings[3], kParamEmptyText);
+  EXPECT_EQ(Param_Values_Nonzero(&values), 1);
+}
+
+TEST_F(ParamValuesTest, SetValuesThroughIndexMaps) {
+  const int ints[3] = {10, 20, 30};
+  const int target[3] = {4, -1, 2};
+  ASSERT_EQ(Param_Set_Values(&values, ints, nullptr, 3, target, nullptr, nullptr, 0, nullptr,
+                             nullptr, nullptr, 0, nullptr),
+            1);
+  EXPECT_EQ(values.IntCount, 5);
+  EXPECT_EQ(values.Ints[4], 10);
+  EXPECT_EQ(values.Ints[2], 30);
+  EXPECT_EQ(values.Ints[0], 0);
+
+  const int source[2] = {2, -1};
+  ASSERT_EQ(Param_Set_Values(&values, ints, source, 2, nullptr, nullptr, nullptr, 0, nullptr,
+                             nullptr, nullptr, 0, nullptr),
+            1);
+  EXPECT_EQ(values.IntCount, 5);  // never shrinks
+  EXPECT_EQ(values.Ints[0], 30);
+  EXPECT_EQ(values.Ints[1], 0);
+
+  const char* const strings[2] = {"s0", "s1"};
+  const int string_source[2] = {1, -1};
+  const int string_target[2] = {0, 1};
+  Param_Set_Values(&values, nullptr, nullptr, 0, nullptr, nullptr, nullptr, 0, nullptr, strings,
+                   nullptr, 2, nullptr);
+  Param_Set_Values(&values, nullptr, nullptr, 0, nullptr, nullptr, nullptr, 0, nullptr, strings,
+                   string_source, 2, string_target);
+  EXPECT_STREQ(values.Strings[0], "s1");
+  EXPECT_EQ(values.Strings[1], nullptr);  // a negative source index empties the slot
+}
+
+TEST_F(ParamValuesTest, ResizeCopyAndClear) {
+  const char* const strings[3] = {"a", nullptr, "c"};
+  const double doubles[1] = {2.0};
+  Param_Set_Values(&values, nullptr, nullptr, 0, nullptr, doubles, nullptr, 1, nullptr, strings,
+                   nullptr, 3, nullptr);
+  ParamValues copy;
+  ASSERT_EQ(Param_Copy_Values(&copy, &values), 1);
+  EXPECT_EQ(copy.StringCount, 3);
+  EXPECT_NE(copy.Strings[0], values.Strings[0]);
+  EXPECT_STREQ(copy.Strings[2], "c");
+  EXPECT_EQ(copy.Strings[1], nullptr);
+  EXPECT_DOUBLE_EQ(copy.Doubles[0], 2.0);
+  ASSERT_EQ(Param_Copy_Values(&copy, nullptr), 1);
+  EXPECT_EQ(copy.StringCount, 0);
+  EXPECT_EQ(copy.Strings, nullptr);
+
+  ASSERT_EQ(Param_Resize_Values(&values, -3, 2, 1), 1);  // the strings behind 1 are released
+  EXPECT_EQ(values.IntCount, 0);
+  EXPECT_EQ(values.DoubleCount, 2);
+  EXPECT_DOUBLE_EQ(values.Doubles[1], 0.0);
+  Param_Clear_Values(&values);
+  EXPECT_EQ(values.StringCount, 1);
+  EXPECT_EQ(values.Strings[0], nullptr);
+  EXPECT_DOUBLE_EQ(values.Doubles[0], 0.0);
+  EXPECT_EQ(Param_Resize_Values(nullptr, 1, 1, 1), 0);
+}
+
+}  // namespace
