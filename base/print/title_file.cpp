@@ -1,0 +1,73 @@
+#include "base/print/title_file.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+PositionTitle Position_Title = {"", ""};
+char Title_File_Suffix[32] = "";
+
+namespace {
+
+constexpr std::size_t kNumberLength = 6;
+constexpr std::size_t kTitleLength = 50;
+
+// Reads one whole line (without its line feed); false at the end of the file. A line longer
+// than the reader keeps is consumed to its end all the same, so the next read starts at the
+// next line.
+bool Read_Line(std::FILE* file, std::string& line) {
+  line.clear();
+  int c = std::fgetc(file);
+  if (c == EOF) return false;
+  while (c != EOF && c != '\n') {
+    line += static_cast<char>(c);
+    c = std::fgetc(file);
+  }
+  return true;
+}
+
+void Copy_Cut(char* target, const std::string& text, std::size_t limit) {
+  const std::size_t n = std::min(text.size(), limit);
+  std::memcpy(target, text.data(), n);
+  target[n] = '\0';
+}
+
+}  // namespace
+
+int Read_Position_Title(const char* identifier) {
+  if (!identifier) {
+    Position_Title.number[0] = Position_Title.title[0] = '\0';
+    return 1;
+  }
+  const std::string id(identifier);
+  const std::size_t slash = id.find_last_of('/');
+  const std::size_t name_start = slash == std::string::npos ? 0 : slash + 1;
+  const std::string path =
+      id.substr(0, name_start) + id.substr(name_start, 4) + Title_File_Suffix;
+  return Read_Position_Title_File(path.c_str());
+}
+
+int Read_Position_Title_File(const char* path) {
+  Position_Title.number[0] = Position_Title.title[0] = '\0';
+  std::FILE* file = path ? std::fopen(path, "r") : nullptr;
+  if (!file) return 1;
+  std::string first, second, third;
+  int result = 0;
+  if (!Read_Line(file, first)) {
+    result = 1;
+  } else if (Read_Line(file, second)) {
+    Copy_Cut(Position_Title.number, second, kNumberLength);
+    if (Read_Line(file, third))
+      Copy_Cut(Position_Title.title, third, kTitleLength);
+    else
+      result = 1;
+  } else {
+    const std::size_t colon = first.find(':');
+    Copy_Cut(Position_Title.number, first.substr(0, colon), kNumberLength);
+    if (colon != std::string::npos) Copy_Cut(Position_Title.title, first.substr(colon + 1),
+                                             kTitleLength);
+  }
+  std::fclose(file);
+  return result;
+}
