@@ -75,13 +75,15 @@ void Print_EC3_1_8_Note(std::FILE* stream);
 extern int EC3_1_8_Note_Flag;
 
 // Also offered by the kit for the check modules:
-// the prefix of every new print line of the section and plate printers: always the empty text;
+// the prefix of every new print line, always the empty text; the section, plate and profile
+// printers pass it as the first "%s" of their lines;
 extern const char* const Print_Line_Prefix;
-// the multiplication point between a number and a power of ten, "╬/.╬r";
+// the multiplication point "╬/.╬r", which the concrete printer writes between a number and a
+// power of ten;
 extern const char* const Print_Multiplication_Point;
-// raised by Mark_Not_Ok and Mark_Exclaim_Red (also while markers are suppressed): a failure was
-// reported in the print list. Nothing clears it but its reader, a caller that wants to know
-// whether its printout reported a failure (set it to 0 before, test it after).
+// the written-failure flag: raised by Mark_Not_Ok and Mark_Exclaim_Red (also while markers are
+// suppressed), never cleared by the kit. No module reads it yet; a caller that wants to know
+// whether its printout reported a failure sets it to 0 before and tests it after.
 extern int Written_Failure_Flag;
 
 // In place: with strip, every "╬" goes with the character after it, and "╬{" with everything up

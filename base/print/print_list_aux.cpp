@@ -8,7 +8,7 @@ char Print_List_Name[32] = "";
 
 namespace {
 
-constexpr int kCopyLine = 200;  // lines are copied in pieces of up to 199 characters
+constexpr int kCopyLine = 200;  // lines are copied in chunks of up to 199 characters
 constexpr unsigned int kContentsFlags = 896;
 constexpr int kContentsLayout = 4115;
 

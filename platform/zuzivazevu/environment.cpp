@@ -1,4 +1,5 @@
 #include "platform/zuzivazevu/environment.h"
+#include "platform/zuzivazevu/headless.h"
 
 #include "base/codepage/codepage.h"
 
@@ -158,7 +159,10 @@ int KVXGetUserString(const char* name, char* buffer, int size) {
   if (buffer == nullptr || size < 1) return 0;
   buffer[0] = '\0';
   if (name == nullptr || *name == '\0') return 0;
-  const auto value = User_Setting(Cp850_To_Utf8(name));
+  // A test script of the headless screen may give the setting.
+  std::string scripted;
+  const bool from_script = Headless_Screen_Active() && Headless_Setting(Cp850_To_Utf8(name), &scripted);
+  const auto value = from_script ? std::optional<std::string>(scripted) : User_Setting(Cp850_To_Utf8(name));
   if (!value) return 0;
   const std::string cp850 = Utf8_To_Cp850(*value);
   const std::size_t n = std::min(cp850.size(), static_cast<std::size_t>(size - 1));

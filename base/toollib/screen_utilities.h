@@ -1,0 +1,15 @@
+// Small operations on the screen shared by the widget layer and the dialogs: text widths in
+// pixels, a rubber-band rectangle that follows the mouse, and the reset of a sheet button.
+#pragma once
+
+// Width in pixels of the text in the current screen font; 0 for NULL.
+int Get_Text_Pixel_Width(const char* text);
+// The same in the given font; the current font stays as it was.
+int Get_Text_Pixel_Width_In_Font(const char* text, int font);
+// While the left button is held, a rectangle from (x0, y0) to the mouse follows it (drawn by
+// exclusive-or, so it leaves nothing behind); the outs get the last mouse position seen while
+// the button was held and are not written when the button is already up.
+void Drag_Rubber_Rectangle(int x0, int y0, int* out_x, int* out_y);
+// The button's plain face and action state 0; with snap its face taken anew from the sheet; with
+// a comment, the comment set.
+void Reset_Button_State(int button, int snap, const char* comment);

@@ -1,0 +1,197 @@
+// Speed of the eigenvalue tool: its two solver paths against Eigen's generalized symmetric
+// eigensolver (eigenvalues only) on the same K and G, the assembly of K, the whole run, and the
+// allocations of a second run with the same series.
+#include <benchmark/benchmark.h>
+
+#include <Eigen/Dense>
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "details/beulen/eigenvalue/plate_eigenvalue.h"
+#include "details/beulen/eigenvalue/plate_work.h"
+
+// Every allocation of the program passes here and is counted.
+namespace {
+std::atomic<long> allocations{0};
+}
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  ++allocations;
+  return std::malloc(size == 0 ? 1 : size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+  return operator new(size, tag);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace plate_eigenvalue;
+
+// A stiffened web panel under bending and shear: every degree of freedom is coupled.
+struct Panel {
+  PlateModel model;
+  PlateLoadCases cases;
+  PlateSolveOptions options{16, 1, 0, 0, 20, 200, 1e-6, 1, 0};
+  PlateResult result;
+
+  Panel(int m, int n, int solver) {
+    model.a = 300;
+    model.b = 100;
+    model.t = 1;
+    model.e_modulus = 2.1e8;
+    model.poisson = 0.3;
+    model.shear_modulus = model.e_modulus / 2.6;
+    Resize_Plate_Arrays(&model, 1, 2);
+    const double y[2] = {25, 55};
+    for (int i = 0; i < 2; ++i) {
+      PlateStiffener* s = Get_Longitudinal_Stiffener(&model, i);
+      s->position = y[i];
+      s->area = 8;
+      s->inertia = 300;
+      s->torsion = 5;
+      s->e_modulus = model.e_modulus;
+      s->shear_modulus = model.shear_modulus;
+    }
+    PlateStiffener* t = Get_Transverse_Stiffener(&model, 0);
+    t->position = 140;
+    t->area = 10;
+    t->inertia = 600;
+    t->e_modulus = model.e_modulus;
+    t->shear_modulus = model.shear_modulus;
+    Resize_Plate_Load_Cases(&cases, 1);
+    PlateLoadCase* lc = Get_Plate_Load_Case(&cases, 0);
+    lc->sigma_x[0] = lc->sigma_x[2] = 150;
+    lc->sigma_x[1] = lc->sigma_x[3] = -120;
+    lc->tau = 60;
+    options.terms_x = m;
+    options.terms_y = n;
+    options.solver = solver;
+  }
+  ~Panel() {
+    Free_Plate_Stiffeners(&model);
+    Free_Plate_Load_Case_Items(&cases);
+    Release_Plate_Result(&result);
+  }
+  bool Run() { return Solve_Plate_Buckling(&model, &cases, &options, &result) == 1; }
+};
+
+void Terms_Of(int n, int& m, int& k) {
+  switch (n) {
+    case 25: m = 5, k = 5; break;
+    case 100: m = 10, k = 10; break;
+    case 400: m = 20, k = 20; break;
+    default: m = 40, k = n / 40; break;
+  }
+}
+
+// K and G of the panel, packed, as the tool assembles them.
+void Matrices(int n, std::vector<double>& K, std::vector<double>& G) {
+  int m, k;
+  Terms_Of(n, m, k);
+  Panel panel(m, k, 3);
+  panel.Run();
+  PlateWorkState& state = Plate_Work_State();
+  const std::size_t size = static_cast<std::size_t>(n) * (n + 1) / 2;
+  K.assign(state.assembly.stiffness, state.assembly.stiffness + size);
+  G.assign(state.load.geometric.begin(), state.load.geometric.begin() + size);
+}
+
+Eigen::MatrixXd Full(const std::vector<double>& packed, int n) {
+  Eigen::MatrixXd m(n, n);
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c <= r; ++c) m(r, c) = m(c, r) = packed[static_cast<std::size_t>(r) * (r + 1) / 2 + c];
+  return m;
+}
+
+void BM_Tool_Solve(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const int path = static_cast<int>(state.range(1));
+  std::vector<double> K, G, top(n), bottom(n);
+  Matrices(n, K, G);
+  PlateSolveOptions options{16, 1, 0, 0, 20, 200, 1e-6, 1, path};
+  double bound = 0;
+  for (auto _ : state) {
+    const int code = Solve_Packed_Eigenproblem(K.data(), G.data(), n, path, options, 1,
+                                               top.data(), bottom.data(), &bound);
+    if (code != 0) state.SkipWithError("solve failed");
+    benchmark::DoNotOptimize(top.data());
+  }
+  state.counters["alpha"] = 1.0 / top[0];
+}
+
+void BM_Eigen_Solve(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  std::vector<double> K, G;
+  Matrices(n, K, G);
+  const Eigen::MatrixXd k = Full(K, n), g = Full(G, n);
+  Eigen::GeneralizedSelfAdjointEigenSolver<Eigen::MatrixXd> solver(n);
+  for (auto _ : state) {
+    solver.compute(g, k, Eigen::EigenvaluesOnly);
+    benchmark::DoNotOptimize(solver.eigenvalues().data());
+  }
+  state.counters["alpha"] = 1.0 / solver.eigenvalues()(n - 1);
+}
+
+void BM_Assemble_K(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  int m, k;
+  Terms_Of(n, m, k);
+  Panel panel(m, k, 3);
+  panel.Run();
+  PlateWorkState& work = Plate_Work_State();
+  for (auto _ : state) {
+    Prepare_Plate_Assembly(&work.assembly, &panel.model, &panel.options);
+    Assemble_Plate_Matrices(&work.assembly);
+    benchmark::DoNotOptimize(work.assembly.stiffness);
+  }
+}
+
+// A whole run (K, G and the solve); the counter gives the allocations of the last run, each
+// after one before it with the same series.
+void BM_Whole_Run(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  int m, k;
+  Terms_Of(n, m, k);
+  Panel panel(m, k, static_cast<int>(state.range(1)));
+  panel.Run();
+  long allocated = 0;
+  for (auto _ : state) {
+    const long before = allocations.load();
+    if (!panel.Run()) state.SkipWithError("run failed");
+    allocated = allocations.load() - before;
+  }
+  state.counters["allocations"] = static_cast<double>(allocated);
+  state.counters["alpha"] = Get_Plate_Result(&panel.result, 0, 0, kAllLoads);
+}
+
+void Sizes(benchmark::internal::Benchmark* b, bool with_path) {
+  for (int n : {25, 100, 400, 1000}) {
+    if (with_path) {
+      b->Args({n, 1});
+      b->Args({n, 3});
+    } else {
+      b->Args({n, 0});
+    }
+  }
+  b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_Tool_Solve)->Apply([](auto* b) { Sizes(b, true); })->ArgNames({"n", "path"});
+BENCHMARK(BM_Eigen_Solve)->Apply([](auto* b) { Sizes(b, false); })->ArgNames({"n", ""});
+BENCHMARK(BM_Assemble_K)->Apply([](auto* b) { Sizes(b, false); })->ArgNames({"n", ""});
+BENCHMARK(BM_Whole_Run)->Apply([](auto* b) { Sizes(b, true); })->ArgNames({"n", "path"});
+
+}  // namespace
+
+BENCHMARK_MAIN();

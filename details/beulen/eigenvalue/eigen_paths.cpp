@@ -1,0 +1,238 @@
+// The generalized eigenproblem G x = mu K x of the packed matrices: split into independent
+// blocks where the matrices have no coupling, then per block the Jacobi path or the Cholesky,
+// Householder and bisection path.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <new>
+#include <numeric>
+
+#include "details/beulen/eigenvalue/jacobi_eigen.h"
+#include "details/beulen/eigenvalue/packed_solvers.h"
+#include "details/beulen/eigenvalue/plate_work.h"
+
+namespace plate_eigenvalue {
+namespace {
+
+std::size_t Packed_Size(std::size_t n) { return n * (n + 1) / 2; }
+
+template <typename T>
+void Grow(std::vector<T>& v, std::size_t n) {
+  if (v.size() < n) v.resize(n);
+}
+
+// Unpacks a packed symmetric matrix into a full one (the same by rows and by columns).
+void Unpack(const double* packed, std::size_t n, double* full) {
+  for (std::size_t r = 0; r < n; ++r) {
+    const double* row = packed + Packed_Size(r);
+    for (std::size_t c = 0; c <= r; ++c) full[r * n + c] = full[c * n + r] = row[c];
+  }
+}
+
+int Jacobi_Block(const double* K, const double* G, std::size_t n, const PlateSolveOptions& o,
+                 SolverWork& w, double* eigenvalues, double* bound) {
+  try {
+    Grow(w.full_a, n * n);
+    Grow(w.full_b, n * n);
+  } catch (const std::bad_alloc&) {
+    return -1;
+  }
+  Unpack(G, n, w.full_a.data());
+  Unpack(K, n, w.full_b.data());
+  return Call_Jacobi_Solver(w.full_a.data(), w.full_b.data(), eigenvalues, nullptr,
+                            static_cast<int>(n), 0, 0, 0, o.max_sweeps, o.tolerance, bound);
+}
+
+// In place: X <- L^-1 X for the n x n matrix X by rows and the packed factor L (a zero pivot
+// gives a zero row). Four rows at a time take the finished rows above them in one pass.
+void Forward_Substitute_Rows(const double* L, std::size_t n, double* X) {
+  for (std::size_t i0 = 0; i0 < n; i0 += 4) {
+    const std::size_t rows = std::min<std::size_t>(4, n - i0);
+    double* x[4];
+    const double* li[4];
+    for (std::size_t k = 0; k < 4; ++k) {
+      const std::size_t i = i0 + std::min(k, rows - 1);
+      x[k] = X + i * n;
+      li[k] = L + Packed_Size(i);
+    }
+    if (rows == 4) {
+      for (std::size_t l = 0; l < i0; ++l) {
+        const double f0 = li[0][l], f1 = li[1][l], f2 = li[2][l], f3 = li[3][l];
+        const double* xl = X + l * n;
+        double* __restrict x0 = x[0];
+        double* __restrict x1 = x[1];
+        double* __restrict x2 = x[2];
+        double* __restrict x3 = x[3];
+        for (std::size_t c = 0; c < n; ++c) {
+          const double v = xl[c];
+          x0[c] -= f0 * v;
+          x1[c] -= f1 * v;
+          x2[c] -= f2 * v;
+          x3[c] -= f3 * v;
+        }
+      }
+    } else {
+      for (std::size_t k = 0; k < rows; ++k)
+        for (std::size_t l = 0; l < i0; ++l) {
+          const double f = li[k][l];
+          const double* xl = X + l * n;
+          for (std::size_t c = 0; c < n; ++c) x[k][c] -= f * xl[c];
+        }
+    }
+    for (std::size_t k = 0; k < rows; ++k) {
+      for (std::size_t j = 0; j < k; ++j) {
+        const double f = li[k][i0 + j];
+        for (std::size_t c = 0; c < n; ++c) x[k][c] -= f * x[j][c];
+      }
+      const double pivot = li[k][i0 + k];
+      if (pivot != 0) {
+        const double inv = 1.0 / pivot;
+        for (std::size_t c = 0; c < n; ++c) x[k][c] *= inv;
+      } else {
+        std::fill(x[k], x[k] + n, 0.0);
+      }
+    }
+  }
+}
+
+int Bisection_Block(const double* K, const double* G, std::size_t n, std::size_t wanted,
+                    const PlateSolveOptions& o, SolverWork& w, double* eigenvalues,
+                    double* bound) {
+  if (n == 0) return 1;
+  try {
+    Grow(w.factor, Packed_Size(n));
+    Grow(w.left, n * n);
+    Grow(w.right, n * n);
+    Grow(w.vectors, 5 * n);
+  } catch (const std::bad_alloc&) {
+    return -1;
+  }
+  int zeros = 0, code = 0;
+  Cholesky_Packed(K, static_cast<int>(n), Packed_Size(n), w.factor.data(), &zeros, &code);
+  if (code != 0) return code;
+  // H = L^-1 G L^-T: Y = L^-1 G, then H = L^-1 Y^T (G is symmetric).
+  double* Y = w.left.data();
+  double* H = w.right.data();
+  Unpack(G, n, Y);
+  Forward_Substitute_Rows(w.factor.data(), n, Y);
+  for (std::size_t r = 0; r < n; ++r)
+    for (std::size_t c = 0; c < n; ++c) H[c * n + r] = Y[r * n + c];
+  Forward_Substitute_Rows(w.factor.data(), n, H);
+  double* d = w.vectors.data();
+  double* e = d + n;
+  Householder_Tridiagonal(H, n, d, e);
+  *bound = Bisect_Tridiagonal(d, e, n, o.tolerance, wanted, eigenvalues, e + n);
+  return 0;
+}
+
+bool All_Finite(const double* p, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i)
+    if (!std::isfinite(p[i])) return false;
+  return true;
+}
+
+int Find(std::vector<int>& parent, int x) {
+  while (parent[x] != x) x = parent[x] = parent[parent[x]];
+  return x;
+}
+
+}  // namespace
+
+int Solve_Packed_Eigenproblem(const double* K, const double* G, int n_in, int path,
+                              const PlateSolveOptions& options, int wanted_in, double* top,
+                              double* bottom, double* error_bound) {
+  *error_bound = 0;
+  if (n_in <= 0) return path == 1 ? 0 : 1;
+  const std::size_t n = static_cast<std::size_t>(n_in);
+  const std::size_t wanted = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(wanted_in, 1)), 1, n);
+  SolverWork& w = Plate_Work_State().solver;
+  if (!All_Finite(K, Packed_Size(n)) || !All_Finite(G, Packed_Size(n)))
+    return path == 1 ? 3 : 2;  // such a K is not positive definite
+  try {
+    Grow(w.block_of, n);
+    Grow(w.block_start, n + 1);
+    Grow(w.members, n);
+    Grow(w.block_eigen, n);
+    Grow(w.tops, n);
+    Grow(w.bottoms, n);
+  } catch (const std::bad_alloc&) {
+    return -1;
+  }
+  std::size_t tops = 0, bottoms = 0;
+  // Solves one block and keeps its `wanted` largest and smallest eigenvalues.
+  auto solve = [&](const double* k, const double* g, std::size_t m) {
+    double* ev = w.block_eigen.data();
+    double bound = 0;
+    const int code = path == 1 ? Jacobi_Block(k, g, m, options, w, ev, &bound)
+                               : Bisection_Block(k, g, m, wanted, options, w, ev, &bound);
+    if (code != 0) return code;
+    *error_bound = std::max(*error_bound, bound);
+    if (path == 1) std::sort(ev, ev + m, std::greater<double>());
+    const std::size_t keep = std::min(wanted, m);
+    // Descending: all m values, or the `wanted` largest followed by the `wanted` smallest.
+    const double* smallest = 2 * wanted >= m || path == 1 ? ev + m - keep : ev + wanted;
+    std::copy(ev, ev + keep, w.tops.data() + tops);
+    std::copy(smallest, smallest + keep, w.bottoms.data() + bottoms);
+    tops += keep;
+    bottoms += keep;
+    return 0;
+  };
+
+  // Degrees of freedom coupled by a non-zero entry of K or G belong to one block.
+  std::vector<int>& parent = w.block_of;
+  std::iota(parent.begin(), parent.begin() + static_cast<std::ptrdiff_t>(n), 0);
+  for (std::size_t r = 1; r < n; ++r) {
+    const double* kr = K + Packed_Size(r);
+    const double* gr = G + Packed_Size(r);
+    for (std::size_t c = 0; c < r; ++c) {
+      if (kr[c] == 0 && gr[c] == 0) continue;
+      const int a = Find(parent, static_cast<int>(r)), b = Find(parent, static_cast<int>(c));
+      if (a != b) parent[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
+    }
+  }
+  for (std::size_t i = 0; i < n; ++i) parent[i] = Find(parent, static_cast<int>(i));
+  // Blocks numbered by their smallest member; members listed block by block in rising order.
+  std::vector<int>& start = w.block_start;
+  std::fill(start.begin(), start.begin() + static_cast<std::ptrdiff_t>(n + 1), 0);
+  for (std::size_t i = 0; i < n; ++i) ++start[static_cast<std::size_t>(parent[i]) + 1];
+  int code = 0;
+  if (start[1] == static_cast<int>(n)) {
+    code = solve(K, G, n);
+  } else {
+    std::partial_sum(start.begin(), start.begin() + static_cast<std::ptrdiff_t>(n + 1),
+                     start.begin());
+    for (std::size_t i = 0; i < n; ++i)
+      w.members[static_cast<std::size_t>(start[static_cast<std::size_t>(parent[i])]++)] =
+          static_cast<int>(i);
+    // start[b] now marks the end of block b.
+    for (std::size_t done = 0; done < n && code == 0;) {
+      const std::size_t root = static_cast<std::size_t>(w.members[done]);
+      const std::size_t end = static_cast<std::size_t>(start[root]);
+      const std::size_t m = end - done;
+      const int* idx = &w.members[done];
+      try {
+        Grow(w.block_k, Packed_Size(m));
+        Grow(w.block_g, Packed_Size(m));
+      } catch (const std::bad_alloc&) {
+        return -1;
+      }
+      for (std::size_t r = 0; r < m; ++r) {
+        const std::size_t at = Packed_Size(static_cast<std::size_t>(idx[r]));
+        for (std::size_t c = 0; c <= r; ++c) {  // members rise within a block
+          w.block_k[Packed_Size(r) + c] = K[at + static_cast<std::size_t>(idx[c])];
+          w.block_g[Packed_Size(r) + c] = G[at + static_cast<std::size_t>(idx[c])];
+        }
+      }
+      code = solve(w.block_k.data(), w.block_g.data(), m);
+      done = end;
+    }
+  }
+  if (code != 0) return code;
+  std::sort(w.tops.begin(), w.tops.begin() + static_cast<std::ptrdiff_t>(tops), std::greater<double>());
+  std::sort(w.bottoms.begin(), w.bottoms.begin() + static_cast<std::ptrdiff_t>(bottoms));
+  std::copy(w.tops.begin(), w.tops.begin() + static_cast<std::ptrdiff_t>(wanted), top);
+  std::copy(w.bottoms.begin(), w.bottoms.begin() + static_cast<std::ptrdiff_t>(wanted), bottom);
+  return 0;
+}
+
+}  // namespace plate_eigenvalue

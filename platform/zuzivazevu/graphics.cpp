@@ -1,0 +1,549 @@
+// Framebuffer, colours and the pixel primitives.
+#include "platform/zuzivazevu/graphics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/zuzivazevu/headless.h"
+#include "platform/zuzivazevu/screen_state.h"
+
+int NPIXEL_X = 0;
+int NPIXEL_Y = 0;
+int BLACK_CI = 0;
+int WHITE_CI = 15;
+int MENUE_CI = -1;
+int BUTTON_CI = -1;
+
+namespace screen {
+
+State& Screen() {
+  static State state;
+  return state;
+}
+
+namespace {
+
+constexpr std::uint32_t kTrueColour = 0x1000000;
+
+constexpr std::uint32_t kPalette16[16] = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xC0C0C0,
+    0x808080, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+
+std::uint32_t Palette(int index) {
+  if (index < 16) return kPalette16[index];
+  if (index < 232) {
+    const int i = index - 16;
+    const int steps[6] = {0, 51, 102, 153, 204, 255};
+    return (steps[i / 36] << 16) | (steps[(i / 6) % 6] << 8) | steps[i % 6];
+  }
+  const int g = 8 + (index - 232) * 10;
+  return (g << 16) | (g << 8) | g;
+}
+
+// The environment colours, as a plain engineering program shows them.
+std::uint32_t Environment_Colour(int index) {
+  switch (index) {
+    case -1: return 0xD4D0C8;   // sheet background
+    case -2: return 0xFFFFFF;   // field background
+    case -3: return 0x808080;   // shadow
+    case -4: return 0xFFFFFF;   // light edge
+    case -5: return 0x404040;   // dark edge
+    case -6: return 0x808080;   // disabled text
+    case -7: return 0x0A246A;   // title bar
+    case -8: return 0xFFFFFF;   // title text
+    case -9: return 0x0000C0;   // highlighted text
+    case -10: return 0xFFFFE1;  // tooltip
+    case -21: return 0xFFFBF0;  // frame colour of sketches
+    default: return 0xD4D0C8;
+  }
+}
+
+bool Inside_Clip(int x, int y) {
+  const State& s = Screen();
+  return x >= s.clip.x1 && x <= s.clip.x2 && y >= s.clip.y1 && y <= s.clip.y2 && x >= 0 &&
+         y >= 0 && x < s.width && y < s.height;
+}
+
+// Line pattern: whether the n-th pixel of a line is drawn.
+bool Pattern_Bit(int n) {
+  const State& s = Screen();
+  unsigned int pattern;
+  switch (s.line_style) {
+    case 0: return true;
+    case 1: pattern = s.user_line; break;
+    case 3: pattern = 0xFFF0F0F0u; break;  // dash-dot (12 on, gaps, 4 on)
+    case 4: pattern = 0xFF00FF00u; break;  // dashed
+    default: pattern = 0xCCCCCCCCu; break;  // dotted
+  }
+  return (pattern >> (31 - (n & 31))) & 1u;
+}
+
+void Bresenham(int x1, int y1, int x2, int y2, std::uint32_t rgb) {
+  const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+  const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+  int err = dx + dy;
+  int n = 0;
+  for (;;) {
+    if (Pattern_Bit(n++)) Put_Pixel(x1, y1, rgb);
+    if (x1 == x2 && y1 == y2) break;
+    const int e2 = 2 * err;
+    if (e2 >= dy) { err += dy; x1 += sx; }
+    if (e2 <= dx) { err += dx; y1 += sy; }
+  }
+}
+
+// Polygon fill on pixel centres (even-odd rule) with the user pattern when one is set.
+void Fill_Polygon(int count, const double* xs, const double* ys, std::uint32_t rgb) {
+  if (count < 3) {
+    for (int i = 0; i + 1 < count; ++i)
+      Bresenham(static_cast<int>(xs[i]), static_cast<int>(ys[i]), static_cast<int>(xs[i + 1]),
+                static_cast<int>(ys[i + 1]), rgb);
+    if (count == 1) Put_Pixel(static_cast<int>(xs[0]), static_cast<int>(ys[0]), rgb);
+    return;
+  }
+  State& s = Screen();
+  double ymin = ys[0], ymax = ys[0];
+  for (int i = 1; i < count; ++i) { ymin = std::min(ymin, ys[i]); ymax = std::max(ymax, ys[i]); }
+  const int y_start = std::max(static_cast<int>(std::ceil(ymin)), std::max(0, s.clip.y1));
+  const int y_end = std::min(static_cast<int>(std::floor(ymax)), std::min(s.height - 1, s.clip.y2));
+  std::vector<double> cuts;
+  for (int y = y_start; y <= y_end; ++y) {
+    cuts.clear();
+    const double yc = y + 0.5 - 0.5;  // integer pixel rows; vertices lie on pixel centres
+    for (int i = 0; i < count; ++i) {
+      const int j = (i + 1) % count;
+      double ya = ys[i], yb = ys[j], xa = xs[i], xb = xs[j];
+      if (ya == yb) continue;
+      if (ya > yb) { std::swap(ya, yb); std::swap(xa, xb); }
+      if (yc < ya || yc >= yb) continue;
+      cuts.push_back(xa + (yc - ya) * (xb - xa) / (yb - ya));
+    }
+    std::sort(cuts.begin(), cuts.end());
+    for (std::size_t k = 0; k + 1 < cuts.size(); k += 2) {
+      const int xa = static_cast<int>(std::ceil(cuts[k] - 1e-9));
+      const int xb = static_cast<int>(std::floor(cuts[k + 1] + 1e-9));
+      if (s.user_fill) {
+        const int row = s.fill_rows[y & 15];
+        for (int x = xa; x <= xb; ++x)
+          if ((row >> (15 - (x & 15))) & 1) Put_Pixel(x, y, rgb);
+      } else {
+        Fill_Span(xa, xb, y, rgb);
+      }
+    }
+  }
+  // The edges themselves belong to the polygon, as on a raster screen.
+  const bool keep = s.user_fill;
+  s.user_fill = false;
+  const int style = s.line_style;
+  s.line_style = 0;
+  for (int i = 0; i < count; ++i) {
+    const int j = (i + 1) % count;
+    if (!keep)
+      Bresenham(static_cast<int>(std::lround(xs[i])), static_cast<int>(std::lround(ys[i])),
+                static_cast<int>(std::lround(xs[j])), static_cast<int>(std::lround(ys[j])), rgb);
+  }
+  s.line_style = style;
+  s.user_fill = keep;
+}
+
+std::uint32_t Current() { return Rgb_Of(Screen().fg); }
+
+}  // namespace
+
+std::uint32_t Rgb_Of(int colour) {
+  if (colour < 0) return Environment_Colour(colour);
+  if (colour & kTrueColour) return static_cast<std::uint32_t>(colour) & 0xFFFFFF;
+  return Palette(colour & 0xFF);
+}
+
+void Put_Pixel(int x, int y, std::uint32_t rgb) {
+  if (!Inside_Clip(x, y)) return;
+  State& s = Screen();
+  std::uint32_t& p = s.pixels[static_cast<std::size_t>(y) * s.stride + x];
+  if (s.op == 3)
+    p = (p ^ (rgb == 0 ? 0xFFFFFFu : rgb)) & 0xFFFFFF;
+  else
+    p = rgb;
+}
+
+void Fill_Span(int x1, int x2, int y, std::uint32_t rgb) {
+  State& s = Screen();
+  if (y < std::max(0, s.clip.y1) || y > std::min(s.height - 1, s.clip.y2)) return;
+  x1 = std::max({x1, s.clip.x1, 0});
+  x2 = std::min({x2, s.clip.x2, s.width - 1});
+  for (int x = x1; x <= x2; ++x) Put_Pixel(x, y, rgb);
+}
+
+void Mark_Dirty() {
+  if (Screen().surface) cairo_surface_mark_dirty(Screen().surface);
+}
+
+void Flush_Cairo() {
+  if (Screen().surface) cairo_surface_flush(Screen().surface);
+}
+
+void Present() {
+  State& s = Screen();
+  if (!s.open || !s.backend) return;
+  Flush_Cairo();
+  s.backend->Present(s.pixels, s.stride * 4, s.width, s.height);
+}
+
+void Install_Backend(std::unique_ptr<Backend> backend) {
+  if (!Screen().open) Screen().backend = std::move(backend);
+}
+
+}  // namespace screen
+
+using screen::Screen;
+
+int Grafik_Mode_Active() { return Screen().open ? 1 : 0; }
+
+int Init_Grafik_Mode() {
+  screen::State& s = Screen();
+  if (s.open) return 0;
+  int w = 1280, h = 900;
+  if (const char* size = std::getenv("DETAILS_SCREEN_SIZE")) {
+    int a = 0, b = 0;
+    if (std::sscanf(size, "%dx%d", &a, &b) == 2 && a >= 320 && b >= 200 && a <= 8192 && b <= 8192) {
+      w = a;
+      h = b;
+    }
+  }
+  if (!s.backend) {
+    // A script in the environment drives the headless screen (tests of the whole program).
+    if (const char* script = std::getenv("DETAILS_SCREEN_SCRIPT")) {
+      std::string error;
+      if (!Use_Headless_Screen_File(w, h, script, &error)) {
+        std::fprintf(stderr, "no screen: %s\n", error.c_str());
+        return -1;
+      }
+    } else {
+      s.backend = screen::Make_Sdl_Backend();
+    }
+  }
+  std::string error;
+  if (!s.backend->Open(w, h, error)) {
+    std::fprintf(stderr, "no screen: %s\n", error.c_str());
+    s.backend.reset();
+    return -1;
+  }
+  s.surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  if (cairo_surface_status(s.surface) != CAIRO_STATUS_SUCCESS) {
+    std::fprintf(stderr, "no screen: framebuffer of %d x %d pixels\n", w, h);
+    cairo_surface_destroy(s.surface);
+    s.surface = nullptr;
+    s.backend->Close();
+    s.backend.reset();
+    return -1;
+  }
+  s.pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s.surface));
+  s.stride = cairo_image_surface_get_stride(s.surface) / 4;
+  s.width = w;
+  s.height = h;
+  s.clip = {0, 0, w - 1, h - 1};
+  s.open = true;
+  s.fg = 0;
+  s.op = 0;
+  s.line_style = 0;
+  s.user_fill = false;
+  s.font = 0x1000;
+  s.font_stack.clear();
+  s.saved.clear();
+  NPIXEL_X = w;
+  NPIXEL_Y = h;
+  BLACK_CI = 0;
+  WHITE_CI = 15;
+  MENUE_CI = -1;
+  BUTTON_CI = -1;
+  screen::Update_Font_Metrics();
+  screen::Reset_Input();
+  screen::Install_Message_Boxes(true);
+  const std::uint32_t bg = screen::Rgb_Of(-1);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) s.pixels[static_cast<std::size_t>(y) * s.stride + x] = bg;
+  screen::Mark_Dirty();
+  screen::Present();
+  return 0;
+}
+
+void Exit_Grafik_Mode() {
+  screen::State& s = Screen();
+  if (!s.open) return;
+  screen::Install_Message_Boxes(false);
+  if (s.backend) s.backend->Close();
+  s.backend.reset();
+  cairo_surface_destroy(s.surface);
+  s.surface = nullptr;
+  s.pixels = nullptr;
+  s.open = false;
+  s.saved.clear();
+}
+
+int Nearest_RGB_Color(int red, int green, int blue) {
+  red = std::clamp(red, 0, 255);
+  green = std::clamp(green, 0, 255);
+  blue = std::clamp(blue, 0, 255);
+  return static_cast<int>(screen::kTrueColour | (red << 16) | (green << 8) | blue);
+}
+
+int Nearest_Color_Index(int red, int green, int blue) { return Nearest_RGB_Color(red, green, blue); }
+
+int GetKVXColor(int index) {
+  if (index < 0) return static_cast<int>(screen::kTrueColour | screen::Environment_Colour(index));
+  return index;
+}
+
+void pxQCR(int colour, int* red, int* green, int* blue) {
+  const std::uint32_t rgb = screen::Rgb_Of(colour);
+  if (red) *red = (rgb >> 16) & 0xFF;
+  if (green) *green = (rgb >> 8) & 0xFF;
+  if (blue) *blue = rgb & 0xFF;
+}
+
+void pxFgc(int colour) { Screen().fg = colour; }
+void pxQFgc(int* colour) {
+  if (colour) *colour = Screen().fg;
+}
+void pxBgc(int colour) { Screen().bg = colour; }
+
+void pxCls() {
+  screen::State& s = Screen();
+  if (!s.open) return;
+  const std::uint32_t rgb = screen::Rgb_Of(s.bg);
+  for (int y = 0; y < s.height; ++y)
+    for (int x = 0; x < s.width; ++x) s.pixels[static_cast<std::size_t>(y) * s.stride + x] = rgb;
+  screen::Mark_Dirty();
+}
+
+void pxSBop(int mode) { Screen().op = mode; }
+void pxSLn(int style) { Screen().line_style = style; }
+void pxSULn(unsigned int pattern) {
+  Screen().user_line = pattern;
+  Screen().line_style = 1;
+}
+void pxSFA(int pattern) {
+  if (pattern == 0) Screen().user_fill = false;
+}
+void pxSUFA(const int* rows) {
+  if (!rows) return;
+  std::memcpy(Screen().fill_rows, rows, sizeof Screen().fill_rows);
+  Screen().user_fill = true;
+}
+
+void pxView(int x1, int y1, int x2, int y2) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  Screen().clip = {x1, y1, x2, y2};
+}
+
+void pxQVwp(int* x1, int* y1, int* x2, int* y2) {
+  const screen::Clip& c = Screen().clip;
+  if (x1) *x1 = c.x1;
+  if (y1) *y1 = c.y1;
+  if (x2) *x2 = c.x2;
+  if (y2) *y2 = c.y2;
+}
+
+int pxBuff(int mode) {
+  const int old = Screen().buffer_mode;
+  Screen().buffer_mode = mode;
+  return old;
+}
+
+void pxFlsh() { screen::Present(); }
+
+void pxDot(int x, int y) {
+  if (!Screen().open) return;
+  screen::Put_Pixel(x, y, screen::Current());
+}
+
+void pxLine(int x1, int y1, int x2, int y2) {
+  if (!Screen().open) return;
+  screen::Bresenham(x1, y1, x2, y2, screen::Current());
+}
+
+void pxTkLn(int x1, int y1, int x2, int y2, int width) {
+  if (!Screen().open) return;
+  if (width <= 1) {
+    screen::Bresenham(x1, y1, x2, y2, screen::Current());
+    return;
+  }
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double len = std::hypot(dx, dy);
+  if (len < 1e-9) {
+    pxRect(x1 - width / 2, y1 - width / 2, x1 + (width - 1) / 2, y1 + (width - 1) / 2);
+    return;
+  }
+  const double h = (width - 1) / 2.0;
+  const double nx = -dy / len * h, ny = dx / len * h;
+  const double xs[4] = {x1 + nx, x2 + nx, x2 - nx, x1 - nx};
+  const double ys[4] = {y1 + ny, y2 + ny, y2 - ny, y1 - ny};
+  screen::State& s = Screen();
+  const int style = s.line_style;
+  const bool fill = s.user_fill;
+  s.user_fill = false;
+  s.line_style = 0;
+  screen::Fill_Polygon(4, xs, ys, screen::Current());
+  s.line_style = style;
+  s.user_fill = fill;
+}
+
+void pxRect(int x1, int y1, int x2, int y2) {
+  if (!Screen().open) return;
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  const std::uint32_t rgb = screen::Current();
+  const screen::State& s = Screen();
+  for (int y = y1; y <= y2; ++y) {
+    if (s.user_fill) {
+      const int row = s.fill_rows[y & 15];
+      for (int x = x1; x <= x2; ++x)
+        if ((row >> (15 - (x & 15))) & 1) screen::Put_Pixel(x, y, rgb);
+    } else {
+      screen::Fill_Span(x1, x2, y, rgb);
+    }
+  }
+}
+
+void pxFill(int count, const int* xs, const int* ys) {
+  if (!Screen().open || count <= 0 || !xs || !ys) return;
+  std::vector<double> dx(xs, xs + count), dy(ys, ys + count);
+  screen::Fill_Polygon(count, dx.data(), dy.data(), screen::Current());
+}
+
+void pxTri(int x1, int y1, int x2, int y2, int x3, int y3) {
+  const int xs[3] = {x1, x2, x3}, ys[3] = {y1, y2, y3};
+  pxFill(3, xs, ys);
+}
+
+void pxCrcl(int cx, int cy, int r) {
+  if (!Screen().open) return;
+  if (r < 0) r = -r;
+  const std::uint32_t rgb = screen::Current();
+  int x = r, y = 0, err = 1 - r;
+  while (x >= y) {
+    const int pts[8][2] = {{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}};
+    for (const auto& p : pts) screen::Put_Pixel(cx + p[0], cy + p[1], rgb);
+    ++y;
+    if (err < 0) {
+      err += 2 * y + 1;
+    } else {
+      --x;
+      err += 2 * (y - x) + 1;
+    }
+  }
+}
+
+void pxArc(int extent_a, int extent_b, int cx, int cy, int x1, int y1, int x2, int y2, int mode) {
+  (void)mode;
+  if (!Screen().open) return;
+  // A quadratic curve from (x1, y1) to (x2, y2) whose middle lies extent_a beyond the chord's
+  // middle, on the side away from (cx, cy) when the centre is off the chord. The second extent
+  // (the half chord the caller computed) is implied by the two ends.
+  (void)extent_b;
+  const double mx = (x1 + x2) / 2.0, my = (y1 + y2) / 2.0;
+  double nx = -(y2 - y1), ny = x2 - x1;
+  const double nlen = std::hypot(nx, ny);
+  if (nlen < 1e-9) return;
+  nx /= nlen;
+  ny /= nlen;
+  if ((mx - cx) * nx + (my - cy) * ny < 0) { nx = -nx; ny = -ny; }
+  const double px = mx + 2.0 * extent_a * nx, py = my + 2.0 * extent_a * ny;
+  int lx = x1, ly = y1;
+  for (int i = 1; i <= 24; ++i) {
+    const double t = i / 24.0;
+    double x = (1 - t) * (1 - t) * x1 + 2 * (1 - t) * t * px + t * t * x2;
+    double y = (1 - t) * (1 - t) * y1 + 2 * (1 - t) * t * py + t * t * y2;
+    const int ix = static_cast<int>(std::lround(x)), iy = static_cast<int>(std::lround(y));
+    screen::Bresenham(lx, ly, ix, iy, screen::Current());
+    lx = ix;
+    ly = iy;
+  }
+}
+
+void pxMask(int x1, int y1, int x2, int y2, const void* bits, int format) {
+  if (!Screen().open || !bits) return;
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  const auto* b = static_cast<const unsigned char*>(bits);
+  const std::uint32_t rgb = screen::Current();
+  const int w = x2 - x1 + 1, h = y2 - y1 + 1;
+  for (int r = 0; r < h; ++r) {
+    unsigned int row;
+    int bitsw;
+    if (format == 2) {
+      row = (static_cast<unsigned int>(b[2 * r]) << 8) | b[2 * r + 1];
+      bitsw = 16;
+    } else {
+      row = b[r];
+      bitsw = 8;
+    }
+    for (int c = 0; c < w && c < bitsw; ++c)
+      if ((row >> (bitsw - 1 - c)) & 1u) screen::Put_Pixel(x1 + c, y1 + r, rgb);
+  }
+}
+
+int pxQSvR(int x1, int y1, int x2, int y2) {
+  const int w = std::abs(x2 - x1) + 1, h = std::abs(y2 - y1) + 1;
+  return w * h * 4;
+}
+
+void pxSvRc(int x1, int y1, int x2, int y2, void* buffer) {
+  screen::State& s = Screen();
+  if (!s.open || !buffer) return;
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  screen::Flush_Cairo();
+  auto* out = static_cast<std::uint32_t*>(buffer);
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x)
+      *out++ = (x >= 0 && y >= 0 && x < s.width && y < s.height)
+                   ? s.pixels[static_cast<std::size_t>(y) * s.stride + x]
+                   : 0;
+}
+
+void pxStRc(int x1, int y1, int x2, int y2, const void* buffer) {
+  screen::State& s = Screen();
+  if (!s.open || !buffer) return;
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  const auto* in = static_cast<const std::uint32_t*>(buffer);
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x, ++in)
+      if (x >= 0 && y >= 0 && x < s.width && y < s.height)
+        s.pixels[static_cast<std::size_t>(y) * s.stride + x] = *in;
+  screen::Mark_Dirty();
+}
+
+void Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
+  screen::State& s = Screen();
+  if (!s.open) return;
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  screen::State::Saved saved{x1, y1, x2, y2, {}};
+  saved.pixels.resize(static_cast<std::size_t>(pxQSvR(x1, y1, x2, y2)) / 4);
+  pxSvRc(x1, y1, x2, y2, saved.pixels.data());
+  s.saved.push_back(std::move(saved));
+}
+
+void Restore_Screen_Rectangle() {
+  screen::State& s = Screen();
+  if (!s.open || s.saved.empty()) return;
+  const auto& saved = s.saved.back();
+  pxStRc(saved.x1, saved.y1, saved.x2, saved.y2, saved.pixels.data());
+  s.saved.pop_back();
+}
+
+void Restore_Screen_Area() { Restore_Screen_Rectangle(); }
+
+std::uint32_t Screen_Pixel(int x, int y) {
+  const screen::State& s = Screen();
+  if (!s.open || x < 0 || y < 0 || x >= s.width || y >= s.height) return 0;
+  screen::Flush_Cairo();
+  return s.pixels[static_cast<std::size_t>(y) * s.stride + x] & 0xFFFFFF;
+}

@@ -1,0 +1,340 @@
+// Draws the program's pictures (button strips, animations, flags) as BMP files into a folder of
+// the environment: make_pictures FOLDER.
+//
+// Sizes and positions are the ones the program uses: "Buttons.bmp" holds the banner behind the
+// register tabs at (0, 0) to (551, 47) and, in four rows at y = 51, 89, 127, 165 (normal, hover,
+// disabled, pressed), the 37 pixels high pictures of the main window's buttons at the x
+// positions of the bar; grey 192 is transparent in the button pictures, 219/213/203 in the
+// banner. "Anima1.bmp" holds 18 frames of 63 x 63, "Anima2.bmp" 12 frames of 84 x 84 at x =
+// 1 + 85 k (yellow transparent), "animsandclock.bmp" 12 frames of 31 x 61, "EuroFlags.bmp" one
+// 26 x 19 cell a country number, top to bottom (key colour 255/251/240).
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Rgb {
+  double r, g, b;
+};
+
+void Set(cairo_t* cr, Rgb c) { cairo_set_source_rgb(cr, c.r / 255, c.g / 255, c.b / 255); }
+
+bool Write_Bmp(cairo_surface_t* s, const std::filesystem::path& path) {
+  cairo_surface_flush(s);
+  const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  const int row = (w * 3 + 3) / 4 * 4;
+  const std::uint32_t size = 54 + static_cast<std::uint32_t>(row) * h;
+  std::vector<unsigned char> out(size, 0);
+  auto put32 = [&](int at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out[at + i] = static_cast<unsigned char>(v >> (8 * i));
+  };
+  out[0] = 'B';
+  out[1] = 'M';
+  put32(2, size);
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, static_cast<std::uint32_t>(w));
+  put32(22, static_cast<std::uint32_t>(h));
+  out[26] = 1;
+  out[28] = 24;
+  put32(34, static_cast<std::uint32_t>(row) * h);
+  for (int y = 0; y < h; ++y) {
+    const auto* src = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+    unsigned char* dst = &out[54 + static_cast<std::size_t>(h - 1 - y) * row];
+    for (int x = 0; x < w; ++x) {
+      dst[3 * x] = src[x] & 0xFF;
+      dst[3 * x + 1] = (src[x] >> 8) & 0xFF;
+      dst[3 * x + 2] = (src[x] >> 16) & 0xFF;
+    }
+  }
+  std::ofstream f(path, std::ios::binary);
+  f.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+  return static_cast<bool>(f);
+}
+
+cairo_surface_t* Canvas(int w, int h, Rgb fill, cairo_t*& cr) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  cr = cairo_create(s);
+  Set(cr, fill);
+  cairo_paint(cr);
+  return s;
+}
+
+// The face of one main-window button: a symbol in a rounded box.
+enum class Symbol { kPrint, kPlot, kBlank, kHelp, kEnd, kPreview, kSettings, kAnnex, kOn, kOff };
+
+void Button_Face(cairo_t* cr, double x, double y, double w, double h, Symbol sym, int state) {
+  const double off = state == 3 ? 1 : 0;
+  const bool disabled = state == 2;
+  Rgb box = state == 1 ? Rgb{236, 242, 252} : state == 3 ? Rgb{200, 210, 228} : Rgb{226, 230, 238};
+  Rgb ink = disabled ? Rgb{150, 150, 150} : Rgb{30, 50, 90};
+  cairo_save(cr);
+  cairo_translate(cr, x + off, y + off);
+  cairo_new_path(cr);
+  const double r = 5;
+  cairo_arc(cr, w - r - 1, r + 1, r, -M_PI / 2, 0);
+  cairo_arc(cr, w - r - 1, h - r - 1, r, 0, M_PI / 2);
+  cairo_arc(cr, r + 1, h - r - 1, r, M_PI / 2, M_PI);
+  cairo_arc(cr, r + 1, r + 1, r, M_PI, 3 * M_PI / 2);
+  cairo_close_path(cr);
+  Set(cr, box);
+  cairo_fill_preserve(cr);
+  Set(cr, state == 1 ? Rgb{60, 110, 200} : Rgb{120, 130, 150});
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  Set(cr, ink);
+  cairo_set_line_width(cr, 2);
+  const double cx = w / 2, cy = h / 2;
+  switch (sym) {
+    case Symbol::kPrint:
+      cairo_rectangle(cr, cx - 11, cy - 3, 22, 10);
+      cairo_stroke(cr);
+      cairo_rectangle(cr, cx - 6, cy - 11, 12, 8);
+      cairo_stroke(cr);
+      cairo_rectangle(cr, cx - 6, cy + 4, 12, 8);
+      cairo_fill(cr);
+      break;
+    case Symbol::kPlot:
+      cairo_move_to(cr, cx - 11, cy + 10);
+      cairo_line_to(cr, cx - 4, cy - 2);
+      cairo_line_to(cr, cx + 3, cy + 5);
+      cairo_line_to(cr, cx + 11, cy - 9);
+      cairo_stroke(cr);
+      break;
+    case Symbol::kHelp: {
+      cairo_arc(cr, cx, cy - 4, 6, M_PI, 2.2 * M_PI);
+      cairo_line_to(cr, cx, cy + 4);
+      cairo_stroke(cr);
+      cairo_arc(cr, cx, cy + 9, 1.6, 0, 2 * M_PI);
+      cairo_fill(cr);
+      break;
+    }
+    case Symbol::kEnd:
+      cairo_rectangle(cr, cx - 8, cy - 11, 14, 22);
+      cairo_stroke(cr);
+      cairo_move_to(cr, cx + 2, cy);
+      cairo_line_to(cr, cx + 12, cy);
+      cairo_move_to(cr, cx + 8, cy - 4);
+      cairo_line_to(cr, cx + 12, cy);
+      cairo_line_to(cr, cx + 8, cy + 4);
+      cairo_stroke(cr);
+      break;
+    case Symbol::kPreview:
+      cairo_rectangle(cr, cx - 10, cy - 11, 15, 20);
+      cairo_stroke(cr);
+      cairo_arc(cr, cx + 3, cy + 2, 5, 0, 2 * M_PI);
+      cairo_stroke(cr);
+      cairo_move_to(cr, cx + 7, cy + 6);
+      cairo_line_to(cr, cx + 11, cy + 10);
+      cairo_stroke(cr);
+      break;
+    case Symbol::kSettings:
+      cairo_rectangle(cr, cx - 9, cy - 11, 18, 22);
+      cairo_stroke(cr);
+      for (int i = 0; i < 3; ++i) {
+        cairo_move_to(cr, cx - 5, cy - 5 + 5 * i);
+        cairo_line_to(cr, cx + 5, cy - 5 + 5 * i);
+      }
+      cairo_stroke(cr);
+      break;
+    case Symbol::kAnnex:
+      Set(cr, disabled ? Rgb{170, 170, 170} : Rgb{0, 51, 153});
+      cairo_rectangle(cr, cx - 12, cy - 8, 24, 16);
+      cairo_fill(cr);
+      Set(cr, disabled ? Rgb{220, 220, 220} : Rgb{255, 204, 0});
+      for (int i = 0; i < 12; ++i) {
+        cairo_arc(cr, cx + 5 * std::cos(i * M_PI / 6), cy + 5 * std::sin(i * M_PI / 6), 0.9, 0, 2 * M_PI);
+        cairo_fill(cr);
+      }
+      break;
+    case Symbol::kOn:
+    case Symbol::kOff:
+      Set(cr, disabled ? Rgb{150, 150, 150} : sym == Symbol::kOn ? Rgb{0, 140, 60} : Rgb{150, 60, 50});
+      cairo_arc(cr, cx, cy, 9, -0.35 * M_PI, 1.35 * M_PI);
+      cairo_stroke(cr);
+      cairo_move_to(cr, cx, cy - 12);
+      cairo_line_to(cr, cx, cy - 2);
+      cairo_stroke(cr);
+      break;
+    case Symbol::kBlank:
+      break;
+  }
+  cairo_restore(cr);
+}
+
+bool Buttons(const std::filesystem::path& dir) {
+  cairo_t* cr;
+  cairo_surface_t* s = Canvas(557, 203, {192, 192, 192}, cr);
+  // The banner behind the register tabs: a quiet gradient.
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 552, 0);
+  cairo_pattern_add_color_stop_rgb(g, 0, 0.84, 0.82, 0.78);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0.93, 0.94, 0.97);
+  cairo_set_source(cr, g);
+  cairo_rectangle(cr, 0, 0, 552, 48);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  struct Item {
+    int x, w;
+    Symbol sym;
+  };
+  const Item items[] = {{1, 42, Symbol::kPrint},    {44, 42, Symbol::kPlot},     {87, 42, Symbol::kBlank},
+                        {130, 42, Symbol::kHelp},   {173, 42, Symbol::kEnd},     {216, 42, Symbol::kPreview},
+                        {259, 42, Symbol::kSettings}, {302, 42, Symbol::kAnnex}, {345, 45, Symbol::kOn},
+                        {391, 45, Symbol::kOff}};
+  const int rows[4] = {51, 89, 127, 165};
+  for (int state = 0; state < 4; ++state)
+    for (const Item& it : items) Button_Face(cr, it.x, rows[state], it.w, 37, it.sym, state);
+  cairo_destroy(cr);
+  const bool ok = Write_Bmp(s, dir / "Buttons.bmp");
+  cairo_surface_destroy(s);
+  return ok;
+}
+
+// A turning wheel of spokes; frame f of n.
+void Spinner(cairo_t* cr, double cx, double cy, double r, int f, int n, Rgb ink) {
+  for (int i = 0; i < 12; ++i) {
+    const double a = 2 * M_PI * i / 12 + 2 * M_PI * f / n;
+    const double fade = 0.25 + 0.75 * i / 11.0;
+    cairo_set_source_rgb(cr, (255 - (255 - ink.r) * fade) / 255, (255 - (255 - ink.g) * fade) / 255,
+                         (255 - (255 - ink.b) * fade) / 255);
+    cairo_set_line_width(cr, r / 5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, cx + 0.45 * r * std::cos(a), cy + 0.45 * r * std::sin(a));
+    cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    cairo_stroke(cr);
+  }
+}
+
+bool Animations(const std::filesystem::path& dir) {
+  bool ok = true;
+  cairo_t* cr;
+  cairo_surface_t* s = Canvas(63 * 18, 63, {212, 208, 200}, cr);
+  for (int f = 0; f < 18; ++f) Spinner(cr, 63 * f + 31, 31, 26, f, 18, {30, 60, 140});
+  cairo_destroy(cr);
+  ok = Write_Bmp(s, dir / "Anima1.bmp") && ok;
+  cairo_surface_destroy(s);
+
+  s = Canvas(1 + 12 * 85, 86, {255, 255, 0}, cr);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);  // no yellow seam around the keyed picture
+  for (int f = 0; f < 12; ++f) Spinner(cr, 1 + 85 * f + 42, 43, 34, f, 12, {40, 90, 40});
+  cairo_destroy(cr);
+  ok = Write_Bmp(s, dir / "Anima2.bmp") && ok;
+  cairo_surface_destroy(s);
+
+  // An hourglass whose sand runs down over twelve frames.
+  s = Canvas(31 * 12, 61, {192, 192, 192}, cr);
+  for (int f = 0; f < 12; ++f) {
+    const double x = 31 * f;
+    cairo_set_source_rgb(cr, 0.35, 0.25, 0.15);
+    cairo_rectangle(cr, x + 3, 2, 25, 4);
+    cairo_rectangle(cr, x + 3, 55, 25, 4);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 1.5);
+    cairo_move_to(cr, x + 6, 6);
+    cairo_line_to(cr, x + 25, 6);
+    cairo_line_to(cr, x + 16.5, 30);
+    cairo_line_to(cr, x + 25, 55);
+    cairo_line_to(cr, x + 6, 55);
+    cairo_line_to(cr, x + 14.5, 30);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 0.9, 0.95, 1.0);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.3, 0.3, 0.4);
+    cairo_stroke(cr);
+    const double t = f / 11.0;
+    cairo_set_source_rgb(cr, 0.85, 0.65, 0.2);
+    const double top = 8 + 20 * t;  // upper sand sinks
+    cairo_move_to(cr, x + 6 + 8 * (top - 6) / 24, top);
+    cairo_line_to(cr, x + 25 - 8 * (top - 6) / 24, top);
+    cairo_line_to(cr, x + 15.5, 29);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    const double heap = 53 - 20 * t;  // lower sand rises
+    cairo_move_to(cr, x + 7, 54);
+    cairo_line_to(cr, x + 24, 54);
+    cairo_line_to(cr, x + 15.5, heap);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  }
+  cairo_destroy(cr);
+  ok = Write_Bmp(s, dir / "animsandclock.bmp") && ok;
+  cairo_surface_destroy(s);
+  return ok;
+}
+
+// One 26 x 19 cell per country number: a neutral flag of three stripes in colours of its own;
+// 17 (local definitions) white with a frame, 18 (Germany) black, red and gold, 19 (the standard
+// values) the blue of Europe with a ring of stars.
+bool Flags(const std::filesystem::path& dir) {
+  cairo_t* cr;
+  const int n = 20;
+  cairo_surface_t* s = Canvas(26, 19 * n, {255, 251, 240}, cr);
+  for (int k = 0; k < n; ++k) {
+    const double y = 19 * k;
+    Rgb stripes[3];
+    if (k == 18) {
+      stripes[0] = {0, 0, 0};
+      stripes[1] = {221, 0, 0};
+      stripes[2] = {255, 206, 0};
+    } else {
+      for (int i = 0; i < 3; ++i)
+        stripes[i] = {static_cast<double>((k * 67 + i * 90) % 200 + 40), static_cast<double>((k * 41 + i * 50) % 200 + 40),
+                      static_cast<double>((k * 97 + i * 30) % 200 + 40)};
+    }
+    if (k == 19) {
+      Set(cr, {0, 51, 153});
+      cairo_rectangle(cr, 1, y + 2, 24, 15);
+      cairo_fill(cr);
+      Set(cr, {255, 204, 0});
+      for (int i = 0; i < 12; ++i) {
+        cairo_arc(cr, 13 + 5 * std::cos(i * M_PI / 6), y + 9.5 + 5 * std::sin(i * M_PI / 6), 0.8, 0, 2 * M_PI);
+        cairo_fill(cr);
+      }
+    } else if (k == 17) {
+      Set(cr, {255, 255, 255});
+      cairo_rectangle(cr, 1, y + 2, 24, 15);
+      cairo_fill(cr);
+    } else {
+      for (int i = 0; i < 3; ++i) {
+        Set(cr, stripes[i]);
+        cairo_rectangle(cr, 1, y + 2 + 5 * i, 24, 5);
+        cairo_fill(cr);
+      }
+    }
+    cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
+    cairo_set_line_width(cr, 1);
+    cairo_rectangle(cr, 0.5, y + 1.5, 25, 16);
+    cairo_stroke(cr);
+  }
+  cairo_destroy(cr);
+  std::filesystem::create_directories(dir / "NAD");
+  const bool ok = Write_Bmp(s, dir / "EuroFlags.bmp") && Write_Bmp(s, dir / "NAD" / "EuroFlags.bmp");
+  cairo_surface_destroy(s);
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_pictures FOLDER\n");
+    return 2;
+  }
+  const std::filesystem::path dir = argv[1];
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (!Buttons(dir) || !Animations(dir) || !Flags(dir)) {
+    std::fprintf(stderr, "make_pictures: cannot write into %s\n", argv[1]);
+    return 1;
+  }
+  return 0;
+}

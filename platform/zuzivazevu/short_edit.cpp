@@ -1,0 +1,192 @@
+// Editing in place: one line of text in a white box, ended by Enter, Tab, Down, Esc or a click
+// elsewhere.
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/zuzivazevu/graphics.h"
+#include "platform/zuzivazevu/input.h"
+#include "platform/zuzivazevu/prop_sheet.h"
+#include "platform/zuzivazevu/screen_state.h"
+#include "platform/zuzivazevu/sheet_look.h"
+
+namespace {
+
+int g_scroll_visible = 0;  // Set_Short_Edit_Text_Scrollmode for the next text edit
+
+constexpr int kCell = 8;  // the fixed font's character width
+
+enum class End { kNext, kEsc, kClick };
+
+// Edits text (code page 850) in a box of `visible` characters at (x, y); at most max_len
+// characters; `accept` filters the typed characters.
+End Edit_Line(int x, int y, std::string& text, int max_len, int visible, bool (*accept)(int)) {
+  const int x2 = x + kCell * visible + 9, y2 = y + 19;
+  std::size_t caret = text.size();
+  std::size_t first = 0;  // first shown character
+  bool fresh = true;      // the first typed character replaces the whole text
+  Save_Screen_Rectangle(x, y, x2, y2);
+  auto draw = [&] {
+    if (caret < first) first = caret;
+    if (caret > first + static_cast<std::size_t>(visible) - 1)
+      first = caret - static_cast<std::size_t>(visible) + 1;
+    int cx1, cy1, cx2, cy2, fg;
+    pxQVwp(&cx1, &cy1, &cx2, &cy2);
+    pxQFgc(&fg);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    look::Field_Box(x, y, x2, y2, true);
+    pxView(x + 2, y + 2, x2 - 2, y2 - 2);
+    const std::string shown = text.substr(first, static_cast<std::size_t>(visible));
+    if (fresh && !text.empty()) {
+      pxFgc(Nearest_RGB_Color(10, 36, 106));
+      pxRect(x + 5, y + 3, x + 5 + kCell * static_cast<int>(shown.size()) - 1, y + 16);
+      screen::Draw_Text(x + 5, y + 14, shown, 0, 0xFFFFFF);
+    } else {
+      screen::Draw_Text(x + 5, y + 14, shown, 0, 0);
+      pxFgc(0);
+      const int cx = x + 5 + kCell * static_cast<int>(caret - first);
+      pxLine(cx, y + 3, cx, y + 16);
+    }
+    pxView(cx1, cy1, cx2, cy2);
+    pxFgc(fg);
+    pxFlsh();
+  };
+  draw();
+  End end = End::kEsc;
+  for (;;) {
+    screen::Event e;
+    if (!screen::Next_Input(e, -1)) {
+      end = End::kEsc;
+      break;
+    }
+    if (e.kind == screen::EventKind::kButtonDown) {
+      if (e.x >= x && e.x <= x2 && e.y >= y && e.y <= y2) {
+        fresh = false;
+        caret = std::min(text.size(), first + static_cast<std::size_t>(std::max(0, (e.x - x - 5 + kCell / 2) / kCell)));
+        draw();
+        continue;
+      }
+      screen::Unget_Input(e);
+      end = End::kClick;
+      break;
+    }
+    if (e.kind != screen::EventKind::kKey) continue;
+    const int key = getkey();
+    LAST_SHEET_EDIT_KEY = key;
+    if (key == 13 || key == 9 || key == 336) {
+      end = End::kNext;
+      break;
+    }
+    if (key == 27) {
+      end = End::kEsc;
+      break;
+    }
+    if (key == 271 || key == 328) {  // Shift+Tab, Up: this field is done
+      end = End::kClick;
+      break;
+    }
+    switch (key) {
+      case 8:
+        if (fresh) {
+          text.clear();
+          caret = 0;
+        } else if (caret > 0) {
+          text.erase(--caret, 1);
+        }
+        break;
+      case 339:
+        if (fresh) {
+          text.clear();
+          caret = 0;
+        } else if (caret < text.size()) {
+          text.erase(caret, 1);
+        }
+        break;
+      case 331: if (caret > 0) --caret; break;
+      case 333: if (caret < text.size()) ++caret; break;
+      case 327: caret = 0; break;
+      case 335: caret = text.size(); break;
+      default:
+        if (key >= 32 && key <= 255 && accept(key)) {
+          if (fresh) {
+            text.clear();
+            caret = 0;
+          }
+          if (static_cast<int>(text.size()) < max_len) text.insert(caret++, 1, static_cast<char>(key));
+        }
+        break;
+    }
+    fresh = false;
+    draw();
+  }
+  Restore_Screen_Rectangle();
+  pxFlsh();
+  return end;
+}
+
+bool Number_Character(int c) {
+  return (c >= '0' && c <= '9') || c == '.' || c == ',' || c == '-' || c == '+' || c == 'e' || c == 'E';
+}
+
+bool Any_Character(int) { return true; }
+
+// A number as typed: decimal point or comma, nothing else behind it.
+bool Parse_Number(std::string text, double& value) {
+  std::replace(text.begin(), text.end(), ',', '.');
+  const auto b = text.find_first_not_of(' ');
+  if (b == std::string::npos) return false;
+  const auto e = text.find_last_not_of(' ');
+  text = text.substr(b, e - b + 1);
+  char* end = nullptr;
+  errno = 0;
+  const double v = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(v)) return false;
+  value = v;
+  return true;
+}
+
+// Width in characters of a printf format ("%8.3f": 8), or 0.
+int Format_Width(const char* format) {
+  if (!format) return 0;
+  const char* p = std::strchr(format, '%');
+  if (!p) return 0;
+  ++p;
+  while (*p == '-' || *p == '+' || *p == ' ' || *p == '#' || *p == '0') ++p;
+  return std::atoi(p);
+}
+
+}  // namespace
+
+int Short_Edit_Float(int x, int y, const char* format, double* value) {
+  if (!value || !Grafik_Mode_Active()) return 0;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, format && *format ? format : "%g", *value);
+  std::string text = buf;
+  const auto b = text.find_first_not_of(' ');
+  text = b == std::string::npos ? std::string() : text.substr(b);
+  const int visible = std::max({Format_Width(format), static_cast<int>(text.size()), 6}) + 1;
+  const End end = Edit_Line(x, y, text, 40, visible, Number_Character);
+  if (end == End::kEsc) return 0;
+  double v;
+  if (Parse_Number(text, v)) *value = v;  // an unreadable number leaves the value as it was
+  return end == End::kNext ? 1 : 0;
+}
+
+int Short_Edit_Text(int x, int y, char* buffer, int length, int) {
+  const int visible_wish = g_scroll_visible;
+  g_scroll_visible = 0;
+  if (!buffer || length <= 0 || !Grafik_Mode_Active()) return 0;
+  std::string text(buffer, strnlen(buffer, static_cast<std::size_t>(length)));
+  const int visible = visible_wish > 0 && visible_wish < length ? visible_wish : length;
+  const End end = Edit_Line(x, y, text, length, std::max(1, visible), Any_Character);
+  if (end == End::kEsc) return 0;
+  std::memcpy(buffer, text.data(), text.size());
+  buffer[text.size()] = '\0';
+  return end == End::kNext ? 1 : 0;
+}
+
+void Set_Short_Edit_Text_Scrollmode(int visible) { g_scroll_visible = visible; }

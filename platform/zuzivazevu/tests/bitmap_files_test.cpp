@@ -1,0 +1,65 @@
+// Bitmap files: reading, the key colour, open source corners and missing files.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/zuzivazevu/graphics.h"
+#include "platform/zuzivazevu/headless.h"
+#include "testing/golden.h"
+
+namespace {
+
+// A 24-bit BMP of 2 x 2 pixels, bottom row first: top row red and the key colour, bottom row
+// blue and green.
+void Write_Small_Bmp(const std::string& path) {
+  std::vector<unsigned char> b(54 + 16, 0);
+  auto put = [&](int at, unsigned v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<unsigned char>(v >> (8 * i));
+  };
+  b[0] = 'B';
+  b[1] = 'M';
+  put(2, static_cast<unsigned>(b.size()));
+  put(10, 54);
+  put(14, 40);
+  put(18, 2);
+  put(22, 2);
+  b[26] = 1;
+  b[28] = 24;
+  const unsigned char rows[16] = {255, 0, 0, 0, 255, 0, 0, 0,      // blue, green (+2 padding)
+                                  0, 0, 255, 240, 251, 255, 0, 0};  // red, key
+  for (int i = 0; i < 16; ++i) b[54 + i] = rows[i];
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(b.data(), 1, b.size(), f);
+  std::fclose(f);
+}
+
+TEST(BitmapFiles, ScaledKeyedPartialAndMissing) {
+  testing_support::TempDir dir;
+  Write_Small_Bmp(dir.file("Flag.bmp"));
+  std::string error;
+  ASSERT_TRUE(Use_Headless_Screen(64, 48, "", &error)) << error;
+  ASSERT_EQ(Init_Grafik_Mode(), 0);
+  pxFgc(Nearest_RGB_Color(1, 2, 3));
+  pxRect(0, 0, 63, 47);
+  const std::string file = dir.file("FLAG.BMP");  // found whatever the case
+  pxDrawTransparentDIB(file.c_str(), 0, 0, 3, 3, 201, -1, 255, 251, 240);
+  // The whole picture (open source corners) is copied unscaled into the destination's corner.
+  EXPECT_EQ(Screen_Pixel(0, 0), 0xFF0000u);
+  EXPECT_EQ(Screen_Pixel(1, 0), 0x010203u);  // key colour left out
+  EXPECT_EQ(Screen_Pixel(0, 1), 0x0000FFu);
+  EXPECT_EQ(Screen_Pixel(2, 2), 0x010203u);
+  // An explicit source rectangle is scaled: the bottom row doubled into 4 x 2.
+  pxDrawPartialTransparentDIB(file.c_str(), 0, 1, 1, 1, 10, 10, 13, 11, 201, -1, -1, -1, -1);
+  EXPECT_EQ(Screen_Pixel(11, 11), 0x0000FFu);
+  EXPECT_EQ(Screen_Pixel(12, 10), 0x00FF00u);
+  // A missing picture is a white box framed in black.
+  pxDrawDIB("missing.bmp", 20, 20, 60, 44);
+  EXPECT_EQ(Screen_Pixel(20, 20), 0x000000u);
+  EXPECT_EQ(Screen_Pixel(22, 22), 0xFFFFFFu);
+  Exit_Grafik_Mode();
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+// The sheet editor played by a headless script: registers, an escape area, a scrollable area
+// with its slider and a number field.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/codepage/codepage.h"
+#include "platform/zuzivazevu/environment.h"
+#include "platform/zuzivazevu/graphics.h"
+#include "platform/zuzivazevu/headless.h"
+#include "platform/zuzivazevu/input.h"
+#include "platform/zuzivazevu/prop_sheet.h"
+#include "testing/golden.h"
+
+namespace {
+
+int g_paints = 0;
+
+// Content of 1000 pixels: a line and a label every 50 pixels.
+void Paint_Lines(int, int, int sy, int left, int top, int right, int bottom, int) {
+  ++g_paints;
+  pxFgc(Nearest_RGB_Color(255, 255, 255));
+  pxRect(left, top, right, bottom);
+  Pop_RFont(0x1000);
+  for (int y = 0; y < 1000; y += 50) {
+    const int sy_line = top + y - sy;
+    pxFgc(Nearest_RGB_Color(0, 0, 160));
+    pxLine(left, sy_line, right, sy_line);
+    const std::string label = "Zeile " + std::to_string(y / 50);
+    pxFgc(0);
+    pxText(left + 6, sy_line + 20, label.c_str(), static_cast<int>(label.size()));
+  }
+  Push_RFont();
+}
+
+class SheetTest : public ::testing::Test {
+ protected:
+  void Open(const std::string& script) {
+    std::string error;
+    ASSERT_TRUE(Use_Headless_Screen(640, 480, script, &error)) << error;
+    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    Init_Prop_Sheets();
+    Init_RFont();
+    Set_MouseWheel_Activity(1);
+  }
+  void TearDown() override {
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+  }
+
+  // The sheet of the test: two tabs (ids 11, 12), an escape area (id 100) over a scrollable
+  // area of 300 visible of 1000 pixels with a vertical slider, and a number field (id 7).
+  void Build(double* value) {
+    Define_Prop_Sheet(20, 20, 620, 460, 1, 0, "Blechdicke prüfen"_cp, 20, 1);
+    const int reg = Add_Register_to_PS(30, 60, 610, 450, 90);
+    Add_Member_to_Register(reg, 32, 112, 1, 11);
+    const int second = Add_Member_to_Register(reg, 113, 193, 1, 12);
+    Draw_Funny_Text_to_PS(44, 80, "Maße"_cp, 0x1000, 2);
+    Draw_Funny_Text_to_PS(125, 80, "Lasten"_cp, 0x1000, 2);
+    Set_Selected_Register_Member(second - 1);
+    Add_Escape_Area_to_PS(40, 100, 400, 400, 1, 100);
+    area_ = Add_Scrollable_Area_to_PS(40, 100, 400, 400, 1, 0, 10, 10, Paint_Lines, 0, 1);
+    const int slider = Add_VSlider_to_Scrollable_Area(area_, 5, 10, -1, 0);
+    Set_VSlider_Speed(slider, 0.1, 0.0);
+    Resize_Origin_of_Scrollable_Area_PS(area_, 360, 1000);
+    Draw_Funny_Text_to_PS(450, 112, "t [mm]", 0x1000, 2);
+    Add_Float_to_PS(450, 120, 8, "%8.3f", 1, 7, value);
+    Activate_Prop_Sheet();
+  }
+  int area_ = -1;
+};
+
+TEST_F(SheetTest, ScriptPlaysRegisterWheelSliderAndField) {
+  Open(
+      "click 150 75\n"            // the second tab
+      "move 200 250\n"
+      "wheel -2\n"                // two steps of a tenth of the visible height
+      "drag 409 150 409 200 100\n"  // the thumb 50 pixels down
+      "click 480 130\n"           // the number field
+      "type 12,5\n"
+      "key Enter\n"
+      "click 200 200\n");         // the escape area
+  double value = 3.0;
+  Build(&value);
+  EXPECT_EQ(Edit_Prop_Sheet(), 12);
+  EXPECT_EQ(Selected_Register_Member(), 2);
+  g_paints = 0;
+  EXPECT_EQ(Edit_Prop_Sheet(), 7);
+  EXPECT_DOUBLE_EQ(value, 12.5);
+  EXPECT_EQ(LAST_SHEET_EDIT_KEY, 13);
+  int sx = -1, sy = -1;
+  Inquire_Scrollable_Area_PS(area_, &sx, &sy);
+  EXPECT_EQ(sx, 0);
+  // The wheel scrolled 2 x 30 pixels, which put the thumb (80 of a 267-pixel track from 117)
+  // at 133; taken 17 pixels below its top and moved to 200: (200 - 17 - 117) x 700 / 187.
+  EXPECT_EQ(sy, 247);
+  EXPECT_GT(g_paints, 2);
+  EXPECT_EQ(Edit_Prop_Sheet(), 100);
+  EXPECT_EQ(Edit_Prop_Sheet(), -1);  // the script has ended
+  const double difference =
+      Screen_Png_Difference(testing_support::Test_Data_Path("tests/golden/prop_sheet.png"), 48);
+  EXPECT_GE(difference, 0.0) << "reference picture missing (UPDATE_GOLDEN=1 writes it)";
+  EXPECT_LT(difference, 0.01);
+}
+
+TEST_F(SheetTest, EscapeAndUnreadableNumberKeepTheValue) {
+  Open(
+      "click 480 130\n"
+      "type 99\n"
+      "key Esc\n"
+      "click 480 130\n"
+      "type 1,2,3\n"
+      "key Tab\n");
+  double value = 3.0;
+  Build(&value);
+  EXPECT_EQ(Edit_Prop_Sheet(), 7);
+  EXPECT_DOUBLE_EQ(value, 3.0);
+  EXPECT_EQ(LAST_SHEET_EDIT_KEY, 27);
+  EXPECT_EQ(Edit_Prop_Sheet(), 7);
+  EXPECT_DOUBLE_EQ(value, 3.0);
+}
+
+TEST_F(SheetTest, ScrollPositionStaysWithinTheContent) {
+  Open("");
+  double value = 0;
+  Build(&value);
+  int sx, sy;
+  for (const auto& [wish, expected] : {std::pair{-50, 0}, {350, 350}, {5000, 700}}) {
+    Set_Scrollable_Area_PS(area_, 0, wish);
+    Inquire_Scrollable_Area_PS(area_, &sx, &sy);
+    EXPECT_EQ(sy, expected) << wish;
+  }
+  Resize_Origin_of_Scrollable_Area_PS(area_, 360, 500);  // smaller content: the position follows
+  Inquire_Scrollable_Area_PS(area_, &sx, &sy);
+  EXPECT_EQ(sy, 200);
+}
+
+}  // namespace
