@@ -172,7 +172,8 @@ void Print_Symbol_List_Columns(std::FILE* print_list) {
   Set_Column_Style(3);
   Set_Columns_2(0.0, widest + 1.0);
   for (int i = 0; i < symbol_count; ++i) {
-    Column_Printf(print_list, "%s", symbols[i].symbol);
+    // The symbol's own styles (an open index) end before the meaning's cell.
+    Column_Printf(print_list, "%s%s", symbols[i].symbol, "╬r"_cp);
     Column_Printf(print_list, "%s", Meaning_Of(symbols[i]));
   }
   End_Columns(print_list);

@@ -254,6 +254,31 @@ TEST(TableHelpers, CellCommandsClampTheirHeights) {
             " ╬{╬R 7 -1 -1 -1 -1} "_cp);
 }
 
+TEST(ItemTableTest, OneItemPerLineWithNameUnitAndValues) {
+  const double forces[] = {12.345, -3.0};
+  const BarGroupRecord bars[] = {{4, 1, 6}, {3, 2, 9}};
+  PrintTableItem items[2] = {};
+  std::strcpy(items[0].name, "N");
+  std::strcpy(items[0].kind, "kN");
+  items[0].width = 7;
+  items[0].decimals = 2;
+  items[0].values = forces;
+  items[0].factor = 1.0;
+  std::strcpy(items[1].name, "As");
+  std::strcpy(items[1].kind, "GEW");
+  items[1].width = 12;
+  items[1].values = bars;
+  CapturedList list;
+  Print_Item_Table(list.file(), 2, 2, items);
+  EXPECT_EQ(list.Text(),
+            "#LAYOUT Y_POSITION_CM 1 0.1\n"
+            "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 3\n 3.000000 7.000000 25.000000\n"
+            " ╬bN╬r   kN╬r   12.35   -3.00 ╬{╬L 0 -1 -1 1.000000 1.000000 }\n"
+            " ╬u╬bAs╬r╬u           ╬b╬u4 î 20╬r  ╬b╬u3 î 32 2er Bnd.╬r\n"
+            "#END_OF_TEXT\n#LAYOUT Y_POSITION_CM 1 -0.4\n"_cp)
+      << Visible_Text(list.Text());
+}
+
 TEST(CombinationTableTest, FactorTextsGroupEqualFactors) {
   CombinationTable table;
   Init_Combination_Table(&table, 4, 3);
