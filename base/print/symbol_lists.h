@@ -10,7 +10,8 @@
 
 void Clear_Symbols();
 int Get_Symbol_Count();
-// Saves the count / sets the count back to the saved one.
+// Saves the count / sets the count back to the saved one, so that the symbols added since are
+// dropped (never above the current count: entries dropped since are not brought back).
 void Mark_Symbols();
 void Reset_Symbols_To_Mark();
 // Removes the last n entries (the count does not go below 0).

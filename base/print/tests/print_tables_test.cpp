@@ -291,7 +291,6 @@ TEST(CombinationTableTest, FactorTextsGroupEqualFactors) {
   table.combinations[0].first_factors[3] = 0.0;
   std::strcpy(table.combinations[0].name, "Grundkombination");
   table.no_name_column = 0;
-  table.no_situation_column = 1;
   CapturedList list;
   Print_Combination_Table(list.file(), &table);
   EXPECT_STREQ(Get_Combination_Name(0), "1.35╬/.╬r(Lf1+Lf2)+Lf3"_cp);
