@@ -225,17 +225,19 @@ int Activate_NAD() {
 }
 
 int Link_Position_NAD(const char* name) {
+  // The name may belong to the list that is built again here.
+  const std::string asked = name ? name : "";
   Build_NAD_Selection_List();
   Set_Active_Name(nullptr);
   if (!name) {
     Set_Active_Name(kGermanyName);
     return Activate_NAD();
   }
-  const bool local_values = std::strcmp(name, Local_Values_Name()) == 0;
-  Set_Active_Name(local_values ? kGermanyName : name);
+  const bool local_values = asked == Local_Values_Name();
+  Set_Active_Name(local_values ? kGermanyName : asked.c_str());
   Activate_NAD();
   if (local_values || last_found) return 0;
-  return Run_NAD_Warning_Sheet(name, list[1].name);
+  return Run_NAD_Warning_Sheet(asked.c_str(), list[1].name);
 }
 
 int NAD_Selection_Count() { return list_count; }
@@ -264,7 +266,7 @@ int Run_NAD_Warning_Sheet(const char* /*asked*/, const char* /*used*/) {
   // activation tells the print list (and standard output in a refresh run) meanwhile.
   if (!Refresh_Mode_Flag) {
     const char* note = Get_Pending_NAD_Note();
-    if (note) Output_Warning_Message("%s", note);
+    if (note) Output_Message("%s", note);
   }
   return 0;
 }
