@@ -28,6 +28,8 @@ constexpr double kGauss5Points[5] = {0.04691007703066802, 0.2307653449471585, 0.
 constexpr double kGauss5Weights[5] = {0.1184634425280945, 0.239314335249683, 0.2844444444444445,
                                       0.239314335249683, 0.1184634425280945};
 
+constexpr double kLongestCircleStretch = std::numbers::pi / 8;
+
 double Modified(double eps) { return eps * Law_Modification_Factors(eps, nullptr, nullptr); }
 
 // The piece for a modified strain: the first whose end is at or above it; null beyond the last
@@ -244,12 +246,17 @@ void Integrate_Circle_Group(const StressStrainLine* laws, const StrainPlane& wor
       sum.force[2] -= sigma0 * (yc * area - 2.0 * r * r * r * cos_sin2);
       continue;
     }
-    for (int g = 0; g < 5; ++g) {
-      const double tg = t1 + kGauss5Points[g] * (t2 - t1);
+    // The rule runs over stretches of at most π/8: over a whole half circle it misses the
+    // moments of a linear law by several per cent.
+    const int stretches = static_cast<int>(std::ceil((t2 - t1) / kLongestCircleStretch));
+    const double width = (t2 - t1) / stretches;
+    for (int q = 0; q < 5 * stretches; ++q) {
+      const int g = q % 5;
+      const double tg = t1 + (q / 5 + kGauss5Points[g]) * width;
       const double st = std::sin(tg);
       const double y = yc - r * std::cos(tg);
       const double w = r * st;  // half chord
-      const double da = kGauss5Weights[g] * (t2 - t1) * 2.0 * r * r * st * st;
+      const double da = kGauss5Weights[g] * width * 2.0 * r * r * st * st;
       double s = 0.0;
       double e = 0.0;
       Law_Piece_Eval(piece, 1.0, work.eps0 + work.k * y, &s, &e);
