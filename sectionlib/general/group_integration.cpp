@@ -42,6 +42,12 @@ const LawPiece* Piece_For(const StressStrainLine* laws, double modified) {
   return nullptr;
 }
 
+// Insertion sort of the few cut parameters of a shape.
+void Sort_Cuts(double* cuts, int n) {
+  for (int i = 1; i < n; ++i)
+    for (int j = i; j > 0 && cuts[j] < cuts[j - 1]; --j) std::swap(cuts[j], cuts[j - 1]);
+}
+
 // Parameters in (0, 1) along a straight run from modified strain ma to mb at which a piece
 // end is crossed, sorted, with 0 and 1 around them. Gives the number of entries.
 int Cut_Parameters(const StressStrainLine* laws, double ma, double mb, double* cuts) {
@@ -54,7 +60,7 @@ int Cut_Parameters(const StressStrainLine* laws, double ma, double mb, double* c
     const double e = laws->pieces[i].eps_end;
     if (e > low && e < high) cuts[n++] = (e - ma) / (mb - ma);
   }
-  std::sort(cuts + 1, cuts + n);
+  Sort_Cuts(cuts + 1, n - 1);
   cuts[n++] = 1.0;
   return n;
 }
@@ -221,7 +227,7 @@ void Integrate_Circle_Group(const StressStrainLine* laws, const StrainPlane& wor
     cuts[i] = std::atan2(std::sqrt(std::max(0.0, r * r - u * u)), u);
   }
   cuts[n - 1] = std::numbers::pi;
-  std::sort(cuts, cuts + n);
+  Sort_Cuts(cuts, n);
 
   IntegrationResult sum{};
   double(&t)[4][4] = sum.tangent;
