@@ -68,7 +68,8 @@ int Write_EC3_Parameters(std::FILE* stream, const EC3Parameters* record);
 // file of all sets and of older positions (search bounded by the next "#NAD"). A missing section
 // leaves its group at the defaults with version 0. Gives 0 after a complete read, 1 after a
 // failed group, 2 when a section was not found before the next set, 0 also at the end of the
-// stream; the status for a null stream or record.
+// stream; in the oldest layout the count of the last factor read (1 when all were read); the
+// status for a null stream or record.
 int Read_EC3_Parameters(std::FILE* stream, EC3Parameters* record, int status);
 // 1 when the variants differ or either group differs, else 0.
 int Compare_EC3_Parameters(const EC3Parameters* a, const EC3Parameters* b);

@@ -1,9 +1,9 @@
 #include "nad/parameters/ec5_parameters.h"
 
 #include "nad/parameters/part_io.h"
+#include "nad/parameters/section_search.h"
 
 #include <initializer_list>
-#include "nad/parameters/section_search.h"
 
 using nad_io::PartWriter;
 using nad_io::Read_Double;

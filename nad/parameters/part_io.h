@@ -6,7 +6,7 @@
 
 namespace nad_io {
 
-// Writes formatted pieces until one fails. result() is the result of the last write: the
+// Writes formatted texts until one fails. result() is the result of the last write: the
 // character count of a good one, negative for the failed one after which nothing more is
 // written.
 class PartWriter {
