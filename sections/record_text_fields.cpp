@@ -32,6 +32,9 @@ int Read_Text_Token(std::FILE* stream, char* buffer, int size) {
     c = std::fgetc(stream);
   }
   if (c != EOF) std::ungetc(c, stream);
-  Tilde_To_Blank(buffer);
+  if (std::strcmp(buffer, "~") == 0)
+    buffer[0] = '\0';  // the empty text
+  else
+    Tilde_To_Blank(buffer);
   return 0;
 }

@@ -7,6 +7,6 @@
 // Writes " " + the text with every blank as "~" + "\n"; 0 on success, 1 on a failed write.
 int Write_Text_Token(std::FILE* stream, const char* text);
 // Skips white space and reads one token into the buffer, every "~" turned into a blank. 0 when a
-// token of at most size - 1 characters was read; 1 at the end of the stream or for a longer
+// token of at most size - 1 characters was read (a lone "~" gives the empty text); 1 at the end of the stream or for a longer
 // token (the buffer then holds its first size - 1 characters, the rest stays unread).
 int Read_Text_Token(std::FILE* stream, char* buffer, int size);
