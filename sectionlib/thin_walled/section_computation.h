@@ -28,10 +28,10 @@
 #include "sectionlib/thin_walled/section_tree.h"
 
 // Computes the model. Gives the status word: 0, or the code of the first failed check (1 no node
-// or no line, 2 a line of zero length, 3 a line of mean thickness 0 or less); a status already
-// set is given back at once and nothing is computed. Memory for the result buffer or the shear
-// order that cannot be obtained gives status 7 with SectionValues cleared. Clears the degraded
-// flag when it starts computing.
+// or no line, 2 a line of zero length, 3 a line of mean thickness 0 or less), or a code set while
+// computing (7, 8); a status already set is given back at once and nothing is computed. Memory
+// for the result buffer or the shear order that cannot be obtained gives status 7 with
+// SectionValues cleared. Clears the degraded flag when it starts computing.
 std::int32_t Compute_Section();
 
 // Compute_Section, then the installed section-cache invalidator, so that a section cache does

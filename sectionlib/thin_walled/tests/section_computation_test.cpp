@@ -36,6 +36,7 @@ struct Node {
 struct Line {
   int id, a, b;
   double t_a = 1, t_b = 1;
+  int type = 0;
 };
 
 class SectionComputationTest : public ::testing::Test {
@@ -55,7 +56,7 @@ class SectionComputationTest : public ::testing::Test {
       LineParams p;
       p.value[0] = l.t_a;
       p.value[1] = l.t_b;
-      Add_Section_Line(l.id, 0, l.a, l.b, &p);
+      Add_Section_Line(l.id, l.type, l.a, l.b, &p);
     }
   }
 
@@ -196,8 +197,9 @@ TEST_F(SectionComputationTest, RectangleStripAndItsResult) {
 }
 
 TEST_F(SectionComputationTest, LSectionHasItsPrincipalAxesWithinAQuarterTurn) {
-  Build({{1, 0, 0}, {2, 10, 0}, {3, 0, 6}}, {{1, 1, 2}, {2, 1, 3}});
+  Build({{1, 0, 0}, {2, 6, 0}, {3, 0, 10}}, {{1, 1, 2}, {2, 1, 3}});
   ASSERT_EQ(Compute(), kSectionOk);
+  EXPECT_GT(Value(kCentroidIy), Value(kCentroidIz));
   const double alpha = Value(kPrincipalAngle);
   EXPECT_NE(alpha, 0);
   EXPECT_LE(std::fabs(alpha), kPi / 4);
@@ -250,6 +252,16 @@ TEST_F(SectionComputationTest, SeparatePlatesAreSeparateParts) {
   EXPECT_NEAR(Value(kCentroidIy), 20 * 2.5 * 2.5 + 2 * 10 / 12.0, 1e-9);
   std::int32_t sign = 0;
   EXPECT_EQ(Line_Entry_Code(2, &sign), 1 + 1 + 1000 * 3);  // after the first part's slot
+}
+
+TEST_F(SectionComputationTest, LineOfTypeOneCountsForTorsionButNotForTheArea) {
+  Build({{1, 0, 0}, {2, 10, 0}, {3, 10, 20}}, {{1, 1, 2, 2, 2}, {2, 2, 3, 1, 1, 1}});
+  ASSERT_EQ(Compute(), kSectionOk);
+  EXPECT_EQ(Section_Record()->children[0]->children[1]->kind, kTreeTypeOneLine);
+  EXPECT_NEAR(Value(kArea), 20, 1e-9);
+  EXPECT_NEAR(Value(kExtentZMax), 1, 1e-9);
+  EXPECT_NEAR(Value(kTorsionConstant), 10 / 3.0 * 8 + 20 / 3.0, 1e-9);
+  EXPECT_NEAR(Section_Record()->centre.area, 20 + 20, 1e-9);
 }
 
 TEST_F(SectionComputationTest, PresetsOfSectionValuesAndTorsion) {
