@@ -7,6 +7,7 @@
 #include <new>
 
 #include "base/envlib/allocation.h"
+#include "sectionlib/thin_walled/section_computation.h"
 
 std::int32_t Thickness_Terms_Always = 0;
 std::int32_t Multi_Part_Always = 0;
@@ -100,6 +101,8 @@ void Clear_Section_Model() {
   m.first_line = m.last_line = nullptr;
   m.cached_line = nullptr;
   m.cached_id = 0;
+  // The section tree refers to the lines just given back to the pool.
+  Forget_Section_Record();
   Release_Derived_Section_State();
 }
 

@@ -327,8 +327,8 @@ SectionLine* First_Section_Line();
 void Reset_Section_Model();
 
 // Status 0 and the degraded flag cleared; all nodes and lines go to the free lists; the
-// last-line cache and the derived state of the limit values are dropped. Head fields and the
-// section values stay.
+// last-line cache, the section tree of the last computation (which refers to the lines) and the
+// derived state of the limit values are dropped. Head fields and the section values stay.
 void Clear_Section_Model();
 
 // Appends a node; gives it, or null with status 7 when no record can be allocated. Ids are not

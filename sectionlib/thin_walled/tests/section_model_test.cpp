@@ -7,15 +7,17 @@
 #include <cstring>
 
 // Record allocations of the engine reach this wrapper (the test program is linked with
-// --wrap for Kvx_Malloc); it fails the next `fail_next_allocations` requests.
+// --wrap for Kvx_Malloc); it counts them and fails the next `fail_next_allocations` requests.
 namespace {
 int fail_next_allocations = 0;
+int allocation_requests = 0;
 }
 void* Real_Kvx_Malloc(const char* file, int line, const char* tag, std::size_t size)
     __asm__("__real__Z10Kvx_MallocPKciS0_m");
 void* Wrapped_Kvx_Malloc(const char* file, int line, const char* tag, std::size_t size)
     __asm__("__wrap__Z10Kvx_MallocPKciS0_m");
 void* Wrapped_Kvx_Malloc(const char* file, int line, const char* tag, std::size_t size) {
+  ++allocation_requests;
   if (fail_next_allocations > 0) {
     --fail_next_allocations;
     return nullptr;
@@ -88,22 +90,51 @@ TEST_F(SectionModelTest, DuplicateIdsBindTheLastNodeAndCountEveryMatch) {
   EXPECT_EQ(line->geometry.length, 0);
 }
 
+// Takes node records until the engine asks the heap for one: then the node pool is empty.
+SectionNode* Drain_Node_Pool() {
+  const int before = allocation_requests;
+  SectionNode* last = nullptr;
+  while (allocation_requests == before) last = Add_Section_Node(0, 0, 0);
+  return last;
+}
+
+// The same for line records, with lines between the nodes 1 and 2 of the model.
+void Drain_Line_Pool() {
+  const int before = allocation_requests;
+  while (allocation_requests == before) Add_Uniform_Section_Line(0, 1, 2, 1.0);
+}
+
+int Line_Count() {
+  int count = 0;
+  for (const SectionLine* line = First_Section_Line(); line; line = line->next) ++count;
+  return count;
+}
+
 TEST_F(SectionModelTest, AllocationFailureSetsStatusSeven) {
+  // Earlier tests of the program may have left records in the pools.
   Add_Section_Node(1, 0, 0);
+  Add_Section_Node(2, 1, 0);
+  const SectionNode* last = Drain_Node_Pool();
+  Drain_Line_Pool();
+  ASSERT_EQ(Section_Status(), kSectionOk);
   fail_next_allocations = 1;
   EXPECT_EQ(Add_Section_Node(2, 1, 0), nullptr);
   EXPECT_EQ(Section_Status(), kSectionMemoryExhausted);
-  EXPECT_EQ(First_Section_Node()->next, nullptr);
+  EXPECT_EQ(last->next, nullptr);
 
   Clear_Section_Model();
-  // The cleared records are reused without asking the heap.
-  fail_next_allocations = 2;
+  // The cleared records are reused without asking the heap: from here on every request fails.
+  fail_next_allocations = 1 << 30;
   Add_Section_Node(1, 0, 0);
   EXPECT_EQ(Section_Status(), kSectionOk);
   Add_Section_Node(2, 1, 0);
-  Add_Uniform_Section_Line(1, 1, 2, 1.0);
+  int reused = 0;
+  while (Section_Status() == kSectionOk && reused < 1000000) {
+    Add_Uniform_Section_Line(1, 1, 2, 1.0);
+    if (Section_Status() == kSectionOk) ++reused;
+  }
   EXPECT_EQ(Section_Status(), kSectionMemoryExhausted);
-  EXPECT_EQ(First_Section_Line(), nullptr);
+  EXPECT_EQ(Line_Count(), reused);  // the failed line was not appended
 }
 
 TEST_F(SectionModelTest, ClearKeepsHeadAndValuesResetRestoresThem) {
