@@ -9,20 +9,20 @@
 
 namespace {
 
-constexpr int kPieceLength = 1023;
+constexpr int kChunkLength = 1023;
 
-// Replaces every occurrence in the piece; counts them.
-std::string Rewrite_Piece(const std::string& piece, const std::string& pattern,
+// Replaces every occurrence in the chunk; counts them.
+std::string Rewrite_Chunk(const std::string& chunk, const std::string& pattern,
                           const std::string& replacement, int& count) {
   std::string out;
   std::size_t at = 0;
-  for (std::size_t found; (found = piece.find(pattern, at)) != std::string::npos;) {
-    out.append(piece, at, found - at);
+  for (std::size_t found; (found = chunk.find(pattern, at)) != std::string::npos;) {
+    out.append(chunk, at, found - at);
     out += replacement;
     at = found + pattern.size();
     ++count;
   }
-  out.append(piece, at, std::string::npos);
+  out.append(chunk, at, std::string::npos);
   return out;
 }
 
@@ -41,9 +41,9 @@ int Replace_In_File(const char* path, const char* pattern, const char* replaceme
   }
   int count = 0;
   bool ok = true;
-  char piece[kPieceLength + 1];
-  while (ok && std::fgets(piece, sizeof piece, in)) {
-    const std::string rewritten = Rewrite_Piece(piece, pattern, replacement, count);
+  char chunk[kChunkLength + 1];
+  while (ok && std::fgets(chunk, sizeof chunk, in)) {
+    const std::string rewritten = Rewrite_Chunk(chunk, pattern, replacement, count);
     ok = std::fwrite(rewritten.data(), 1, rewritten.size(), out) == rewritten.size();
   }
   ok = ok && !std::ferror(in);

@@ -2,8 +2,8 @@
 #pragma once
 
 // Replaces every occurrence of the pattern by the replacement, left to right and without overlap,
-// in pieces of at most 1023 characters (one line, or the part of a longer line; a pattern that
-// straddles two pieces is not found). The result is written to the path followed by ".tmp",
+// in chunks of at most 1023 characters (one line, or the part of a longer line; a pattern that
+// straddles two chunks is not found). The result is written to the path followed by ".tmp",
 // which then replaces the file. Gives the number of replacements; -1 for a null argument, an
 // empty pattern, a file that cannot be read, or a failed write, close or rename (the file then
 // stays as it was).

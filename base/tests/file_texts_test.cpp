@@ -26,7 +26,7 @@ TEST(ReplaceInFile, ReplacesEveryOccurrenceAndKeepsNoWorkFile) {
   const Case cases[] = {
       {"abab\n", "ab", "Z", 2, "ZZ\n"},
       {"aaa\nxaax\n", "aa", "b", 2, "ba\nxbx\n"},  // left to right, without overlap
-      {"abab", "ab", "", 2, ""},                   // a piece of nothing but the pattern
+      {"abab", "ab", "", 2, ""},                   // a chunk of nothing but the pattern
       {"kein Treffer\n", "zz", "y", 0, "kein Treffer\n"},
   };
   for (const Case& c : cases) {

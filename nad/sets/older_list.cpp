@@ -45,11 +45,15 @@ void Read_Parts(std::FILE* stream, NADListEntry* entry) {
   Read_EC5_Parameters(stream, &entry->ec5, 0);
 }
 
-// The block "Lastfaktoren": another word ends it without effect; the first value that does not
-// read ends it with the values read so far.
+// The block "Lastfaktoren": another word ends it without effect and stays in the stream (it may
+// begin the next set); the first value that does not read ends it with the values read so far.
 void Read_Load_Factor_Block(std::FILE* stream, NADListEntry* entry) {
+  const long start = std::ftell(stream);
   char word[64];
-  if (std::fscanf(stream, "%63s", word) != 1 || std::strcmp(word, "Lastfaktoren") != 0) return;
+  if (std::fscanf(stream, "%63s", word) != 1 || std::strcmp(word, "Lastfaktoren") != 0) {
+    if (start >= 0) std::fseek(stream, start, SEEK_SET);
+    return;
+  }
   int layout;
   if (std::fscanf(stream, "%d", &layout) != 1) return;
   const int pairs = layout > 0 ? kOlderFactorPairs : 7;

@@ -5,9 +5,9 @@
 //   FOLDER/NAD/Deutschland.NAD    the set "Deutschland", variant 1 (the rules of the German
 //                                 national annex). Its EN 1993-1-1 group holds the values of the
 //                                 German annex (Set_EC3_Variant_Values); the other parts hold
-//                                 the recommended values, since no German values are given for
-//                                 them here. (The older national-code column of the EN 1992
-//                                 defaults is no national annex and is not used.)
+//                                 the recommended values, with the variant flag 1 in every part.
+//                                 (The older national-code values of the EN 1992 defaults belong
+//                                 to no national annex and are not used.)
 //   FOLDER/Z7-VORX1/VERSION ...   the version text of each edition's program directory.
 //
 // Every value comes from the default routines of the parameter records, so the files always

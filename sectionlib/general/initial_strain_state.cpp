@@ -22,3 +22,14 @@ int Group_Initial_Strain_Active(const InitialStrainRecord* record) {
   if ((record->flags & kInitialStrainActiveBit) == 0) return 0;
   return record->e0 != 0.0 || record->ey != 0.0 || record->ez != 0.0;
 }
+
+double Group_Initial_Strain_At(const InitialStrainRecord* record, double y, double z) {
+  if ((g_mode & kInitialStrainModeOn) == 0 || record == nullptr) return 0.0;
+  if ((record->flags & kInitialStrainActiveBit) == 0) return 0.0;
+  return record->e0 + record->ey * y + record->ez * z;
+}
+
+int Initial_Strain_Active(const GeneralSection* section) {
+  if ((g_mode & kInitialStrainModeOn) == 0 || section == nullptr) return 0;
+  return (section->flags & kSectionHasInitialStrains) != 0 ? 1 : 0;
+}

@@ -18,3 +18,11 @@ void Set_Initial_Strain_Scale(double scale);
 // 1 when the mode word has bit 16, the record is given, its flags have bit 16 and one of
 // e0, ey, ez is not 0.
 int Group_Initial_Strain_Active(const InitialStrainRecord* record);
+// e0 + ey y + ez z when the mode word has bit 16, the record is given and its flags have bit
+// 16; otherwise 0.
+double Group_Initial_Strain_At(const InitialStrainRecord* record, double y, double z);
+
+struct GeneralSection;
+// 1 when the mode word has bit 16, the section is given and its flag bit 17 is set (some
+// group has an active initial strain; kept by the preparation).
+int Initial_Strain_Active(const GeneralSection* section);

@@ -370,7 +370,18 @@ int Restrict_Section_Laws(GeneralSection* section, int side) {
   for (int i = 0; i < count; ++i) {
     StressStrainLine* line = Section_Material_At(section, i);
     if (line == nullptr) continue;
-    const int n = std::min<int>(line->piece_count, kMaxLawPieces);
+    int n = std::min<int>(line->piece_count, kMaxLawPieces);
+    if ((side == 1 || side == 2) && n < kMaxLawPieces) {
+      // A piece whose range holds strains on both sides of 0 (the elastic range of a steel
+      // law) is split there, so that emptying one side leaves nothing of it on that side.
+      int j = 0;
+      while (j < n && line->pieces[j].eps_end <= 0.0) ++j;
+      if (j < n && (j == 0 || line->pieces[j - 1].eps_end < 0.0)) {
+        std::copy_backward(line->pieces + j, line->pieces + n, line->pieces + n + 1);
+        line->pieces[j].eps_end = 0.0;
+        line->piece_count = ++n;
+      }
+    }
     if (side == 1) {
       for (int j = 0; j < n && line->pieces[j].eps_end <= 0.0; ++j)
         line->pieces[j] = Empty_Piece(line->pieces[j].eps_end);

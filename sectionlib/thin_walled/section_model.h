@@ -131,6 +131,15 @@ struct OutlinePiece {
   std::int32_t reserved = 0;
 };
 
+// Bits of OutlinePiece::flags. The low four bits hold the piece number 0 ... 9 once all
+// outlines are complete.
+inline constexpr std::int32_t kOutlinePieceNumber = 0xF;
+inline constexpr std::int32_t kOutlinePieceValid = 0x10000000;
+inline constexpr std::int32_t kOutlinePieceArc = 0x20000000;
+// The piece lies at an end of its line where other lines meet it (pieces 0 and 9 at node A, 4
+// and 5 at node B).
+inline constexpr std::int32_t kOutlinePieceAtJoint = 0x40000000;
+// Not computed yet, or a piece of zero length: users skip pieces with this bit.
 inline constexpr std::int32_t kOutlinePieceEmpty = static_cast<std::int32_t>(0x80000000u);
 
 struct SectionNode {
@@ -388,6 +397,88 @@ inline constexpr std::int32_t kSideTagLeft = 0x20;   // outline started on its s
 inline constexpr std::int32_t kSideClosedCell = 0x10000;
 inline constexpr std::int32_t kSideOuterBoundary = 0x20000;
 
+// Builds the closed outline of every line: ten pieces in counter-clockwise order (the plate to
+// the left of the walk):
+//   0 node A -> corner point of the right face at A      5 node B -> corner point of the left face
+//   1 corner point -> start of the right face            6 corner point -> start of the left face
+//   2 the right face from A towards B (bound to the line) 7 the left face from B towards A
+//   3 end of the right face -> corner point at B         8 end of the left face -> corner point
+//   4 corner point -> node B                             9 corner point -> node A
+// Pieces 1, 3, 6 and 8 are half fillets, free-end roundings or empty. Where lines meet, the joint
+// is divided between them by straight pieces from the node to the corner point. Free ends are cut
+// with the end-cut rotations and rounded with the radii of the outline values. Needs the links of
+// Winged_Edge_Structure. Failures are diagnostics; a simpler shape takes the place of a corner
+// that cannot be built, and a line whose outline stays incomplete raises the degraded flag.
+void Set_Line_Outlines();
+
 // Frees the general sections derived by the limit values and releases the cached client
 // handle; called by Clear_Section_Model.
 void Release_Derived_Section_State();
+
+// ---------------------------------------------------------------------------------------------
+// Extents, transform and outline access
+
+// The bounding box of the section in cm. Gives 0 when the box is that of the last computation
+// (section values y_min < y_max and z_min < z_max), else 1 with the box computed now: in
+// multi-part mode from the outlines of the lines (which rebuilds the winged-edge fields and the
+// outline pieces), in simple mode from the centre lines widened by half the mean thickness. An
+// empty model gives (0, 0, 0, 0). Any output may be null.
+int Calc_Section_Extents(double* y_min, double* z_min, double* y_max, double* z_max);
+
+// A rigid motion of the model: first the shift, then the rotation about the origin
+// (counter-clockwise from the y axis towards the z axis).
+struct SectionTransform {
+  double dy = 0, dz = 0;  // cm
+  double angle = 0;       // radians
+};
+
+// Moves every node and rebuilds the geometry of every bound line (its rise and thicknesses
+// kept). Outline pieces, results and section values are left as they are: the model has to be
+// computed again. Gives 1, or 0 for a missing transform.
+int Transform_Section_Model(const SectionTransform* transform);
+
+// The ten outline pieces of the line with that id, or null when there is none.
+OutlinePiece* Get_Line_Outline(std::int32_t id);
+
+// The warping ordinates that the last computation left at the two ends of the line with that
+// id. Gives 1, or 0 when there is no such line (the outputs stay unchanged).
+int Get_Line_End_Warping(std::int32_t id, double* at_a, double* at_b);
+
+// The point at t in [-1, 1] along an outline piece: on the offset curve of its line for an arc
+// piece bound to a line, on its own circle for a free arc piece, else on the straight segment.
+// A missing piece gives (0, 0). Either output may be null.
+void Outline_Piece_Point(double t, const OutlinePiece* piece, double* y, double* z);
+
+// ---------------------------------------------------------------------------------------------
+// Moments of lines and outlines
+
+// The area integrals of a closed outline polygon about the model origin, and its extents.
+struct OutlineMoments {
+  double area = 0;
+  double y = 0, z = 0;             // ∫y dA, ∫z dA
+  double yy = 0, yz = 0, zz = 0;   // ∫y² dA, ∫yz dA, ∫z² dA
+  double yyy = 0, yyz = 0, yzz = 0, zzz = 0;
+  double y_min = 0, y_max = 0, z_min = 0, z_max = 0;
+};
+
+// Area and moments about the model origin of the piece of the line's centre line from node A to
+// the line parameter e, the thickness taken as a line density varying linearly from t_A to t_B
+// (the walls' own t³/12 terms are not included). Outputs may be null; the second moments are
+// written only where given. A missing line gives zeros. e = 1 gives the whole line.
+void Line_Piece_Moments(const SectionLine* line, double* area, double* first_y, double e,
+                        double* first_z, double* second_yy, double* second_zz,
+                        double* second_yz);
+
+// Adds the directed edge (y1, z1) -> (y2, z2) of a closed outline polygon to the record (Green's
+// theorem: an edge running counter-clockwise about the area adds positive area). `started` is 0
+// before the first edge of a record; the first edge sets the extents and `started` to 1.
+void Add_Outline_Edge(OutlineMoments* record, int* started, double y1, double z1, double y2,
+                      double z2);
+
+// The value at e in [-1, 1] of a line value stored as its end values and its deviations from
+// the straight interpolation at e = -0.6, -0.2, 0.2 and 0.6: the polynomial of degree 5 through
+// these six values.
+double Eval_Line_Quintic(const double deviations[4], double v_a, double v_b, double e);
+
+// The point of the centre line at e; (0, 0) for a missing geometry. Either output may be null.
+void Geometry_Centre_Point(const LineGeometry* geometry, double* y, double* z, double e);

@@ -146,6 +146,19 @@ TEST_F(ActiveSet, TheListStopsAtTheFirstMissingNumberAndBoundsNames) {
   EXPECT_EQ(NAD_Selection_Count(), 2);
 }
 
+TEST_F(ActiveSet, TheListKeepsAtMostItsUserSets) {
+  std::filesystem::create_directories(Path("dram/NADS"));
+  for (int n = 1; n <= kNADUserSetsMax + 1; ++n)
+    std::ofstream(Path(("dram/NADS/" + std::to_string(n) + ".NAD").c_str()))
+        << "NAD/Version 1\n\n 3 \xAESatz " << n << "\xAF 0\n";
+  testing::internal::CaptureStdout();
+  Build_NAD_Selection_List();
+  const std::string told = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(NAD_Selection_Count(), 2 + kNADUserSetsMax);
+  EXPECT_STREQ(NAD_Selection_Name(2 + kNADUserSetsMax - 1), "Satz 302");
+  EXPECT_NE(told.find("302"), std::string::npos);
+}
+
 TEST_F(ActiveSet, TheFirstOfTwoEqualNamesIsActivated) {
   auto first = Set_Of(3, "Doppelt", 0);
   first->ec3.part1.gamma_M0 = 1.01;

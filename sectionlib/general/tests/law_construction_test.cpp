@@ -196,9 +196,15 @@ TEST(StressStrainLine, RestrictToOneSide) {
   ASSERT_EQ(Restrict_Section_Laws(section, 1), 1);
   EXPECT_EQ(Stress(steel, -10.0), 0.0);
   EXPECT_DOUBLE_EQ(Stress(steel, 10.0), 500000.0);
-  EXPECT_DOUBLE_EQ(steel->pieces[0].jump_stress, -500000.0);  // from the emptied piece on
+  // The elastic range is split at 0: its compression half is emptied too.
+  EXPECT_EQ(Stress(steel, -1.0), 0.0);
+  EXPECT_DOUBLE_EQ(Stress(steel, 1.0), 500000.0 / 2.381);
+  EXPECT_DOUBLE_EQ(steel->pieces[1].jump_stress, 0.0);
+  EXPECT_DOUBLE_EQ(steel->pieces[1].jump_tangent, 500000.0 / 2.381);  // from the emptied piece on
   ASSERT_EQ(Restrict_Section_Laws(section, 2), 1);
   EXPECT_DOUBLE_EQ(Stress(steel, -10.0), -500000.0);
+  EXPECT_DOUBLE_EQ(Stress(steel, -1.0), -500000.0 / 2.381);
+  EXPECT_EQ(Stress(steel, 1.0), 0.0);
   EXPECT_EQ(Stress(steel, 10.0), 0.0);
   EXPECT_NE(section->flags & kSectionLawsValid, 0);
   Free_General_Section(section);
