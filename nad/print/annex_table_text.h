@@ -1,4 +1,4 @@
-// Pieces shared by the national-annex print tables: plain texts, the head of a clause table and
+// Texts shared by the national-annex print tables: plain texts, the head of a clause table and
 // the row of a partial factor. Every writer does nothing for a null print list.
 #pragma once
 
