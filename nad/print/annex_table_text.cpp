@@ -1,0 +1,22 @@
+#include "nad/print/annex_table_text.h"
+
+#include <string>
+
+#include "base/codepage/codepage.h"
+#include "base/envlib/console_output.h"
+
+void Put_Annex_Text(std::FILE* print_list, const char* text) {
+  Fprintf_If_Open(print_list, "%s", text);
+}
+
+void Open_Clause_Table(std::FILE* print_list) {
+  Fprintf_If_Open(print_list, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
+  Fprintf_If_Open(print_list, " Kapitel      Wert                          Bedeutung\n");
+}
+
+void Print_Partial_Factor_Row(std::FILE* print_list, const char* letters, double value,
+                              const char* meaning) {
+  const std::string symbol = std::string("└╬\\"_cp) + letters + "╬r"_cp;
+  Fprintf_If_Open(print_list, "              %-11.11s = %-5.2lf               %-40s\n",
+                  symbol.c_str(), value, meaning);
+}
