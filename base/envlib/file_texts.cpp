@@ -1,0 +1,71 @@
+#include "base/envlib/file_texts.h"
+
+#include "base/codepage/codepage.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr int kPieceLength = 1023;
+
+// Replaces every occurrence in the piece; counts them.
+std::string Rewrite_Piece(const std::string& piece, const std::string& pattern,
+                          const std::string& replacement, int& count) {
+  std::string out;
+  std::size_t at = 0;
+  for (std::size_t found; (found = piece.find(pattern, at)) != std::string::npos;) {
+    out.append(piece, at, found - at);
+    out += replacement;
+    at = found + pattern.size();
+    ++count;
+  }
+  out.append(piece, at, std::string::npos);
+  return out;
+}
+
+}  // namespace
+
+int Replace_In_File(const char* path, const char* pattern, const char* replacement) {
+  if (!path || !pattern || !replacement || !pattern[0]) return -1;
+  const std::string on_disk = Cp850_To_Utf8(path);
+  const std::string work = on_disk + ".tmp";
+  std::FILE* in = std::fopen(on_disk.c_str(), "rb");
+  if (!in) return -1;
+  std::FILE* out = std::fopen(work.c_str(), "wb");
+  if (!out) {
+    std::fclose(in);
+    return -1;
+  }
+  int count = 0;
+  bool ok = true;
+  char piece[kPieceLength + 1];
+  while (ok && std::fgets(piece, sizeof piece, in)) {
+    const std::string rewritten = Rewrite_Piece(piece, pattern, replacement, count);
+    ok = std::fwrite(rewritten.data(), 1, rewritten.size(), out) == rewritten.size();
+  }
+  ok = ok && !std::ferror(in);
+  std::fclose(in);
+  ok = std::fclose(out) == 0 && ok;
+  // Renaming over the old file keeps it whole until the new text is complete.
+  ok = ok && std::rename(work.c_str(), on_disk.c_str()) == 0;
+  if (!ok) {
+    std::remove(work.c_str());
+    return -1;
+  }
+  return count;
+}
+
+long long File_Time(const char* path) {
+  if (!path) return -1;
+  struct stat info;
+  if (stat(Cp850_To_Utf8(path).c_str(), &info) != 0) return -1;
+  return static_cast<long long>(info.st_mtime);
+}
+
+int File_Newer_Than(const char* path, long long time) {
+  const long long modified = File_Time(path);
+  return modified >= 0 && modified > time ? 1 : 0;
+}

@@ -1,0 +1,221 @@
+#include "nad/sets/set_files.h"
+
+#include "base/codepage/codepage.h"
+#include "base/envlib/text_stream.h"
+#include "nad/parameters/part_io.h"
+#include "nad/sets/active_set.h"
+#include "nad/sets/pending_note.h"
+#include "platform/zuzivazevu/environment.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr const char* kOlderFile = "/NADs-EC2.DEF";
+constexpr int kOlderLineLength = 300;
+
+std::FILE* Open_Path(const std::string& cp850_path, const char* mode) {
+  return std::fopen(Cp850_To_Utf8(cp850_path).c_str(), mode);
+}
+
+// DRAM/NADS/n.NAD, or the empty text without DRAM.
+std::string User_Set_Path(int file_number) {
+  const char* dram = KVXGetEnv("DRAM");
+  if (!dram) return {};
+  return std::string(dram) + "/NADS/" + std::to_string(file_number) + ".NAD";
+}
+
+std::string Builtin_Set_Path(const char* name) {
+  const char* data = KVXGetEnv("DATA");
+  if (!data || !name) return {};
+  return std::string(data) + "/NAD/" + name + ".NAD";
+}
+
+bool Is_Directory(const std::string& cp850_path) {
+  struct stat info;
+  return stat(Cp850_To_Utf8(cp850_path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Writes the set to the path through a work file beside it that replaces the old file only when
+// every write and the close succeeded.
+bool Write_Set_Replacing(const std::string& cp850_path, const NADSet* set) {
+  const std::string target = Cp850_To_Utf8(cp850_path);
+  const std::string work = target + ".tmp";
+  std::FILE* stream = std::fopen(work.c_str(), "w");
+  if (!stream) return false;
+  bool ok = Write_NAD_File(stream, set) >= 0 && !std::ferror(stream);
+  ok = std::fclose(stream) == 0 && ok;
+  ok = ok && std::rename(work.c_str(), target.c_str()) == 0;
+  if (!ok) std::remove(work.c_str());
+  return ok;
+}
+
+// Reads «name» and keeps at most the set name's length of it.
+void Read_Set_Name(std::FILE* stream, char (&name)[kNADSetNameMax + 1]) {
+  char buffer[kGuillemetTextMax + 1];
+  Read_Guillemet_String(stream, buffer);
+  Copy_String_Limited(name, buffer, sizeof name);
+}
+
+NADSet germany_set;
+int germany_loaded = 0;
+
+}  // namespace
+
+void Default_NAD_Set(NADSet* set) {
+  if (!set) return;
+  set->flag_number = kStandardSetFlag;
+  set->user_set = 0;
+  set->variant = 0;
+  std::snprintf(set->name, sizeof set->name, "%s", "EC-Standard");
+  Default_EC0_Parameters(&set->ec0);
+  Default_EC1_Tables(&set->ec1);
+  Default_EC2_Parameters(&set->ec2);
+  Default_EC3_Parameters(&set->ec3);
+  Default_EC5_Parameters(&set->ec5);
+  Default_EC6_Parameters(&set->ec6);
+  Default_EC9_Parameters(&set->ec9);
+}
+
+void Spread_NAD_Variant(NADSet* set) {
+  if (!set) return;
+  Set_EC1_Variant(&set->ec1, set->variant);
+  Set_EC2_Variant(&set->ec2, set->variant);
+  Set_EC3_Variant(&set->ec3, set->variant);
+  Set_EC5_Variant(&set->ec5, set->variant);
+  Set_EC6_Variant(&set->ec6, set->variant);
+  Set_EC9_Variant(&set->ec9, set->variant);
+}
+
+int Load_NAD_Set(int file_number, const char* name, NADSet* set) {
+  if (!set) return 0;
+  const std::string path = file_number != 0 ? User_Set_Path(file_number) : Builtin_Set_Path(name);
+  if (path.empty()) return 0;
+  std::FILE* stream = Open_Path(path, "r");
+  if (!stream) return 0;
+  if (!Read_NAD_File(stream, set)) {
+    std::fclose(stream);
+    return 0;
+  }
+  set->user_set = file_number > 0 ? 1 : 0;
+  Load_EC1_Set(file_number, set->name, &set->ec1);
+  Spread_NAD_Variant(set);
+  std::fclose(stream);
+  return 1;
+}
+
+int Read_NAD_File(std::FILE* stream, NADSet* set) {
+  if (!stream || !set) return 0;
+  int format_version;
+  if (std::fscanf(stream, "NAD/Version %d", &format_version) != 1) return 0;
+  std::fscanf(stream, "%d", &set->flag_number);
+  Read_Set_Name(stream, set->name);
+  std::fscanf(stream, "%d", &set->variant);
+  if (Find_Keyword_Line("#EC0", stream, nullptr)) Read_EC0_Parameters(stream, &set->ec0, 1);
+  if (Find_Keyword_Line("#EC2", stream, nullptr)) Read_EC2_Parameters(stream, &set->ec2);
+  if (Find_Keyword_Line("#EC3", stream, nullptr)) Read_EC3_Parameters(stream, &set->ec3, 1);
+  if (Find_Keyword_Line("#EC5", stream, nullptr)) Read_EC5_Parameters(stream, &set->ec5, 1);
+  if (Find_Keyword_Line("#EC6", stream, nullptr)) Read_EC6_Parameters(stream, &set->ec6);
+  if (Find_Keyword_Line("#EC9", stream, nullptr)) Read_EC9_Parameters(stream, &set->ec9);
+  return 1;
+}
+
+int Write_NAD_File(std::FILE* stream, const NADSet* set) {
+  if (!stream || !set) return 0;
+  nad_io::PartWriter out(stream);
+  if (!out.Put("NAD/Version 1\n\n") ||
+      !out.Put(" %d «%s» %d\n"_cp, set->flag_number, set->name, set->variant))
+    return out.result();
+  struct Part {
+    const char* keyword;
+    int (*write)(std::FILE*, const NADSet*);
+  };
+  static constexpr Part kParts[] = {
+      {"#EC0", [](std::FILE* f, const NADSet* s) { return Write_EC0_Parameters(f, &s->ec0); }},
+      {"#EC2", [](std::FILE* f, const NADSet* s) { return Write_EC2_Parameters(f, &s->ec2); }},
+      {"#EC3", [](std::FILE* f, const NADSet* s) { return Write_EC3_Parameters(f, &s->ec3); }},
+      {"#EC5", [](std::FILE* f, const NADSet* s) { return Write_EC5_Parameters(f, &s->ec5); }},
+      {"#EC6", [](std::FILE* f, const NADSet* s) { return Write_EC6_Parameters(f, &s->ec6); }},
+      {"#EC9", [](std::FILE* f, const NADSet* s) { return Write_EC9_Parameters(f, &s->ec9); }},
+  };
+  int result = 0;
+  for (const Part& part : kParts) {
+    if (!out.Put("\n\n%s\n", part.keyword)) return out.result();
+    result = part.write(stream, set);
+    if (result < 0) return result;
+  }
+  return result;
+}
+
+int Save_NAD_File(int file_number, const NADSet* set) {
+  const std::string path = User_Set_Path(file_number);
+  if (path.empty()) return 0;
+  if (!set) return std::remove(Cp850_To_Utf8(path).c_str()) == 0 ? 1 : 0;
+  return Write_Set_Replacing(path, set) ? 1 : 0;
+}
+
+int Write_Active_NAD_File(const char* identifier) {
+  if (!identifier) return 0;
+  const NADSet* active = Get_Active_NAD_Set();
+  return Write_Set_Replacing(std::string(identifier) + "_EC2.NAD", active) ? 1 : 0;
+}
+
+void Copy_EC2_Of_Germany(EC2Parameters* record) {
+  if (!record) return;
+  if (!germany_loaded) {
+    Default_EC2_Parameters(record);
+    // A set that cannot be loaded keeps the recommended values, never zeros.
+    Default_NAD_Set(&germany_set);
+    if (!Load_NAD_Set(0, "Deutschland", &germany_set)) Note_Germany_Copy_Fallback();
+    germany_loaded = 1;
+  }
+  Copy_EC2_Fields(record, &germany_set.ec2);
+}
+
+void Discard_Germany_Copy() {
+  Free_EC1_Tables(&germany_set.ec1);
+  germany_loaded = 0;
+}
+
+int Safeguard_Proper_Version() {
+  const char* dram = KVXGetEnv("DRAM");
+  if (!dram) {
+    std::printf("Safeguard_Proper_Version: ERROR %d\n", 1);
+    return 0;
+  }
+  const std::string directory = std::string(dram) + "/NADS";
+  if (Is_Directory(directory)) return 1;
+  if (mkdir(Cp850_To_Utf8(directory).c_str(), 0777) != 0) {
+    std::printf("Safeguard_Proper_Version: ERROR %d\n", 2);
+    return 0;
+  }
+  if (!Is_Directory(directory)) {
+    std::printf("Safeguard_Proper_Version: ERROR %d\n", 3);
+    return 0;
+  }
+  std::FILE* older = Open_Path(std::string(dram) + kOlderFile, "r");
+  if (!older) return 1;
+  auto record = std::make_unique<NADSet>();
+  int counter = 1;
+  char line[kOlderLineLength + 1];
+  while (std::fgets(line, sizeof line, older)) {
+    if (std::strncmp(line, "#NAD", 4) != 0) continue;
+    Default_NAD_Set(record.get());
+    std::fscanf(older, " %d", &record->flag_number);
+    Read_Set_Name(older, record->name);
+    Read_EC2_Parameters(older, &record->ec2);
+    Read_EC3_Parameters(older, &record->ec3, 0);
+    Read_EC5_Parameters(older, &record->ec5, 0);
+    Read_EC0_Parameters(older, &record->ec0, 0);
+    record->variant = 0;
+    Save_NAD_File(counter, record.get());
+    ++counter;
+  }
+  std::fclose(older);
+  Free_EC1_Tables(&record->ec1);
+  return 1;
+}
