@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "base/codepage/codepage.h"
 #include "base/widgets/view_internal.h"
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/graphics.h"

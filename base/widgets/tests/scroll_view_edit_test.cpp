@@ -1,12 +1,17 @@
 // The edit step played by headless scripts: clicks, short keys, fields and drop-down lists.
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
+#include <cstdint>
 #include <string>
 
 #include "base/widgets/drop_down_lists.h"
 #include "base/widgets/scroll_view.h"
 #include "base/widgets/scroll_view_edit.h"
 #include "base/widgets/tests/view_fixture.h"
+#include "platform/zuzivazevu/graphics.h"
+#include "testing/golden.h"
 
 namespace {
 
@@ -99,6 +104,22 @@ TEST_F(EditStep, GoOnSkipsADisabledField) {
   EXPECT_DOUBLE_EQ(c, 7.0);
 }
 
+TEST_F(EditStep, GoOnScrollsTheNextFieldIntoView) {
+  // The second field lies below the 440 visible pixels: its bottom comes 5 pixels above the
+  // view's bottom (20 + 600 + 5 - 460).
+  Open("click 130 55\ntype 2\nkey Tab\ntype 3\nkey Esc\n");
+  double a = 0, b = 0;
+  Add_View_Number_Field(view_, 100, 40, &a, "%6.2f", 0, 0, nullptr);
+  Add_View_Number_Field(view_, 100, 600, &b, "%6.2f", 0, 0, nullptr);
+  Layout_Scroll_View(view_);
+  EXPECT_EQ(Step(), 1);
+  EXPECT_DOUBLE_EQ(a, 2.0);
+  EXPECT_DOUBLE_EQ(b, 0.0);  // Esc keeps the value
+  int sx = -1, sy = -1;
+  Get_Scroll_View_Position(view_, &sx, &sy);
+  EXPECT_EQ(sy, 165);
+}
+
 double* Not_Negative(double* value) {
   if (*value < 0) *value = 0;
   return value;
@@ -124,6 +145,41 @@ TEST_F(EditStep, TextFieldEditsTheCallersBufferWithinItsLength) {
   Layout_Scroll_View(view_);
   EXPECT_EQ(Step(), 1);
   EXPECT_STREQ(name, "IPE 3000");
+}
+
+// The pixel of a PNG file as 0xRRGGBB, or 1 when it cannot be read.
+std::uint32_t Png_Pixel(const std::string& path, int x, int y) {
+  cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+  std::uint32_t rgb = 1;
+  if (cairo_surface_status(png) == CAIRO_STATUS_SUCCESS) {
+    cairo_surface_flush(png);
+    const auto* data = cairo_image_surface_get_data(png);
+    const int stride = cairo_image_surface_get_stride(png);
+    rgb = *reinterpret_cast<const std::uint32_t*>(data + y * stride + 4 * x) & 0xFFFFFFu;
+  }
+  cairo_surface_destroy(png);
+  return rgb;
+}
+
+TEST_F(EditStep, BitmapButtonShowsHoveredAndPressedFacesAndStoresAfterRelease) {
+  testing_support::TempDir dir;
+  const std::string hovered = dir.file("hovered.png"), pressed = dir.file("pressed.png");
+  // The button at content (300, 100), 40 x 20: on the screen (320, 120)-(359, 139). The
+  // pictures are taken at the next wait for input, which reads one event ahead.
+  Open("move 330 130\nmove 332 131\nmove 334 131\npng " + hovered + "\npress 330 130\npng " + pressed + "\nrelease 330 130\n");
+  const std::string strip = dir.file("button.bmp");
+  const std::uint32_t faces[] = {0xC0C0C0u, 0x4080E0u, 0x60A0FFu, 0x2050A0u};
+  Write_Bmp(strip, 160, 20, [&](int x, int) { return faces[x / 40]; });
+  int target = 0, on = 1;
+  Add_View_Bitmap_Button(view_, 300, 100, 40, 20, strip.c_str(), 0, Nearest_RGB_Color(255, 0, 255), 0,
+                         nullptr, 6, &target, &on);
+  Layout_Scroll_View(view_);
+  EXPECT_EQ(Screen_Pixel(340, 130), faces[1]);
+  EXPECT_EQ(Step(), 1);
+  EXPECT_EQ(target, 6);
+  EXPECT_EQ(Png_Pixel(hovered, 340, 130), faces[2]);
+  EXPECT_EQ(Png_Pixel(pressed, 340, 130), faces[3]);
+  EXPECT_EQ(Screen_Pixel(340, 130), faces[1]);
 }
 
 const ListOption kGrades[] = {{0, "S235"}, {0, "S275"}, {0, "S355"}, {0, "S420"}, {0, "S460"}};

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <string>
 
 #include "base/codepage/codepage.h"
@@ -14,37 +13,6 @@
 #include "testing/golden.h"
 
 namespace {
-
-// A 24-bit BMP of width x height pixels coloured by the function (0xRRGGBB).
-void Write_Bmp(const std::string& path, int width, int height, const std::function<std::uint32_t(int, int)>& rgb) {
-  const int row = (width * 3 + 3) / 4 * 4;
-  const std::uint32_t size = 54 + static_cast<std::uint32_t>(row * height);
-  unsigned char head[54] = {'B', 'M'};
-  auto put32 = [&](int at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) head[at + i] = static_cast<unsigned char>(v >> (8 * i));
-  };
-  put32(2, size);
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, static_cast<std::uint32_t>(width));
-  put32(22, static_cast<std::uint32_t>(height));
-  head[26] = 1;
-  head[28] = 24;
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
-  std::fwrite(head, 1, sizeof head, f);
-  std::string line(static_cast<std::size_t>(row), '\0');
-  for (int y = height - 1; y >= 0; --y) {  // bottom row first
-    for (int x = 0; x < width; ++x) {
-      const std::uint32_t c = rgb(x, y);
-      line[static_cast<std::size_t>(3 * x)] = static_cast<char>(c & 0xFF);
-      line[static_cast<std::size_t>(3 * x + 1)] = static_cast<char>((c >> 8) & 0xFF);
-      line[static_cast<std::size_t>(3 * x + 2)] = static_cast<char>((c >> 16) & 0xFF);
-    }
-    std::fwrite(line.data(), 1, line.size(), f);
-  }
-  std::fclose(f);
-}
 
 void Paint_Cross(int x1, int y1, int x2, int y2, void* colour) {
   pxFgc(*static_cast<int*>(colour));
