@@ -155,9 +155,11 @@ void Hover(int view) {
     if (s->stop_flag) message.wait_time = 100;
     return GetKVXMessage(mask, &message) != 0 || s->stop_flag;
   };
+  bool search_again = false;  // the mouse left an item: look again without waiting
   for (;;) {
     if (stopped() || ends()) return;
-    if (!wait() || stopped() || ends()) return;
+    if (!search_again && (!wait() || stopped() || ends())) return;
+    search_again = false;
     const ViewItem* found = nullptr;
     for (const ViewItem* item = s->first_item; item && !found; item = item->next) {
       const bool candidate =
@@ -185,6 +187,7 @@ void Hover(int view) {
     if (found->cursor != 0) setMouseCursor(0);
     if (found->has_text2) Show_Tooltip(&found->text2, false);
     if (!input || M_SCROLL != 0 || getkeymask() == 1) return;
+    search_again = true;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "base/widgets/scroll_view_edit.h"
 #include "base/widgets/tests/view_fixture.h"
 #include "platform/zuzivazevu/graphics.h"
+#include "platform/zuzivazevu/input.h"
 #include "testing/golden.h"
 
 namespace {
@@ -180,6 +181,25 @@ TEST_F(EditStep, BitmapButtonShowsHoveredAndPressedFacesAndStoresAfterRelease) {
   EXPECT_EQ(Png_Pixel(hovered, 340, 130), faces[2]);
   EXPECT_EQ(Png_Pixel(pressed, 340, 130), faces[3]);
   EXPECT_EQ(Screen_Pixel(340, 130), faces[1]);
+}
+
+TEST_F(EditStep, HotSpotTooltipComesAndGoesWithTheMouse) {
+  testing_support::TempDir dir;
+  const std::string shown = dir.file("tip.png");
+  // The hot spot covers the screen from (30, 30) to (120, 120); the box opens 20 pixels below
+  // the mouse.
+  Open("move 50 50\nmove 52 52\nmove 54 54\npng " + shown + "\nmove 300 300\nmove 302 300\n");
+  int target = 0;
+  Add_View_Hot_Spot(view_, 10, 10, 100, 100, 1, &target);
+  Set_Hot_Spot_Tooltip(view_, "Steifenabstand\nin mm", 0x1000, 0, 0);
+  Set_Hot_Spot_Cursor(view_, 1);
+  Layout_Scroll_View(view_);
+  const std::uint32_t background = Screen_Pixel(54, 80);
+  EXPECT_EQ(Step(), 0);
+  EXPECT_EQ(Png_Pixel(shown, 54, 80), 0xFFFFFFu);
+  EXPECT_EQ(Screen_Pixel(54, 80), background);
+  EXPECT_EQ(currentMouseCursor(), 0);
+  EXPECT_EQ(target, 0);
 }
 
 const ListOption kGrades[] = {{0, "S235"}, {0, "S275"}, {0, "S355"}, {0, "S420"}, {0, "S460"}};
