@@ -246,4 +246,29 @@ TEST_F(EditStep, LongOptionListShowsTheSelectionInItsMiddle) {
   EXPECT_GE(g.thumb_size, 6);
 }
 
+TEST_F(EditStep, BitmapListOpensWhereItsRowsFit) {
+  Open("");
+  // Cells of 16 x 16: rows of 20 pixels, a field 22 high; the view reaches from 20 to 460.
+  struct Case {
+    int count, y;
+    int top, rows;
+  };
+  const Case cases[] = {
+      {3, 60, 82, 3},    // below the field
+      {3, 430, 364, 3},  // above: 8 pixels below the field are too few
+      {40, 300, 54, 12}, // above with a scroll bar: (300 - 20 - 33) / 20 rows
+      {40, 100, 122, 15}, // below with a scroll bar: (460 - 122 - 25) / 20 rows
+      {100, 150, 172, 15},  // few of many rows: on below the view, (480 - 150 - 30) / 20
+  };
+  for (const Case& c : cases) {
+    int selection = 0;
+    Add_View_Bitmap_List(view_, 100, 40, "cells.bmp", 16, 16, c.count, 0, &selection, nullptr);
+    const DropDownGeometry g = Bitmap_List_Geometry(20, 460, 120, c.y, *Last_Item());
+    EXPECT_EQ(g.top, c.top) << c.count << " at " << c.y;
+    EXPECT_EQ(g.rows_shown, c.rows) << c.count << " at " << c.y;
+    EXPECT_EQ(g.height, c.rows * 20 + 6) << c.count << " at " << c.y;
+    EXPECT_EQ(g.thumb_size > 0, c.rows < c.count) << c.count << " at " << c.y;
+  }
+}
+
 }  // namespace
