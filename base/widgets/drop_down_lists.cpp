@@ -18,8 +18,8 @@ struct ListColours {
 };
 
 const ListColours& Colours() {
-  static const ListColours colours{Nearest_Color_Index(0, 0, 0),      Nearest_RGB_Color(235, 255, 255),
-                                   Nearest_Color_Index(0, 80, 150),   Nearest_RGB_Color(201, 237, 237),
+  static const ListColours colours{Nearest_Color_Index(0, 0, 0),     Nearest_RGB_Color(235, 255, 255),
+                                   Nearest_Color_Index(0, 80, 150),  Nearest_RGB_Color(201, 237, 237),
                                    Nearest_RGB_Color(255, 255, 255), Nearest_Color_Index(255, 0, 0)};
   return colours;
 }
@@ -61,7 +61,8 @@ void Draw_Scroll_Bar(const DropDownGeometry& g) {
   pxFgc(c.background);
   pxRect(right - 15, top + 1, right - 1, bottom - 1);
   pxFgc(c.black);
-  pxMask(right - 15, top + 3, right - 3, top + 15, view_detail::Mask_Bits(view_detail::ViewMask::kUpArrow), 2);
+  pxMask(right - 15, top + 3, right - 3, top + 15, view_detail::Mask_Bits(view_detail::ViewMask::kUpArrow),
+         2);
   pxMask(right - 15, bottom - 15, right - 3, bottom - 3,
          view_detail::Mask_Bits(view_detail::ViewMask::kDropDownArrow), 2);
   pxFgc(c.track);
@@ -84,8 +85,8 @@ void Draw_Marker(int x1, int y1, int x2, int y2) {
 enum class ListKind { kOptions, kBitmaps };
 
 // The modal loop shared by both lists.
-int Run_List(ListKind kind, ViewItem* item, DropDownGeometry g, int text_x, int marker_x1,
-             int marker_y1, int marker_x2, int marker_y2) {
+int Run_List(ListKind kind, ViewItem* item, DropDownGeometry g, int text_x, int marker_x1, int marker_y1,
+             int marker_x2, int marker_y2) {
   const int n = item->count;
   if (n <= 0 || !item->value) return 0;
   int current = std::clamp(*item->value, 0, n - 1);
@@ -112,7 +113,8 @@ int Run_List(ListKind kind, ViewItem* item, DropDownGeometry g, int text_x, int 
   KVXMessage message;
   for (;;) {
     InitKVXMessage(&message);
-    const unsigned int type = GetKVXMessage(KVX_MSG_KEY | KVX_MSG_WHEEL | KVX_MSG_LEFT | KVX_MSG_MOVE, &message);
+    const unsigned int type =
+        GetKVXMessage(KVX_MSG_KEY | KVX_MSG_WHEEL | KVX_MSG_LEFT | KVX_MSG_MOVE, &message);
     if (type == 0) break;  // no more input will come
     if (type == KVX_MSG_KEY) {
       const int key = hitkey() >= 0 ? getkey() : 27;

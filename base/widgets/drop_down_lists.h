@@ -9,13 +9,13 @@ struct ViewItem;
 
 // Where an open list lies and what it shows.
 struct DropDownGeometry {
-  int left = 0, top = 0;       // box, screen pixels
+  int left = 0, top = 0;  // box, screen pixels
   int width = 0, height = 0;
-  int row_height = 0;          // option list 13, bitmap list cell height + 4
+  int row_height = 0;  // option list 13, bitmap list cell height + 4
   int rows_shown = 0;
-  int thumb_size = 0;          // 0: no scroll bar
-  double pixels_per_row = 0;   // scroll bar pixels per scrolled row
-  int first = 0;               // first entry shown
+  int thumb_size = 0;         // 0: no scroll bar
+  double pixels_per_row = 0;  // scroll bar pixels per scrolled row
+  int first = 0;              // first entry shown
   int thumb_offset = 0;
 };
 

@@ -63,8 +63,8 @@ void Open_Area(int view, int x1, int y1, int x2, int y2, int horizontal, int ver
   s.y1 = y1;
   s.x2 = vertical ? x2 - 17 : x2;
   s.y2 = horizontal ? y2 - 17 : y2;
-  s.area = Add_Scrollable_Area_to_PS(s.x1, s.y1, s.x2, s.y2, 1, 0, 10, 10,
-                                     view_detail::Paint_Scroll_View, view, 1);
+  s.area = Add_Scrollable_Area_to_PS(s.x1, s.y1, s.x2, s.y2, 1, 0, 10, 10, view_detail::Paint_Scroll_View,
+                                     view, 1);
   if (vertical) {
     s.vertical_slider = Add_VSlider_to_Scrollable_Area(s.area, 5, 10, -1, 0);
     s.has_vertical_slider = true;
@@ -90,8 +90,7 @@ void Free_Items(ScrollViewSlot& s) {
 }
 
 void Apply_Slider_Activity(const ScrollViewSlot& s) {
-  if (s.has_vertical_slider)
-    Change_Activity_PS(s.vertical_slider, s.content_height > s.y2 - s.y1 ? 1 : -1);
+  if (s.has_vertical_slider) Change_Activity_PS(s.vertical_slider, s.content_height > s.y2 - s.y1 ? 1 : -1);
   if (s.has_horizontal_slider)
     Change_Activity_PS(s.horizontal_slider, s.content_width > s.x2 - s.x1 ? 1 : -1);
 }
@@ -122,10 +121,8 @@ ScrollViewShortKeys Read_Scroll_View_Short_Keys() {
 ScrollViewShortKeys Scroll_View_Short_Keys() { return g_short_keys; }
 
 int Any_Scroll_View_Short_Key() {
-  return g_short_keys.use_break || g_short_keys.use_ok || g_short_keys.use_help ||
-                 g_short_keys.use_jump
-             ? 1
-             : 0;
+  return g_short_keys.use_break || g_short_keys.use_ok || g_short_keys.use_help || g_short_keys.use_jump ? 1
+                                                                                                         : 0;
 }
 
 int Create_Scroll_View(int x1, int y1, int x2, int y2, int horizontal_slider, int vertical_slider) {
@@ -271,7 +268,8 @@ void Get_Scroll_View_Position(int view, int* x, int* y) {
 }
 
 void Save_Scroll_View_Position(int view) {
-  if (ScrollViewSlot* s = Slot_With_Area(view)) Inquire_Scrollable_Area_PS(s->area, &s->scroll_x, &s->scroll_y);
+  if (ScrollViewSlot* s = Slot_With_Area(view))
+    Inquire_Scrollable_Area_PS(s->area, &s->scroll_x, &s->scroll_y);
 }
 
 void Get_Scroll_View_Origin(int view, int* x, int* y) {

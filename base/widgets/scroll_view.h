@@ -22,7 +22,7 @@ struct TreeViewImage;
 struct TextBoxEditor;
 
 inline constexpr int kScrollViewSlots = 20;
-inline constexpr int kFreeScrollView = -1;      // area of a free slot
+inline constexpr int kFreeScrollView = -1;        // area of a free slot
 inline constexpr int kReservedScrollView = 9999;  // area of a reserved slot
 
 // Item kinds.
@@ -72,31 +72,31 @@ using ViewChoiceCallback = void (*)(int value);
 
 struct ViewItem {
   int kind = 0;
-  int colour = 0;        // text, line, fill, mask or key colour; text box: text colour
-  int font = 0;          // without the style bits
-  int style = 0;         // texts: 0 plain, 1 bold, 2 and 3 with a halo
-  int x1 = 0, y1 = 0;    // content coordinates (texts: base line start)
-  int x2 = 0, y2 = 0;    // far corner of rectangle items
-  int own_value = 0;     // radio button, text link, hot spot, bitmap button id, group mark id
-  int alt_colour = 0;    // text link highlight, text box background
-  int direction = 0;     // rotated text: GUI direction code
-  int char_width = 0;    // number and text fields: visible characters; option list: characters
-  int max_length = 0;    // text field and text box: characters the text may hold
-  int pixel_width = 0;   // option list: field width in pixels
-  int count = 0;         // option and bitmap list: entries
+  int colour = 0;                       // text, line, fill, mask or key colour; text box: text colour
+  int font = 0;                         // without the style bits
+  int style = 0;                        // texts: 0 plain, 1 bold, 2 and 3 with a halo
+  int x1 = 0, y1 = 0;                   // content coordinates (texts: base line start)
+  int x2 = 0, y2 = 0;                   // far corner of rectangle items
+  int own_value = 0;                    // radio button, text link, hot spot, bitmap button id, group mark id
+  int alt_colour = 0;                   // text link highlight, text box background
+  int direction = 0;                    // rotated text: GUI direction code
+  int char_width = 0;                   // number and text fields: visible characters; option list: characters
+  int max_length = 0;                   // text field and text box: characters the text may hold
+  int pixel_width = 0;                  // option list: field width in pixels
+  int count = 0;                        // option and bitmap list: entries
   int cell_width = 0, cell_height = 0;  // bitmap list
-  int source_row = 0;    // bitmap button
-  int cursor = 0;        // hot spot and bitmap button: mouse cursor, 0 none
+  int source_row = 0;                   // bitmap button
+  int cursor = 0;                       // hot spot and bitmap button: mouse cursor, 0 none
   int tooltip_font = 0, tooltip_colour = 0, tooltip_mode = 0;  // hot spot, kept only
-  int frame = 0;         // text box frame flag
-  int pinned = 0;        // bitmap drawn without the scroll offset
-  int spare = 0;         // bitmap list: the caller's spare int
-  int* value = nullptr;  // check box value; target of radio, link, hot spot, button; selection
-  int* enable = nullptr; // enabled while the int is non-zero; none: always enabled
+  int frame = 0;                                               // text box frame flag
+  int pinned = 0;                                              // bitmap drawn without the scroll offset
+  int spare = 0;                                               // bitmap list: the caller's spare int
+  int* value = nullptr;   // check box value; target of radio, link, hot spot, button; selection
+  int* enable = nullptr;  // enabled while the int is non-zero; none: always enabled
   double* number = nullptr;
-  char* buffer = nullptr;    // the caller's text (text field, text box)
-  std::string text;          // own copy: text, label, file name, format
-  std::string text2;         // disabled text or tooltip
+  char* buffer = nullptr;  // the caller's text (text field, text box)
+  std::string text;        // own copy: text, label, file name, format
+  std::string text2;       // disabled text or tooltip
   bool has_text2 = false;
   const ListOption* options = nullptr;
   const PictureImage* picture = nullptr;
@@ -192,12 +192,12 @@ void Add_View_Picture(int view, int x, int y, const PictureImage* picture, int c
 void Add_View_Rotated_Text(int view, int x, int y, const char* text, int font, int colour, int angle);
 void Add_View_Check_Box(int view, int x, int y, const char* label, int font, int colour, int* value,
                         int* enable);
-void Add_View_Radio_Button(int view, int x, int y, const char* label, int font, int colour,
-                           int own_value, int* target, int* enable);
-void Add_View_Text_Link(int view, int x, int y, const char* text, int font, int colour,
-                        int alignment, int highlight_colour, int value, int* target);
-void Add_View_Number_Field(int view, int x, int y, double* value, const char* format, int font,
-                           int colour, int* enable);
+void Add_View_Radio_Button(int view, int x, int y, const char* label, int font, int colour, int own_value,
+                           int* target, int* enable);
+void Add_View_Text_Link(int view, int x, int y, const char* text, int font, int colour, int alignment,
+                        int highlight_colour, int value, int* target);
+void Add_View_Number_Field(int view, int x, int y, double* value, const char* format, int font, int colour,
+                           int* enable);
 // A rectangle filled with the colour; Add_View_Frame is its second name.
 void Add_View_Filled_Rectangle(int view, int x1, int y1, int x2, int y2, int colour);
 void Add_View_Frame(int view, int x1, int y1, int x2, int y2, int colour);
@@ -207,13 +207,13 @@ void Add_View_Icon(int view, const TreeViewImage* image, int x1, int y1, int x2,
 // The buffer's length when added (at most 511) is the visible width and the maximum length: an
 // empty buffer gives a field that takes no text, so callers pad it with blanks first.
 void Add_View_Text_Field(int view, int x, int y, char* buffer, int font, int colour, int* enable);
-void Add_View_Option_List(int view, int x, int y, const ListOption* options, int font,
-                          int width_in_chars, int count, int* selection, int* enable);
-void Add_View_Bitmap_List(int view, int x, int y, const char* file, int cell_width,
-                          int cell_height, int count, int spare, int* selection, int* enable);
-void Add_View_Bitmap_Button(int view, int x, int y, int width, int height, const char* file,
-                            int source_row, int key_colour, int cursor, const char* tooltip,
-                            int id, int* target, int* enable);
+void Add_View_Option_List(int view, int x, int y, const ListOption* options, int font, int width_in_chars,
+                          int count, int* selection, int* enable);
+void Add_View_Bitmap_List(int view, int x, int y, const char* file, int cell_width, int cell_height,
+                          int count, int spare, int* selection, int* enable);
+void Add_View_Bitmap_Button(int view, int x, int y, int width, int height, const char* file, int source_row,
+                            int key_colour, int cursor, const char* tooltip, int id, int* target,
+                            int* enable);
 // The buffer holds at least maximum length + 1 bytes, zero behind the text; by convention the
 // text ends with a newline (Copy_Text_N makes such a buffer).
 void Add_View_Text_Box(int view, int x1, int y1, int x2, int y2, char* buffer, int max_length,

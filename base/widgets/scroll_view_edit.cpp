@@ -162,9 +162,8 @@ void Hover(int view) {
     search_again = false;
     const ViewItem* found = nullptr;
     for (const ViewItem* item = s->first_item; item && !found; item = item->next) {
-      const bool candidate =
-          (item->kind == kViewBitmapButton && view_detail::Item_Enabled(*item)) ||
-          (item->kind == kViewHotSpot && (item->cursor != 0 || item->has_text2));
+      const bool candidate = (item->kind == kViewBitmapButton && view_detail::Item_Enabled(*item)) ||
+                             (item->kind == kViewHotSpot && (item->cursor != 0 || item->has_text2));
       if (candidate && M_XPOS >= f.X(item->x1) && M_XPOS <= f.X(item->x2) && M_YPOS >= f.Y(item->y1) &&
           M_YPOS <= f.Y(item->y2))
         found = item;
@@ -242,7 +241,8 @@ int Edit_Field(ViewItem& item, const Frame& f) {
     case kViewTextField: {
       if (!item.buffer || item.max_length <= 0) break;
       char copy[kFieldBuffer] = {};
-      const std::size_t n = strnlen(item.buffer, static_cast<std::size_t>(std::min(item.char_width, kFieldBuffer - 1)));
+      const std::size_t n =
+          strnlen(item.buffer, static_cast<std::size_t>(std::min(item.char_width, kFieldBuffer - 1)));
       std::memcpy(copy, item.buffer, n);
       if (item.max_length < item.char_width) Set_Short_Edit_Text_Scrollmode(item.char_width);
       go_on = Short_Edit_Text(X - 8, Y - 14, copy, item.max_length, 0);
@@ -262,11 +262,14 @@ int Edit_Field(ViewItem& item, const Frame& f) {
 
 int Field_Width_For_Moving_On(const ViewItem& item) {
   switch (item.kind) {
-    case kViewTextField: return X_Width(item) * item.max_length;
+    case kViewTextField:
+      return X_Width(item) * item.max_length;
     case kViewNumberField:
       return Even(view_detail::Width_In_Font(view_detail::Number_Field_Text(item), item.font)) + 2;
-    case kViewOptionList: return item.pixel_width + 18;
-    default: return item.cell_width + 20;
+    case kViewOptionList:
+      return item.pixel_width + 18;
+    default:
+      return item.cell_width + 20;
   }
 }
 
@@ -284,8 +287,7 @@ void Scroll_Field_Into_View(ScrollViewSlot& s, const ViewItem& item, int fw) {
   s.scroll_y = nsy;
   Set_Scrollable_Area_PS(s.area, nsx, nsy);
   Inquire_Scrollable_Area_PS(s.area, &s.scroll_x, &s.scroll_y);
-  if (s.has_vertical_slider)
-    Change_Activity_PS(s.vertical_slider, s.content_height > s.y2 - s.y1 ? 1 : -1);
+  if (s.has_vertical_slider) Change_Activity_PS(s.vertical_slider, s.content_height > s.y2 - s.y1 ? 1 : -1);
   if (s.has_horizontal_slider)
     Change_Activity_PS(s.horizontal_slider, s.content_width > s.x2 - s.x1 ? 1 : -1);
 }

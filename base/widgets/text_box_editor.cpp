@@ -69,9 +69,7 @@ int Line_Of(const TextBoxEditor& e, int position) {
   return line;
 }
 
-void Clamp_Cursor(TextBoxEditor& e) {
-  e.cursor = std::max(0, std::min(e.cursor, e.length - 1));
-}
+void Clamp_Cursor(TextBoxEditor& e) { e.cursor = std::max(0, std::min(e.cursor, e.length - 1)); }
 
 int Base_Line(const TextBoxEditor& e, int line) { return e.y1 + 16 + kLineStep * (line - e.first_line); }
 
@@ -292,12 +290,24 @@ void Handle_Key(TextBoxEditor& e, int key) {
       Clear_Selection(e);
       e.cursor = e.length - 1;
       break;
-    case 328: Move_Cursor(e, 0, -1); break;
-    case 336: Move_Cursor(e, 0, 1); break;
-    case 329: Move_Cursor(e, 0, -std::max(1, e.visible_lines)); break;
-    case 337: Move_Cursor(e, 0, std::max(1, e.visible_lines)); break;
-    case 331: Move_Cursor(e, -1, 0); break;
-    case 333: Move_Cursor(e, 1, 0); break;
+    case 328:
+      Move_Cursor(e, 0, -1);
+      break;
+    case 336:
+      Move_Cursor(e, 0, 1);
+      break;
+    case 329:
+      Move_Cursor(e, 0, -std::max(1, e.visible_lines));
+      break;
+    case 337:
+      Move_Cursor(e, 0, std::max(1, e.visible_lines));
+      break;
+    case 331:
+      Move_Cursor(e, -1, 0);
+      break;
+    case 333:
+      Move_Cursor(e, 1, 0);
+      break;
     default:
       if ((key >= 32 && key <= 255) || key == 13) {
         Delete_Selection(e);
@@ -466,8 +476,8 @@ void Draw_Text_Box(TextBoxEditor* e, int x1, int y1, int x2, int y2) {
   pxView(vx1, vy1, vx2, vy2);
 }
 
-void Run_Text_Box_Edit_Mode(TextBoxEditor* e, int x1, int y1, int x2, int y2, int view_x1,
-                            int view_y1, int view_x2, int view_y2) {
+void Run_Text_Box_Edit_Mode(TextBoxEditor* e, int x1, int y1, int x2, int y2, int view_x1, int view_y1,
+                            int view_x2, int view_y2) {
   if (!e || !e->text) return;
   int vx1, vy1, vx2, vy2;
   pxQVwp(&vx1, &vy1, &vx2, &vy2);

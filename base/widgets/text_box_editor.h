@@ -16,7 +16,7 @@
 struct ViewItem;
 
 struct TextBoxEditor {
-  int cursor_x = 0, cursor_y = 0;  // where the cursor line was last drawn; x 0: none drawn
+  int cursor_x = 0, cursor_y = 0;      // where the cursor line was last drawn; x 0: none drawn
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // the box on the screen while it is edited
   int font = 0x1003;
   int background = 0;
@@ -45,8 +45,8 @@ void Draw_Text_Box(TextBoxEditor* editor, int x1, int y1, int x2, int y2);
 
 // The edit mode, run by the edit step for a click inside the box (the box's screen rectangle
 // and the view's screen rectangle); returns when the user clicks outside the box.
-void Run_Text_Box_Edit_Mode(TextBoxEditor* editor, int x1, int y1, int x2, int y2, int view_x1,
-                            int view_y1, int view_x2, int view_y2);
+void Run_Text_Box_Edit_Mode(TextBoxEditor* editor, int x1, int y1, int x2, int y2, int view_x1, int view_y1,
+                            int view_x2, int view_y2);
 
 // The editor being edited, or null.
 TextBoxEditor* Current_Text_Box();

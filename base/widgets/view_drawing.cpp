@@ -115,7 +115,8 @@ void Draw_Check_Or_Radio(const ViewItem& item, const Place& p) {
   const int X = p.X(item.x1), Y = p.Y(item.y1);
   const bool enabled = Item_Enabled(item);
   const int colour = enabled ? item.colour : Colours().grey;
-  const bool on = item.value && (item.kind == kViewCheckBox ? *item.value != 0 : *item.value == item.own_value);
+  const bool on =
+      item.value && (item.kind == kViewCheckBox ? *item.value != 0 : *item.value == item.own_value);
   if (!item.text.empty()) Styled_Text(X, Y, item.text, item.font, colour, item.style);
   if (item.image || item.image_off) {
     Draw_TreeViewImage(on ? item.image : item.image_off, X - 13, Y - 3, colour);
@@ -130,7 +131,7 @@ void Draw_Field(const ViewItem& item, const Place& p) {
   const int X = p.X(item.x1), Y = p.Y(item.y1);
   const bool enabled = Item_Enabled(item);
   const bool disabled_text = !enabled && item.has_text2;
-  const std::string shown = disabled_text ? item.text2
+  const std::string shown = disabled_text                   ? item.text2
                             : item.kind == kViewNumberField ? Number_Field_Text(item)
                                                             : Text_Field_Text(item);
   const int font = disabled_text ? 0x1000 : item.font;
@@ -196,8 +197,8 @@ void Draw_Bitmap_Button(const ViewItem& item, const Place& p) {
   const int sx = Item_Enabled(item) ? w : 0;
   int r, g, b;
   pxQCR(item.colour, &r, &g, &b);
-  pxDrawPartialTransparentDIB(item.text.c_str(), sx, item.source_row, sx + w - 1, item.source_row + h - 1,
-                              X1, Y1, X2 - 1, Y2 - 1, 201, -1, r, g, b);
+  pxDrawPartialTransparentDIB(item.text.c_str(), sx, item.source_row, sx + w - 1, item.source_row + h - 1, X1,
+                              Y1, X2 - 1, Y2 - 1, 201, -1, r, g, b);
 }
 
 void Draw_Item(const ViewItem& item, const Place& p) {
@@ -228,8 +229,8 @@ void Draw_Item(const ViewItem& item, const Place& p) {
         pxDrawTransparentDIB(item.text.c_str(), item.x1 + p.left, item.y1 + p.top, item.x2 + p.left,
                              item.y2 + p.top, 201, -1, r, g, b);
       else
-        pxDrawTransparentDIB(item.text.c_str(), p.X(item.x1), p.Y(item.y1), p.X(item.x2), p.Y(item.y2),
-                             201, -1, r, g, b);
+        pxDrawTransparentDIB(item.text.c_str(), p.X(item.x1), p.Y(item.y1), p.X(item.x2), p.Y(item.y2), 201,
+                             -1, r, g, b);
       return;
     }
     case kViewDrawingArea:
@@ -317,13 +318,20 @@ const ViewColours& Colours() {
 
 const void* Mask_Bits(ViewMask mask) {
   switch (mask) {
-    case ViewMask::kCheckTicked: return kTicked.bytes;
-    case ViewMask::kCheckEmpty: return kEmptyBox.bytes;
-    case ViewMask::kRadioSelected: return kRadioOn.bytes;
-    case ViewMask::kRadioEmpty: return kRadioOff.bytes;
-    case ViewMask::kDropDownArrow: return kDown.bytes;
-    case ViewMask::kUpArrow: return kUp.bytes;
-    case ViewMask::kOpenListMarker: return kMarker.bytes;
+    case ViewMask::kCheckTicked:
+      return kTicked.bytes;
+    case ViewMask::kCheckEmpty:
+      return kEmptyBox.bytes;
+    case ViewMask::kRadioSelected:
+      return kRadioOn.bytes;
+    case ViewMask::kRadioEmpty:
+      return kRadioOff.bytes;
+    case ViewMask::kDropDownArrow:
+      return kDown.bytes;
+    case ViewMask::kUpArrow:
+      return kUp.bytes;
+    case ViewMask::kOpenListMarker:
+      return kMarker.bytes;
   }
   return kEmptyBox.bytes;
 }
@@ -352,7 +360,8 @@ std::string Number_Field_Text(const ViewItem& item) {
   const int n = std::snprintf(buffer, sizeof buffer, item.text.c_str(), *item.number);
   if (n < 0) return std::string();
   std::string shown(buffer, static_cast<std::size_t>(std::min(n, kMaxFieldText)));
-  if (static_cast<int>(shown.size()) > item.char_width) shown.resize(static_cast<std::size_t>(item.char_width));
+  if (static_cast<int>(shown.size()) > item.char_width)
+    shown.resize(static_cast<std::size_t>(item.char_width));
   return shown;
 }
 
@@ -364,14 +373,13 @@ std::string Text_Field_Text(const ViewItem& item) {
 
 bool Item_Enabled(const ViewItem& item) { return !item.enable || *item.enable != 0; }
 
-void Draw_View_Items(const ScrollViewSlot& slot, int scroll_x, int scroll_y, int left, int top,
-                     int right, int bottom) {
+void Draw_View_Items(const ScrollViewSlot& slot, int scroll_x, int scroll_y, int left, int top, int right,
+                     int bottom) {
   const Place p{left, top, right, bottom, scroll_x, scroll_y, slot.background};
   for (const ViewItem* item = slot.first_item; item; item = item->next) Draw_Item(*item, p);
 }
 
-void Paint_Scroll_View(int, int scroll_x, int scroll_y, int left, int top, int right, int bottom,
-                       int view) {
+void Paint_Scroll_View(int, int scroll_x, int scroll_y, int left, int top, int right, int bottom, int view) {
   const ScrollViewSlot* s = Scroll_View_Slot(view);
   if (!s || s->active != 1) return;
   int colour = 0, vx1, vy1, vx2, vy2;

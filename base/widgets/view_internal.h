@@ -41,14 +41,14 @@ std::string Text_Field_Text(const ViewItem& item);
 bool Item_Enabled(const ViewItem& item);
 
 // Draws every item of the view into the screen rectangle with the given scroll position.
-void Draw_View_Items(const ScrollViewSlot& slot, int scroll_x, int scroll_y, int left, int top,
-                     int right, int bottom);
+void Draw_View_Items(const ScrollViewSlot& slot, int scroll_x, int scroll_y, int left, int top, int right,
+                     int bottom);
 // Draws the whole view as its paint callback does, at its current place and scroll position;
 // nothing unless the view is active.
 void Redraw_View(int view);
 // The paint callback handed to the GUI library.
-void Paint_Scroll_View(int area, int scroll_x, int scroll_y, int left, int top, int right,
-                       int bottom, int view);
+void Paint_Scroll_View(int area, int scroll_x, int scroll_y, int left, int top, int right, int bottom,
+                       int view);
 
 // Frees one item with what it owns.
 void Free_View_Item(ViewItem* item);

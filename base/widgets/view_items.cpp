@@ -192,8 +192,8 @@ void Add_View_Check_Box(int view, int x, int y, const char* label, int font, int
   Grow(*s, x + view_detail::Width_In_Font(item->text, item->font) + 10, y + 10);
 }
 
-void Add_View_Radio_Button(int view, int x, int y, const char* label, int font, int colour,
-                           int own_value, int* target, int* enable) {
+void Add_View_Radio_Button(int view, int x, int y, const char* label, int font, int colour, int own_value,
+                           int* target, int* enable) {
   ScrollViewSlot* s = Usable(view);
   if (!s) return;
   ViewItem* item = Append(*s, kViewRadioButton);
@@ -209,8 +209,8 @@ void Add_View_Radio_Button(int view, int x, int y, const char* label, int font, 
   Grow(*s, x + view_detail::Width_In_Font(item->text, item->font) + 10, y + 10);
 }
 
-void Add_View_Text_Link(int view, int x, int y, const char* text, int font, int colour,
-                        int alignment, int highlight_colour, int value, int* target) {
+void Add_View_Text_Link(int view, int x, int y, const char* text, int font, int colour, int alignment,
+                        int highlight_colour, int value, int* target) {
   ScrollViewSlot* s = Usable(view);
   if (!s) return;
   ViewItem* item = Append(*s, kViewTextLink);
@@ -228,8 +228,8 @@ void Add_View_Text_Link(int view, int x, int y, const char* text, int font, int 
   Grow(*s, x + w + 10, y + 10);
 }
 
-void Add_View_Number_Field(int view, int x, int y, double* value, const char* format, int font,
-                           int colour, int* enable) {
+void Add_View_Number_Field(int view, int x, int y, double* value, const char* format, int font, int colour,
+                           int* enable) {
   ScrollViewSlot* s = Usable(view);
   if (!s || !value) return;
   ViewItem* item = Append(*s, kViewNumberField);
@@ -245,8 +245,7 @@ void Add_View_Number_Field(int view, int x, int y, double* value, const char* fo
   char buffer[kMaxFieldText + 1];
   const int n = std::snprintf(buffer, sizeof buffer, item->text.c_str(), 0.0);
   item->char_width = std::clamp(n, 0, kMaxFieldText);
-  Grow(*s, x + view_detail::Width_In_Font(view_detail::Number_Field_Text(*item), item->font) + 10,
-       y + 10);
+  Grow(*s, x + view_detail::Width_In_Font(view_detail::Number_Field_Text(*item), item->font) + 10, y + 10);
 }
 
 void Add_View_Filled_Rectangle(int view, int x1, int y1, int x2, int y2, int colour) {
@@ -306,12 +305,11 @@ void Add_View_Text_Field(int view, int x, int y, char* buffer, int font, int col
   const int length = static_cast<int>(strnlen(buffer, kMaxFieldText));
   item->char_width = length;
   item->max_length = length;
-  Grow(*s, x + view_detail::Width_In_Font(view_detail::Text_Field_Text(*item), item->font) + 10,
-       y + 10);
+  Grow(*s, x + view_detail::Width_In_Font(view_detail::Text_Field_Text(*item), item->font) + 10, y + 10);
 }
 
-void Add_View_Option_List(int view, int x, int y, const ListOption* options, int font,
-                          int width_in_chars, int count, int* selection, int* enable) {
+void Add_View_Option_List(int view, int x, int y, const ListOption* options, int font, int width_in_chars,
+                          int count, int* selection, int* enable) {
   ScrollViewSlot* s = Usable(view);
   if (!s) return;
   ViewItem* item = Append(*s, kViewOptionList);
@@ -333,8 +331,8 @@ void Add_View_Option_List(int view, int x, int y, const ListOption* options, int
   Grow(*s, x + item->pixel_width + 10, y + 10);
 }
 
-void Add_View_Bitmap_List(int view, int x, int y, const char* file, int cell_width,
-                          int cell_height, int count, int spare, int* selection, int* enable) {
+void Add_View_Bitmap_List(int view, int x, int y, const char* file, int cell_width, int cell_height,
+                          int count, int spare, int* selection, int* enable) {
   ScrollViewSlot* s = Usable(view);
   if (!s) return;
   ViewItem* item = Append(*s, kViewBitmapList);
@@ -352,9 +350,9 @@ void Add_View_Bitmap_List(int view, int x, int y, const char* file, int cell_wid
   Grow(*s, x + cell_width + 31, y + cell_height + 16);
 }
 
-void Add_View_Bitmap_Button(int view, int x, int y, int width, int height, const char* file,
-                            int source_row, int key_colour, int cursor, const char* tooltip,
-                            int id, int* target, int* enable) {
+void Add_View_Bitmap_Button(int view, int x, int y, int width, int height, const char* file, int source_row,
+                            int key_colour, int cursor, const char* tooltip, int id, int* target,
+                            int* enable) {
   ScrollViewSlot* s = Usable(view);
   if (!s) return;
   ViewItem* item = Append(*s, kViewBitmapButton);

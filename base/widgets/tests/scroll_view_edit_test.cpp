@@ -1,14 +1,14 @@
 // The edit step played by headless scripts: clicks, short keys, fields and drop-down lists.
-#include <gtest/gtest.h>
+#include "base/widgets/scroll_view_edit.h"
 
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
 #include "base/widgets/drop_down_lists.h"
 #include "base/widgets/scroll_view.h"
-#include "base/widgets/scroll_view_edit.h"
 #include "base/widgets/tests/view_fixture.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/input.h"
@@ -167,7 +167,8 @@ TEST_F(EditStep, BitmapButtonShowsHoveredAndPressedFacesAndStoresAfterRelease) {
   const std::string hovered = dir.file("hovered.png"), pressed = dir.file("pressed.png");
   // The button at content (300, 100), 40 x 20: on the screen (320, 120)-(359, 139). The
   // pictures are taken at the next wait for input, which reads one event ahead.
-  Open("move 330 130\nmove 332 131\nmove 334 131\npng " + hovered + "\npress 330 130\npng " + pressed + "\nrelease 330 130\n");
+  Open("move 330 130\nmove 332 131\nmove 334 131\npng " + hovered + "\npress 330 130\npng " + pressed +
+       "\nrelease 330 130\n");
   const std::string strip = dir.file("button.bmp");
   const std::uint32_t faces[] = {0xC0C0C0u, 0x4080E0u, 0x60A0FFu, 0x2050A0u};
   Write_Bmp(strip, 160, 20, [&](int x, int) { return faces[x / 40]; });
@@ -254,10 +255,10 @@ TEST_F(EditStep, BitmapListOpensWhereItsRowsFit) {
     int top, rows;
   };
   const Case cases[] = {
-      {3, 60, 82, 3},    // below the field
-      {3, 430, 364, 3},  // above: 8 pixels below the field are too few
-      {40, 300, 54, 12}, // above with a scroll bar: (300 - 20 - 33) / 20 rows
-      {40, 100, 122, 15}, // below with a scroll bar: (460 - 122 - 25) / 20 rows
+      {3, 60, 82, 3},       // below the field
+      {3, 430, 364, 3},     // above: 8 pixels below the field are too few
+      {40, 300, 54, 12},    // above with a scroll bar: (300 - 20 - 33) / 20 rows
+      {40, 100, 122, 15},   // below with a scroll bar: (460 - 122 - 25) / 20 rows
       {100, 150, 172, 15},  // few of many rows: on below the view, (480 - 150 - 30) / 20
   };
   for (const Case& c : cases) {

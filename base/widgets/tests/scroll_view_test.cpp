@@ -1,10 +1,11 @@
 // Scroll views and their items: extents, styles, the item list, slots and scrolling.
+#include "base/widgets/scroll_view.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "base/codepage/codepage.h"
-#include "base/widgets/scroll_view.h"
 #include "base/widgets/tests/view_fixture.h"
 #include "base/widgets/view_internal.h"
 
@@ -32,11 +33,26 @@ TEST_F(ViewItems, ExtentsGrowByKind) {
   };
   const Case cases[] = {
       {"hot spot", [](int v) { Add_View_Hot_Spot(v, 10, 20, 200, 40, 1, nullptr); }, 210, 50},
-      {"filled rectangle without margin", [](int v) { Add_View_Filled_Rectangle(v, 10, 20, 200, 40, 0); }, 200, 40},
+      {"filled rectangle without margin", [](int v) { Add_View_Filled_Rectangle(v, 10, 20, 200, 40, 0); },
+       200, 40},
       {"line", [](int v) { Add_View_Line(v, 150, 30, 20, 5, 0); }, 160, 40},
-      {"bitmap button", [](int v) { Add_View_Bitmap_Button(v, 10, 20, 50, 24, "b.bmp", 0, 0, 0, nullptr, 1, nullptr, nullptr); }, 60, 44},
-      {"text box", [](int v) { static char t[] = "\n"; Add_View_Text_Box(v, 5, 5, 100, 80, t, 10, 0, 15, 1, nullptr); }, 104, 84},
-      {"bitmap list", [](int v) { int static s = 0; Add_View_Bitmap_List(v, 10, 10, "l.bmp", 16, 12, 3, 0, &s, nullptr); }, 57, 38},
+      {"bitmap button",
+       [](int v) {
+         Add_View_Bitmap_Button(v, 10, 20, 50, 24, "b.bmp", 0, 0, 0, nullptr, 1, nullptr, nullptr);
+       },
+       60, 44},
+      {"text box",
+       [](int v) {
+         static char t[] = "\n";
+         Add_View_Text_Box(v, 5, 5, 100, 80, t, 10, 0, 15, 1, nullptr);
+       },
+       104, 84},
+      {"bitmap list",
+       [](int v) {
+         int static s = 0;
+         Add_View_Bitmap_List(v, 10, 10, "l.bmp", 16, 12, 3, 0, &s, nullptr);
+       },
+       57, 38},
       {"group mark grows nothing", [](int v) { Mark_View_Items(v, 7); }, 0, 0},
   };
   for (const Case& c : cases) {
@@ -56,7 +72,8 @@ TEST_F(ViewItems, StyleBitsLeaveTheFont) {
     int style;
   };
   // A halo text is never bold; 0x20000 wins over 0x40000.
-  for (const Case& c : {Case{0x11000, 1}, Case{0x21000, 2}, Case{0x41000, 3}, Case{0x71000, 2}, Case{0x51000, 3}}) {
+  for (const Case& c :
+       {Case{0x11000, 1}, Case{0x21000, 2}, Case{0x41000, 3}, Case{0x71000, 2}, Case{0x51000, 3}}) {
     Add_View_Text(view_, 10, 20, "Text", c.font, 0, 0);
     EXPECT_EQ(Last_Item()->style, c.style) << std::hex << c.font;
     EXPECT_EQ(Last_Item()->font, 0x1000) << std::hex << c.font;

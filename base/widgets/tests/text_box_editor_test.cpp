@@ -1,4 +1,6 @@
 // The text box editor: keys, clipboard and line breaking, played by headless scripts.
+#include "base/widgets/text_box_editor.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,7 +9,6 @@
 #include "base/envlib/text_serialise.h"
 #include "base/widgets/scroll_view.h"
 #include "base/widgets/tests/view_fixture.h"
-#include "base/widgets/text_box_editor.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/input.h"
 
@@ -74,9 +75,9 @@ TEST_F(TextBox, LinesBreakAfterTheLastBlankOrInsideALongWord) {
   const Case cases[] = {
       {"abc\n", {0, 4}},
       {"\n\nx", {0, 1, 2, 3}},
-      {"eins zwei drei\n", {0, 10, 15}},          // cut after the blank behind "zwei"
-      {"Querschnittswerte\n", {0, 11, 18}},        // no blank: cut after the 11th character
-      {"abcdefghij\n", {0, 11}},                   // ten characters fit
+      {"eins zwei drei\n", {0, 10, 15}},     // cut after the blank behind "zwei"
+      {"Querschnittswerte\n", {0, 11, 18}},  // no blank: cut after the 11th character
+      {"abcdefghij\n", {0, 11}},             // ten characters fit
   };
   for (const Case& c : cases) {
     char* text = Copy_Text_N(c.text, 40);

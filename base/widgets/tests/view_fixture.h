@@ -17,7 +17,8 @@
 #include "platform/zuzivazevu/prop_sheet.h"
 
 // A 24-bit BMP of width x height pixels coloured by the function (0xRRGGBB).
-inline void Write_Bmp(const std::string& path, int width, int height, const std::function<std::uint32_t(int, int)>& rgb) {
+inline void Write_Bmp(const std::string& path, int width, int height,
+                      const std::function<std::uint32_t(int, int)>& rgb) {
   const int row = (width * 3 + 3) / 4 * 4;
   const std::uint32_t size = 54 + static_cast<std::uint32_t>(row * height);
   unsigned char head[54] = {'B', 'M'};

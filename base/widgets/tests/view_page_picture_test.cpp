@@ -61,29 +61,31 @@ TEST_F(PagePicture, OneItemOfEveryKind) {
 
   const int v = view_;
   Add_View_Filled_Rectangle(v, 0, 0, 582, 24, Nearest_RGB_Color(220, 230, 245));  // 11
-  Add_View_Text(v, 10, 17, "Eingabe der Querschnittswerte"_cp, 0x11000, 0, 0);      // 1
+  Add_View_Text(v, 10, 17, "Eingabe der Querschnittswerte"_cp, 0x11000, 0, 0);    // 1
   Add_View_Text(v, 570, 17, "rechts"_cp, 0x21000, Nearest_RGB_Color(0, 0, 160), 1);
-  Add_View_Line(v, 10, 30, 570, 30, Nearest_RGB_Color(128, 128, 128));               // 2
+  Add_View_Line(v, 10, 30, 570, 30, Nearest_RGB_Color(128, 128, 128));                    // 2
   Add_View_Bitmap(v, picture.c_str(), 10, 40, 69, 69, Nearest_RGB_Color(255, 255, 255));  // 3
-  Add_View_Drawing_Area(v, 90, 40, 140, 69, &blue, Paint_Cross);                     // 4
-  Add_View_Picture(v, 160, 50, &arrow, Nearest_RGB_Color(0, 120, 0));                // 5
-  Add_View_Rotated_Text(v, 200, 100, "gedreht", 0x1000, 0, 90);                      // 6
-  Add_View_Check_Box(v, 240, 60, "Quersteifen", 0x1000, 0, &ticked, &on);            // 7
-  Add_View_Radio_Button(v, 360, 60, "beidseitig", 0x1000, 0, 2, &radio, &on);        // 8
-  Add_View_Text_Link(v, 480, 60, "Lastfall 3", 0x1000, 0, 0, Nearest_RGB_Color(255, 230, 150), 3, &link);  // 9
+  Add_View_Drawing_Area(v, 90, 40, 140, 69, &blue, Paint_Cross);                          // 4
+  Add_View_Picture(v, 160, 50, &arrow, Nearest_RGB_Color(0, 120, 0));                     // 5
+  Add_View_Rotated_Text(v, 200, 100, "gedreht", 0x1000, 0, 90);                           // 6
+  Add_View_Check_Box(v, 240, 60, "Quersteifen", 0x1000, 0, &ticked, &on);                 // 7
+  Add_View_Radio_Button(v, 360, 60, "beidseitig", 0x1000, 0, 2, &radio, &on);             // 8
+  Add_View_Text_Link(v, 480, 60, "Lastfall 3", 0x1000, 0, 0, Nearest_RGB_Color(255, 230, 150), 3,
+                     &link);  // 9
   Add_View_Text(v, 240, 100, "t =", 0x1000, 0, 0);
-  Add_View_Number_Field(v, 270, 100, &thickness, "%6.1f", 0, 0, &on);                // 10
+  Add_View_Number_Field(v, 270, 100, &thickness, "%6.1f", 0, 0, &on);  // 10
   Add_View_Number_Field(v, 400, 100, &thickness, "%6.1f", 0, 0, &off);
   Set_Field_Disabled_Text(v, "entfällt"_cp);
-  Add_View_Hot_Spot(v, 10, 80, 60, 100, 1, &target);                                 // 12
-  Mark_View_Items(v, 5);                                                              // 13
-  Add_View_Icon(v, &icon, 160, 80, 180, 100, Nearest_RGB_Color(200, 0, 0));          // 14
-  Add_View_Text_Field(v, 270, 140, name, 0, 0, &on);                                 // 15
+  Add_View_Hot_Spot(v, 10, 80, 60, 100, 1, &target);                         // 12
+  Mark_View_Items(v, 5);                                                     // 13
+  Add_View_Icon(v, &icon, 160, 80, 180, 100, Nearest_RGB_Color(200, 0, 0));  // 14
+  Add_View_Text_Field(v, 270, 140, name, 0, 0, &on);                         // 15
   Add_View_Text_Field(v, 400, 140, disabled_name, 0, 0, &off);
   Set_Field_Disabled_Text(v, "gesperrt");
-  Add_View_Option_List(v, 270, 180, grades, 0, 6, 2, &list, &on);                    // 16
-  Add_View_Bitmap_List(v, 400, 165, cells.c_str(), 16, 16, 2, 0, &cell, &on);        // 17
-  Add_View_Bitmap_Button(v, 480, 170, 40, 20, strip.c_str(), 0, 0, 0, "Profilmanager", 1, &target, &on);  // 18
+  Add_View_Option_List(v, 270, 180, grades, 0, 6, 2, &list, &on);              // 16
+  Add_View_Bitmap_List(v, 400, 165, cells.c_str(), 16, 16, 2, 0, &cell, &on);  // 17
+  Add_View_Bitmap_Button(v, 480, 170, 40, 20, strip.c_str(), 0, 0, 0, "Profilmanager", 1, &target,
+                         &on);                                                                        // 18
   Add_View_Text_Box(v, 10, 220, 300, 300, comment, 60, 0, Nearest_RGB_Color(255, 255, 255), 1, &on);  // 19
   Layout_Scroll_View(v);
   const double difference =
