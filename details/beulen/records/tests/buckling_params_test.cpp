@@ -166,7 +166,7 @@ TEST(BucklingParams, VersionFiveKeepsStiffenersAndOneStressRow) {
   older.transverse_stiffeners = &transverse;
   older.transverse_section = &transverse_section;
 
-  const std::string groups = " 2 300 200 1.25 7\n" + Profile_Text(120) + " 0 0 0 0 7\n" +
+  const std::string groups = " 2 300 200 1.25 7\n" + Profile_Text(120) + " 250 10 20 0 7\n" +
                              Profile_Text(80) + " 1 50 0 2.5 7\n" + Profile_Text(60) + " 1";
   const std::string text = groups + " 3000" + Options(0, 0, 0, 1) + " 1 0\n 1\n" + Profile_Text(150) +
                            " 1 1\n 1 -120 80 40 0";
@@ -176,6 +176,7 @@ TEST(BucklingParams, VersionFiveKeepsStiffenersAndOneStressRow) {
   EXPECT_EQ(first[0], 300.0);
   EXPECT_EQ(spacing[0], 200.0);
   EXPECT_EQ(sections[0].h, 120.0);
+  EXPECT_EQ(counts[1], 250);  // the stored count is kept; the check limits the positions
   EXPECT_EQ(counts[2], 1);
   EXPECT_EQ(sections[2].h, 60.0);
   EXPECT_EQ(p.alpha_cr[0], 1.25);
