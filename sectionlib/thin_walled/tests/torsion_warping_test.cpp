@@ -1,0 +1,193 @@
+#include "sectionlib/thin_walled/torsion_warping.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Node {
+  int id;
+  double y, z;
+};
+
+struct Line {
+  int id, a, b;
+  double t = 1;
+  double rise = 0;
+};
+
+struct Model {
+  std::vector<Node> nodes;
+  std::vector<Line> lines;
+};
+
+class TorsionWarpingTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Reset_Section_Model(); }
+  void TearDown() override { Reset_Section_Model(); }
+
+  // Builds and computes the model in multi-part mode; gives the status and keeps the
+  // diagnostics.
+  std::int32_t Compute(const Model& m) {
+    Reset_Section_Model();
+    Section_Model_Head().flags = kModelFlagMultiPart;
+    for (const Node& n : m.nodes) Add_Section_Node(n.id, n.y, n.z);
+    for (const Line& l : m.lines) {
+      LineParams p;
+      p.value[0] = p.value[1] = l.t;
+      p.value[2] = l.rise;
+      Add_Section_Line(l.id, 0, l.a, l.b, &p);
+    }
+    testing::internal::CaptureStdout();
+    const std::int32_t status = Compute_Section();
+    trace_ = testing::internal::GetCapturedStdout();
+    return status;
+  }
+
+  static double Value(SectionValueField field) { return Section_Values().field[field]; }
+
+  // The diagnostics hold nothing but the steps that are not built yet (plastic moduli, plate
+  // runs), which alone raise the degraded flag.
+  bool Only_Pending_Steps_Traced() const {
+    std::size_t start = 0;
+    while (start < trace_.size()) {
+      std::size_t end = trace_.find('\n', start);
+      if (end == std::string::npos) end = trace_.size();
+      if (trace_.substr(start, end - start).find("not built yet") == std::string::npos) {
+        return false;
+      }
+      start = end + 1;
+    }
+    return true;
+  }
+
+  std::string trace_;
+};
+
+// A box of b x h with the walls t, corners at (0, 0) and (b, h).
+Model Box(double b, double h, double t) {
+  return {{{1, 0, 0}, {2, b, 0}, {3, b, h}, {4, 0, h}},
+          {{1, 1, 2, t}, {2, 2, 3, t}, {3, 3, 4, t}, {4, 4, 1, t}}};
+}
+
+// A two-cell box: cells b1 x h and b2 x h side by side, middle web between them.
+Model Two_Cell_Box(double b1, double b2, double h) {
+  return {{{1, 0, 0}, {2, b1, 0}, {3, b1 + b2, 0}, {4, b1 + b2, h}, {5, b1, h}, {6, 0, h}},
+          {{1, 1, 2}, {2, 2, 3}, {3, 3, 4}, {4, 4, 5}, {5, 5, 6}, {6, 6, 1}, {7, 2, 5}}};
+}
+
+// A doubly symmetric I: flanges b x t_f at z = ±h/2 (centre lines), web h x t_w, each flange
+// of two half-flange lines.
+Model I_Section(double b, double t_f, double h, double t_w) {
+  return {{{1, -b / 2, h / 2}, {2, 0, h / 2}, {3, b / 2, h / 2},
+           {4, -b / 2, -h / 2}, {5, 0, -h / 2}, {6, b / 2, -h / 2}},
+          {{1, 1, 2, t_f}, {2, 2, 3, t_f}, {3, 2, 5, t_w}, {4, 4, 5, t_f}, {5, 5, 6, t_f}}};
+}
+
+// A channel: web h x t_w on the z axis, flanges b x t_f towards +y.
+Model Channel(double b, double t_f, double h, double t_w) {
+  return {{{1, b, h / 2}, {2, 0, h / 2}, {3, 0, -h / 2}, {4, b, -h / 2}},
+          {{1, 1, 2, t_f}, {2, 2, 3, t_w}, {3, 3, 4, t_f}}};
+}
+
+TEST_F(TorsionWarpingTest, ClosedCellsCarryTheBredtTorsion) {
+  struct Case {
+    const char* name;
+    Model model;
+    int cells;
+    double inv_t_sum;  // Σ ∫ds/t: the diagonal of a one-cell system
+    double it_cells;
+    double open_length;  // Σ L of the walls (t = 1: it_open = L/3)
+  } cases[] = {
+      // 4(bh)²t / (2(b + h)) with b = 20, h = 40, t = 1.
+      {"box", Box(20, 40, 1), 1, 120, 4 * 800.0 * 800 / 120, 120},
+      // a11 = 120, a22 = 100, a12 = -40; loads 2·800, 2·400.
+      {"two cells", Two_Cell_Box(20, 10, 40), 2, 180,
+       2 * (800 * 192000.0 / 10400 + 400 * 160000.0 / 10400), 180},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(Compute(c.model), kSectionOk);
+    EXPECT_TRUE(Only_Pending_Steps_Traced()) << trace_;
+    const SectionPart* section = Section_Record();
+    EXPECT_EQ(section->cell_count, c.cells);
+    EXPECT_EQ(Section_Model_Head().cell_count, c.cells);
+    EXPECT_NEAR(section->flow_sums[4], c.inv_t_sum, 1e-9);
+    EXPECT_NEAR(section->it_cells, c.it_cells, 1e-6 * c.it_cells);
+    EXPECT_NEAR(Value(kTorsionConstant), c.it_cells + c.open_length / 3, 1e-6 * c.it_cells);
+  }
+}
+
+TEST_F(TorsionWarpingTest, CellFlowsPerUnitTorque) {
+  // One cell: q = 1 / (2 A) everywhere, τ = q / t.
+  ASSERT_EQ(Compute(Box(20, 40, 2)), kSectionOk);
+  EXPECT_NEAR(Value(kCellTorsionStressMax), 1 / 1600.0 / 2, 1e-12);
+  EXPECT_NEAR(Value(kCellTorsionStressMin), 1 / 1600.0 / 2, 1e-12);
+  // The symmetric box has its shear centre at the centroid and warps (b ≠ h).
+  EXPECT_NEAR(Value(kShearCentreY), 10, 1e-9);
+  EXPECT_NEAR(Value(kShearCentreZ), 20, 1e-9);
+  EXPECT_GT(Value(kWarpingConstant), 0);
+
+  // Two cells: the middle web carries the difference of the two cell flows.
+  ASSERT_EQ(Compute(Two_Cell_Box(20, 10, 40)), kSectionOk);
+  const double x1 = 192000.0 / 10400;
+  const double x2 = 160000.0 / 10400;
+  const double it = Section_Record()->it_cells;
+  double outer[5] = {}, middle[5] = {}, right[5] = {};
+  Line_Unit_Shear(Find_Model_Line(1), 0, outer, 0, 0, 0);
+  Line_Unit_Shear(Find_Model_Line(7), 0, middle, 0, 0, 0);
+  Line_Unit_Shear(Find_Model_Line(2), 0, right, 0, 0, 0);
+  EXPECT_NEAR(std::fabs(outer[2]), x1 / it, 1e-12);
+  EXPECT_NEAR(std::fabs(right[2]), x2 / it, 1e-12);
+  EXPECT_NEAR(std::fabs(middle[2]), (x1 - x2) / it, 1e-12);
+}
+
+TEST_F(TorsionWarpingTest, ShearCentreAndWarpingConstantOfOpenSections) {
+  struct Case {
+    const char* name;
+    Model model;
+    double y_m, z_m;
+    double i_w;
+  } cases[] = {
+      // I_w = I_flange·h²/2 = t_f b³/12 · h²/2.
+      {"doubly symmetric I", I_Section(20, 2, 40, 1), 0, 0, 2 * 8000 / 12.0 * 1600 / 2},
+      // e = 3b²t_f / (6b t_f + h t_w) outside the web; I_w = t_f b³h²/12 · (3b t_f + 2h t_w) /
+      // (6b t_f + h t_w).
+      {"channel", Channel(20, 2, 40, 1), -3 * 400 * 2 / 280.0, 0,
+       2 * 8000 * 1600 / 12.0 * 200 / 280},
+      // A single plate: no warping, shear centre at the centroid.
+      {"plate", {{{1, 0, 1}, {2, 10, 1}}, {{1, 1, 2, 2}}}, 5, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(Compute(c.model), kSectionOk);
+    EXPECT_TRUE(Only_Pending_Steps_Traced()) << trace_;
+    EXPECT_NEAR(Value(kShearCentreY), c.y_m, 1e-9);
+    EXPECT_NEAR(Value(kShearCentreZ), c.z_m, 1e-9);
+    EXPECT_NEAR(Value(kWarpingConstant), c.i_w, 1e-9 * (1 + c.i_w));
+    EXPECT_EQ(Section_Record()->cell_count, 0);
+  }
+}
+
+TEST_F(TorsionWarpingTest, CentreLineIpe300WarpingConstant) {
+  // Flanges 150 x 10.7, web 7.1, h_m = 289.3 mm: the tables give I_w = 125 900 cm⁶.
+  ASSERT_EQ(Compute(I_Section(15, 1.07, 28.93, 0.71)), kSectionOk);
+  EXPECT_NEAR(Value(kWarpingConstant), 125900, 0.02 * 125900);
+}
+
+TEST_F(TorsionWarpingTest, UnitShearFlowsHaveUnitResultants) {
+  // For V_y and V_z of 1 the flows integrate to ±1 in their own direction and to 0 across.
+  for (const Model& m : {I_Section(20, 2, 40, 1), Channel(20, 2, 40, 1), Box(20, 40, 1)}) {
+    ASSERT_EQ(Compute(m), kSectionOk);
+    const double* r = Section_Record()->flow_sums;
+    EXPECT_NEAR(std::fabs(r[0]), 1, 1e-9);
+    EXPECT_NEAR(r[1], 0, 1e-9);
+    EXPECT_NEAR(r[2], 0, 1e-9);
+    EXPECT_NEAR(std::fabs(r[3]), 1, 1e-9);
+  }
+}
+
+}  // namespace
