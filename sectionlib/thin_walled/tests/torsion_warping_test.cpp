@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "sectionlib/thin_walled/tests/allocation_failures.h"
+
 namespace {
 
 struct Node {
@@ -27,7 +29,10 @@ struct Model {
 class TorsionWarpingTest : public ::testing::Test {
  protected:
   void SetUp() override { Reset_Section_Model(); }
-  void TearDown() override { Reset_Section_Model(); }
+  void TearDown() override {
+    fail_reallocations = false;
+    Reset_Section_Model();
+  }
 
   // Builds and computes the model in multi-part mode; gives the status and keeps the
   // diagnostics.
@@ -91,6 +96,32 @@ Model I_Section(double b, double t_f, double h, double t_w) {
 Model Channel(double b, double t_f, double h, double t_w) {
   return {{{1, b, h / 2}, {2, 0, h / 2}, {3, 0, -h / 2}, {4, b, -h / 2}},
           {{1, 1, 2, t_f}, {2, 2, 3, t_w}, {3, 3, 4, t_f}}};
+}
+
+// A ladder of k cells of 10 x 20 in a row.
+Model Ladder(int k) {
+  Model m;
+  for (int i = 0; i <= k; ++i) {
+    m.nodes.push_back({i + 1, 10.0 * i, 0});
+    m.nodes.push_back({k + 2 + i, 10.0 * i, 20});
+    m.lines.push_back({100 + i, i + 1, k + 2 + i});
+    if (i < k) {
+      m.lines.push_back({200 + i, i + 1, i + 2});
+      m.lines.push_back({300 + i, k + 2 + i, k + 3 + i});
+    }
+  }
+  return m;
+}
+
+// n separate plates.
+Model Plates(int n) {
+  Model m;
+  for (int i = 0; i < n; ++i) {
+    m.nodes.push_back({2 * i + 1, 0, 3.0 * i});
+    m.nodes.push_back({2 * i + 2, 10, 3.0 * i});
+    m.lines.push_back({i + 1, 2 * i + 1, 2 * i + 2});
+  }
+  return m;
 }
 
 TEST_F(TorsionWarpingTest, ClosedCellsCarryTheBredtTorsion) {
@@ -188,6 +219,139 @@ TEST_F(TorsionWarpingTest, UnitShearFlowsHaveUnitResultants) {
     EXPECT_NEAR(r[2], 0, 1e-9);
     EXPECT_NEAR(std::fabs(r[3]), 1, 1e-9);
   }
+}
+
+TEST_F(TorsionWarpingTest, WarpingOrdinatesStayContinuousAroundACell) {
+  ASSERT_EQ(Compute(Box(20, 40, 1)), kSectionOk);
+  // The lines run 1 -> 2 -> 3 -> 4 -> 1 around the box.
+  for (int id = 1; id <= 4; ++id) {
+    SCOPED_TRACE(id);
+    const SectionLine* line = Find_Model_Line(id);
+    const SectionLine* next = Find_Model_Line(id % 4 + 1);
+    EXPECT_NEAR(Line_Warping_Ordinate(line, 1), Line_Warping_Ordinate(next, -1), 1e-9);
+    EXPECT_NEAR(Line_Warping_Ordinate(line, -1), line->part_entry->w_a, 1e-12);
+  }
+  // Thin-walled box b x h: the corners warp by ±(b h / 4)·(h - b)/(h + b) about the centre.
+  EXPECT_NEAR(Value(kWarpingOrdinateMax), 800 / 4.0 * 20 / 60, 1e-9);
+  EXPECT_NEAR(Value(kWarpingOrdinateMin), -800 / 4.0 * 20 / 60, 1e-9);
+}
+
+TEST_F(TorsionWarpingTest, SectorialIncrementAlongArcsAndStraightLines) {
+  struct Case {
+    const char* name;
+    double y_a, z_a, y_b, z_b, rise;
+  } cases[] = {
+      {"straight", 3, -2, 11, 5, 0},
+      {"arc to the left", 3, -2, 11, 5, 2.5},
+      {"arc to the right", 3, -2, 11, 5, -4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SectionLine line;
+    line.t_a = line.t_b = 1;
+    Calc_Line_Geometry(c.y_a, c.z_a, c.y_b, c.z_b, c.rise, 1, 1, 0.001, &line.geometry);
+    for (double s : {-1.0, -0.3, 0.4, 1.0}) {
+      double numeric = 0;
+      Integrate_Along_Line(
+          &line, s, 1,
+          [&line](double* out, double e) {
+            double y = 0, z = 0, ty = 0, tz = 0;
+            Geometry_Centre_Point(&line.geometry, &y, &z, e);
+            Line_Length_Tangent(&line, e, &ty, &tz);
+            out[0] = y * tz - z * ty;
+          },
+          &numeric);
+      EXPECT_NEAR(Line_Sectorial_Increment(&line, s), numeric, 1e-9);
+    }
+  }
+}
+
+TEST_F(TorsionWarpingTest, CellSystemLeavesInactiveUnknownsAtZero) {
+  double a[9] = {2, 0, 1, 0, 0, 0, 1, 0, 3};
+  double b1[3] = {3, 5, 4};
+  double b2[3] = {6, 1, 8};
+  double b3[3] = {2, 9, 1};
+  Solve_Cell_System(a, b1, b2, b3, 3, 3);
+  const double expected[3][3] = {{1, 0, 1}, {2, 0, 2}, {1, 0, 0}};
+  const double* solved[3] = {b1, b2, b3};
+  for (int m = 0; m < 3; ++m) {
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(solved[m][i], expected[m][i], 1e-12);
+  }
+  double c[4] = {4, 2, 2, 3};
+  double d[2] = {10, 8};
+  Solve_Cell_System_1(c, d, 2);
+  EXPECT_NEAR(d[0], 1.75, 1e-12);
+  EXPECT_NEAR(d[1], 1.5, 1e-12);
+}
+
+TEST_F(TorsionWarpingTest, EvaluationAndScanOfTheWarpingValues) {
+  // A plate has no warping constant: the normalised evaluation leaves values 0 to 2.
+  ASSERT_EQ(Compute({{{1, 0, 1}, {2, 10, 1}}, {{1, 1, 2, 2}}}), kSectionOk);
+  const SectionLine* plate = Find_Model_Line(1);
+  double v[5] = {7, 7, 7, 7, 7};
+  EXPECT_EQ(Eval_Line_Warping(plate, 0, v, 0.5, 0, 0, 1), 1);
+  EXPECT_EQ(v[0], 7);
+  EXPECT_EQ(v[2], 7);
+  EXPECT_EQ(v[4], 0.5);
+
+  // The channel: ω about the shear centre, absolute and normalised.
+  ASSERT_EQ(Compute(Channel(20, 2, 40, 1)), kSectionOk);
+  const SectionLine* web = Find_Model_Line(2);
+  const double y_m = Value(kShearCentreY);
+  double about_m[5] = {};
+  Eval_Line_Warping(web, 2, about_m, -1, 0, 0, 0);
+  EXPECT_NEAR(about_m[1], y_m, 1e-12);
+  double normalised[5] = {};
+  Eval_Line_Warping(web, 0, normalised, -1, 0, 0, 1);
+  EXPECT_NEAR(normalised[0], about_m[0] / Value(kWarpingConstant), 1e-15);
+  // At the web's middle ω_M is 0; at its ends ±e·h/2.
+  double middle[5] = {};
+  Eval_Line_Warping(web, 2, middle, 0, 0, 0, 0);
+  EXPECT_NEAR(middle[0], 0, 1e-9);
+  EXPECT_NEAR(std::fabs(about_m[0]), -y_m * 20, 1e-9);
+
+  // Scans: one point takes the middle of each line; more points run from A to B.
+  struct Case {
+    int points;
+    double expected_min, expected_max;
+  } cases[] = {{1, 0, 0}, {3, -std::fabs(about_m[0]), std::fabs(about_m[0])}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.points);
+    double low[5] = {}, high[5] = {};
+    WarpingScan scan;
+    scan.mode = 2;
+    scan.points = c.points;
+    scan.minimum = low;
+    scan.maximum = high;
+    EXPECT_EQ(Scan_Line_Warping(const_cast<SectionLine*>(web), kTreeLine, &scan), 1);
+    EXPECT_NEAR(low[0], c.expected_min, 1e-9);
+    EXPECT_NEAR(high[0], c.expected_max, 1e-9);
+  }
+}
+
+TEST_F(TorsionWarpingTest, EleventhCellGrowsTheCellsBuffer) {
+  ASSERT_EQ(Compute(Ladder(10)), kSectionOk);
+  ASSERT_EQ(Section_Cell_Capacity(), 10);
+  ASSERT_EQ(Compute(Ladder(11)), kSectionOk);
+  EXPECT_TRUE(Only_Pending_Steps_Traced()) << trace_;
+  EXPECT_EQ(Section_Record()->cell_count, 11);
+  EXPECT_EQ(Section_Cell_Capacity(), 21);
+}
+
+TEST_F(TorsionWarpingTest, CellsBufferThatCannotGrowGivesStatusSeven) {
+  const int k = Section_Cell_Capacity() + 1;
+  // The result buffer first grows for a larger model without cells.
+  ASSERT_EQ(Compute(Plates(3 * k + 1)), kSectionOk);
+  fail_reallocations = true;
+  const std::int32_t status = Compute(Ladder(k));
+  fail_reallocations = false;
+  EXPECT_EQ(status, kSectionMemoryExhausted);
+  EXPECT_EQ(Section_Degraded(), 1);
+  EXPECT_NE(trace_.find("REALLOC_DWQB_CELLS_BUFFER: ncells = " + std::to_string(k) +
+                        ", Speicherfehler !!!\n"),
+            std::string::npos)
+      << trace_;
+  EXPECT_EQ(Section_Record()->cell_count, k - 1);
 }
 
 }  // namespace
