@@ -189,6 +189,15 @@ TEST_F(TorsionWarpingTest, ShearCentreAndWarpingConstantOfOpenSections) {
       // (6b t_f + h t_w).
       {"channel", Channel(20, 2, 40, 1), -3 * 400 * 2 / 280.0, 0,
        2 * 8000 * 1600 / 12.0 * 200 / 280},
+      // The two flanges without the web: two parts twisting about their common centre.
+      {"separate flanges",
+       {{{1, -10, 20}, {2, 10, 20}, {3, -10, -20}, {4, 10, -20}}, {{1, 1, 2, 2}, {2, 3, 4, 2}}},
+       0, 0, 2 * 8000 / 12.0 * 1600 / 2},
+      // Unequal flanges 20 x 2 and 10 x 2 apart: as the mono-symmetric I, z_M lies h·I_2/(I_1 +
+      // I_2) below the wide flange and I_w = I_1 I_2 h² / (I_1 + I_2).
+      {"separate unequal flanges",
+       {{{1, -10, 20}, {2, 10, 20}, {3, -5, -20}, {4, 5, -20}}, {{1, 1, 2, 2}, {2, 3, 4, 2}}},
+       0, 20 - 40 * 1000 / 9000.0, (2 * 8000 / 12.0) * (2 * 1000 / 12.0) / (2 * 9000 / 12.0) * 1600},
       // A single plate: no warping, shear centre at the centroid.
       {"plate", {{{1, 0, 1}, {2, 10, 1}}, {{1, 1, 2, 2}}}, 5, 1, 0},
   };
