@@ -171,3 +171,49 @@ struct WarpingScan {
 // child callback: the smallest and largest values 0, 3 and 4 of Eval_Line_Warping at `points`
 // points from node A to node B (one point: the middle of the line). Gives 1.
 int Scan_Line_Warping(SectionLine* line, int kind, void* scan);
+
+// ---------------------------------------------------------------------------------------------
+// Point values and section scans for callers outside the computation
+
+// The record of Apply_Init_Line_Shear_Constants.
+struct LineShearConstants {
+  const SectionLine* line = nullptr;
+  double value = 0;
+  std::int32_t flag = 0;  // 0 until the first edge
+  double last_y = 0, last_z = 0;
+  double area = 0, first_y = 0, first_z = 0;  // A, ∫y dA, ∫z dA of the edges so far
+};
+
+// Chord callback (LineChordCallback form, user: LineShearConstants): adds the edge's area
+// integrals (Green's theorem) to the record; an edge that does not start where the previous one
+// ended is reported as a jump. Gives 1.
+int Apply_Init_Line_Shear_Constants(double y1, double z1, double y2, double z2, double a,
+                                    double b, void* record);
+
+// Line_Unit_Shear with flows (not stresses) at e, the angle measured from the y axis or from the
+// principal axes.
+int Line_Point_Shear(const SectionLine* line, double e, double angle, double out[5]);
+int Line_Point_Shear_Principal(const SectionLine* line, double e, double angle, double out[5]);
+
+// The warping-torsion flow at e: out[0] q_ω, out[1] 1/t (0 when t is 0), out[2..3] the reference
+// point (ref_kind 0: (ref_y, ref_z) absolute, 1 relative to the centroid, 2 relative to the
+// shear centre), out[4] ω at e about that point. The principal twin takes (ref_y, ref_z) along
+// the principal axes. Gives 1, or 0 without a line result or for another kind.
+int Line_Point_Warping_Flow(const SectionLine* line, double e, int ref_kind, double ref_y,
+                            double ref_z, double out[5]);
+int Line_Point_Warping_Flow_Principal(const SectionLine* line, double e, int ref_kind,
+                                      double ref_eta, double ref_zeta, double out[5]);
+
+// Component-wise extremes of Line_Unit_Shear over all lines at `points` points per line (fewer
+// than 2: 11): flows, or stresses. Either output (five doubles) may be null. Give 1.
+int Section_Shear_Extremes(int points, int mode, double angle, double* minimum, double* maximum);
+int Section_Shear_Extremes_Stress(int points, int mode, double angle, double* minimum,
+                                  double* maximum);
+
+// Extremes of Eval_Line_Warping over all lines (Scan_Line_Warping, pole as there): ordinates
+// and flows, or the normalised values. Either output (five doubles) may be null. Give 1, or 0
+// without a section record of the last computation.
+int Section_Warping_Extremes(int points, int mode, double y0, double z0, double* minimum,
+                             double* maximum);
+int Section_Warping_Extremes_Stress(int points, int mode, double y0, double z0, double* minimum,
+                                    double* maximum);

@@ -297,6 +297,9 @@ TEST_F(TorsionWarpingTest, EvaluationAndScanOfTheWarpingValues) {
   // A plate has no warping constant: the normalised evaluation leaves values 0 to 2.
   ASSERT_EQ(Compute({{{1, 0, 1}, {2, 10, 1}}, {{1, 1, 2, 2}}}), kSectionOk);
   const SectionLine* plate = Find_Model_Line(1);
+  // Shear along the plate: the rectangle's shear factor 6/5; none across it.
+  EXPECT_NEAR(Value(kShearDeformationZ), 1.2, 1e-12);
+  EXPECT_EQ(Value(kShearDeformationY), 0);
   double v[5] = {7, 7, 7, 7, 7};
   EXPECT_EQ(Eval_Line_Warping(plate, 0, v, 0.5, 0, 0, 1), 1);
   EXPECT_EQ(v[0], 7);
@@ -336,6 +339,54 @@ TEST_F(TorsionWarpingTest, EvaluationAndScanOfTheWarpingValues) {
     EXPECT_NEAR(low[0], c.expected_min, 1e-9);
     EXPECT_NEAR(high[0], c.expected_max, 1e-9);
   }
+}
+
+TEST_F(TorsionWarpingTest, SectionScansOfShearAndWarping) {
+  // I with a web of 0.5: V_z = 1 gives the largest flow S/I at the middle of the web.
+  ASSERT_EQ(Compute(I_Section(20, 2, 40, 0.5)), kSectionOk);
+  const double i_y = 2 * 40 * 400 + 0.5 * 64000 / 12.0;
+  const double q_max = (800 + 100) / i_y;
+  double low[5], high[5];
+  EXPECT_EQ(Section_Shear_Extremes(0, 0, 0, low, high), 1);
+  EXPECT_NEAR(std::max(-low[1], high[1]), q_max, 1e-12);
+  EXPECT_EQ(Section_Shear_Extremes_Stress(11, 0, 0, low, high), 1);
+  EXPECT_NEAR(std::max(-low[1], high[1]), q_max / 0.5, 1e-12);
+  double point[5] = {};
+  Line_Point_Shear(Find_Model_Line(3), 0, 0, point);
+  EXPECT_NEAR(std::fabs(point[1]), q_max, 1e-12);
+
+  // Channel: the extremes of ω_M are those of the computation; normalised by I_w.
+  ASSERT_EQ(Compute(Channel(20, 2, 40, 1)), kSectionOk);
+  EXPECT_EQ(Section_Warping_Extremes(11, 2, 0, 0, low, high), 1);
+  EXPECT_NEAR(low[0], Value(kWarpingOrdinateMin), 1e-9);
+  EXPECT_NEAR(high[0], Value(kWarpingOrdinateMax), 1e-9);
+  EXPECT_EQ(Section_Warping_Extremes_Stress(11, 0, 0, 0, low, high), 1);
+  EXPECT_NEAR(high[0], Value(kWarpingOrdinateMax) / Value(kWarpingConstant), 1e-15);
+  double flow[5] = {};
+  EXPECT_EQ(Line_Point_Warping_Flow(Find_Model_Line(2), 1, 2, 0, 0, flow), 1);
+  EXPECT_NEAR(flow[2], Value(kShearCentreY), 1e-12);
+  EXPECT_NEAR(std::fabs(flow[4]), -Value(kShearCentreY) * 20, 1e-9);
+  EXPECT_EQ(Line_Point_Warping_Flow(Find_Model_Line(2), 1, 5, 0, 0, flow), 0);
+}
+
+TEST_F(TorsionWarpingTest, EdgeSumsOfTheShearConstantsReportJumps) {
+  LineShearConstants record;
+  record.value = 1.5;
+  testing::internal::CaptureStdout();
+  Apply_Init_Line_Shear_Constants(0, 0, 2, 0, -1, 1, &record);
+  Apply_Init_Line_Shear_Constants(2, 0, 2, 3, -1, 1, &record);
+  Apply_Init_Line_Shear_Constants(2, 3, 0, 3, -1, 1, &record);
+  const std::string quiet = testing::internal::GetCapturedStdout();
+  testing::internal::CaptureStdout();
+  Apply_Init_Line_Shear_Constants(0, 2, 0, 0, -1, 1, &record);
+  const std::string jump = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(quiet, "");
+  EXPECT_EQ(jump.rfind("Apply_Init_Line_Shear_Constants(0, 1.50): Sprung (1.00e+00)", 0), 0u)
+      << jump;
+  // The edges of the 2 x 3 rectangle but the gap from (0, 3) to (0, 2).
+  EXPECT_NEAR(record.area, 6, 1e-12);
+  EXPECT_NEAR(record.first_y, 6, 1e-12);
+  EXPECT_NEAR(record.first_z, 9, 1e-12);
 }
 
 TEST_F(TorsionWarpingTest, EleventhCellGrowsTheCellsBuffer) {
