@@ -152,6 +152,20 @@ TEST_F(TorsionWarpingTest, ClosedCellsCarryTheBredtTorsion) {
   }
 }
 
+TEST_F(TorsionWarpingTest, CircularTubeOfTwoArcs) {
+  // R = 10, t = 0.5: I_T = 2πR³t + the open walls, no warping, shear centre at the centre.
+  const double pi = std::acos(-1.0);
+  ASSERT_EQ(Compute({{{1, -10, 0}, {2, 10, 0}}, {{1, 1, 2, 0.5, 10}, {2, 2, 1, 0.5, 10}}}),
+            kSectionOk);
+  EXPECT_TRUE(Only_Pending_Steps_Traced()) << trace_;
+  EXPECT_EQ(Section_Record()->cell_count, 1);
+  EXPECT_NEAR(Section_Record()->it_cells, 2 * pi * 1000 * 0.5, 1e-6);
+  EXPECT_NEAR(Value(kTorsionConstant), 2 * pi * 1000 * 0.5 + 2 * pi * 10 * 0.125 / 3, 1e-6);
+  EXPECT_EQ(Value(kWarpingConstant), 0);
+  EXPECT_NEAR(Value(kShearCentreY), 0, 1e-9);
+  EXPECT_NEAR(Value(kShearCentreZ), 0, 1e-9);
+}
+
 TEST_F(TorsionWarpingTest, CellFlowsPerUnitTorque) {
   // One cell: q = 1 / (2 A) everywhere, τ = q / t.
   ASSERT_EQ(Compute(Box(20, 40, 2)), kSectionOk);
