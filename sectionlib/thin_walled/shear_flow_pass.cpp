@@ -271,7 +271,9 @@ int Calc_Part_Warping(SectionPart* part) {
     node->work_word |= kNodeWarpingSet;
     node->work_values[3] = w;
   };
-  const auto is_set = [](const SectionNode* node) { return (node->work_word & kNodeWarpingSet) != 0; };
+  const auto is_set = [](const SectionNode* node) {
+    return (node->work_word & kNodeWarpingSet) != 0;
+  };
   // Moves the line's ordinates so that the given end takes the node's ordinate.
   const auto shift_to = [](PartLineResult* r, bool at_a, double w) {
     const double d = w - (at_a ? r->w_a : r->w_b);

@@ -211,7 +211,8 @@ TEST_F(TorsionWarpingTest, ShearCentreAndWarpingConstantOfOpenSections) {
       // I_2) below the wide flange and I_w = I_1 I_2 h² / (I_1 + I_2).
       {"separate unequal flanges",
        {{{1, -10, 20}, {2, 10, 20}, {3, -5, -20}, {4, 5, -20}}, {{1, 1, 2, 2}, {2, 3, 4, 2}}},
-       0, 20 - 40 * 1000 / 9000.0, (2 * 8000 / 12.0) * (2 * 1000 / 12.0) / (2 * 9000 / 12.0) * 1600},
+       0, 20 - 40 * 1000 / 9000.0,
+       (2 * 8000 / 12.0) * (2 * 1000 / 12.0) / (2 * 9000 / 12.0) * 1600},
       // A single plate: no warping, shear centre at the centroid.
       {"plate", {{{1, 0, 1}, {2, 10, 1}}, {{1, 1, 2, 2}}}, 5, 1, 0},
   };
