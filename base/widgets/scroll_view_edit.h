@@ -1,0 +1,18 @@
+// The edit step of a scroll view: the one operation through which an input page reacts to the
+// user. The page owner calls it when the sheet editor reports input in the view's area.
+//
+// One step follows the mouse over the view (hover phase: tooltips, cursors and the hovered image
+// of bitmap buttons), then either handles the short keys (Esc, Enter, F1 with their settings and
+// targets) or finds the first item, in the order of adding, under the mouse click and does what
+// it does: toggle a check box, set a radio value, store a link's, hot spot's or button's value,
+// edit a number or text field in place and go on through the following enabled fields while the
+// user confirms with a key that moves on, open a drop-down list, or run the text box editor.
+#pragma once
+
+// 1 when the step changed a value or stored a click, or reset a selected text link; 0 when
+// nothing happened, for an invalid or free view, and after the text box editor (which changes
+// the caller's buffer in place).
+int Edit_Scroll_View(int view);
+
+// The hover phase alone.
+void Track_View_Hover(int view);
