@@ -76,7 +76,12 @@ int Quick_QLT_View(const char* identifier, const char* print_list) {
     PrintMessage("%s", "Keine Druckliste angegeben"_cp);
     return -1;
   }
-  if (!Grafik_Mode_Active()) return Quick_QLT_Print(identifier, print_list) == 0 ? 0 : -1;
+  if (!Grafik_Mode_Active()) {
+    std::string pdf;
+    if (!print_list_view::Write_Pdf_Beside(identifier, print_list, &pdf)) return -1;
+    PrintMessage("%s%s", "Die Druckliste steht als PDF in\n"_cp, pdf.c_str());
+    return 0;
+  }
   print_list_view::PrintListDocument document;
   std::string error;
   if (!print_list_view::Read_Print_List_File(Cp850_To_Utf8(print_list), &document, &error)) {

@@ -14,7 +14,7 @@
 
 // Shows the print list in a window (scroll bar and wheel, the keys Page Up and Page Down and
 // buttons for a page back and on, close with the button or Esc); returns when the window is
-// closed. Without a screen the PDF is written and its place reported. Gives 0, or -1 when the
+// closed. Without a screen the PDF is written beside the print list and its place reported. Gives 0, or -1 when the
 // print list cannot be read (the reason is shown in a message box).
 int Quick_QLT_View(const char* identifier, const char* print_list);
 
@@ -32,5 +32,9 @@ bool Print_List_To_Pdf(const std::string& print_list, const std::string& pdf,
 
 // The PDF beside a print list (UTF-8 paths).
 std::string Pdf_Path_For(const std::string& print_list);
+
+// Writes the PDF beside the print list (code page 850 names, as the two calls take them) and gives
+// its absolute path in code page 850; false after the reason was shown in a message box.
+bool Write_Pdf_Beside(const char* identifier, const char* print_list, std::string* pdf_cp);
 
 }  // namespace print_list_view

@@ -56,11 +56,14 @@ bool Print_List_To_Pdf(const std::string& print_list, const std::string& pdf,
 
 }  // namespace print_list_view
 
-int Quick_QLT_Print(const char* identifier, const char* print_list) {
-  using namespace print_list_view;
+namespace print_list_view {
+
+// Writes the PDF beside the print list (code page 850 names); gives its absolute path in code
+// page 850, or false after showing the reason.
+bool Write_Pdf_Beside(const char* identifier, const char* print_list, std::string* pdf_cp) {
   if (!print_list || !*print_list) {
     PrintMessage("%s", "Keine Druckliste angegeben"_cp);
-    return -1;
+    return false;
   }
   const std::string list = Cp850_To_Utf8(print_list);
   std::error_code ec;
@@ -70,16 +73,24 @@ int Quick_QLT_Print(const char* identifier, const char* print_list) {
   std::string error;
   if (!Print_List_To_Pdf(list, pdf, identifier ? Cp850_To_Utf8(identifier) : "", &error)) {
     PrintMessage("%s", error.c_str());
-    return -1;
+    return false;
   }
-  const std::string pdf_cp = Utf8_To_Cp850(pdf);
+  *pdf_cp = Utf8_To_Cp850(pdf);
+  return true;
+}
+
+}  // namespace print_list_view
+
+int Quick_QLT_Print(const char* identifier, const char* print_list) {
+  std::string pdf_cp;
+  if (!print_list_view::Write_Pdf_Beside(identifier, print_list, &pdf_cp)) return -1;
   const char* printer = KVXGetEnv("DETAILS_PRINTER");
   if (!printer) {
     PrintMessage("%s%s", "Kein Drucker eingerichtet. Die Druckliste steht als PDF in\n"_cp,
                  pdf_cp.c_str());
     return 0;
   }
-  const std::string lp = Find_On_Path("lp");
+  const std::string lp = print_list_view::Find_On_Path("lp");
   if (lp.empty()) {
     PrintMessage("%s%s", "Das Druckprogramm lp fehlt. Die Druckliste steht als PDF in\n"_cp,
                  pdf_cp.c_str());

@@ -104,6 +104,15 @@ TEST_F(FixturePdf, TextHoldsHeadingsUmlautsAndGreekLettersWithoutMarkup) {
   EXPECT_EQ(text.find("768"), std::string::npos);
 }
 
+TEST_F(FixturePdf, HeadingsAreTheOutlineOfThePdf) {
+  ASSERT_TRUE(ok_);
+  std::string bytes;
+  ASSERT_TRUE(testing_support::Read_Whole_File(Pdf(), bytes));
+  EXPECT_NE(bytes.find("/Outlines"), std::string::npos);
+  EXPECT_NE(bytes.find("(1. Eingabe)"), std::string::npos);
+  EXPECT_NE(bytes.find("(1.1. Nachweise)"), std::string::npos);
+}
+
 TEST_F(FixturePdf, ReservedBlockIsNotSplitAcrossPages) {
   ASSERT_TRUE(ok_);
   ASSERT_GE(filler_, 0) << "no filler count brings the block across a page end";

@@ -99,6 +99,22 @@ TEST(QuickPrint, UnreadableListIsReportedAndNoPdfWritten) {
   EXPECT_FALSE(Exists(dir.file("kaputt.pdf")));
 }
 
+TEST(QuickPrint, ViewWithoutScreenWritesThePdfAndPrintsNothing) {
+  testing_support::TempDir dir;
+  const std::string list = Write_List(dir, 0);
+  const std::string lp = dir.file("lp");
+  std::ofstream(lp) << "#!/bin/sh\ntouch \"$0.used\"\n";
+  chmod(lp.c_str(), 0755);
+  ScopedEnv path("PATH", (dir.path() + ":" + std::getenv("PATH")).c_str());
+  ScopedEnv printer("DETAILS_PRINTER", "Buero-2");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Quick_QLT_View("ID", Utf8_To_Cp850(list).c_str()), 0);
+  const std::string said = testing::internal::GetCapturedStdout();
+  EXPECT_NE(said.find("Die Druckliste steht als PDF in"), std::string::npos) << said;
+  EXPECT_TRUE(Exists(dir.file("Pos 12; $(touch x) Träger.pdf")));
+  EXPECT_FALSE(Exists(lp + ".used"));
+}
+
 class QuickView : public ::testing::Test {
  protected:
   void Open(const std::string& script) {
