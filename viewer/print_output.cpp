@@ -51,7 +51,7 @@ bool Print_List_To_Pdf(const std::string& print_list, const std::string& pdf,
                        const std::string& identifier, std::string* error) {
   PrintListDocument document;
   if (!Read_Print_List_File(print_list, &document, error)) return false;
-  return Write_Pdf(Lay_Out_Print_List(document, identifier), pdf, error);
+  return Write_Pdf(Lay_Out_Print_List(document, Utf8_To_Cp850(identifier)), pdf, error);
 }
 
 }  // namespace print_list_view
