@@ -124,6 +124,19 @@ TEST_F(ToolClients, ArchiveExtraction) {
   EXPECT_EQ(Extract_From_Archive(archive.c_str(), "A", target.path().c_str()), 4);
 }
 
+TEST_F(ToolClients, PictureViewerIsStartedOnceWhileItRuns) {
+  testing::internal::CaptureStdout();
+  Show_Picture_Viewer("bild.png");
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("ist nicht installiert!"), std::string::npos);
+  ASSERT_EQ(symlink(DETAILS_TOOL_DOUBLE, exec_.file("MIRALUX.EXE").c_str()), 0);
+  Recipe("MIRALUX.EXE", "", 1500);
+  Show_Picture_Viewer("bild mit Blank.png");
+  Show_Picture_Viewer("zweites.png");  // the first one still runs
+  for (int i = 0; i < 50 && Arguments("MIRALUX.EXE").empty(); ++i) usleep(20000);
+  usleep(100000);
+  EXPECT_EQ(Arguments("MIRALUX.EXE"), "bild mit Blank.png\n");
+}
+
 const char* const kTwoSets =
     "V:1\n2 3\n"
     "1.5 -2.25 3 7 1.35 «LK 1» «»\n"
