@@ -57,7 +57,8 @@ std::pair<int, int> Import_BeamCutMultiResults0(int a, int b, int c, int d, int 
 // Frees all sets and cut objects and clears the state.
 void Free_Force_Import();
 
-// Copies the set's values into the array; 1, or 0 when the import failed or the index is outside.
+// Copies the set's values into the array, which holds the values of a set (3 or 6, or 6 per cut
+// for an import with cuts); 1, or 0 when the import failed or the index is outside.
 int Get_Force_Set_Values(int index, float* values);
 int Get_Force_Set_Number(int index);
 float Get_Force_Set_Factor(int index);
