@@ -65,11 +65,12 @@ void Row_Cells(int /*one*/, int view, int x, int y, void* data) {
   static const int kColumns[6] = {47, 129, 211, 293, 375, 457};
   const int values = Value_Count();
   for (int i = 0; i < values; ++i)
-    Add_View_Number_Field(view, x + kColumns[i], y + 10, &row->values[i], "%8.2f", kTextFont, BLACK_CI,
-                          &always_enabled);
+    Add_View_Number_Field(view, x + kColumns[i], y + 10, &row->values[i], "%8.2f", kTextFont,
+                          BLACK_CI, &always_enabled);
   Add_View_Text_Field(view, x + (values == 6 ? 539 : 293), y + 10, row->name, kTextFont, BLACK_CI,
                       &always_enabled);
-  if (values == 6 && state.biaxial && state.automatic_recalculation) Limit_Text_Field_Length(view, 11);
+  if (values == 6 && state.biaxial && state.automatic_recalculation)
+    Limit_Text_Field_Length(view, 11);
 }
 
 bool All_Zero(const LoadEditorRow& row) {
@@ -198,8 +199,8 @@ void Import_From_Text_File() {
   if (!numbers || !names) Abort_Out_Of_Memory();
   std::memset(names.get(), 0, kMaxLoadTableRows * kTextSize);
   int rows = 0;
-  Read_Control_Word_Data(numbers.get(), &rows, values, values, kMaxLoadTableRows, names.get(), kTextSize,
-                         'S');
+  Read_Control_Word_Data(numbers.get(), &rows, values, values, kMaxLoadTableRows, names.get(),
+                         kTextSize, 'S');
   // A combination with more values than the layout has is no combination of this table.
   for (int r = 0; r < rows; ++r)
     if (Begins_With_Number(names.get() + r * kTextSize)) rows = 0;
@@ -212,7 +213,8 @@ void Import_From_Text_File() {
   for (int r = 0; r < rows; ++r) {
     LoadEditorRow row{};
     Set_Name(row, names.get() + r * kTextSize);
-    for (int k = 0; k < values; ++k) row.values[k] = numbers[static_cast<std::size_t>(r * values + k)];
+    for (int k = 0; k < values; ++k)
+      row.values[k] = numbers[static_cast<std::size_t>(r * values + k)];
     Append_Table_Row(state.active, &row);
   }
 }
@@ -256,14 +258,16 @@ int Create_Empty_Load_Table_Editor(int view, int y, int x, int right) {
   return table;
 }
 
-int Create_Load_Table_Editor(int view, int y, int x, int right, int count, const LoadCombinationRow* rows) {
+int Create_Load_Table_Editor(int view, int y, int x, int right, int count,
+                             const LoadCombinationRow* rows) {
   const int table = Create_Empty_Load_Table_Editor(view, y, x, right);
   if (table < 0 || rows == nullptr) return table;
   for (int i = 0; i < count; ++i) {
     const LoadCombinationRow& load = rows[i];
     LoadEditorRow row{};
     char name[kNameLength + 1] = {};
-    std::memcpy(name, load.name, std::min<std::size_t>(kNameLength, strnlen(load.name, sizeof load.name)));
+    std::memcpy(name, load.name,
+                std::min<std::size_t>(kNameLength, strnlen(load.name, sizeof load.name)));
     Set_Name(row, name);
     row.values[0] = load.N_Ed * 0.001;
     row.values[1] = load.M_y_Ed * 1e-6;
@@ -279,11 +283,13 @@ int Create_Load_Table_Editor(int view, int y, int x, int right, int count, const
 void Store_Editor_Rows(int editor, int* count, LoadCombinationRow** rows) {
   if (count == nullptr || rows == nullptr) return;
   const int n = std::max(Count_Table_Rows(editor), 1);
-  auto* stored = static_cast<LoadCombinationRow*>(KVX_CALLOC(static_cast<std::size_t>(n), sizeof(LoadCombinationRow)));
+  auto* stored = static_cast<LoadCombinationRow*>(
+      KVX_CALLOC(static_cast<std::size_t>(n), sizeof(LoadCombinationRow)));
   if (stored == nullptr) Abort_Out_Of_Memory();
   for (int i = 0; i < n; ++i) std::memset(stored[i].name, ' ', kNameLength);
   int i = 0;
-  for (auto* row = static_cast<const LoadEditorRow*>(First_Table_Row(editor)); row != nullptr && i < n;
+  for (auto* row = static_cast<const LoadEditorRow*>(First_Table_Row(editor));
+       row != nullptr && i < n;
        row = static_cast<const LoadEditorRow*>(Next_Table_Row(editor)), ++i) {
     LoadCombinationRow& load = stored[i];
     std::memcpy(load.name, row->name, kNameLength);
@@ -314,8 +320,8 @@ void Build_Load_Page(DetailsPosition* position, int view, int x, int* y, int reg
     Store_And_Delete(state.ultimate_editor, &count, &position->ultimate_rows);
     position->ultimate_count = count;
     if (position->load_introduction_kind) {
-      state.ultimate_editor = Create_Load_Table_Editor(view, top + 70, x + 5, x + 875, position->ultimate_count,
-                                                       position->ultimate_rows);
+      state.ultimate_editor = Create_Load_Table_Editor(
+          view, top + 70, x + 5, x + 875, position->ultimate_count, position->ultimate_rows);
       Set_Table_Max_Rows(state.ultimate_editor, kMaxLoadTableRows);
       rows = position->ultimate_count;
     }
@@ -342,8 +348,8 @@ void Build_Load_Page(DetailsPosition* position, int view, int x, int* y, int reg
     int count = position->main_count;
     Store_And_Delete(state.main_editor, &count, &position->main_rows);
     position->main_count = count;
-    state.main_editor = Create_Load_Table_Editor(view, top + 70, x + 5, Right_Edge(x), position->main_count,
-                                                 position->main_rows);
+    state.main_editor = Create_Load_Table_Editor(view, top + 70, x + 5, Right_Edge(x),
+                                                 position->main_count, position->main_rows);
     Set_Table_Max_Rows(state.main_editor, kMaxLoadTableRows);
     state.automatic_recalculation = position->automatic_recalculation;
     rows = position->main_count;
@@ -355,7 +361,9 @@ void Build_Load_Page(DetailsPosition* position, int view, int x, int* y, int reg
 }
 
 void Activate_Load_Table(int register_flag) {
-  const int editor = register_flag == 0 ? state.main_editor : register_flag == 1 ? state.ultimate_editor : -1;
+  const int editor = register_flag == 0   ? state.main_editor
+                     : register_flag == 1 ? state.ultimate_editor
+                                          : -1;
   if (editor >= 0) Layout_Table_Editor(editor);
   state.active = editor;
 }

@@ -33,7 +33,8 @@ void Select_Load_Table_Kind(int kind);
 
 // A new table editor on the view at (y, x) up to the right edge, filled with the load list's rows
 // converted to editor rows; its slot (-1 when none is free).
-int Create_Load_Table_Editor(int view, int y, int x, int right, int count, const LoadCombinationRow* rows);
+int Create_Load_Table_Editor(int view, int y, int x, int right, int count,
+                             const LoadCombinationRow* rows);
 int Create_Empty_Load_Table_Editor(int view, int y, int x, int right);
 // Replaces the load list (its array freed and allocated anew) by the editor's rows, at least one.
 void Store_Editor_Rows(int editor, int* count, LoadCombinationRow** rows);

@@ -45,7 +45,8 @@ class LoadTableEditor : public ViewPage {
     ViewPage::TearDown();
   }
   void Recipe(const std::string& tool, const std::string& result) {
-    std::ofstream(temp_.file(tool + ".recipe"), std::ios::binary) << "100\n0\n" << Utf8_To_Cp850(result);
+    std::ofstream(temp_.file(tool + ".recipe"), std::ios::binary) << "100\n0\n"
+                                                                  << Utf8_To_Cp850(result);
   }
   void Build(int kind) {
     Select_Load_Table_Kind(kind);
@@ -68,8 +69,7 @@ class LoadTableEditor : public ViewPage {
 TEST_F(LoadTableEditor, ImportedSetsFillTheZeroRowsAndFollowTheFirstLoadedOne) {
   Open("click 180 328\nclick 449 328\n");
   Recipe("Kompix.exe", "1 2 «Rahmen» «» «» «" + temp_.file("Rahmen") + "» «» «» 0\n");
-  Recipe("Lastkor.exe",
-         "V:1\n3 3\n1 2 3 1 1 «a» «»\n4 5 6 2 1 «b» «»\n7 8 9 3 1 «c» «»\n");
+  Recipe("Lastkor.exe", "V:1\n3 3\n1 2 3 1 1 «a» «»\n4 5 6 2 1 «b» «»\n7 8 9 3 1 «c» «»\n");
   Reset_Load_Tables(&position_, 3);
   ASSERT_EQ(position_.main_count, 3);
   position_.main_rows[2].N_Ed = 5000;  // 5 kN
@@ -135,7 +135,8 @@ TEST_F(LoadTableEditor, TextFileImportNeedsExactlyTheLayoutsValues) {
   Load_Page_Actions.import_from_text_file = 1;
   EXPECT_EQ(Edit_Load_Table(), -1);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].rfind("Es wurden keine Schnittgrößenkombinationen eingelesen.", 0), 0u) << messages[0];
+  EXPECT_EQ(messages[0].rfind("Es wurden keine Schnittgrößenkombinationen eingelesen.", 0), 0u)
+      << messages[0];
   Store_Load_Lists(&position_);
   EXPECT_EQ(position_.main_count, 1);
 
@@ -148,7 +149,7 @@ TEST_F(LoadTableEditor, TextFileImportNeedsExactlyTheLayoutsValues) {
   ASSERT_EQ(position_.main_count, 3);  // appended behind the blank row
   EXPECT_EQ(Name(1), "LK 1");
   EXPECT_EQ(Name(2), "Lastfall 2");
-  EXPECT_DOUBLE_EQ(position_.main_rows[2].N_Ed, 4500);   // the file's order: N, M_y, V_z
+  EXPECT_DOUBLE_EQ(position_.main_rows[2].N_Ed, 4500);  // the file's order: N, M_y, V_z
   EXPECT_DOUBLE_EQ(position_.main_rows[2].M_y_Ed, 5e6);
   EXPECT_DOUBLE_EQ(position_.main_rows[2].V_z_Ed, 6000);
 }

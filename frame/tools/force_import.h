@@ -50,7 +50,8 @@ int Import_Force_Sets(int a, int b, int c, int d);
 // The import with n cuts (six values a cut and set); the cut arguments go to the tool. Gives the
 // success flag and the number of sets.
 std::pair<int, int> Import_BeamCutMultiResults0(const ComponentRecord* component, int a, int b,
-                                                int c, int d, int n, const char* const* cut_arguments);
+                                                int c, int d, int n,
+                                                const char* const* cut_arguments);
 std::pair<int, int> Import_BeamCutMultiResults0(int a, int b, int c, int d, int n,
                                                 const char* const* cut_arguments);
 
