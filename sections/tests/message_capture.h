@@ -1,33 +1,9 @@
 // Collects the texts of the message boxes shown during a test.
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "platform/zuzivazevu/message_box.h"
+#include "testing/message_capture.h"
 
 namespace sections_test {
-
-inline std::vector<std::string>& Shown_Messages() {
-  static std::vector<std::string> shown;
-  return shown;
-}
-
-class MessageCapture {
- public:
-  MessageCapture() {
-    Shown_Messages().clear();
-    Set_Message_Box_Back_End([](const MessageBoxContent& box) {
-      std::string text;
-      for (int i = 0; i < box.line_count; ++i) text += (i ? "\n" : "") + std::string(box.lines[i]);
-      Shown_Messages().push_back(text);
-      return 0;
-    });
-  }
-  ~MessageCapture() { Set_Message_Box_Back_End(nullptr); }
-  MessageCapture(const MessageCapture&) = delete;
-  MessageCapture& operator=(const MessageCapture&) = delete;
-  const std::vector<std::string>& shown() const { return Shown_Messages(); }
-};
-
+using testing_support::MessageCapture;
+using testing_support::Shown_Messages;
 }  // namespace sections_test

@@ -1,64 +1,11 @@
 // Streams over texts for the record tests, and a print list in memory.
 #pragma once
 
-#include <cstdio>
-#include <cstdlib>
-#include <string>
+#include "testing/streams.h"
 
 namespace sections_test {
-
-// A temporary stream holding the text, positioned at its start.
-inline std::FILE* Stream_Of(const std::string& text) {
-  std::FILE* stream = std::tmpfile();
-  if (!stream) return nullptr;
-  std::fwrite(text.data(), 1, text.size(), stream);
-  std::rewind(stream);
-  return stream;
-}
-
-// What the writer puts into a fresh stream.
-template <class Writer>
-std::string Written_By(Writer write) {
-  std::FILE* stream = std::tmpfile();
-  if (!stream) return {};
-  write(stream);
-  std::rewind(stream);
-  std::string text;
-  for (int c; (c = std::fgetc(stream)) != EOF;) text.push_back(static_cast<char>(c));
-  std::fclose(stream);
-  return text;
-}
-
-// Runs the reader on a stream of the text and gives its result.
-template <class Reader>
-int Read_From(const std::string& text, Reader read) {
-  std::FILE* stream = Stream_Of(text);
-  if (!stream) return -999;
-  const int result = read(stream);
-  std::fclose(stream);
-  return result;
-}
-
-// A print list in memory whose bytes can be read at any time.
-class MemoryList {
- public:
-  MemoryList() : file_(open_memstream(&buffer_, &size_)) {}
-  ~MemoryList() {
-    std::fclose(file_);
-    std::free(buffer_);
-  }
-  MemoryList(const MemoryList&) = delete;
-  MemoryList& operator=(const MemoryList&) = delete;
-  std::FILE* file() const { return file_; }
-  std::string text() {
-    std::fflush(file_);
-    return std::string(buffer_, size_);
-  }
-
- private:
-  char* buffer_ = nullptr;
-  std::size_t size_ = 0;
-  std::FILE* file_;
-};
-
+using testing_support::MemoryList;
+using testing_support::Read_From;
+using testing_support::Stream_Of;
+using testing_support::Written_By;
 }  // namespace sections_test
