@@ -293,6 +293,16 @@ int Param_Set_Values(ParamValues* values,
 
 namespace {
 
+// One integer of a value text; a number beyond the range of int is a read error, not another
+// number. (A number too large even for long reads as the largest long, which is out of range
+// too.)
+bool Scan_Int(std::FILE* stream, int& out) {
+  long value = 0;
+  if (std::fscanf(stream, " %ld", &value) != 1 || value < INT_MIN || value > INT_MAX) return false;
+  out = static_cast<int>(value);
+  return true;
+}
+
 // With the sizes from the stream a list starts at most this large and doubles as its entries are
 // read, so that a garbled count in a short stream asks for no memory before the stream proves
 // it short.
@@ -312,7 +322,7 @@ bool Read_Values(std::FILE* stream, int ints, int doubles, int strings, ParamVal
   const int callers[3] = {ints, doubles, strings};
   for (int list = 0; list < 3; ++list) {
     if (callers[list] < 0) continue;
-    if (std::fscanf(stream, " %d", &in_stream[list]) != 1) return false;
+    if (!Scan_Int(stream, in_stream[list])) return false;
     if (in_stream[list] > kParamMaxStreamCount) return false;
   }
   const bool from_stream = (flags & kParamSizesFromStream) != 0;
@@ -326,7 +336,7 @@ bool Read_Values(std::FILE* stream, int ints, int doubles, int strings, ParamVal
 
   for (int i = 0; i < in_stream[0]; ++i) {
     int value = 0;
-    if (std::fscanf(stream, " %d", &value) != 1 || !Room_For(values, 0, i, sizes)) return false;
+    if (!Scan_Int(stream, value) || !Room_For(values, 0, i, sizes)) return false;
     if (i < Ints_Of(values)) values->Ints[i] = value;
   }
   for (int i = 0; i < in_stream[1]; ++i) {

@@ -169,7 +169,15 @@ TEST_F(ParamValuesTest, TruncatedOrGarbledValueTextsAreReadErrors) {
   // A garbled string count in a short stream is no block of millions of empty texts.
   TextFile garbled(std::string("0 0 2222222\n«a»\n"_cp));
   EXPECT_EQ(Param_Read_Values(garbled, 0, 0, 0, &values, kParamSizesFromStream), 0);
-  for (const char* input : {"x", "1 0 0\n y", "0 2 0\n 1.0 z", "999999999 0 0\n 1"}) {
+  // Numbers beyond the range of int are read errors, not other numbers.
+  TextFile largest("2 0 0\n 2147483647 -2147483648\n");
+  ASSERT_EQ(Param_Read_Values(largest, 0, 0, 0, &values, kParamSizesFromStream), 1);
+  EXPECT_EQ(Param_Get_Int(&values, 0), 2147483647);
+  EXPECT_EQ(Param_Get_Int(&values, 1), -2147483647 - 1);
+  Param_Free_Values(&values);
+  for (const char* input : {"x", "1 0 0\n y", "0 2 0\n 1.0 z", "999999999 0 0\n 1",
+                            "1 0 0\n 99999999999", "1 0 0\n -2147483649",
+                            "99999999999999999999999 0 0\n", "4294967297 0 0\n 1"}) {
     TextFile file(input);
     EXPECT_EQ(Param_Read_Values(file, 0, 0, 0, &values, kParamSizesFromStream), 0) << input;
   }
