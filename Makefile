@@ -1,15 +1,18 @@
 # make demo: build the program and run it on the bundled examples.
 # make test: build and pass all tests, in the normal and in the sanitizer build.
 # make bench: build and run the speed benchmark of the eigenvalue tool (not part of make test).
+# make fuzz: build the fuzz targets with clang and run each for FUZZ_SECONDS (default 60).
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 PACKAGES   := $(shell grep -v '^\#' tools/debian-packages.txt)
 # The tests of the window run on a virtual display where none is given (xvfb, installed by deps).
 WITH_DISPLAY = $$([ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null 2>&1 && echo "xvfb-run -a")
 
-.PHONY: all deps build build-asan test test-normal test-asan bench demo clean
+.PHONY: all deps build build-asan test test-normal test-asan bench demo fuzz clean
 
 all: build
 
@@ -47,5 +50,14 @@ bench: build
 demo: build
 	tools/demo.sh $(BUILD)
 
+# clang's libFuzzer with ASan and UBSan; its packages come from fuzz/debian-packages.txt.
+fuzz:
+	$(MAKE) deps PACKAGES="$(PACKAGES) $(shell grep -v '^\#' fuzz/debian-packages.txt)"
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang-14 \
+	  -DCMAKE_CXX_COMPILER=clang++-14 -DDETAILS_SANITIZE=ON -DDETAILS_FUZZ=ON \
+	  -DCMAKE_C_FLAGS="-O1 -fsanitize=fuzzer-no-link" -DCMAKE_CXX_FLAGS="-O1 -fsanitize=fuzzer-no-link"
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -1,5 +1,6 @@
 #include "base/envlib/export_keys.h"
 
+#include <climits>
 #include <new>
 
 #include "base/envlib/allocation.h"
@@ -69,10 +70,12 @@ int Read_Key_Line(std::FILE* stream, ExportKey* key) {
   if (!stream || !key) return 0;
   *key = ExportKey{};
   for (int i = 0; i < kExportKeyLength; ++i) {
-    int value = 0;
+    long value = 0;
     char behind = 0;
-    if (std::fscanf(stream, "%d%c", &value, &behind) != 2) return 0;
-    key->values[i] = value;
+    // A value beyond the range of int is a malformed line, not another number.
+    if (std::fscanf(stream, "%ld%c", &value, &behind) != 2 || value < INT_MIN || value > INT_MAX)
+      return 0;
+    key->values[i] = static_cast<int>(value);
     if (behind == '\n') return 1;
     if (behind != '|') return 0;
   }

@@ -49,7 +49,8 @@ int Find_Key_Marker(std::FILE* stream, int rewind_first);
 // The seven values joined by "|" and a line feed; 1 on success.
 int Write_Key_Line(std::FILE* stream, const ExportKey* key);
 // Reads a key line: values missing at its end stay −1, values behind the seventh are skipped.
-// 1 on success, 0 for null arguments or a malformed line.
+// 1 on success, 0 for null arguments or a malformed line (a value beyond the range of int
+// included).
 int Read_Key_Line(std::FILE* stream, ExportKey* key);
 // The value at index 0..6, else 0 (also for a null key).
 int Key_Get(const ExportKey* key, int index);

@@ -293,34 +293,64 @@ int Param_Set_Values(ParamValues* values,
 
 namespace {
 
+// One integer of a value text; a number beyond the range of int is a read error, not another
+// number. (A number too large even for long reads as the largest long, which is out of range
+// too.)
+bool Scan_Int(std::FILE* stream, int& out) {
+  long value = 0;
+  if (std::fscanf(stream, " %ld", &value) != 1 || value < INT_MIN || value > INT_MAX) return false;
+  out = static_cast<int>(value);
+  return true;
+}
+
+// With the sizes from the stream a list starts at most this large and doubles as its entries are
+// read, so that a garbled count in a short stream asks for no memory before the stream proves
+// it short.
+constexpr int kFirstListSize = 64;
+
+// Makes room for the entry at the index of the list when it is below the list's final size.
+bool Room_For(ParamValues* values, int list, int index, const int* sizes) {
+  int counts[3] = {Ints_Of(values), Doubles_Of(values), Strings_Of(values)};
+  if (index < counts[list] || index >= sizes[list]) return true;
+  counts[list] = std::min(sizes[list], std::max(index + 1, counts[list] * 2));
+  return Param_Resize_Values(values, counts[0], counts[1], counts[2]) != 0;
+}
+
 bool Read_Values(std::FILE* stream, int ints, int doubles, int strings, ParamValues* values,
                  int flags) {
   int in_stream[3] = {0, 0, 0};
   const int callers[3] = {ints, doubles, strings};
   for (int list = 0; list < 3; ++list) {
     if (callers[list] < 0) continue;
-    if (std::fscanf(stream, " %d", &in_stream[list]) != 1) return false;
+    if (!Scan_Int(stream, in_stream[list])) return false;
     if (in_stream[list] > kParamMaxStreamCount) return false;
   }
   const bool from_stream = (flags & kParamSizesFromStream) != 0;
-  if (!Param_Resize_Values(values, from_stream ? in_stream[0] : ints,
-                           from_stream ? in_stream[1] : doubles,
-                           from_stream ? in_stream[2] : strings))
-    return false;
+  int sizes[3];
+  for (int list = 0; list < 3; ++list)
+    sizes[list] = std::max(from_stream ? in_stream[list] : callers[list], 0);
+  const auto first = [&](int list) {
+    return from_stream ? std::min(sizes[list], kFirstListSize) : sizes[list];
+  };
+  if (!Param_Resize_Values(values, first(0), first(1), first(2))) return false;
 
   for (int i = 0; i < in_stream[0]; ++i) {
     int value = 0;
-    if (std::fscanf(stream, " %d", &value) != 1) return false;
+    if (!Scan_Int(stream, value) || !Room_For(values, 0, i, sizes)) return false;
     if (i < Ints_Of(values)) values->Ints[i] = value;
   }
   for (int i = 0; i < in_stream[1]; ++i) {
     double value = 0.0;
-    if (std::fscanf(stream, " %lf", &value) != 1) return false;
+    if (std::fscanf(stream, " %lf", &value) != 1 || !Room_For(values, 1, i, sizes)) return false;
     if (i < Doubles_Of(values)) values->Doubles[i] = value;
   }
   char text[kGuillemetTextMax + 1];
   for (int i = 0; i < in_stream[2]; ++i) {
     Read_Guillemet_String(stream, text);
+    // A string without opening guillemet reads as the empty text, but a stream that ends before
+    // the counted strings (or inside one) was cut short: that is a read error, not a block of
+    // empty texts.
+    if (std::feof(stream) || !Room_For(values, 2, i, sizes)) return false;
     if (i >= Strings_Of(values)) continue;
     values->Strings[i] = KVX_STRDUP(text);
     if (!values->Strings[i]) return false;

@@ -110,8 +110,10 @@ inline constexpr int kParamMaxStreamCount = 1 << 24;
 
 // Reads a value text into an empty (or released) block. A caller's size below 0 means the list's
 // count is not in the stream. Without kParamSizesFromStream the lists get the caller's sizes and
-// entries beyond them are read and dropped. 1 when the whole value text was read; else 0, and the
-// block is released again.
+// entries beyond them are read and dropped. A count or integer beyond the range of int is a read
+// error. A string without opening guillemet reads as the empty text; a stream that ends before
+// the last string is closed is a read error. 1 when the
+// whole value text was read; else 0, and the block is released again.
 int Param_Read_Values(std::FILE* stream, int ints, int doubles, int strings, ParamValues* values,
                       int flags);
 // Writes the value text; 1 on success, 0 for null arguments or a failed write.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/codepage/codepage.h"
 #include "base/envlib/text_serialise.h"
@@ -120,19 +121,63 @@ TEST_F(ParamValuesTest, ReadTakesSizesFromTheStreamOrTheCaller) {
   EXPECT_STREQ(Param_Get_String(&values, 0), "x");
 }
 
+// Long lists read back whole: the reader grows them as their entries come.
+TEST_F(ParamValuesTest, LongListsReadBackWhole) {
+  std::vector<int> ints(300);
+  std::vector<double> doubles(129);
+  std::vector<std::string> texts(65);
+  std::vector<const char*> strings;
+  for (std::size_t i = 0; i < ints.size(); ++i) ints[i] = static_cast<int>(i) - 7;
+  for (std::size_t i = 0; i < doubles.size(); ++i) doubles[i] = 0.5 * static_cast<double>(i);
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = "t" + std::to_string(i);
+  for (const std::string& text : texts) strings.push_back(text.c_str());
+  ASSERT_EQ(Param_Set_Values(&values, ints.data(), nullptr, 300, nullptr, doubles.data(), nullptr,
+                             129, nullptr, strings.data(), nullptr, 65, nullptr),
+            1);
+  TextFile file;
+  ASSERT_EQ(Param_Write_Values(file, &values), 1);
+  Param_Free_Values(&values);
+  std::rewind(file);
+  ASSERT_EQ(Param_Read_Values(file, 0, 0, 0, &values, kParamSizesFromStream), 1);
+  ASSERT_EQ(values.IntCount, 300);
+  ASSERT_EQ(values.DoubleCount, 129);
+  ASSERT_EQ(values.StringCount, 65);
+  EXPECT_EQ(Param_Get_Int(&values, 299), 292);
+  EXPECT_EQ(Param_Get_Double(&values, 128), 64.0);
+  EXPECT_STREQ(Param_Get_String(&values, 64), "t64");
+}
+
 TEST_F(ParamValuesTest, TruncatedOrGarbledValueTextsAreReadErrors) {
   const std::string whole = std::string("2 2 2\n 1 2\n 1.0 2.0\n«a»\n«b»\n"_cp);
   for (std::size_t cut = 0; cut < whole.size(); ++cut) {
     TextFile file(whole.substr(0, cut));
     const int result = Param_Read_Values(file, 0, 0, 0, &values, kParamSizesFromStream);
-    // Only the strings may be cut short: a missing string reads as empty.
+    // Every cut before the last closing guillemet is a read error, inside the strings too.
+    EXPECT_EQ(result, cut >= whole.size() - 1 ? 1 : 0) << cut;
     if (result == 0) {
       EXPECT_EQ(values.Ints, nullptr);
       EXPECT_EQ(values.IntCount, 0);
     }
     Param_Free_Values(&values);
   }
-  for (const char* input : {"x", "1 0 0\n y", "0 2 0\n 1.0 z", "999999999 0 0\n 1"}) {
+  // A string without opening guillemet still reads as the empty text.
+  TextFile no_guillemet(std::string("0 0 2\nx\n«b»\n"_cp));
+  ASSERT_EQ(Param_Read_Values(no_guillemet, 0, 0, 0, &values, kParamSizesFromStream), 1);
+  EXPECT_STREQ(Param_Get_String(&values, 0), "");
+  EXPECT_STREQ(Param_Get_String(&values, 1), "b");
+  Param_Free_Values(&values);
+  // A garbled string count in a short stream is no block of millions of empty texts.
+  TextFile garbled(std::string("0 0 2222222\n«a»\n"_cp));
+  EXPECT_EQ(Param_Read_Values(garbled, 0, 0, 0, &values, kParamSizesFromStream), 0);
+  // Numbers beyond the range of int are read errors, not other numbers.
+  TextFile largest("2 0 0\n 2147483647 -2147483648\n");
+  ASSERT_EQ(Param_Read_Values(largest, 0, 0, 0, &values, kParamSizesFromStream), 1);
+  EXPECT_EQ(Param_Get_Int(&values, 0), 2147483647);
+  EXPECT_EQ(Param_Get_Int(&values, 1), -2147483647 - 1);
+  Param_Free_Values(&values);
+  for (const char* input : {"x", "1 0 0\n y", "0 2 0\n 1.0 z", "999999999 0 0\n 1",
+                            "1 0 0\n 99999999999", "1 0 0\n -2147483649",
+                            "99999999999999999999999 0 0\n", "4294967297 0 0\n 1"}) {
     TextFile file(input);
     EXPECT_EQ(Param_Read_Values(file, 0, 0, 0, &values, kParamSizesFromStream), 0) << input;
   }

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kMinus = -kUnboundedStrain;
-
 LawPiece Empty_Piece(double eps_end) {
   LawPiece piece{};
   piece.kind = -1;

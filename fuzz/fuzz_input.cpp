@@ -1,0 +1,37 @@
+#include "fuzz/fuzz_input.h"
+
+#include <cstdlib>
+
+unsigned FuzzInput::Take_Byte() {
+  if (size_ == 0) return 0;
+  const unsigned byte = *data_;
+  ++data_;
+  --size_;
+  return byte;
+}
+
+int FuzzInput::Take_In_Range(int low, int high) {
+  return low + static_cast<int>(Take_Byte() % static_cast<unsigned>(high - low + 1));
+}
+
+InputStream::InputStream(const std::uint8_t* data, std::size_t size) {
+  // Opened for reading only, so the bytes are never written through the stream.
+  static char empty[1];
+  void* bytes = size > 0 ? const_cast<std::uint8_t*>(data) : static_cast<void*>(empty);
+  stream_ = fmemopen(bytes, size, "r");
+  if (stream_ == nullptr) Fuzz_Check(false, "fmemopen failed");
+}
+
+InputStream::~InputStream() { std::fclose(stream_); }
+
+SinkStream::SinkStream() : stream_(std::fopen("/dev/null", "w")) {
+  if (stream_ == nullptr) Fuzz_Check(false, "/dev/null cannot be opened");
+}
+
+SinkStream::~SinkStream() { std::fclose(stream_); }
+
+void Fuzz_Check(bool holds, const char* what) {
+  if (holds) return;
+  std::fprintf(stderr, "fuzz check failed: %s\n", what);
+  std::abort();
+}

@@ -1,0 +1,61 @@
+// What every fuzz target needs: the input as a read-only stream, a few leading bytes taken as the
+// reader's parameters, and a stream that swallows what a writer gives.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+// The entry point that libFuzzer and the replay driver call with one input.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+
+// The bytes of an input, consumed from the front.
+class FuzzInput {
+ public:
+  FuzzInput(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+
+  // The next byte, 0 when none is left.
+  unsigned Take_Byte();
+  // A value in low .. high taken from the next byte.
+  int Take_In_Range(int low, int high);
+
+  const std::uint8_t* data() const { return data_; }
+  std::size_t size() const { return size_; }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+};
+
+// A read-only stream over the bytes (which need not end with a null byte); closed on destruction.
+class InputStream {
+ public:
+  InputStream(const std::uint8_t* data, std::size_t size);
+  explicit InputStream(const FuzzInput& input) : InputStream(input.data(), input.size()) {}
+  ~InputStream();
+  InputStream(const InputStream&) = delete;
+  InputStream& operator=(const InputStream&) = delete;
+
+  std::FILE* get() const { return stream_; }
+
+ private:
+  std::FILE* stream_;
+};
+
+// A stream that takes and drops everything written to it; closed on destruction.
+class SinkStream {
+ public:
+  SinkStream();
+  ~SinkStream();
+  SinkStream(const SinkStream&) = delete;
+  SinkStream& operator=(const SinkStream&) = delete;
+
+  std::FILE* get() const { return stream_; }
+
+ private:
+  std::FILE* stream_;
+};
+
+// Ends the run with a message when a property of the reader does not hold, so that libFuzzer
+// keeps the input as a finding and the replay test fails.
+void Fuzz_Check(bool holds, const char* what);
