@@ -16,7 +16,7 @@
 #include "details/ermued/load_introduction_check.h"
 #include "details/ermued/wheel_loads.h"
 #include "drawings/position_drawings.h"
-#include "frame/combination_result.h"
+#include "frame/position/combination_result.h"
 #include "frame/failure_text.h"
 #include "frame/input_check.h"
 #include "frame/input_protocol.h"
@@ -275,13 +275,13 @@ void Given_Stress_Rows(DetailsPosition* p, std::FILE* list, PassState& s) {
       s.failures.Add(r + 1);
       if (s.first_failed == 0) s.first_failed = 1;
     }
-    flags |= row->preconditions_flag;
+    flags |= row->preconditions;
     if (!any || row->u > governing.u || row->u < -0.001) governing = *row;
     any = true;
     if (row_list != nullptr) Close_Heading_Level(row_list);
   }
   if (any) {
-    governing.preconditions_flag = flags;
+    governing.preconditions = flags;
     p->main_results[0] = governing;
   }
   if (any_failed) p->error_flag = 1;
@@ -349,7 +349,7 @@ void Print_Result_Table(DetailsPosition* p, std::FILE* list) {
       if (red || top) std::fputs(Markup_Colour_Off(), list);
     }
     if (precondition_column) {
-      if (r.preconditions_flag == 0) {
+      if (r.preconditions == 0) {
         std::fprintf(list, "    %sja%s  ", Markup_Blue(), Markup_Colour_Off());
       } else {
         std::fprintf(list, "   %snein%s ", Markup_Red(), Markup_Colour_Off());
@@ -389,7 +389,7 @@ void Find_Governing(DetailsPosition* p) {
     double best = 0.0;
     int found = 0;
     for (int i = 0; i < count; ++i) {
-      if (rows[i].preconditions_flag != 0 && (found == 0 || rows[i].u > best)) {
+      if (rows[i].preconditions != 0 && (found == 0 || rows[i].u > best)) {
         best = rows[i].u;
         found = i + 1;
       }

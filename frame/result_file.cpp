@@ -37,7 +37,7 @@ int Write_Buckling_Result_File(const char* path, const CombinationResult* rows, 
     } else {
       add("  ---   ");
     }
-    if (column) add(rows[i].preconditions_flag ? "   nein " : "    ja  ");
+    if (column) add(rows[i].preconditions ? "   nein " : "    ja  ");
     add("\n");
   }
   const std::string windows = Cp850_To_Cp1252(text);

@@ -30,7 +30,7 @@ TEST(BucklingResultFile, WritesTheHeadAndOneLinePerCombination) {
   rows[0].u = 0.5;
   rows[1].u = 0.0005;
   rows[2].u = 1.25;
-  rows[2].preconditions_flag = 1;
+  rows[2].preconditions = 1;
   std::string path = dir.file("beulres.dat");
   ASSERT_EQ(Write_Buckling_Result_File(path.c_str(), rows, 3, 1, "1.0", "Mon Dec 21 10:00:00 2026"), 0);
   std::string bytes;
