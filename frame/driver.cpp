@@ -20,7 +20,7 @@
 #include "frame/failure_text.h"
 #include "frame/input_check.h"
 #include "frame/input_protocol.h"
-#include "frame/position/details_position.h"
+#include "frame/position/position_record.h"
 #include "frame/position/print_list_frame.h"
 #include "frame/position_file.h"
 #include "frame/preconditions.h"
@@ -70,7 +70,7 @@ void Close_Heading_Level(std::FILE* list) {
 // 26 fatigue, 27 load introduction with crane runway.
 int Title_Norm_Code(const DetailsPosition* p) {
   if (p->fatigue_kind) return 26;
-  if (p->load_intro_kind && p->crane_runway_flag) return 27;
+  if (p->load_introduction_kind && p->crane_runway_flag) return 27;
   return 24;
 }
 
@@ -89,8 +89,8 @@ void Print_Title_Block(const DetailsPosition* p, std::FILE* list) {
 
 // The safety-factor selection of the load-introduction kind.
 int Load_Intro_Factor_Selection(const DetailsPosition* p) {
-  const LoadIntroParams& li = p->load_intro;
-  const bool top = p->transverse.bottom_flange == 0;
+  const LoadIntroParams& li = p->load_introduction;
+  const bool top = p->transverse_loads.bottom_flange == 0;
   int selection = 0;
   if (li.check_uls) selection += 4;
   if (li.check_sls && p->crane_runway_flag) selection += 0x400;
@@ -108,12 +108,12 @@ void Print_Input_Part(DetailsPosition* p, std::FILE* list, int level) {
   if (o.graphics) {
     Qlt_End_Paragraph(list);
     double scale = Print_Position_Sketch(p, list);
-    if (p->buckling_kind && o.additional_info) Draw_Buckling_Panel(p, list, scale);
+    if (p->buckling_kind && o.additional_information) Draw_Buckling_Panel(p, list, scale);
   }
   if (o.input_parameters) {
     Qlt_Printf(list, "%s╬HStahlsorte\n"_cp, P);
-    Print_Material_Input(&p->material, list, 5, o.additional_info, "");
-    Print_Details_Input(p, list, level, o.additional_info);
+    Print_Material_Input(&p->material, list, 5, o.additional_information, "");
+    Print_Details_Input(p, list, level, o.additional_information);
   }
   if (p->fatigue_kind) {
     Print_Detail_Categories(&p->fatigue, list);
@@ -124,7 +124,7 @@ void Print_Input_Part(DetailsPosition* p, std::FILE* list, int level) {
   } else if (o.safety_factors) {
     int selection = 0;
     if (p->buckling_kind) selection = 4 | 8;
-    if (p->load_intro_kind) selection = Load_Intro_Factor_Selection(p);
+    if (p->load_introduction_kind) selection = Load_Intro_Factor_Selection(p);
     if (selection != 0) {
       Qlt_Printf(list, "%s╬HMaterialsicherheitsbeiwerte\n"_cp, P);
       Print_Safety_Factors(&p->safety_factors, list, selection);
@@ -150,12 +150,12 @@ CombinationResult* New_Results(int count) {
 
 void Allocate_Results(DetailsPosition* p) {
   Release_Results(p);
-  p->main_results = New_Results(p->main_loads.count);
-  p->ultimate_results = New_Results(p->ultimate_loads.count);
+  p->main_results = New_Results(p->main_count);
+  p->ultimate_results = New_Results(p->ultimate_count);
   p->max_utilisation = 0.0;
   p->governing = 0;
-  p->preconditions_combination = 0;
-  p->error_flag = 0;
+  p->preconditions = 0;
+  p->error = 0;
 }
 
 // The heading text of a combination: its name in grey, or its non-zero forces.
@@ -176,13 +176,13 @@ std::string Combination_Heading(const LoadCombinationRow& row, int number, int i
       text += part;
       sep = ", ";
     };
-    add("%sN╬\\Ed╬r = %.1lf kN"_cp, row.n * 0.001);
-    add("%sM╬\\y,Ed╬r = %.1lf kNm"_cp, row.m_y * 0.000001);
-    add("%sV╬\\z,Ed╬r = %.1lf kN"_cp, row.v_z * 0.001);
+    add("%sN╬\\Ed╬r = %.1lf kN"_cp, row.N_Ed * 0.001);
+    add("%sM╬\\y,Ed╬r = %.1lf kNm"_cp, row.M_y_Ed * 0.000001);
+    add("%sV╬\\z,Ed╬r = %.1lf kN"_cp, row.V_z_Ed * 0.001);
     if (!in_plane) {
-      add("%sM╬\\z,Ed╬r = %.1lf kNm"_cp, row.m_z * 0.000001);
-      add("%sV╬\\y,Ed╬r = %.1lf kN"_cp, row.v_y * 0.001);
-      add("%sM╬\\x,Ed╬r = %.1lf kNm"_cp, row.m_x * 0.000001);
+      add("%sM╬\\z,Ed╬r = %.1lf kNm"_cp, row.M_z_Ed * 0.000001);
+      add("%sV╬\\y,Ed╬r = %.1lf kN"_cp, row.V_y_Ed * 0.001);
+      add("%sM╬\\x,Ed╬r = %.1lf kNm"_cp, row.M_x_Ed * 0.000001);
     }
   }
   if (text.size() > 99) text = text.substr(0, 98) + " ...";
@@ -199,7 +199,7 @@ struct PassState {
 // Runs the buckling check of combination i (from 0); with a print list under its heading.
 void Check_Buckling_Combination(DetailsPosition* p, int i, std::FILE* list, PassState& s,
                                 bool heading, const char* suffix) {
-  const LoadCombinationRow& row = p->main_loads.rows[i];
+  const LoadCombinationRow& row = p->main_rows[i];
   if (list != nullptr && heading) {
     std::string text = Combination_Heading(row, i + 1, s.in_plane);
     if (suffix != nullptr) text += suffix;
@@ -208,17 +208,17 @@ void Check_Buckling_Combination(DetailsPosition* p, int i, std::FILE* list, Pass
   }
   const PrintOptions& o = p->print_options;
   int failed = Calc_Buckling_Load_Case(p, &row, &p->main_results[i], i, list, s.level, o.sketches,
-                                       o.additional_info);
+                                       o.additional_information);
   if (failed != 0) {
     s.failures.Add(i + 1);
-    p->error_flag = 1;
+    p->error = 1;
     if (s.first_failed == 0) s.first_failed = i + 1;
   }
   if (list != nullptr && heading) Close_Heading_Level(list);
 }
 
 bool Combination_Skipped(const DetailsPosition* p, int i, int in_plane) {
-  return i > 0 && !Is_Load_Row_Nonzero(&p->main_loads.rows[i], in_plane);
+  return i > 0 && !Is_Load_Row_Nonzero(&p->main_rows[i], in_plane);
 }
 
 void Given_Stress_Rows(DetailsPosition* p, std::FILE* list, PassState& s) {
@@ -228,7 +228,7 @@ void Given_Stress_Rows(DetailsPosition* p, std::FILE* list, PassState& s) {
   if (o.result_detail == 3 && o.tabular_detail == 0) row_list = nullptr;
   if (o.result_detail >= 3) o.result_detail = 1;
   if (p->main_results == nullptr) {
-    p->error_flag = 1;
+    p->error = 1;
     return;
   }
   // Every calculated row is kept: the largest utilisation and the flags of all rows count, so
@@ -269,7 +269,7 @@ void Given_Stress_Rows(DetailsPosition* p, std::FILE* list, PassState& s) {
     CombinationResult* row = &p->main_results[0];
     *row = CombinationResult{};
     int failed = Calc_Buckling_Load_Case(p, nullptr, row, r, row_list, s.level, o.sketches,
-                                         o.additional_info);
+                                         o.additional_information);
     if (failed != 0) {
       any_failed = 1;
       s.failures.Add(r + 1);
@@ -284,11 +284,11 @@ void Given_Stress_Rows(DetailsPosition* p, std::FILE* list, PassState& s) {
     governing.preconditions = flags;
     p->main_results[0] = governing;
   }
-  if (any_failed) p->error_flag = 1;
+  if (any_failed) p->error = 1;
 }
 
 void Print_Result_Table(DetailsPosition* p, std::FILE* list) {
-  const int count = p->main_loads.count;
+  const int count = p->main_count;
   const CombinationResult* rows = p->main_results;
   bool show_f = false, show_p = false, show_v = false, show_pvi = false, show_vfi = false;
   double table_max = 0.0;
@@ -381,9 +381,9 @@ void Print_Result_Table(DetailsPosition* p, std::FILE* list) {
 // The governing values of the end result (without error flag and with combinations).
 void Find_Governing(DetailsPosition* p) {
   p->governing = -1;
-  if (p->error_flag) return;
+  if (p->error) return;
   if (p->buckling_kind) {
-    const int count = p->main_loads.count;
+    const int count = p->main_count;
     const CombinationResult* rows = p->main_results;
     if (rows == nullptr || count <= 0) return;
     double best = 0.0;
@@ -394,7 +394,7 @@ void Find_Governing(DetailsPosition* p) {
         found = i + 1;
       }
     }
-    if (found != 0) p->preconditions_combination = found;
+    if (found != 0) p->preconditions = found;
     p->governing = 1;
     p->max_utilisation = rows[0].u;
     for (int i = 0; i < count; ++i) {
@@ -425,7 +425,7 @@ void Find_Governing(DetailsPosition* p) {
         p->governing = i + 1;
       }
     }
-  } else if (p->load_intro_kind) {
+  } else if (p->load_introduction_kind) {
     double max_u = 0.0;
     bool stop = false;
     auto scan = [&](const CombinationResult* rows, int count) {
@@ -438,9 +438,9 @@ void Find_Governing(DetailsPosition* p) {
         }
       }
     };
-    scan(p->main_results, p->main_loads.count);
-    if (!(max_u < -0.001)) scan(p->ultimate_results, p->ultimate_loads.count);
-    const double li = p->load_intro.max_u;
+    scan(p->main_results, p->main_count);
+    if (!(max_u < -0.001)) scan(p->ultimate_results, p->ultimate_count);
+    const double li = p->load_introduction.max_u;
     if (!(max_u < -0.001) && (li > max_u || li < -0.001)) max_u = li;
     p->max_utilisation = max_u;
   }
@@ -448,12 +448,12 @@ void Find_Governing(DetailsPosition* p) {
 
 void Print_End_Result(DetailsPosition* p, std::FILE* list, PassState& s, int detail) {
   const double u = p->max_utilisation;
-  const int count = p->main_loads.count;
-  if (p->error_flag || u < -0.001 || u > 999.999) {
+  const int count = p->main_count;
+  if (p->error || u < -0.001 || u > 999.999) {
     Print_Red_Line(list, "Fehler bei den Nachweisen");
     Space(list);
     Qlt_Printf(list, "%s╬B%s\n"_cp, P, Verdict_Not_Satisfied());
-    if (p->error_flag) {
+    if (p->error) {
       Space(list);
       Print_Check_Not_Possible(list, s.failures.Text().c_str());
       if (s.first_failed != 0) p->governing = s.first_failed;
@@ -485,9 +485,9 @@ void Print_End_Result(DetailsPosition* p, std::FILE* list, PassState& s, int det
   }
   if (preconditions_shown) {
     Qlt_Printf(list, "%s%sVoraussetzungen", P, detail >= 1 ? "╬H"_cp : "");
-    if (count > 1 && p->preconditions_combination > 0 &&
-        p->preconditions_combination != p->governing) {
-      Qlt_Printf(list, " [Lk %d]", p->preconditions_combination);
+    if (count > 1 && p->preconditions > 0 &&
+        p->preconditions != p->governing) {
+      Qlt_Printf(list, " [Lk %d]", p->preconditions);
     }
     Qlt_Printf(list, "%s", ":╬r ╬t"_cp);
     if (!preconditions_met) Qlt_Printf(list, "%s╬Hnicht╬r "_cp, Markup_Red());
@@ -517,7 +517,7 @@ void Print_End_Result(DetailsPosition* p, std::FILE* list, PassState& s, int det
 void Print_Annex_Chapter(const DetailsPosition* p, std::FILE* list) {
   Chapter(list, "Ausgewählte Bemessungsparameter des nationalen Anhangs"_cp);
   Print_EC3_1_1_Parameters(list);
-  if (p->buckling_kind || (p->load_intro_kind && p->load_intro.check_transverse)) {
+  if (p->buckling_kind || (p->load_introduction_kind && p->load_introduction.check_transverse)) {
     Print_EC3_1_5_Parameters(list);
   }
   if (p->fatigue_kind) Print_EC3_1_9_Parameters(list);
@@ -530,7 +530,7 @@ void Print_Regulations(const DetailsPosition* p, std::FILE* list) {
   int n = 0;
   topics[n++] = 11;
   topics[n++] = 12;
-  if (p->buckling_kind || (p->load_intro_kind && p->load_intro.check_transverse)) topics[n++] = 24;
+  if (p->buckling_kind || (p->load_introduction_kind && p->load_introduction.check_transverse)) topics[n++] = 24;
   if (p->fatigue_kind) topics[n++] = 26;
   if (p->crane_runway_flag) topics[n++] = 27;
   for (int t = 0; t < n; ++t) {
@@ -548,8 +548,8 @@ void Print_Regulations(const DetailsPosition* p, std::FILE* list) {
 }
 
 void Load_Introduction_Part(DetailsPosition* p, std::FILE* list, int level, int combination) {
-  const LoadIntroParams& li = p->load_intro;
-  const bool top = p->transverse.bottom_flange == 0;
+  const LoadIntroParams& li = p->load_introduction;
+  const bool top = p->transverse_loads.bottom_flange == 0;
   if (!((li.check_sls && p->crane_runway_flag) || li.check_uls || (li.check_transverse && top))) {
     return;
   }
@@ -565,8 +565,8 @@ void Load_Introduction_Part(DetailsPosition* p, std::FILE* list, int level, int 
         Qlt_Printf(list, "%s", "lokale Spannungen aus der Kranbahn (GZG):\n");
       }
     }
-    const TransverseLoads& t = p->transverse;
-    Calc_Bottom_Flange_Stresses(&p->girder, t.a_r, t.n_y, t.wheel_position, t.x_e, t.f_z,
+    const TransverseLoads& t = p->transverse_loads;
+    Calc_Bottom_Flange_Stresses(&p->girder, t.a_R, t.n_y, t.wheel_position, t.x_e, t.F_z_Ed,
                                 li.check_sls == 0 && li.check_uls == 0, ux, uy, list, level);
     const bool variant = Get_Active_NAD_Variant() != 0;
     const double factor = variant ? 0.75 : 1.0;
@@ -584,7 +584,7 @@ void Load_Introduction_Part(DetailsPosition* p, std::FILE* list, int level, int 
     Qlt_Printf(list, "%s", "Länge der starren Lasteinleitung:\n"_cp);
   }
   (void)combination;
-  if (Check_Transverse_Loading(p, list, level) != 0) p->error_flag = 1;
+  if (Check_Transverse_Loading(p, list, level) != 0) p->error = 1;
   if (list != nullptr) Close_Heading_Level(list);
 }
 
@@ -598,7 +598,7 @@ void Calculate_And_Print_Position(DetailsPosition* p, std::FILE* list, int combi
   s.level = o.result_detail < 3 ? o.result_detail : 1;
   s.in_plane = !(p->biaxial && p->buckling.method == kReducedStressMethod);
   const int interactive = Refresh_Mode_Flag ? 0 : 1;
-  p->error_flag = 0;
+  p->error = 0;
   p->max_utilisation = 0.0;
   const int application = CurOb_Application_Number();
   if (application == 160 || application == 162 || application == 163) EC3_1_8_Note_Flag = 0;
@@ -612,7 +612,7 @@ void Calculate_And_Print_Position(DetailsPosition* p, std::FILE* list, int combi
   }
 
   Allocate_Results(p);
-  const int main_count = p->main_loads.count;
+  const int main_count = p->main_count;
   bool given_rows = false;
   if (p->buckling_kind) {
     Clear_Buckling_Results(&p->buckling);
@@ -620,8 +620,8 @@ void Calculate_And_Print_Position(DetailsPosition* p, std::FILE* list, int combi
   } else if (p->fatigue_kind) {
     Clear_Fatigue_Results(&p->fatigue);
     if (list != nullptr) Chapter(list, "Ermüdungsnachweis"_cp);
-  } else if (p->load_intro_kind) {
-    Clear_Load_Introduction_Results(&p->load_intro);
+  } else if (p->load_introduction_kind) {
+    Clear_Load_Introduction_Results(&p->load_introduction);
     if (list != nullptr) {
       Qlt_End_Paragraph(list);
       QLT_reserveSpaceCM(list, 3.0);
@@ -648,13 +648,13 @@ void Calculate_And_Print_Position(DetailsPosition* p, std::FILE* list, int combi
                  Markup_Colour_Off());
       Space(list);
     }
-    p->error_flag = 1;
+    p->error = 1;
   }
 
   if (!input_error) {
     if (p->buckling_kind) {
       const BucklingParams& b = p->buckling;
-      given_rows = p->buckling_object_kind != 0 && b.method == kReducedStressMethod &&
+      given_rows = p->buckling_object != 0 && b.method == kReducedStressMethod &&
                    b.given_stresses != 0;
       if (given_rows) {
         Given_Stress_Rows(p, list, s);
@@ -673,29 +673,29 @@ void Calculate_And_Print_Position(DetailsPosition* p, std::FILE* list, int combi
     } else if (p->fatigue_kind) {
       for (double& stress : p->local_stresses) stress = 0.0;
       if (p->crane_runway_flag) {
-        const TransverseLoads& t = p->transverse;
-        Calc_Bottom_Flange_Stresses(&p->girder, t.a_r, t.n_y, t.wheel_position, t.x_e, t.f_z, 0,
+        const TransverseLoads& t = p->transverse_loads;
+        Calc_Bottom_Flange_Stresses(&p->girder, t.a_R, t.n_y, t.wheel_position, t.x_e, t.F_z_Ed, 0,
                                     &p->local_stresses[0], &p->local_stresses[3], list, s.level);
         if (Get_Active_NAD_Variant() != 0) {
           for (double& stress : p->local_stresses) stress *= 0.75;
         }
       }
-      if (Run_Fatigue_Check(p, list, s.level) != 0) p->error_flag = 1;
-    } else if (p->load_intro_kind) {
+      if (Run_Fatigue_Check(p, list, s.level) != 0) p->error = 1;
+    } else if (p->load_introduction_kind) {
       Load_Introduction_Part(p, list, s.level, combination);
     }
 
     // End result.
     const bool has_combinations =
-        main_count > 0 || (p->load_intro_kind && p->ultimate_loads.count > 0);
+        main_count > 0 || (p->load_introduction_kind && p->ultimate_count > 0);
     Find_Governing(p);
     if (list != nullptr) {
-      const bool chapter_follows = o.nad_parameters || o.regulations;
+      const bool chapter_follows = o.annex_parameters || o.regulations;
       if (has_combinations || chapter_follows) {
         if (!(o.result_detail == 4 && has_combinations)) Chapter(list, "Endergebnis");
         Print_End_Result(p, list, s, s.level);
       }
-    } else if (p->error_flag && s.first_failed != 0) {
+    } else if (p->error && s.first_failed != 0) {
       p->governing = s.first_failed;
     }
   } else {
@@ -703,7 +703,7 @@ void Calculate_And_Print_Position(DetailsPosition* p, std::FILE* list, int combi
   }
 
   if (list != nullptr) {
-    if (o.nad_parameters) Print_Annex_Chapter(p, list);
+    if (o.annex_parameters) Print_Annex_Chapter(p, list);
     if (o.regulations) Print_Regulations(p, list);
     // The governing combination once more in full.
     if (!input_error && p->buckling_kind && !given_rows && p->main_results != nullptr &&
@@ -712,7 +712,7 @@ void Calculate_And_Print_Position(DetailsPosition* p, std::FILE* list, int combi
       if (o.result_detail == 3 && o.tabular_detail < 0) {
         number = -o.tabular_detail;
       } else if (p->governing > 0) {
-        number = p->preconditions_combination > 0 ? p->preconditions_combination : p->governing;
+        number = p->preconditions > 0 ? p->preconditions : p->governing;
       }
       if (number >= 1 && number <= main_count) {
         const int detail = o.result_detail;
@@ -725,8 +725,8 @@ void Calculate_And_Print_Position(DetailsPosition* p, std::FILE* list, int combi
                                  number);
         Current_Heading_Level = kChapterLevel + 1;
         Space(list);
-        Calc_Buckling_Load_Case(p, &p->main_loads.rows[number - 1], &p->main_results[number - 1],
-                                number - 1, list, 1, o.sketches, o.additional_info);
+        Calc_Buckling_Load_Case(p, &p->main_rows[number - 1], &p->main_results[number - 1],
+                                number - 1, list, 1, o.sketches, o.additional_information);
         Close_Heading_Level(list);
         Space(list);
         Print_EC3_1_8_Note(list);
@@ -739,19 +739,19 @@ void Calculate_And_Print_Position(DetailsPosition* p, std::FILE* list, int combi
   }
   o.result_detail = saved_detail;
 
-  if (p->result_file_flag && p->buckling_kind) {
+  if (p->result_file && p->buckling_kind) {
     Write_Buckling_Result_File_In_Temp(p->main_results, main_count,
                                        p->buckling.no_precondition_check == 0);
   }
 }
 
 int Write_Print_List() {
-  DetailsPosition* p = &Details_Position;
+  DetailsPosition* p = &Current_Position;
   const PrintOptions& o = p->print_options;
   const double reserved = o.graphics ? 16.0 : 6.0;
   if (!Refresh_Mode_Flag) Store_Form_In_Position(p);
   std::FILE* list = Open_Print_List(Position_Title.number, Position_Title.title, 1, reserved,
-                                    o.numbering_suppression);
+                                    o.no_section_numbers);
   int result = 1;
   if (list != nullptr) {
     Calculate_And_Print_Position(p, list, 0);
@@ -763,7 +763,7 @@ int Write_Print_List() {
 }
 
 void Recalculate_Position() {
-  DetailsPosition* p = &Details_Position;
+  DetailsPosition* p = &Current_Position;
   Store_Form_In_Position(p);
   Calculate_And_Print_Position(p, nullptr, 0);
   Load_Form_From_Position(p);
@@ -773,18 +773,18 @@ void Recalculate_Position() {
 void Quick_Preview() {
   // not built yet: the print-list viewer; the preview writes the print list with its fixed
   // options and says that it cannot show it.
-  DetailsPosition* p = &Details_Position;
+  DetailsPosition* p = &Current_Position;
   PrintOptions saved{};
   Copy_Print_Options(&p->print_options, &saved);
   PrintOptions& o = p->print_options;
-  o.graphics = o.additional_info = o.safety_factors = o.input_parameters = 0;
-  o.nad_parameters = o.regulations = o.design_values = 0;
+  o.graphics = o.additional_information = o.safety_factors = o.input_parameters = 0;
+  o.annex_parameters = o.regulations = o.design_values = 0;
   o.intermediate_results = 1;
   o.sketches = 1;
   o.result_detail = 4;
   Store_Form_In_Position(p);
   std::FILE* list = Open_Print_List(Position_Title.number, Position_Title.title, 1, 6.0,
-                                    o.numbering_suppression);
+                                    o.no_section_numbers);
   if (list != nullptr) {
     Calculate_And_Print_Position(p, list, 0);
     Close_Print_List(list);
