@@ -248,7 +248,7 @@ int Check_Material(MaterialRecord* material, double thickness, std::FILE* print_
 }
 
 void Copy_Material(const MaterialRecord* source, MaterialRecord* target) {
-  if (!target) return;
+  if (!target || source == target) return;
   Default_Material(target);
   if (source) *target = *source;
 }

@@ -1,6 +1,8 @@
 // The load part of the position file (record version 8 and the older versions it replaced).
 #include <cstring>
 
+#include "base/envlib/allocation.h"
+#include "base/envlib/checked_memory.h"
 #include "base/envlib/program_state.h"
 #include "base/envlib/stored_record.h"
 #include "base/envlib/text_helpers.h"
@@ -75,7 +77,9 @@ bool Read_Int(std::FILE* stream, std::int32_t* value) {
   return true;
 }
 
-bool Read_Double(std::FILE* stream, double* value) { return std::fscanf(stream, "%lf", value) == 1; }
+bool Read_Double(std::FILE* stream, double* value) {
+  return std::fscanf(stream, "%lf", value) == 1;
+}
 
 // The transverse loads behind the main load list; which values a version holds, in file order.
 bool Read_Transverse_Loads(std::FILE* stream, DetailsPosition* p, int version) {
@@ -97,6 +101,31 @@ bool Read_Transverse_Loads(std::FILE* stream, DetailsPosition* p, int version) {
   }
   return true;
 }
+
+// Rows are allocated as they are read, at most this many ahead, so that a damaged count meets
+// the end of the file before it can claim the memory it names.
+constexpr int kRowsAhead = 1024;
+
+// Makes room for at least need rows (need <= wanted), growing towards wanted; new rows are zero
+// and named " ". Out of memory ends the program.
+void Grow_Rows(LoadCombinationRow** rows, std::int32_t* count, int need, int wanted) {
+  if (need <= *count) return;
+  int grown = *count > 0 ? *count : 1;
+  while (grown < need) grown *= 2;
+  if (grown > wanted) grown = wanted;
+  grown = grown < need ? need : grown;
+  auto* bigger = static_cast<LoadCombinationRow*>(
+      KVX_REALLOC(*rows, static_cast<std::size_t>(grown) * sizeof(LoadCombinationRow)));
+  if (!bigger) Abort_Out_Of_Memory();
+  for (int i = *count; i < grown; ++i) {
+    bigger[i] = LoadCombinationRow{};
+    std::strcpy(bigger[i].name, " ");
+  }
+  *rows = bigger;
+  *count = grown;
+}
+
+int Rows_At_Once(int count) { return count < kRowsAhead ? count : kRowsAhead; }
 
 }  // namespace
 
@@ -127,19 +156,23 @@ int Read_Load_Tables(std::FILE* stream, DetailsPosition* position) {
 
   int count = 0;
   if (std::fscanf(stream, "%d", &count) != 1 || count < 0) return 1;
-  Reset_Load_Tables(p, count);
-  for (int i = 0; i < count; ++i)
+  Reset_Load_Tables(p, Rows_At_Once(count));
+  for (int i = 0; i < count; ++i) {
+    Grow_Rows(&p->main_rows, &p->main_count, i + 1, count);
     if (!Read_Row(stream, &p->main_rows[i], version >= 5)) return 1;
+  }
   if (!Read_Transverse_Loads(stream, p, version)) return 1;
 
   if (version >= 7) {
     int ultimate = 0;
     int ignored = 0;
     if (std::fscanf(stream, "%d", &ultimate) != 1 || ultimate < 0) return 1;
-    Reset_Ultimate_Load_List(p, ultimate);
+    Reset_Ultimate_Load_List(p, Rows_At_Once(ultimate));
     if (std::fscanf(stream, "%d", &ignored) != 1) return 1;
-    for (int i = 0; i < ultimate; ++i)
+    for (int i = 0; i < ultimate; ++i) {
+      Grow_Rows(&p->ultimate_rows, &p->ultimate_count, i + 1, ultimate);
       if (!Read_Row(stream, &p->ultimate_rows[i], true)) return 1;
+    }
   } else if (p->load_introduction_kind) {
     // Older files kept one list; load introduction then used it for both limit states.
     Reset_Ultimate_Load_List(p, count);

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kKiloNewton = 0.001;  // N to kN
+constexpr double kKiloNewton = 0.001;      // N to kN
 constexpr double kKiloNewtonMetre = 1e-6;  // Nmm to kNm
 
 // The six values in print order: N, M_y, V_z, M_z, V_y, M_x.
@@ -58,6 +58,13 @@ bool Is_Empty(const DetailsPosition* p, const ListView& list) {
   return list.count == 1 && !p->fatigue_kind && !Is_Printable_Load_Row(p, &list.rows[0]);
 }
 
+std::string Trimmed_Name(const LoadCombinationRow& row) {
+  const std::string name = row.name;
+  const std::size_t first = name.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
+
 void Print_Picture(std::FILE* stream, const char* name) {
   Qlt_End_Paragraph(stream);
   const double indent = Qlt_Get_Indent();
@@ -91,9 +98,7 @@ void Print_Table(std::FILE* stream, const DetailsPosition* p, const ListView& li
     std::fprintf(stream, " %-4d", k);
     for (int c = 0; c < 6; ++c)
       if (shown[c]) std::fprintf(stream, " %10.2lf", row.*kColumns[c].value * kColumns[c].factor);
-    std::string name = row.name;
-    const std::size_t first = name.find_first_not_of(' ');
-    name = first == std::string::npos ? "" : name.substr(first, name.find_last_not_of(' ') - first + 1);
+    const std::string name = Trimmed_Name(row);
     if (!name.empty()) std::fprintf(stream, "  %s", name.c_str());
     std::fputs("\n", stream);
   }
@@ -121,9 +126,7 @@ void Print_Text(std::FILE* stream, const DetailsPosition* p, const ListView& lis
   for (int k = 1; k <= list.count; ++k) {
     const LoadCombinationRow& row = list.rows[k - 1];
     if (!Is_Printable_Load_Row(p, &row)) continue;
-    std::string name = row.name;
-    const std::size_t first = name.find_first_not_of(' ');
-    name = first == std::string::npos ? "" : name.substr(first, name.find_last_not_of(' ') - first + 1);
+    const std::string name = Trimmed_Name(row);
     Qlt_Printf(stream, "%sLk %d", "", k);
     if (detail_level == 3 || name.empty())
       Qlt_Printf(stream, ":");

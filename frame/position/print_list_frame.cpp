@@ -182,8 +182,23 @@ void Print_Cell_Marked_3(std::FILE* stream, double first, double second, double 
   Marked_Cell(stream, first, second, value, "%8.3lf", 0.0001);
 }
 
-void Print_Number_Cell_8_1(std::FILE* stream, double value) { Number_Cell(stream, " %8.1lf", value); }
-void Print_Number_Cell_7_1(std::FILE* stream, double value) { Number_Cell(stream, " %7.1lf", value); }
-void Print_Number_Cell_6_1(std::FILE* stream, double value) { Number_Cell(stream, " %6.1lf", value); }
-void Print_Number_Cell_4_1(std::FILE* stream, double value) { Number_Cell(stream, " %4.1lf", value); }
-void Print_Number_Cell_9_2(std::FILE* stream, double value) { Number_Cell(stream, " %9.2lf", value); }
+void Print_Number_Cell_8_1(std::FILE* stream, double value) {
+  Number_Cell(stream, " %8.1lf", value);
+}
+
+void Print_Number_Cell_7_1(std::FILE* stream, double value) {
+  Number_Cell(stream, " %7.1lf", value);
+}
+
+void Print_Number_Cell_6_1(std::FILE* stream, double value) {
+  Number_Cell(stream, " %6.1lf", value);
+}
+
+void Print_Number_Cell_4_1(std::FILE* stream, double value) {
+  Number_Cell(stream, " %4.1lf", value);
+}
+
+void Print_Number_Cell_9_2(std::FILE* stream, double value) {
+  Number_Cell(stream, " %9.2lf", value);
+}
+

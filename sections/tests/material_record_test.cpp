@@ -176,6 +176,9 @@ TEST_F(Materials, CopyThicknessSelectionAndComparison) {
   Copy_Material(&source, &copy);
   EXPECT_STREQ(copy.name, source.name);
   EXPECT_EQ(Same_Material(&source, &copy), 1);
+  Copy_Material(&copy, &copy);  // a copy onto itself keeps the record
+  EXPECT_STREQ(copy.name, source.name);
+  EXPECT_EQ(copy.f_y_80, 280.0);
   MaterialRecord thick;
   Material_For_Thickness(&source, &thick, 60.0);
   EXPECT_EQ(thick.f_y, 280.0);

@@ -169,6 +169,18 @@ TEST_F(LoadFile, OlderVersionsFillWhatTheyLack) {
   EXPECT_EQ(p->transverse_loads.x_e, 7.0);
 }
 
+TEST_F(LoadFile, LongListsReadInFull) {
+  std::string text = " 8\n 3000\n";
+  for (int i = 0; i < 3000; ++i)
+    text += " L" + std::to_string(i) + "\n 1 2 3 4 5 " + std::to_string(i) + "\n";
+  text += " 1 2 3 1 4 5 0 6 3 1 7\n 0 0\n 1 2\n";
+  ASSERT_EQ(Read(text), 0);
+  ASSERT_EQ(p->main_count, 3000);
+  EXPECT_STREQ(p->main_rows[2999].name, "L2999");
+  EXPECT_EQ(p->main_rows[2999].M_x_Ed, 2999.0);
+  EXPECT_EQ(p->ultimate_count, 0);
+}
+
 TEST_F(LoadFile, RefusesNewerVersionsAndMalformedParts) {
   const int refresh = Refresh_Mode_Flag;
   Refresh_Mode_Flag = 1;  // the refusal is silent
@@ -178,6 +190,9 @@ TEST_F(LoadFile, RefusesNewerVersionsAndMalformedParts) {
       " 8\n 1\n A\n 1 2\n",
       " 8\n 1\n " + std::string(48, 'x') + "\n 1 2 3 4 5 6\n",  // a name longer than its field
       " 8\n 1\n A\n 1 2 3 4 5 6\n 1 2 3 1 4 5 0 6 3 1 7\n 1 0\n B\n 1 2 3 4 5 6\n 100\n",
+      // A damaged count meets the end of the file before it claims its memory.
+      " 8\n 2000000000\n A\n 1 2 3 4 5 6\n",
+      " 8\n 1\n A\n 1 2 3 4 5 6\n 1 2 3 1 4 5 0 6 3 1 7\n 2000000000 0\n",
   };
   for (const std::string& text : cases) EXPECT_EQ(Read(text), 1) << text;
   Refresh_Mode_Flag = refresh;
