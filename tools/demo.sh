@@ -29,7 +29,7 @@ for position in "$examples"/*_[0-9][0-9].INP; do
   fi
   echo "demo: $examples/$name.QLT (application $application)"
   if [ -x "$converter" ]; then
-    "$converter" "$examples/$name.QLT" "$examples/$name.pdf"
+    "$converter" "$examples/$name.QLT" "$examples/$name.pdf" >/dev/null
     echo "demo: $examples/$name.pdf"
   fi
 done
