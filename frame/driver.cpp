@@ -25,7 +25,7 @@
 #include "frame/position_file.h"
 #include "frame/preconditions.h"
 #include "frame/result_file.h"
-#include "frame/viewer_link.h"
+#include "viewer/print_list_viewer.h"
 #include "nad/designations/norm_designations.h"
 #include "nad/print/ec3_annex_print.h"
 #include "nad/print/literature_list.h"
@@ -784,8 +784,6 @@ void Recalculate_Position() {
 }
 
 void Quick_Preview() {
-  // not built yet: the print-list viewer; the preview writes the print list with its fixed
-  // options and says that it cannot show it.
   DetailsPosition* p = &Current_Position;
   PrintOptions saved{};
   Copy_Print_Options(&p->print_options, &saved);
