@@ -5,7 +5,7 @@
 #include "base/codepage/codepage.h"
 #include "base/envlib/text_helpers.h"
 #include "frame/input_check.h"
-#include "frame/load_table_editor.h"
+#include "frame/load_editor/load_table_editor.h"
 #include "frame/position/position_record.h"
 #include "gui/position_form.h"
 #include "sections/profile_check.h"

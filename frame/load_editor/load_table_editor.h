@@ -27,6 +27,12 @@ extern LoadPageActions Load_Page_Actions;
 // Most rows a load table takes.
 inline constexpr int kMaxLoadTableRows = 10000;
 
+// Load-table layouts.
+inline constexpr int kLoadTableDefault = 0;
+inline constexpr int kLoadTableFatigue = 1;
+inline constexpr int kLoadTableLoadIntroduction = 2;
+inline constexpr int kLoadTableBiaxial = 3;
+
 // The layout: 1 fatigue, 2 load introduction, 3 buckling with biaxial loading (six values each),
 // any other value the three-value layout (N, M_y, V_z).
 void Select_Load_Table_Kind(int kind);
