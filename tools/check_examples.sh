@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Test of the example positions: every example runs "details ... -refresh" in a fresh folder, its
+# print list renders to a PDF, and the first page of the 160 example matches the stored reference
+# picture (small tolerance for font rendering; UPDATE_GOLDEN=1 writes the reference anew).
+# Arguments: the build folder and the reference PNG.
+set -euo pipefail
+build=$(cd "$1" && pwd)
+reference=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$build"/examples/*.INP "$build"/examples/*.TXT "$work"/ 2>/dev/null || true
+export EXEC="$build/env" DATA="$build/env" DRAM="$build/env" TEMP="$work" DETAILS_PRIVATE_DATAPATH="$work"
+count=0
+for position in "$work"/*_[0-9][0-9].INP; do
+  name=$(basename "$position" .INP)
+  identifier=${name%_*}
+  file_id=${name##*_}
+  application=$(echo "$identifier" | tr -dc '0-9' | cut -c1-3)
+  set +e
+  DETAILS_APPLICATION="$application" "$build/bin/details" "$work/$identifier" 0 "$file_id" 1 -refresh >/dev/null
+  code=$?
+  set -e
+  [ "$code" -eq 1 ] || { echo "$name: exit code $code, expected 1" >&2; exit 1; }
+  [ -s "$work/$name.QLT" ] || { echo "$name: no print list" >&2; exit 1; }
+  "$build/bin/print_list_to_pdf" "$work/$name.QLT" "$work/$name.pdf" >/dev/null
+  pages=$(pdfinfo "$work/$name.pdf" | awk '/^Pages:/ {print $2}')
+  [ "${pages:-0}" -ge 1 ] || { echo "$name: the PDF has no page" >&2; exit 1; }
+  count=$((count + 1))
+done
+[ "$count" -ge 4 ] || { echo "only $count example positions found" >&2; exit 1; }
+
+pdftoppm -r 50 -png -f 1 -l 1 -singlefile "$work/B160_01.pdf" "$work/B160_01_page1"
+if [ "${UPDATE_GOLDEN:-}" = 1 ]; then
+  cp "$work/B160_01_page1.png" "$reference"
+fi
+share=$("$build/bin/png_difference" "$work/B160_01_page1.png" "$reference")
+echo "examples: $count print lists rendered; first page of B160_01 differs in $share of its pixels"
+awk -v s="$share" 'BEGIN { exit !(s <= 0.01) }' || { echo "the first page of B160_01 differs from $reference" >&2; exit 1; }
