@@ -194,7 +194,9 @@ int Solve_Strain_Plane_Driver(GeneralSection* section, const double target[4], d
         }
       }
       if (!upper.Set()) {
-        if (!lower.Set()) {
+        if (!lower.Set() || !(lower.eta > 0.0)) {
+          // A lower state without utilisation (a zero target's plane) gives no ratio to
+          // scale by: keep doubling.
           q = 2.0 * q;
         } else {
           const double next = lower.q * m / lower.eta;

@@ -168,6 +168,12 @@ TEST(LoadRay, ZeroTargetsAndMagnification) {
   Solve_Load_Ray_Plane(beam.section, zero, nullptr, 1.0, 25, 15, &r, 0, 1.0);
   EXPECT_EQ(r.load_factor, 1e10);
 
+  // The driver on a zero target: a finite answer, whichever method gives it.
+  LoadRayResult d{};
+  Solve_Strain_Plane(beam.section, zero, 1.0, nullptr, &d, 0);
+  EXPECT_TRUE(std::isfinite(d.load_factor));
+  EXPECT_TRUE(std::isfinite(d.plane.eps0));
+
   double rho[4], yp, zp;
   Calc_Reference_Resultants(beam.section, zero, 1.0, rho, &yp, &zp);
   EXPECT_NEAR(yp, 25, 1e-9);  // the plastic centroid of a doubly symmetric section
