@@ -8,7 +8,7 @@
 // modulus.
 //
 // Units: the thin-walled model works in cm, the derived general sections in m (coordinates
-// × 0.01); moduli come back in cm³, the warping value (bimoment per unit stress) in cm⁶.
+// × 0.01); moduli come back in cm³, the warping value (bimoment per unit stress) in cm⁴.
 // Everything is engine state and runs on the caller's thread.
 #pragma once
 
@@ -26,7 +26,7 @@ struct LimitState {
   double y = 0, z = 0;      // point of the neutral axis on the line y = y_s or z = z_s (cm)
   double beta = 0;          // angle of the neutral axis in the turned frame
   double w_other = 0;       // moment about the other axis at the limit state / f_lim (cm³)
-  double b_w = 0;           // bimoment of the warping strains / f_lim (cm⁶... per unit stress)
+  double b_w = 0;           // bimoment of the warping strains / f_lim (cm⁴)
   double k = 0;             // curvature of the limit strain plane
   double lambda = 0;        // initial-strain multiplier of the limit strain plane
 };
