@@ -267,6 +267,3 @@ void Dwqb_Trace(const char* format, ...) {
   std::fflush(stdout);
 }
 
-// not built yet: the limit values through the general section model keep no derived sections
-// or client handle so far, so there is nothing to release.
-void Release_Derived_Section_State() {}
