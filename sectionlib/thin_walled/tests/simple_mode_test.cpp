@@ -98,14 +98,15 @@ TEST_F(SimpleModeTest, ChannelShearCentreAndBoxTorsion) {
   const SectionLine* web = Find_Model_Line(2);
   EXPECT_NEAR(std::fabs(web->shear_flow_vz[5]), s_max / i_y, 1e-9);
 
-  // A box b x h with wall t: Bredt's I_T plus the open walls, continuous warping, and a
-  // doubly symmetric box has no warping.
+  // A box b x h with wall t: Bredt's I_T plus the open walls, and the warping of the closed
+  // cell.
   ASSERT_EQ(Compute(Box(20, 40, 1), 0), kSectionOk);
   EXPECT_EQ(Section_Model_Head().cell_count, 1);
   EXPECT_NEAR(Value(kTorsionConstant), 4 * 800.0 * 800 / 120 + 120.0 / 3, 1e-6);
   EXPECT_NEAR(Value(kShearCentreY), 10, 1e-9);
   EXPECT_NEAR(Value(kShearCentreZ), 20, 1e-9);
-  EXPECT_NEAR(Value(kWarpingConstant), 0, 1e-6);
+  // I_w of a box with equal walls: b²h²(b − h)²t / (24(b + h)).
+  EXPECT_NEAR(Value(kWarpingConstant), 400.0 * 1600 * 400 / (24 * 60), 1e-6);
   // The cell flow per unit torque of the whole section: I_T,cells / (2 A_cell I_T).
   const double i_t = Value(kTorsionConstant);
   const double it_cells = 4 * 800.0 * 800 / 120;
