@@ -185,7 +185,8 @@ int Fill_Simple_Mode_Tables() {
       const double yc = line->node_a->y + k * dy / 10;
       const double zc = line->node_a->z + k * dz / 10;
       const double offsets[3] = {0, t_m / 2, -t_m / 2};
-      const double omega = line->line_values[1] + (line->line_values[2] - line->line_values[1]) * k / 10;
+      const double w_a = line->line_values[1], w_b = line->line_values[2];
+      const double omega = w_a + (w_b - w_a) * k / 10;
       t.flow_eta[q] = -line->shear_flow_vy[k];
       t.flow_zeta[q] = -line->shear_flow_vz[k];
       t.warping_flow[q] = -line->sectorial_ratio[k];
@@ -340,8 +341,9 @@ int Fill_Line_Point_Refs() {
     ref.code = Stored_Run_Code(line->run_values[4]);
     if (ref.code == -2) continue;
     ref.ratio = line->run_t != 0 ? std::fabs(line->run_c / line->run_t) : 0;
-    ref.start_point = kTablePointsPerLine * line->run_values[2] + (line->run_values[0] == 1 ? 30 : 0);
-    ref.end_point = kTablePointsPerLine * line->run_values[3] + (line->run_values[1] == 1 ? 30 : 0);
+    // The run's ends: the point at s = +1 (k = 10) when the end is node B of its line.
+    ref.start_point = Stress_Point_Index(line->run_values[2], line->run_values[0] == 1 ? 10 : 0, 0);
+    ref.end_point = Stress_Point_Index(line->run_values[3], line->run_values[1] == 1 ? 10 : 0, 0);
     ref.start_deduction = line->start_deduction;
     ref.end_deduction = line->end_deduction;
   }

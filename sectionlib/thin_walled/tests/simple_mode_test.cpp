@@ -98,6 +98,15 @@ TEST_F(SimpleModeTest, ChannelShearCentreAndBoxTorsion) {
   const SectionLine* web = Find_Model_Line(2);
   EXPECT_NEAR(std::fabs(web->shear_flow_vz[5]), s_max / i_y, 1e-9);
 
+  // An unequal angle: principal axes turned, the shear centre at the corner of the legs, and
+  // no warping of the thin legs.
+  Model angle{{{1, 10, 0}, {2, 0, 0}, {3, 0, 6}}, {{1, 1, 2}, {2, 2, 3}}};
+  ASSERT_EQ(Compute(angle, 0), kSectionOk);
+  EXPECT_NE(Value(kPrincipalAngle), 0);
+  EXPECT_NEAR(Value(kShearCentreY), 0, 1e-9);
+  EXPECT_NEAR(Value(kShearCentreZ), 0, 1e-9);
+  EXPECT_NEAR(Value(kWarpingConstant), 0, 1e-6);
+
   // A box b x h with wall t: Bredt's I_T plus the open walls, and the warping of the closed
   // cell.
   ASSERT_EQ(Compute(Box(20, 40, 1), 0), kSectionOk);

@@ -145,6 +145,16 @@ TEST(SimpleModePointTables, CentreLinesAndNegatedFlows) {
   const SectionLine* web = Find_Model_Line(3);
   EXPECT_DOUBLE_EQ(t.flow_zeta[Stress_Position_Index(2, 5)], -web->shear_flow_vz[5]);
   EXPECT_NEAR(t.v_zeta[i], -web->shear_flow_vz[5] / 0.6, 1e-12);
+  // Both modes give the web flows and the flange warping-torsion flows with the same sign and
+  // nearly the same size (the outline of multi-part mode adds the joints).
+  const double flow = t.flow_zeta[Stress_Position_Index(2, 5)];
+  const double warping = t.warping_flow[Stress_Position_Index(0, 10)];
+  const double stress = t.bimoment[Stress_Point_Index(0, 0, 0)];
+  ASSERT_EQ(Compute(I_Section(20, 1, 30, 0.6), kModelFlagMultiPart), kSectionOk);
+  ASSERT_EQ(Fill_Stress_Point_Tables(), 0);
+  EXPECT_NEAR(t.flow_zeta[Stress_Position_Index(2, 5)], flow, 0.02 * std::fabs(flow));
+  EXPECT_NEAR(t.warping_flow[Stress_Position_Index(0, 10)], warping, 0.02 * std::fabs(warping));
+  EXPECT_NEAR(t.bimoment[Stress_Point_Index(0, 0, 0)], stress, 0.02 * std::fabs(stress));
   Reset_Section_Model();
 }
 
