@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "sectionlib/thin_walled/line_elements.h"
 #include "sectionlib/thin_walled/section_computation.h"
 #include "sectionlib/thin_walled/torsion_warping.h"
 
@@ -48,35 +49,6 @@ double Torsion_Slope(const double shear[5]) {
   return shear[3];
 }
 
-bool Usable(const OutlinePiece& piece) {
-  return (piece.flags & kOutlinePieceValid) && !(piece.flags & kOutlinePieceEmpty);
-}
-
-// The point of a face of the plate at the line parameter s (left face for left != 0): s mapped
-// onto the face's range between its two corner points, then the first piece from node A whose
-// bound on the side of node B reaches the mapped parameter.
-void Face_Point(const SectionLine* line, double s, int left, double* y, double* z) {
-  const int pieces[3] = {left ? 8 : 1, left ? 7 : 2, left ? 6 : 3};
-  const OutlinePiece* o = line->outline;
-  const double lo = left ? o[8].s2 : o[1].s1;
-  const double hi = left ? o[6].s1 : o[3].s2;
-  const double mapped = lo + (s + 1) / 2 * (hi - lo);
-  const OutlinePiece* piece = &o[pieces[2]];
-  for (int i = 0; i < 2; ++i) {
-    const OutlinePiece& p = o[pieces[i]];
-    if (Usable(p) && std::fmax(p.s1, p.s2) >= mapped) {
-      piece = &p;
-      break;
-    }
-  }
-  const double a = std::fmin(piece->s1, piece->s2);
-  const double b = std::fmax(piece->s1, piece->s2);
-  const double clipped = std::fmin(std::fmax(mapped, a), b);
-  const double range = piece->s2 - piece->s1;
-  const double local = range != 0 ? (2 * clipped - (piece->s1 + piece->s2)) / range : -1;
-  Outline_Piece_Point(local, piece, y, z);
-}
-
 void Clear_Tables_Header(StressPointTables& t, int lines) {
   t.line_count = lines;
   t.point_count = kTablePointsPerLine * lines;
@@ -106,8 +78,8 @@ int Fill_Multi_Part_Tables() {
       const int p = Stress_Point_Index(i, k, 0);
       const int q = Stress_Position_Index(i, k);
       Line_Point(s, 0, &line->geometry, &t.y[p], &t.z[p]);
-      Face_Point(line, s, 1, &t.y[p + 1], &t.z[p + 1]);
-      Face_Point(line, s, 0, &t.y[p + 2], &t.z[p + 2]);
+      Plate_Point(line, s, 1, &t.y[p + 1], &t.z[p + 1]);
+      Plate_Point(line, s, -1, &t.y[p + 2], &t.z[p + 2]);
       for (int r = 0; r < 3; ++r) {
         double c[3] = {0, 0, 0};
         if (!type_one) Normal_Stress_Coefficients(c, t.y[p + r], t.z[p + r]);
