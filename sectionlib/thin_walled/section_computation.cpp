@@ -42,13 +42,16 @@ std::int32_t Check_Lines() {
   return kSectionOk;
 }
 
-// not built yet: the simple mode (one connected part, centre lines only) comes with the plate
-// runs and the stresses at points; until then it computes nothing and says so.
+// Simple mode keeps no section tree: the stress routines then read the simple-mode results.
 std::int32_t Compute_Simple_Mode() {
-  Dwqb_Trace("Compute_Section: simple mode not built yet, no section values\n");
-  Mark_Section_Degraded();
-  Section_Values() = SectionValues{};
-  return Section_Status();
+  ComputationState& s = State();
+  Forget_Section_Record();
+  s.area = AreaValues{};
+  s.centre = CentreLineValues{};
+  s.shear = ShearCentreValues{};
+  s.records_set = false;
+  s.result = SectionResult{};
+  return Compute_Simple_Section();
 }
 
 // The last step of multi-part mode: SectionValues from the section result, the presets taken

@@ -101,10 +101,39 @@ int Line_Shear_Extremes(SectionLine* line, int kind, void* scan);
 int Scan_Section_Shear_Extremes(int mode, int points, double* minimum, double value,
                                 double* maximum, int divide);
 
-// Equal-area axes and plastic section moduli into SectionValues.
+// Simple mode after the common checks: connectivity (status 4), closed cells, area, second
+// moments (status 5 for a principal second moment below 0.0001 cm⁴, the computation goes on),
+// the 11-point series of every line, torsion, shear centre, warping, plastic moduli and plate
+// runs. Gives the status word. A node of more than 50 lines to further nodes or from earlier
+// ones stops the cell search with status 8, no memory for the cells with status 7; the section
+// values are then all 0.
+std::int32_t Compute_Simple_Section();
+
+// Second moments, principal axes, extreme fibres, the four principal moduli (0 for a distance of
+// 0.001 cm or less) and the asymmetry constants r_ζ, r_η of simple mode, from the line areas and
+// the area and centroid already in SectionValues; with the plate-thickness terms the walls are
+// taken as rectangles. Status 5 when |I_1| or |I_2| is below 0.0001 cm⁴. Gives 1, or 0 without
+// lines.
+int Single_Part_Second_Moments();
+
+// 12 ∫z², 12 ∫y², 12 ∫yz dA of the rectangle of the straight wall from (y_a, z_a) to (y_b, z_b)
+// with thickness t (all 0 when the points coincide).
+void Wall_Quad_Moments(double* zz, double* yy, double* yz, double y_a, double y_b, double z_a,
+                       double z_b, double t);
+
+// Equal-area axes y = m and z = u (SectionValues fields kPlasticAxis1, kPlasticAxis2) and the
+// plastic section moduli about them (kPlasticModulus1 about y = m, kPlasticModulus2 about z = u),
+// from the centre lines and mean thicknesses of the lines. A line within half its thickness of
+// an axis is split across its thickness. Without lines all four are 0.
 void Plastic_Section_Moduli(double area, double y_s, double z_s);
 
-// Plate runs of the lines for the width-to-thickness checks; gives the number of runs.
-// with_outlines: multi-part mode with the outline deductions; smaller: the smaller deduction of
-// the two faces instead of the larger.
+// Groups the lines into plate runs: maximal straight chains (directions within 0.1 rad of the
+// run's first line) joined at nodes of exactly two line ends. Each line gets the run's values
+// (SectionLine::run_values: start orientation, end orientation, start position, end position,
+// code; run_c, run_t, start_deduction, end_deduction). Codes: 3 both ends supported, 1 the start
+// end supported and the far end free, 2 the start end free and the far end supported, 0 both
+// free, -2 a line of type 1 with with_outlines; the other lines of a run carry the negated code.
+// with_outlines: multi-part mode, the joint zones of the outline taken off c at supported ends
+// (smaller = 0 the larger deduction of the two faces, 1 the smaller; either bounded by 0).
+// Gives the number of runs.
 int Find_Plate_Runs(int with_outlines, int smaller);

@@ -54,20 +54,8 @@ class TorsionWarpingTest : public ::testing::Test {
 
   static double Value(SectionValueField field) { return Section_Values().field[field]; }
 
-  // The diagnostics hold nothing but the steps that are not built yet (plastic moduli, plate
-  // runs), which alone raise the degraded flag.
-  bool Only_Pending_Steps_Traced() const {
-    std::size_t start = 0;
-    while (start < trace_.size()) {
-      std::size_t end = trace_.find('\n', start);
-      if (end == std::string::npos) end = trace_.size();
-      if (trace_.substr(start, end - start).find("not built yet") == std::string::npos) {
-        return false;
-      }
-      start = end + 1;
-    }
-    return true;
-  }
+  // The computation wrote no diagnostics (which would raise the degraded flag).
+  bool No_Diagnostics() const { return trace_.empty(); }
 
   std::string trace_;
 };
@@ -142,7 +130,7 @@ TEST_F(TorsionWarpingTest, ClosedCellsCarryTheBredtTorsion) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(Compute(c.model), kSectionOk);
-    EXPECT_TRUE(Only_Pending_Steps_Traced()) << trace_;
+    EXPECT_TRUE(No_Diagnostics()) << trace_;
     const SectionPart* section = Section_Record();
     EXPECT_EQ(section->cell_count, c.cells);
     EXPECT_EQ(Section_Model_Head().cell_count, c.cells);
@@ -157,7 +145,7 @@ TEST_F(TorsionWarpingTest, CircularTubeOfTwoArcs) {
   const double pi = std::acos(-1.0);
   ASSERT_EQ(Compute({{{1, -10, 0}, {2, 10, 0}}, {{1, 1, 2, 0.5, 10}, {2, 2, 1, 0.5, 10}}}),
             kSectionOk);
-  EXPECT_TRUE(Only_Pending_Steps_Traced()) << trace_;
+  EXPECT_TRUE(No_Diagnostics()) << trace_;
   EXPECT_EQ(Section_Record()->cell_count, 1);
   EXPECT_NEAR(Section_Record()->it_cells, 2 * pi * 1000 * 0.5, 1e-6);
   EXPECT_NEAR(Value(kTorsionConstant), 2 * pi * 1000 * 0.5 + 2 * pi * 10 * 0.125 / 3, 1e-6);
@@ -219,7 +207,7 @@ TEST_F(TorsionWarpingTest, ShearCentreAndWarpingConstantOfOpenSections) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(Compute(c.model), kSectionOk);
-    EXPECT_TRUE(Only_Pending_Steps_Traced()) << trace_;
+    EXPECT_TRUE(No_Diagnostics()) << trace_;
     EXPECT_NEAR(Value(kShearCentreY), c.y_m, 1e-9);
     EXPECT_NEAR(Value(kShearCentreZ), c.z_m, 1e-9);
     EXPECT_NEAR(Value(kWarpingConstant), c.i_w, 1e-9 * (1 + c.i_w));
@@ -408,7 +396,7 @@ TEST_F(TorsionWarpingTest, EleventhCellGrowsTheCellsBuffer) {
   ASSERT_EQ(Compute(Ladder(10)), kSectionOk);
   ASSERT_EQ(Section_Cell_Capacity(), 10);
   ASSERT_EQ(Compute(Ladder(11)), kSectionOk);
-  EXPECT_TRUE(Only_Pending_Steps_Traced()) << trace_;
+  EXPECT_TRUE(No_Diagnostics()) << trace_;
   EXPECT_EQ(Section_Record()->cell_count, 11);
   EXPECT_EQ(Section_Cell_Capacity(), 21);
 }
