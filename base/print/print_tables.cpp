@@ -37,7 +37,7 @@ bool Is_Zero(double value, int decimals) { return Round_To_Decimals(value, decim
 
 // What the writer knows of one column while it writes the table.
 struct Column {
-  PrintTableColumn spec;
+  PrintTableColumn given;
   ColumnKind kind;
   std::string unit;
   bool numeric = false;
@@ -90,7 +90,7 @@ std::vector<int> Select_Rows(const std::vector<Column>& columns, int m, int flag
     for (const Column& c : columns) {
       if (!Has_Values(c)) continue;
       const std::vector<double>& v = c.shown_values;
-      const int d = c.spec.decimals;
+      const int d = c.given.decimals;
       for (int i = 1; i <= m - 2; ++i) {
         const double before = v[i] - v[i - 1], after = v[i + 1] - v[i];
         if (!Is_Zero(before, d) && !Is_Zero(after, d) && (before > 0) != (after > 0)) shown[i] = 1;
@@ -98,7 +98,7 @@ std::vector<int> Select_Rows(const std::vector<Column>& columns, int m, int flag
           shown[i - 1] = shown[i] = 1;
         if (reference && &c != reference &&
             Is_Zero(reference->shown_values[i] - reference->shown_values[i - 1],
-                    reference->spec.decimals) &&
+                    reference->given.decimals) &&
             !Is_Zero(before, d))
           shown[i - 1] = shown[i] = 1;
       }
@@ -129,13 +129,13 @@ std::string Segment(const std::string& text, int before, int segment_width) {
 int Centred_Before(const std::string& text, const Column& c) {
   const int tw = Text_Print_Width(text.c_str());
   int before = static_cast<int>(std::lround((c.width + 1 - tw) / 2.0));
-  if (c.numeric && c.spec.decimals > 0 && before + tw < c.width + 1 - c.spec.decimals)
-    before = c.width + 1 - c.spec.decimals - tw;
+  if (c.numeric && c.given.decimals > 0 && before + tw < c.width + 1 - c.given.decimals)
+    before = c.width + 1 - c.given.decimals - tw;
   return std::max(before, 0);
 }
 
 std::string Second_Title_Segment(const Column& c) {
-  const std::string title = c.spec.second_title;
+  const std::string title = c.given.second_title;
   if (!title.empty() && title[0] == '-') return Segment(title.substr(1), 1, c.width + 1);
   if (!title.empty() && title[0] == '+') {
     const std::string rest = title.substr(1);
@@ -155,7 +155,7 @@ bool Is_Title(const char* title) { return title[0] != '\0' && std::strcmp(title,
 std::vector<std::pair<int, int>> Title_Groups(const std::vector<Column>& columns) {
   std::vector<std::pair<int, int>> groups;  // first column, column count
   for (int j = 0; j < static_cast<int>(columns.size()); ++j) {
-    if (j > 0 && std::strcmp(columns[j].spec.title, "=") == 0)
+    if (j > 0 && std::strcmp(columns[j].given.title, "=") == 0)
       ++groups.back().second;
     else
       groups.push_back({j, 1});
@@ -168,11 +168,11 @@ void Write_Sum_Row(std::FILE* list, const std::vector<Column>& columns) {
   bool sign_written = false;
   for (const Column& c : columns) {
     std::string cell;
-    if (c.spec.sum && c.sum == kTableNotDefined) {
+    if (c.given.sum && c.sum == kTableNotDefined) {
       cell = table_cells::Right_Align("n.e. ", c.width);
-    } else if (c.spec.sum) {
+    } else if (c.given.sum) {
       char buffer[kFormatNumberBufferSize];
-      cell = formatNumber(c.sum, c.spec.decimals == 0 ? 16 : 0, c.width, 0, c.spec.decimals,
+      cell = formatNumber(c.sum, c.given.decimals == 0 ? 16 : 0, c.width, 0, c.given.decimals,
                           buffer);
     } else {
       cell.assign(static_cast<std::size_t>(std::max(c.width, 1)), ' ');
@@ -231,21 +231,21 @@ void QltTabelle(std::FILE* print_list, int n, int m, PrintTableColumn* columns,
   std::vector<Column> cols(static_cast<std::size_t>(n));
   for (int j = 0; j < n; ++j) {
     Column& c = cols[j];
-    c.spec = columns[j];
-    c.spec.title[sizeof c.spec.title - 1] = '\0';
-    c.spec.second_title[sizeof c.spec.second_title - 1] = '\0';
-    c.spec.kind[sizeof c.spec.kind - 1] = '\0';
-    c.kind = table_cells::Kind_Of(c.spec.kind);
-    c.unit = table_cells::Unit_Of(c.spec.kind);
+    c.given = columns[j];
+    c.given.title[sizeof c.given.title - 1] = '\0';
+    c.given.second_title[sizeof c.given.second_title - 1] = '\0';
+    c.given.kind[sizeof c.given.kind - 1] = '\0';
+    c.kind = table_cells::Kind_Of(c.given.kind);
+    c.unit = table_cells::Unit_Of(c.given.kind);
     c.numeric = c.kind == ColumnKind::kNumber;
     c.underline.assign(m, 0);
     c.bold.assign(m, 0);
-    if (c.numeric && c.spec.values) {
+    if (c.numeric && c.given.values) {
       c.shown_values.resize(m);
       for (int i = 0; i < m; ++i) {
-        const double raw = table_cells::Number_At(c.spec.values, c.spec.stride, i);
+        const double raw = table_cells::Number_At(c.given.values, c.given.stride, i);
         c.shown_values[i] =
-            table_cells::Special_Value(raw) != 0.0 ? raw : c.spec.factor * raw;
+            table_cells::Special_Value(raw) != 0.0 ? raw : c.given.factor * raw;
       }
     }
   }
@@ -256,28 +256,28 @@ void QltTabelle(std::FILE* print_list, int n, int m, PrintTableColumn* columns,
   std::vector<int> fit(n, 0);
   for (int j = 0; j < n; ++j) {
     Column& c = cols[j];
-    Mark_Extremes(c.spec.first_mark, c, shown, c.underline);
-    Mark_Extremes(c.spec.second_mark, c, shown, c.bold);
-    if (c.spec.bold_rows)
+    Mark_Extremes(c.given.first_mark, c, shown, c.underline);
+    Mark_Extremes(c.given.second_mark, c, shown, c.bold);
+    if (c.given.bold_rows)
       for (int i = 0; i < m; ++i)
-        if (c.spec.bold_rows[i]) c.bold[i] = 1;
+        if (c.given.bold_rows[i]) c.bold[i] = 1;
     if (!Has_Values(c)) continue;
     if ((flags & kTableFitValues) != 0) {
       const int row = Find_Extreme_Row(2, m, c.shown_values.data(), nullptr);
       if (row >= 0)
         fit[j] = static_cast<int>(
-                     Formatted_Width_Text(c.shown_values[row], c.spec.decimals).size()) + 1;
+                     Formatted_Width_Text(c.shown_values[row], c.given.decimals).size()) + 1;
     }
-    if (c.spec.sum) {
+    if (c.given.sum) {
       for (int i = 0; i < m; ++i) {
-        const double raw = table_cells::Number_At(c.spec.values, c.spec.stride, i);
+        const double raw = table_cells::Number_At(c.given.values, c.given.stride, i);
         const double s = table_cells::Special_Value(raw);
         if (s == kTableNotDefined) {
           c.sum = kTableNotDefined;
           break;
         }
         if (s == kTableBlank || s == kTableDashes) continue;
-        c.sum += c.spec.factor * raw;
+        c.sum += c.given.factor * raw;
       }
     }
   }
@@ -286,20 +286,20 @@ void QltTabelle(std::FILE* print_list, int n, int m, PrintTableColumn* columns,
   const int widest_key = table_cells::Widest_Footnote_Key();
   for (int j = 0; j < n; ++j) {
     Column& c = cols[j];
-    c.width = c.spec.width;
+    c.width = c.given.width;
     if ((flags & kTableMinimumWidths) == 0) {
-      c.width = std::max(c.width, Text_Print_Width(c.spec.second_title) + (j > 0 ? 1 : 0));
+      c.width = std::max(c.width, Text_Print_Width(c.given.second_title) + (j > 0 ? 1 : 0));
       c.width = std::max(c.width, c.unit.empty() ? 1 : Text_Print_Width(c.unit.c_str()) + 1);
     }
     c.width = std::max(c.width, fit[j]);
-    if (c.spec.footnote) c.width += widest_key;
+    if (c.given.footnote) c.width += widest_key;
   }
   const auto groups = Title_Groups(cols);
   bool has_titles = false;
   for (const auto& [first, count] : groups) {
-    if (!Is_Title(cols[first].spec.title)) continue;
+    if (!Is_Title(cols[first].given.title)) continue;
     has_titles = true;
-    const int title_width = Text_Print_Width(cols[first].spec.title);
+    const int title_width = Text_Print_Width(cols[first].given.title);
     auto total = [&] {
       int sum = 0;
       for (int j = first; j < first + count; ++j) sum += cols[j].width;
@@ -340,7 +340,7 @@ void QltTabelle(std::FILE* print_list, int n, int m, PrintTableColumn* columns,
     for (const auto& [first, count] : groups) {
       int segment_width = 0;
       for (int j = first; j < first + count; ++j) segment_width += cols[j].width + 1;
-      const std::string title = Is_Title(cols[first].spec.title) ? cols[first].spec.title : "";
+      const std::string title = Is_Title(cols[first].given.title) ? cols[first].given.title : "";
       const int before = static_cast<int>(
           std::lround((segment_width - Text_Print_Width(title.c_str())) / 2.0));
       line1 += Segment(title, before, segment_width);
@@ -364,7 +364,7 @@ void QltTabelle(std::FILE* print_list, int n, int m, PrintTableColumn* columns,
   }
   int rules = 0;
   for (int j = 0; j + 1 < n; ++j)
-    if (cols[j].spec.rule) ++rules;
+    if (cols[j].given.rule) ++rules;
   List_Printf(print_list, " %d %d -1 -1 %d", has_titles ? 2 : 1,
               (flags & kTableNoUnitLine) != 0 ? 0 : 1, rules);
   if ((flags & kTableExtraHead) != 0) List_Printf(print_list, " 0 0 0 0 0 0 0 %d", 2);
@@ -373,7 +373,7 @@ void QltTabelle(std::FILE* print_list, int n, int m, PrintTableColumn* columns,
     double position = 0.0;
     for (int j = 0; j + 1 < n; ++j) {
       position += cols[j].width + 1;
-      if (cols[j].spec.rule) List_Printf(print_list, " %f", position);
+      if (cols[j].given.rule) List_Printf(print_list, " %f", position);
     }
     List_Printf(print_list, "\n");
   }
@@ -389,7 +389,7 @@ void QltTabelle(std::FILE* print_list, int n, int m, PrintTableColumn* columns,
     if (!shown[i]) continue;
     if ((flags & kTableSkipZeroRows) != 0 && any_number_column &&
         std::all_of(cols.begin(), cols.end(), [&](const Column& c) {
-          return !c.numeric || !Has_Values(c) || Is_Zero(c.shown_values[i], c.spec.decimals);
+          return !c.numeric || !Has_Values(c) || Is_Zero(c.shown_values[i], c.given.decimals);
         }))
       continue;
     rows.push_back(i);
@@ -401,9 +401,9 @@ void QltTabelle(std::FILE* print_list, int n, int m, PrintTableColumn* columns,
     std::string line;
     for (const Column& c : cols) {
       CellMarks marks{c.underline[i] != 0, c.bold[i] != 0};
-      line += table_cells::Format_Table_Cell(c.spec.kind, c.spec.values, c.spec.stride, i,
-                                             c.width, c.spec.width, c.spec.decimals,
-                                             c.spec.factor, marks, c.spec.footnote != 0);
+      line += table_cells::Format_Table_Cell(c.given.kind, c.given.values, c.given.stride, i,
+                                             c.width, c.given.width, c.given.decimals,
+                                             c.given.factor, marks, c.given.footnote != 0);
     }
     List_Printf(print_list, "%s", line.c_str());
     if (extra_rules && extra_rules[i])
@@ -412,7 +412,7 @@ void QltTabelle(std::FILE* print_list, int n, int m, PrintTableColumn* columns,
       List_Printf(print_list, " %s0 -1 -1 %f %f }", "╬{╬L "_cp, 1.0, 1.0);
     List_Printf(print_list, "\n");
   }
-  if (std::any_of(cols.begin(), cols.end(), [](const Column& c) { return c.spec.sum != 0; }))
+  if (std::any_of(cols.begin(), cols.end(), [](const Column& c) { return c.given.sum != 0; }))
     Write_Sum_Row(print_list, cols);
   List_Printf(print_list, "#END_OF_TEXT\n");
   if ((flags & kTableNoMove) == 0) QLT_setYPositionCM(print_list, 1, -0.4);

@@ -49,13 +49,13 @@ cairo_font_options_t* Font_Options() {
   return options;
 }
 
-PangoLayout* Layout_For(cairo_t* cr, const FontSpec& spec, const std::string& utf8) {
+PangoLayout* Layout_For(cairo_t* cr, const FontSpec& face, const std::string& utf8) {
   PangoLayout* layout = pango_cairo_create_layout(cr);
   pango_cairo_context_set_font_options(pango_layout_get_context(layout), Font_Options());
   pango_layout_context_changed(layout);
-  PangoFontDescription* desc = pango_font_description_from_string(spec.family);
-  pango_font_description_set_absolute_size(desc, spec.pixel_size * PANGO_SCALE);
-  pango_font_description_set_weight(desc, spec.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  PangoFontDescription* desc = pango_font_description_from_string(face.family);
+  pango_font_description_set_absolute_size(desc, face.pixel_size * PANGO_SCALE);
+  pango_font_description_set_weight(desc, face.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   pango_layout_set_font_description(layout, desc);
   pango_font_description_free(desc);
   pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
@@ -76,8 +76,8 @@ std::string Printable(const std::string& cp850) {
   return Cp850_To_Utf8(s);
 }
 
-void Show(cairo_t* cr, int x, int y, const FontSpec& spec, const std::string& utf8) {
-  PangoLayout* layout = Layout_For(cr, spec, utf8);
+void Show(cairo_t* cr, int x, int y, const FontSpec& face, const std::string& utf8) {
+  PangoLayout* layout = Layout_For(cr, face, utf8);
   const int baseline = pango_layout_get_baseline(layout) / PANGO_SCALE;
   cairo_move_to(cr, x, y - baseline);
   pango_cairo_show_layout(cr, layout);
@@ -90,7 +90,7 @@ void Draw_Text_Turned(int px, int py, double angle, int dx, int dy, const std::s
                       std::uint32_t rgb) {
   State& s = Screen();
   if (!s.open || cp850.empty()) return;
-  const FontSpec spec = Spec_Of(font);
+  const FontSpec face = Spec_Of(font);
   Flush_Cairo();
   const int cx1 = std::max(0, s.clip.x1), cy1 = std::max(0, s.clip.y1);
   const int cx2 = std::min(s.width - 1, s.clip.x2), cy2 = std::min(s.height - 1, s.clip.y2);
@@ -103,13 +103,13 @@ void Draw_Text_Turned(int px, int py, double angle, int dx, int dy, const std::s
   cairo_translate(cr, px, py);
   // Angles count counter-clockwise on the screen, whose y runs downward.
   if (angle != 0.0) cairo_rotate(cr, -angle);
-  if (spec.fixed) {
+  if (face.fixed) {
     for (std::size_t i = 0; i < cp850.size(); ++i) {
       const std::string one = Printable(cp850.substr(i, 1));
-      if (one != " ") Show(cr, dx + static_cast<int>(i) * spec.cell_width, dy, spec, one);
+      if (one != " ") Show(cr, dx + static_cast<int>(i) * face.cell_width, dy, face, one);
     }
   } else {
-    Show(cr, dx, dy, spec, Printable(cp850));
+    Show(cr, dx, dy, face, Printable(cp850));
   }
   cairo_destroy(cr);
   Mark_Dirty();
@@ -120,10 +120,10 @@ void Draw_Text(int x, int y, const std::string& cp850, int font, std::uint32_t r
 }
 
 int Text_Width(const std::string& cp850, int font) {
-  const FontSpec spec = Spec_Of(font);
-  if (spec.fixed) return static_cast<int>(cp850.size()) * spec.cell_width;
+  const FontSpec face = Spec_Of(font);
+  if (face.fixed) return static_cast<int>(cp850.size()) * face.cell_width;
   if (cp850.empty()) return 0;
-  PangoLayout* layout = Layout_For(Measure_Context(), spec, Printable(cp850));
+  PangoLayout* layout = Layout_For(Measure_Context(), face, Printable(cp850));
   int w = 0, h = 0;
   pango_layout_get_pixel_size(layout, &w, &h);
   g_object_unref(layout);
@@ -134,8 +134,8 @@ int Font_Height(int font) { return Spec_Of(font).height; }
 int Font_Ascent(int font) { return Spec_Of(font).ascent; }
 
 int Font_Average_Width(int font) {
-  const FontSpec spec = Spec_Of(font);
-  if (spec.fixed) return spec.cell_width;
+  const FontSpec face = Spec_Of(font);
+  if (face.fixed) return face.cell_width;
   static const std::string sample = "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   return std::max(1, (Text_Width(sample, font) + static_cast<int>(sample.size()) / 2) /
                          static_cast<int>(sample.size()));
