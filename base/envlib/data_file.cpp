@@ -4,10 +4,16 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "base/codepage/codepage.h"
+#include "base/envlib/text_helpers.h"
+#include "platform/zuzivazevu/dialogs.h"
+#include "platform/zuzivazevu/graphics.h"
+#include "platform/zuzivazevu/input.h"
 #include "platform/zuzivazevu/message_box.h"
+#include "platform/zuzivazevu/prop_sheet.h"
 
 namespace {
 
@@ -59,6 +65,50 @@ bool Write_Circle(std::FILE* stream, const char* name, double radius, int points
       return false;
   }
   return Write_Ok(std::fprintf(stream, "\n"));
+}
+
+// ----- the data-file dialog ---------------------------------------------------------------
+
+constexpr int kDialogWidth = 430, kDialogHeight = 123;
+constexpr int kMaxNameLength = 260;
+constexpr int kVisibleCharacters = 45;
+constexpr int kNameMember = 14, kCancelMember = 15, kOkMember = 16, kBrowseMember = 17;
+constexpr int kFixedFontWidth = 8;  // the sheet's fixed font, in which names are edited
+
+// The name of the last call, kept for the whole run.
+char g_data_file_name[kMaxNameLength + 1] = {};
+
+// The face of the browse button: a folder.
+unsigned char kFolderBits[] = {
+    0x00, 0x00, 0x3C, 0x00, 0x42, 0x00, 0x81, 0xF8, 0x80, 0x04, 0xFF, 0xFC, 0x80, 0x04,
+    0x80, 0x04, 0x80, 0x04, 0x80, 0x04, 0x80, 0x04, 0x80, 0x04, 0xFF, 0xFC, 0x00, 0x00};
+const ButtonPicture kBrowsePicture{14, 14, 2, kFolderBits};
+
+// The name field: a white box of 45 characters at (x, y).
+struct NameField {
+  int x, y;
+  int Right() const { return x + kFixedFontWidth * kVisibleCharacters + 9; }
+  int Bottom() const { return y + 19; }
+  void Draw() const {
+    Draw_Funny_Area_to_PS(3, x, y, Right(), Bottom(), 1);
+    const std::string shown(g_data_file_name, strnlen(g_data_file_name, kVisibleCharacters));
+    Draw_Funny_Text_to_PS(x + 5, y + 14, shown.c_str(), 0, 2);
+    pxFlsh();
+  }
+};
+
+// The file chooser for the name field; it starts in the user's home directory, later in the
+// directory of the name chosen last.
+void Choose_Data_File(int mode) {
+  static const char* const filters[] = {"alle Dateien (*.*)", "*.*", "", nullptr};
+  static KVXFileNameEx request{0, "Dateiname", {}, filters};
+  // The flags follow the mode of each call: a file to read must exist, one to write need not.
+  request.flags = mode == 0 ? 4105 : 8196;
+  char chosen[kMaxNameLength + 1] = {};
+  if (!KVXGetFileNameEx(&request, chosen, sizeof chosen)) return;
+  std::snprintf(g_data_file_name, sizeof g_data_file_name, "%s", chosen);
+  std::snprintf(request.start_directory, sizeof request.start_directory, "%s", chosen);
+  if (char* slash = std::strrchr(request.start_directory, '/')) slash[1] = '\0';
 }
 
 }  // namespace
@@ -203,10 +253,66 @@ int Write_Ring_Section_Sample(std::FILE* stream, double outer_radius, double inn
   return ok && !std::ferror(stream) ? 1 : 0;
 }
 
-std::FILE* Ask_Data_File(int /*mode*/) {
-  // not built yet: the file dialog; every request is answered as cancelled.
-  PrintMessage("%s", "Die Dateiauswahl ist noch nicht verfügbar."_cp);
-  return nullptr;
+std::FILE* Ask_Data_File(int mode) {
+  if (!Grafik_Mode_Active()) return nullptr;  // nobody could answer the dialog
+  static bool centre_set = false;
+  static int centre_x = 0, centre_y = 0;
+  if (!centre_set) {
+    centre_x = NPIXEL_X / 2;
+    centre_y = NPIXEL_Y / 2;
+    centre_set = true;
+  }
+  int x1 = centre_x - kDialogWidth / 2, y1 = centre_y - kDialogHeight / 2;
+  int x2 = x1 + kDialogWidth - 1, y2 = y1 + kDialogHeight - 1;
+  Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+  const char* title = Format_Static("DATEI ÖFFNEN ZUM %s"_cp, mode == 0 ? "LESEN" : "SCHREIBEN");
+  Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, title, 6, 1);
+  int dx = 0, dy = 0;
+  Prop_Sheet_Displacement(&dx, &dy);
+  const NameField field{x1 + 11, y1 + 59};
+  Add_Escape_Area_to_PS(field.x, field.y, field.Right(), field.Bottom(), 1, kNameMember);
+  const int cancel =
+      Add_Single_Button_to_PS(x1 + 12, y1 + 95, 1, kCancelMember, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+  Add_Single_Button_to_PS(x1 + 394, y1 + 59, 1, kBrowseMember, nullptr, &kBrowsePicture, 0);
+  Add_Single_Button_to_PS(x1 + 394, y1 + 95, 1, kOkMember, nullptr, SYMBOLIC_OK_RASTER, 0);
+  Activate_Prop_Sheet();
+  Draw_Funny_Text_to_PS(x1 + 11, y1 + 51, "Bitte geben Sie den Dateinamen mit dem gesamten Pfad ein:"_cp,
+                        0x1000, 2);
+  field.Draw();
+  Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
+
+  bool accepted = false;
+  for (;;) {
+    const int id = Edit_Prop_Sheet();
+    if (id == -1 || id == kCancelMember) break;  // -1: no more input can come
+    if (id == kOkMember) {
+      accepted = true;
+      break;
+    }
+    if (id == kNameMember) {
+      while (M_LEFT)
+        if (Get_Mouse_Event() == MOUSE_EVENT_NONE) break;
+      char edited[kMaxNameLength + 1];
+      std::memcpy(edited, g_data_file_name, sizeof edited);
+      Set_Short_Edit_Text_Scrollmode(kVisibleCharacters);
+      Short_Edit_Text(field.x, field.y, edited, kMaxNameLength, 0);
+      std::memcpy(g_data_file_name, edited, sizeof edited);
+      field.Draw();
+    } else if (id == kBrowseMember) {
+      Choose_Data_File(mode);
+      field.Draw();
+    }
+  }
+  Undefine_Prop_Sheet();
+  centre_x += dx;
+  centre_y += dy;
+  if (!accepted) return nullptr;
+  char name[kMaxNameLength + 1];
+  std::memcpy(name, g_data_file_name, sizeof name);
+  for (std::size_t n = std::strlen(name); n > 0 && name[n - 1] == ' '; --n) name[n - 1] = '\0';
+  std::FILE* file = std::fopen(Cp850_To_Utf8(name).c_str(), mode == 0 ? "r" : "w");
+  if (!file) PrintMessage("Die Datei: %s kann nicht geöffnet werden."_cp, name);
+  return file;
 }
 
 int Read_Control_Word_Data(double* values, int* rows, int n, int stride, int row_capacity,

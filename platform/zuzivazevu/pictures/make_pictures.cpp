@@ -7,7 +7,9 @@
 // positions of the bar; grey 192 is transparent in the button pictures, 219/213/203 in the
 // banner. "Anima1.bmp" holds 18 frames of 63 x 63, "Anima2.bmp" 12 frames of 84 x 84 at x =
 // 1 + 85 k (yellow transparent), "animsandclock.bmp" 12 frames of 31 x 61, "EuroFlags.bmp" one
-// 26 x 19 cell a country number, top to bottom (key colour 255/251/240).
+// 26 x 19 cell a country number, top to bottom (key colour 255/251/240). The page controls
+// "act_but.bmp" (a round action button) and "work_but.bmp" (a square one), 14 x 14, and
+// "updown_but.bmp" (an upper and a lower arrow), 16 x 18, stand on grey 192, their key colour.
 #include <cairo.h>
 
 #include <cmath>
@@ -322,6 +324,71 @@ bool Flags(const std::filesystem::path& dir) {
   return ok;
 }
 
+// The small buttons that the register pages put beside their actions.
+bool Page_Controls(const std::filesystem::path& dir) {
+  const Rgb key{192, 192, 192}, face{40, 110, 190}, ink{255, 255, 255}, edge{20, 50, 100};
+  bool ok = true;
+  cairo_t* cr;
+  cairo_surface_t* s = Canvas(14, 14, key, cr);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);  // no blend with the key colour
+  Set(cr, face);
+  cairo_arc(cr, 7, 7, 6.5, 0, 2 * M_PI);
+  cairo_fill(cr);
+  Set(cr, ink);
+  cairo_move_to(cr, 5, 3.5);
+  cairo_line_to(cr, 10.5, 7);
+  cairo_line_to(cr, 5, 10.5);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  ok = Write_Bmp(s, dir / "act_but.bmp") && ok;
+  cairo_surface_destroy(s);
+
+  s = Canvas(14, 14, key, cr);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  Set(cr, edge);
+  cairo_rectangle(cr, 0, 0, 14, 14);
+  cairo_fill(cr);
+  Set(cr, {60, 150, 80});
+  cairo_rectangle(cr, 1, 1, 12, 12);
+  cairo_fill(cr);
+  Set(cr, ink);
+  cairo_rectangle(cr, 3, 6, 8, 2);
+  cairo_rectangle(cr, 6, 3, 2, 8);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  ok = Write_Bmp(s, dir / "work_but.bmp") && ok;
+  cairo_surface_destroy(s);
+
+  s = Canvas(16, 18, key, cr);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  for (int half = 0; half < 2; ++half) {
+    const double top = half == 0 ? 0 : 9;
+    Set(cr, edge);
+    cairo_rectangle(cr, 0, top, 16, 9);
+    cairo_fill(cr);
+    Set(cr, face);
+    cairo_rectangle(cr, 1, top + 1, 14, 7);
+    cairo_fill(cr);
+    Set(cr, ink);
+    if (half == 0) {
+      cairo_move_to(cr, 8, top + 2);
+      cairo_line_to(cr, 12, top + 7);
+      cairo_line_to(cr, 4, top + 7);
+    } else {
+      cairo_move_to(cr, 4, top + 2);
+      cairo_line_to(cr, 12, top + 2);
+      cairo_line_to(cr, 8, top + 7);
+    }
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  }
+  cairo_destroy(cr);
+  ok = Write_Bmp(s, dir / "updown_but.bmp") && ok;
+  cairo_surface_destroy(s);
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -332,7 +399,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path dir = argv[1];
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
-  if (!Buttons(dir) || !Animations(dir) || !Flags(dir)) {
+  if (!Buttons(dir) || !Animations(dir) || !Flags(dir) || !Page_Controls(dir)) {
     std::fprintf(stderr, "make_pictures: cannot write into %s\n", argv[1]);
     return 1;
   }

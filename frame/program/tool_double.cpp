@@ -1,0 +1,75 @@
+// A stand-in of the environment's tools for the tests of the tool clients: linked into a test's
+// EXEC directory under a tool's name (Kompix.exe, Lastkor.exe, Blattor.exe, MIRALUX.EXE, 7za), it
+// behaves as that tool does towards the program: it runs a while, writes its result file into
+// TEMP and ends.
+//
+// What it does is read from "<TEMP>/<name>.recipe": the first line the run time in milliseconds,
+// the second the exit status, everything behind them the bytes of the result file ("Kompix.tmp"
+// or "Lastkor.res"; none is written when nothing follows, as after a cancel). Without a recipe it
+// ends at once with status 0 and writes nothing. Its arguments go one a line into
+// "<TEMP>/<name>.args"; the force selection adds whether its exchange file (first argument)
+// existed while it ran. As "7za" it writes the file named by its fourth argument into the folder
+// of its "-o" argument.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+std::string Base_Name(std::string path) {
+  const auto slash = path.find_last_of('/');
+  if (slash != std::string::npos) path.erase(0, slash + 1);
+  return path;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* temp_value = std::getenv("TEMP");
+  const std::string temp = temp_value ? temp_value : "/tmp";
+  const std::string name = Base_Name(argv[0]);
+
+  int run_ms = 0, status = 0;
+  std::string result;
+  bool write_result = false;
+  std::ifstream recipe(temp + "/" + name + ".recipe", std::ios::binary);
+  if (recipe) {
+    std::string line;
+    if (std::getline(recipe, line)) run_ms = std::atoi(line.c_str());
+    if (std::getline(recipe, line)) status = std::atoi(line.c_str());
+    std::ostringstream rest;
+    rest << recipe.rdbuf();
+    result = rest.str();
+    write_result = !result.empty();
+  }
+
+  {
+    std::ofstream args(temp + "/" + name + ".args", std::ios::binary | std::ios::app);
+    for (int i = 1; i < argc; ++i) args << argv[i] << '\n';
+    if (name == "Lastkor.exe" && argc > 1)
+      args << (std::ifstream(argv[1]) ? "exchange-present" : "exchange-missing") << '\n';
+  }
+
+  std::this_thread::sleep_for(std::chrono::milliseconds(run_ms));
+
+  if (name == "7za") {
+    std::printf("7-Zip stand-in\n");
+    if (status == 0 && argc > 4 && std::string(argv[3]).rfind("-o", 0) == 0) {
+      std::ofstream out(std::string(argv[3]).substr(2) + "/" + argv[4], std::ios::binary);
+      out << "exchange\n";
+    }
+    return status;
+  }
+  if (write_result) {
+    const char* file = name == "Kompix.exe" ? "Kompix.tmp" : name == "Lastkor.exe" ? "Lastkor.res" : nullptr;
+    if (file != nullptr) {
+      std::ofstream out(temp + "/" + file, std::ios::binary);
+      out << result;
+    }
+  }
+  return status;
+}
