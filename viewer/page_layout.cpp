@@ -1,0 +1,422 @@
+#include "viewer/page_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <tuple>
+#include <utility>
+
+#include "base/codepage/codepage.h"
+#include "viewer/markup_text.h"
+
+namespace print_list_view {
+namespace {
+
+constexpr double kLeft = 2.5;
+constexpr double kTextWidth = 17.0;
+constexpr double kTop = 2.5;
+constexpr double kBottom = kPageHeightCm - 1.5;
+constexpr double kAdvance = 0.60205;   // advance of the monospaced font, share of its size
+constexpr double kTableChar = 0.18;    // a character width of the print font, cm
+constexpr double kLineShare = 1.25;    // line height, share of the font size
+constexpr double kScriptShare = 0.7;   // size of indices and exponents
+constexpr double kHeadSize = 0.3;      // font size of the page head
+// Space after a table and after a graphic block: the writers move up by 0.4 cm after a table and
+// by 0.3 cm after a picture, so that the next text follows closely.
+constexpr double kTableGap = 0.5;
+constexpr double kGraphicGap = 0.4;
+
+double Chars_Of_Style(int style) {
+  static const int kChars[] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
+  return style >= 0 && style <= 10 ? kChars[style] : 96;
+}
+
+struct Placed {
+  Glyph glyph;
+  double x = 0;
+  double advance = 0;
+};
+
+class Layouter {
+ public:
+  explicit Layouter(const std::string& position) : position_(Cp850_To_Utf8(position)) {}
+
+  LaidOutList Run(const PrintListDocument& d) {
+    for (const Item& item : d.items) Apply(item);
+    if (out_.pages.empty()) New_Page();
+    for (Bookmark& b : out_.bookmarks)
+      if (b.page < 0) {
+        b.page = page_;
+        b.y = y_;
+      }
+    Draw_Page_Heads();
+    return std::move(out_);
+  }
+
+ private:
+  void Apply(const Item& item) {
+    switch (item.kind) {
+      case ItemKind::kParagraphBegin:
+        format_ = item.format;
+        markup_ = MarkupState{};
+        Move(format_.space_before);
+        break;
+      case ItemKind::kTextLine:
+        Text_Line(item.text);
+        break;
+      case ItemKind::kParagraphEnd:
+        format_ = ParagraphFormat{};
+        markup_ = MarkupState{};
+        Move(item.space);
+        break;
+      case ItemKind::kTable:
+        Table_Block(item.table);
+        break;
+      case ItemKind::kGraphic:
+        Graphic_Block(item.graphic);
+        break;
+      case ItemKind::kNewPage:
+        if (page_ >= 0 && has_content_) break_pending_ = true;
+        break;
+      case ItemKind::kContents:
+        position_ = Cp850_To_Utf8(Trimmed(item.text));
+        if (page_ >= 0 && !has_content_ && !break_pending_) page_positions_.back() = position_;
+        break;
+      case ItemKind::kLayout:
+        Layout_Record(item);
+        break;
+    }
+  }
+
+  static std::string Trimmed(const std::string& s) {
+    std::size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return "";
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+  }
+
+  void Layout_Record(const Item& item) {
+    const std::vector<double>& v = item.values;
+    auto value = [&](std::size_t i) { return i < v.size() ? v[i] : 0.0; };
+    if (item.name == "MARGINS_CM") {
+      margin_left_ = std::clamp(value(1), 0.0, kTextWidth - 1.0);
+      margin_right_ = std::clamp(value(2), 0.0, kTextWidth - 1.0 - margin_left_);
+    } else if (item.name == "MARGINS_CHAR") {
+      margin_left_ = std::clamp(value(1) * kTableChar, 0.0, kTextWidth - 1.0);
+    } else if (item.name == "PUSH_MARGINS") {
+      if (margins_.size() < 100) margins_.emplace_back(margin_left_, margin_right_);
+    } else if (item.name == "POP_MARGINS") {
+      if (!margins_.empty()) {
+        std::tie(margin_left_, margin_right_) = margins_.back();
+        margins_.pop_back();
+      }
+    } else if (item.name == "Y_POSITION_CM") {
+      if (static_cast<int>(value(0)) == 1) Move(value(1));
+    } else if (item.name == "RESERVE_CM") {
+      const double h = value(0);
+      if (page_ >= 0 && has_content_ && h < kBottom - kTop && y_ + h > kBottom)
+        break_pending_ = true;
+    } else if (item.name == "STORE_Y" || item.name == "RESTORE_Y") {
+      const int slot = static_cast<int>(value(0));
+      if (slot < 0 || slot > 9) return;
+      if (item.name == "STORE_Y") {
+        stored_[slot] = {page_, y_};
+      } else if (stored_[slot].first == page_ && !break_pending_) {
+        y_ = stored_[slot].second;
+      }
+    } else if (item.name == "BOOKMARK") {
+      Bookmark_Record(static_cast<int>(value(0)), item.text);
+    }
+  }
+
+  void Bookmark_Record(int kind, const std::string& text) {
+    if (kind == 17) {
+      if (!groups_.empty()) groups_.pop_back();
+      return;
+    }
+    if (kind == 15 || text.empty()) return;
+    Bookmark b;
+    b.utf8 = Plain_Text(text);
+    b.utf8 = Cp850_To_Utf8(Utf8_To_Cp850(b.utf8));  // well-formed UTF-8 for the outline
+    std::string trimmed = Trimmed(b.utf8);
+    if (trimmed.empty()) return;
+    b.utf8 = trimmed;
+    b.parent = groups_.empty() ? -1 : groups_.back();
+    b.page = -1;  // placed at the next text line
+    out_.bookmarks.push_back(b);
+    if (kind == 16 && groups_.size() < 100)
+      groups_.push_back(static_cast<int>(out_.bookmarks.size()) - 1);
+  }
+
+  void Move(double cm) {
+    if (cm == 0) return;
+    y_ = std::max(kTop, y_ + cm);
+    if (y_ > kBottom && page_ >= 0) break_pending_ = true;
+  }
+
+  void New_Page() {
+    out_.pages.emplace_back();
+    page_positions_.push_back(position_);
+    page_ = static_cast<int>(out_.pages.size()) - 1;
+    y_ = kTop;
+    has_content_ = false;
+    break_pending_ = false;
+    for (auto& s : stored_) s = {-1, 0.0};
+  }
+
+  // Room for `height` cm of content that is not split; gives the top of it.
+  double Place(double height) {
+    if (page_ < 0 || break_pending_ || (has_content_ && y_ + height > kBottom)) New_Page();
+    const double top = y_;
+    y_ += height;
+    has_content_ = true;
+    return top;
+  }
+
+  Page& Current() { return out_.pages[static_cast<std::size_t>(page_)]; }
+
+  void Resolve_Bookmarks(double top) {
+    for (Bookmark& b : out_.bookmarks)
+      if (b.page < 0) {
+        b.page = page_;
+        b.y = top;
+      }
+  }
+
+  double Next_Tab(double offset, double char_width) const {
+    if (format_.tab_step > 0) {
+      const double step = format_.tab_step_unit == 1 ? format_.tab_step : format_.tab_step * kTableChar;
+      return (std::floor(offset / step + 1e-9) + 1) * step;
+    }
+    for (const TabStop& t : format_.tabs) {
+      const double at = t.unit == 1 ? t.position : t.position * kTableChar;
+      if (at > offset + 1e-9) return at;
+    }
+    return offset + char_width;  // beyond the last stop: one blank
+  }
+
+  // Splits a line into visual lines that fit between x0 and right.
+  std::vector<std::vector<Placed>> Fit(const std::vector<Glyph>& glyphs, double x0, double right,
+                                       double tab_origin, double cw) {
+    std::vector<std::vector<Placed>> lines(1);
+    double x = x0;
+    int last_blank = -1;
+    for (const Glyph& g : glyphs) {
+      if (g.tab) {
+        x = tab_origin + Next_Tab(x - tab_origin, cw);
+        continue;
+      }
+      const double advance = g.style.script != 0 ? cw * kScriptShare : cw;
+      std::vector<Placed>* cur = &lines.back();
+      if (x + advance > right + 1e-6 && !cur->empty() && x0 + 2 * cw < right &&
+          lines.size() < 1000) {
+        std::vector<Placed> moved;
+        if (last_blank >= 0) {
+          moved.assign(cur->begin() + last_blank + 1, cur->end());
+          cur->resize(static_cast<std::size_t>(last_blank));
+        }
+        lines.emplace_back();
+        cur = &lines.back();
+        x = x0;
+        for (Placed& p : moved) {
+          p.x = x;
+          x += p.advance;
+          cur->push_back(p);
+        }
+        last_blank = -1;
+      }
+      cur->push_back(Placed{g, x, advance});
+      if (g.utf8 == " ") last_blank = static_cast<int>(cur->size()) - 1;
+      x += advance;
+    }
+    return lines;
+  }
+
+  void Emit(const std::vector<Placed>& line, double baseline, double size) {
+    Page& page = Current();
+    for (std::size_t i = 0; i < line.size();) {
+      const Placed& first = line[i];
+      TextRun run;
+      run.x = first.x;
+      const TextStyle& st = first.glyph.style;
+      run.size = st.script != 0 ? size * kScriptShare : size;
+      run.baseline = baseline + (st.script < 0 ? 0.25 * size : st.script > 0 ? -0.35 * size : 0);
+      run.bold = st.bold;
+      run.italic = st.italic;
+      run.underline = st.underline;
+      run.colour = st.colour;
+      double x = first.x;
+      std::size_t j = i;
+      for (; j < line.size() && line[j].glyph.style == st && std::fabs(line[j].x - x) < 1e-6; ++j) {
+        run.utf8 += line[j].glyph.utf8;
+        x += line[j].advance;
+      }
+      if (run.utf8.find_first_not_of(' ') != std::string::npos || run.underline)
+        page.texts.push_back(std::move(run));
+      i = j;
+    }
+  }
+
+  void Text_Line(const std::string& text) {
+    const double cw = kTextWidth / Chars_Of_Style(format_.style);
+    const double size = cw / kAdvance;
+    const double line_height = size * kLineShare * format_.line_factor;
+    const double origin = kLeft + margin_left_;
+    const double x0 = std::min(origin + format_.left_indent, kPageWidthCm - 1.0);
+    const double right = kLeft + kTextWidth - margin_right_;
+    const std::vector<Glyph> glyphs = Read_Markup_Line(text, markup_);
+    for (const std::vector<Placed>& line : Fit(glyphs, x0, right, origin, cw)) {
+      const double top = Place(line_height);
+      Resolve_Bookmarks(top);
+      Emit(line, top + 0.95 * size, size);
+    }
+  }
+
+  void Rule(double x1, double y1, double x2, double y2) {
+    Current().strokes.push_back(Stroke{x1, y1, x2, y2, 0.015, 0x000000});
+  }
+
+  void Table_Block(const Table& t) {
+    std::size_t widest = 1;
+    auto count = [](const std::string& s) {
+      MarkupState m;
+      return Read_Markup_Line(s, m).size();
+    };
+    for (const auto& l : t.header_lines) widest = std::max(widest, count(l));
+    for (const auto& l : t.rows) widest = std::max(widest, count(l));
+    for (double r : t.rules) widest = std::max(widest, static_cast<std::size_t>(std::max(0.0, r)));
+    const double x0 = kLeft + margin_left_;
+    const double available = std::max(1.0, kTextWidth - margin_left_ - margin_right_);
+    double cw = kTableChar;
+    if (static_cast<double>(widest) * cw > available)
+      cw = std::max(0.05, available / static_cast<double>(widest));
+    const double size = cw / kAdvance;
+    const double row_height = size * kLineShare;
+    const double width = static_cast<double>(widest) * cw;
+    const bool ruled = !t.header_lines.empty() || !t.rules.empty();
+    MarkupState markup;
+
+    ParagraphFormat plain;
+    std::swap(format_, plain);
+    for (const std::string& h : t.head_texts) {
+      const double top = Place(row_height);
+      Resolve_Bookmarks(top);
+      MarkupState m;
+      std::vector<Glyph> glyphs = Read_Markup_Line(h, m);
+      for (Glyph& g : glyphs) g.style.bold = true;
+      for (const auto& line : Fit(glyphs, x0, kLeft + kTextWidth, x0, cw))
+        Emit(line, top + 0.95 * size, size);
+    }
+    std::swap(format_, plain);
+
+    int segment_page = -1;
+    double segment_top = 0;
+    double last_bottom = 0;
+    auto close_segment = [&]() {
+      if (segment_page < 0 || !ruled) return;
+      Page& p = out_.pages[static_cast<std::size_t>(segment_page)];
+      for (double r : t.rules) {
+        const double x = x0 + (r - 0.5) * cw;
+        p.strokes.push_back(Stroke{x, segment_top, x, last_bottom, 0.015, 0});
+      }
+      p.strokes.push_back(Stroke{x0, segment_top, x0 + width, segment_top, 0.015, 0});
+      p.strokes.push_back(Stroke{x0, last_bottom, x0 + width, last_bottom, 0.015, 0});
+    };
+    auto row = [&](const std::string& text, bool header_end) {
+      const double top = Place(row_height);
+      if (page_ != segment_page) {
+        close_segment();
+        segment_page = page_;
+        segment_top = top;
+      }
+      last_bottom = top + row_height;
+      Resolve_Bookmarks(top);
+      std::vector<LineMark> marks;
+      std::vector<Glyph> glyphs = Read_Markup_Line(text, markup, &marks);
+      std::vector<Placed> line;
+      double x = x0;
+      for (Glyph& g : glyphs) {
+        if (g.tab) g = Glyph{" ", false, g.style};
+        line.push_back(Placed{g, x, cw});
+        x += cw;
+      }
+      Emit(line, top + 0.95 * size, size);
+      for (const LineMark& m : marks) Rule(x0, top + m.height * row_height, x0 + width, top + m.height * row_height);
+      if (header_end) Rule(x0, last_bottom, x0 + width, last_bottom);
+    };
+    for (std::size_t i = 0; i < t.header_lines.size(); ++i)
+      row(t.header_lines[i], i + 1 == t.header_lines.size());
+    for (const std::string& r : t.rows) row(r, false);
+    close_segment();
+    if (segment_page >= 0) Move(kTableGap);
+  }
+
+  void Graphic_Block(const Graphic& g) {
+    const double available = std::max(1.0, kTextWidth - margin_left_ - margin_right_);
+    const double w = std::min(std::fabs(g.x2 - g.x1), available);
+    const double h = std::min(std::fabs(g.y2 - g.y1), kBottom - kTop);
+    if (w <= 0 || h <= 0) return;
+    const double top = Place(h);
+    Resolve_Bookmarks(top);
+    const double x = kLeft + margin_left_;
+    Rule(x, top, x + w, top);
+    Rule(x + w, top, x + w, top + h);
+    Rule(x + w, top + h, x, top + h);
+    Rule(x, top + h, x, top);
+    const double size = std::min(0.3, h / (static_cast<double>(g.symbols.size()) + 1));
+    double baseline = top + (h - static_cast<double>(g.symbols.size()) * size * kLineShare) / 2 + size;
+    for (const std::string& name : g.symbols) {
+      TextRun run;
+      run.utf8 = Cp850_To_Utf8(name);
+      run.size = size;
+      const double text_width = static_cast<double>(Plain_Text(name).size()) * size * kAdvance;
+      run.x = x + std::max(0.05, (w - text_width) / 2);
+      run.baseline = baseline;
+      run.colour = 0x6E6E6E;
+      Current().texts.push_back(std::move(run));
+      baseline += size * kLineShare;
+    }
+    Move(kGraphicGap);
+  }
+
+  void Draw_Page_Heads() {
+    const int count = static_cast<int>(out_.pages.size());
+    for (int i = 0; i < count; ++i) {
+      Page& p = out_.pages[static_cast<std::size_t>(i)];
+      TextRun left;
+      left.x = kLeft;
+      left.baseline = 1.6;
+      left.size = kHeadSize;
+      left.utf8 = page_positions_[static_cast<std::size_t>(i)];
+      if (!left.utf8.empty()) p.texts.push_back(left);
+      char number[40];
+      std::snprintf(number, sizeof number, "Seite %d", i + 1);
+      TextRun right = left;
+      right.utf8 = number;
+      right.x = kLeft + kTextWidth - static_cast<double>(right.utf8.size()) * kHeadSize * kAdvance;
+      p.texts.push_back(right);
+      p.strokes.push_back(Stroke{kLeft, 1.8, kLeft + kTextWidth, 1.8, 0.02, 0});
+    }
+  }
+
+  LaidOutList out_;
+  std::string position_;
+  std::vector<std::string> page_positions_;
+  int page_ = -1;
+  double y_ = kTop;
+  bool has_content_ = false;
+  bool break_pending_ = false;
+  double margin_left_ = 0, margin_right_ = 0;
+  std::vector<std::pair<double, double>> margins_;
+  std::pair<int, double> stored_[10] = {};
+  ParagraphFormat format_;
+  MarkupState markup_;
+  std::vector<int> groups_;
+};
+
+}  // namespace
+
+LaidOutList Lay_Out_Print_List(const PrintListDocument& document, const std::string& position) {
+  return Layouter(position).Run(document);
+}
+
+}  // namespace print_list_view

@@ -1,0 +1,457 @@
+#include "viewer/print_list_reader.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "base/codepage/codepage.h"
+
+namespace print_list_view {
+namespace {
+
+constexpr std::size_t kLongestLine = 100000;  // no line the writers produce comes near this
+constexpr double kLargestLength = 1000.0;     // cm; larger values are no print-list values
+constexpr int kMostTabs = 100;
+
+// Thrown inside the reader only; Parse_Print_List turns it into its error result.
+struct ReadError {
+  int line;
+  std::string reason;
+};
+
+class Lines {
+ public:
+  explicit Lines(std::string_view bytes) : bytes_(bytes) {}
+
+  // The next line without its line feed (and carriage return); false at the end of the input.
+  bool Next(std::string& line) {
+    if (pos_ >= bytes_.size()) return false;
+    std::size_t end = bytes_.find('\n', pos_);
+    if (end == std::string_view::npos) end = bytes_.size();
+    if (end - pos_ > kLongestLine) throw ReadError{number_ + 1, "Zeile zu lang"_cp};
+    line.assign(bytes_.substr(pos_, end - pos_));
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    pos_ = end + 1;
+    ++number_;
+    return true;
+  }
+
+  // The next line that must exist inside a block.
+  std::string Must(const char* what) {
+    std::string line;
+    if (!Next(line))
+      throw ReadError{number_, std::string("Druckliste endet vorzeitig in "_cp) + what};
+    return line;
+  }
+
+  int number() const { return number_; }
+
+ private:
+  std::string_view bytes_;
+  std::size_t pos_ = 0;
+  int number_ = 0;
+};
+
+bool Starts(const std::string& line, const char* word) { return line.rfind(word, 0) == 0; }
+
+std::vector<std::string> Tokens(const std::string& line) {
+  std::vector<std::string> tokens;
+  std::istringstream in(line);
+  std::string t;
+  while (in >> t) tokens.push_back(t);
+  return tokens;
+}
+
+double To_Double(const std::string& token, int line) {
+  errno = 0;
+  char* end = nullptr;
+  const double v = std::strtod(token.c_str(), &end);
+  if (end == token.c_str() || *end != '\0' || errno == ERANGE || !std::isfinite(v) ||
+      std::fabs(v) > 1e12)
+    throw ReadError{line, "keine Zahl: "_cp + token};
+  return v;
+}
+
+long To_Integer(const std::string& token, int line) {
+  errno = 0;
+  char* end = nullptr;
+  const long v = std::strtol(token.c_str(), &end, 0);  // decimal, or 0x... for flag words
+  if (end == token.c_str() || *end != '\0' || errno == ERANGE || v > 0xFFFFFFFFL ||
+      v < -0x7FFFFFFFL)
+    throw ReadError{line, "keine ganze Zahl: "_cp + token};
+  return v;
+}
+
+// A line of exactly `count` numbers (at least `count` with `at_least`).
+std::vector<double> Numbers(const std::string& line, int number, std::size_t count,
+                            bool at_least = false) {
+  const std::vector<std::string> tokens = Tokens(line);
+  if (tokens.size() < count || (!at_least && tokens.size() != count))
+    throw ReadError{number, "unerwartete Zeile: "_cp + line};
+  std::vector<double> values;
+  for (const std::string& t : tokens) values.push_back(To_Double(t, number));
+  return values;
+}
+
+double Length(double v, int line) {
+  if (std::fabs(v) > kLargestLength) throw ReadError{line, "Wert außerhalb der Seite"_cp};
+  return v;
+}
+
+// "unit value" of a head line.
+double Unit_Value(const std::string& line, int number, int* unit = nullptr) {
+  const std::vector<double> v = Numbers(line, number, 2);
+  if (unit) *unit = static_cast<int>(v[0]);
+  return Length(v[1], number);
+}
+
+// The next line of a block as numbers (see Numbers), read before its number is taken.
+std::vector<double> Next_Numbers(Lines& lines, const char* what, std::size_t count,
+                                 bool at_least = false) {
+  const std::string line = lines.Must(what);
+  return Numbers(line, lines.number(), count, at_least);
+}
+
+double Next_Unit_Value(Lines& lines, const char* what, int* unit = nullptr) {
+  const std::string line = lines.Must(what);
+  return Unit_Value(line, lines.number(), unit);
+}
+
+void Read_Tabs(Lines& lines, ParagraphFormat& f) {
+  f.has_tabs = true;
+  f.tabs.clear();
+  f.tab_step = 0.0;
+  const std::string first = lines.Must("Tabulatoren"_cp);
+  const std::vector<std::string> t = Tokens(first);
+  if (t.empty()) throw ReadError{lines.number(), "Tabulatorzeile leer"_cp};
+  const long kind = To_Integer(t[0], lines.number());
+  if ((kind & 2) != 0) {
+    if (t.size() != 1) throw ReadError{lines.number(), "unerwartete Zeile: "_cp + first};
+    const double step = Next_Unit_Value(lines, "Tabulatoren"_cp, &f.tab_step_unit);
+    f.tab_step = step;
+    return;
+  }
+  if (t.size() != 2) throw ReadError{lines.number(), "unerwartete Zeile: "_cp + first};
+  const long count = To_Integer(t[1], lines.number());
+  if (count < 0 || count > kMostTabs)
+    throw ReadError{lines.number(), "Anzahl der Tabulatoren falsch"_cp};
+  for (long i = 0; i < count; ++i) {
+    TabStop stop;
+    stop.position = Next_Unit_Value(lines, "Tabulatoren"_cp, &stop.unit);
+    f.tabs.push_back(stop);
+  }
+}
+
+// The head of a paragraph up to and including its closing "-1".
+ParagraphFormat Read_Head(Lines& lines) {
+  ParagraphFormat f;
+  const std::string flag_line = lines.Must("einem Absatzkopf"_cp);
+  const std::vector<std::string> ft = Tokens(flag_line);
+  if (ft.size() != 1) throw ReadError{lines.number(), "Absatzkopf erwartet: "_cp + flag_line};
+  f.flags = static_cast<unsigned>(To_Integer(ft[0], lines.number()));
+  // Lines of head callbacks: the writers of this program never set them.
+  if ((f.flags & 0x3) != 0)
+    throw ReadError{lines.number(), "Absatzkopf mit unbekannten Zeilen"_cp};
+  f.style = static_cast<int>(Next_Numbers(lines, "einem Absatzkopf"_cp, 1)[0]);
+  if ((f.flags & 0x10) != 0)
+    f.space_before = Next_Unit_Value(lines, "einem Absatzkopf"_cp);
+  if ((f.flags & 0x20) != 0) {
+    const std::vector<double> v = Next_Numbers(lines, "einem Absatzkopf"_cp, 4);
+    f.left_indent = Length(v[1], lines.number());
+    f.second_indent = Length(v[3], lines.number());
+  }
+  if ((f.flags & 0x40) != 0) Read_Tabs(lines, f);
+  if ((f.flags & 0x400) != 0) {
+    f.line_factor = Next_Numbers(lines, "einem Absatzkopf"_cp, 1)[0];
+    if (!(f.line_factor > 0.05 && f.line_factor < 20))
+      throw ReadError{lines.number(), "Zeilenfaktor falsch"_cp};
+  }
+  if ((f.flags & 0x800) != 0)
+    f.second_spacing = Next_Unit_Value(lines, "einem Absatzkopf"_cp);
+  if ((f.flags & 0x200) != 0) Next_Numbers(lines, "einem Absatzkopf"_cp, 2);
+  const std::string close = lines.Must("einem Absatzkopf"_cp);
+  if (Tokens(close) != std::vector<std::string>{"-1"})
+    throw ReadError{lines.number(), "Ende des Absatzkopfs fehlt: "_cp + close};
+  return f;
+}
+
+void Add(PrintListDocument& d, ItemKind kind, int line) {
+  Item item;
+  item.kind = kind;
+  item.line = line;
+  d.items.push_back(std::move(item));
+}
+
+// "#LAYOUT NAME values..." (BOOKMARK: kind length text).
+void Read_Layout(const std::string& line, int number, PrintListDocument& d) {
+  Item item;
+  item.kind = ItemKind::kLayout;
+  item.line = number;
+  std::istringstream in(line.substr(8));
+  in >> item.name;
+  if (item.name.empty()) throw ReadError{number, "Layoutsatz ohne Namen"_cp};
+  if (item.name == "BOOKMARK") {
+    // "#LAYOUT BOOKMARK kind length text": the text may hold blanks, so it is taken by length.
+    std::size_t pos = 8 + line.substr(8).find("BOOKMARK") + 8;
+    auto word = [&]() {
+      while (pos < line.size() && line[pos] == ' ') ++pos;
+      const std::size_t start = pos;
+      while (pos < line.size() && line[pos] != ' ') ++pos;
+      return line.substr(start, pos - start);
+    };
+    const std::string kind = word();
+    const std::string length = word();
+    item.values.push_back(static_cast<double>(To_Integer(kind, number)));
+    const long n = To_Integer(length, number);
+    if (n >= 0) {
+      // One blank, then n bytes of text.
+      if (pos + 1 + static_cast<std::size_t>(n) > line.size())
+        throw ReadError{number, "Lesezeichen zu kurz"_cp};
+      item.text = line.substr(pos + 1, static_cast<std::size_t>(n));
+    } else if (n != -1) {
+      throw ReadError{number, "Lesezeichen falsch"_cp};
+    }
+  } else {
+    std::string t;
+    while (in >> t) item.values.push_back(To_Double(t, number));
+  }
+  d.items.push_back(std::move(item));
+}
+
+// A text line of an open paragraph or a record between its lines.
+void Read_Para_Line(const std::string& line, int number, PrintListDocument& d) {
+  if (Starts(line, "#LAYOUT ")) {
+    Read_Layout(line, number, d);
+    return;
+  }
+  std::string text = !line.empty() && line[0] == ' ' ? line.substr(1) : line;
+  // A page break written through the paragraph writer arrives as a text line.
+  if (Starts(text, "#NEWPAGE")) {
+    Add(d, ItemKind::kNewPage, number);
+    return;
+  }
+  if (!line.empty() && line[0] == '#')
+    throw ReadError{number, "unerwartete Steuerzeile im Absatz: "_cp + line};
+  Item item;
+  item.kind = ItemKind::kTextLine;
+  item.line = number;
+  item.text = std::move(text);
+  d.items.push_back(std::move(item));
+}
+
+void Read_Paragraph_Block(Lines& lines, PrintListDocument& d) {
+  for (;;) {
+    Item begin;
+    begin.kind = ItemKind::kParagraphBegin;
+    begin.line = lines.number() + 1;
+    begin.format = Read_Head(lines);
+    d.items.push_back(std::move(begin));
+    for (;;) {
+      const std::string line = lines.Must("einem Absatz"_cp);
+      if (Starts(line, "#END_OF_TEXT")) break;
+      Read_Para_Line(line, lines.number(), d);
+    }
+    const std::string end_line = lines.Must("einem Absatzende"_cp);
+    const std::vector<std::string> et = Tokens(end_line);
+    if (et.size() != 1) throw ReadError{lines.number(), "Absatzende erwartet: "_cp + end_line};
+    const unsigned flags = static_cast<unsigned>(To_Integer(et[0], lines.number()));
+    Item end;
+    end.kind = ItemKind::kParagraphEnd;
+    end.line = lines.number();
+    if ((flags & 0x1000) != 0) end.space = Next_Unit_Value(lines, "einem Absatzende"_cp);
+    d.items.push_back(std::move(end));
+    if ((flags & 0x4) != 0) continue;  // the next head follows in this block
+    const std::string close = lines.Must("einem Absatzende"_cp);
+    if (Tokens(close) != std::vector<std::string>{"-1"})
+      throw ReadError{lines.number(), "Ende des Absatzblocks fehlt: "_cp + close};
+    return;
+  }
+}
+
+void Read_Table(Lines& lines, PrintListDocument& d) {
+  Item item;
+  item.kind = ItemKind::kTable;
+  item.line = lines.number();
+  Table& t = item.table;
+  const std::vector<double> counts = Next_Numbers(lines, "einer Tabelle"_cp, 3);
+  int head = 0;
+  for (double c : counts) {
+    if (c < 0 || c > 1000) throw ReadError{lines.number(), "Tabellenkopf falsch"_cp};
+    head += static_cast<int>(c);
+  }
+  for (int i = 0; i < head; ++i) {
+    std::string line = lines.Must("einer Tabelle"_cp);
+    if (Starts(line, "#")) throw ReadError{lines.number(), "Tabellenkopf zu kurz"_cp};
+    t.head_texts.push_back(!line.empty() && line[0] == ' ' ? line.substr(1) : line);
+  }
+  std::string line = lines.Must("einer Tabelle"_cp);
+  if (Starts(line, "#END_OF_TEXT")) {
+    d.items.push_back(std::move(item));
+    return;
+  }
+  const std::vector<double> layout = Numbers(line, lines.number(), 4, true);
+  if (layout[0] < 0 || layout[0] > 10 || layout[1] < 0 || layout[1] > 10)
+    throw ReadError{lines.number(), "Tabellenkopf falsch"_cp};
+  const int header_lines = static_cast<int>(layout[0] + layout[1]);
+  const int rule_count = layout.size() >= 5 ? static_cast<int>(layout[4]) : 0;
+  if (rule_count < 0 || rule_count > 1000) throw ReadError{lines.number(), "Anzahl der Linien falsch"_cp};
+  if (rule_count > 0) {
+    t.rules = Next_Numbers(lines, "einer Tabelle"_cp, 0, true);
+    for (double& r : t.rules) r = Length(r, lines.number());
+  }
+  bool first = true;
+  for (;;) {
+    line = lines.Must("einer Tabelle"_cp);
+    if (Starts(line, "#END_OF_TEXT")) break;
+    // A table of several columns without rules still writes an empty rule line.
+    if (first && rule_count == 0 && line.empty()) {
+      first = false;
+      continue;
+    }
+    first = false;
+    if (Starts(line, "#")) throw ReadError{lines.number(), "Tabelle ohne Ende"_cp};
+    std::string text = !line.empty() && line[0] == ' ' ? line.substr(1) : line;
+    if (static_cast<int>(t.header_lines.size()) < header_lines)
+      t.header_lines.push_back(std::move(text));
+    else
+      t.rows.push_back(std::move(text));
+  }
+  d.items.push_back(std::move(item));
+}
+
+// The name of a symbol picture in a record 27, or empty.
+std::string Symbol_Name(const std::string& record) {
+  const std::size_t at = record.find("%FONT%");
+  if (at == std::string::npos) return "";
+  std::string name = record.substr(at + 6);
+  while (!name.empty() && (name[0] == '\\' || name[0] == '/')) name.erase(0, 1);
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  return name;
+}
+
+void Read_Graphic(Lines& lines, PrintListDocument& d) {
+  Item item;
+  item.kind = ItemKind::kGraphic;
+  item.line = lines.number();
+  Graphic& g = item.graphic;
+  lines.Must("einer Grafik"_cp);  // the two caption lines
+  lines.Must("einer Grafik"_cp);
+  std::vector<double> mode_line = Next_Numbers(lines, "einer Grafik"_cp, 1, true);
+  std::size_t k = 0;
+  long flags = 0;
+  if (mode_line[0] == -999) {
+    if (mode_line.size() < 3) throw ReadError{lines.number(), "Grafikkopf falsch"_cp};
+    flags = static_cast<long>(mode_line[1]);
+    k = 2;
+  }
+  const int mode = static_cast<int>(mode_line[k]);
+  std::vector<double> extent(mode_line.begin() + static_cast<long>(k) + 1, mode_line.end());
+  if (extent.empty()) {
+    if ((flags & 0x10000) != 0) Next_Numbers(lines, "einer Grafik"_cp, 4);
+    extent = Next_Numbers(lines, "einer Grafik"_cp, 4);
+  }
+  if (extent.size() != 4) throw ReadError{lines.number(), "Ausdehnung der Grafik falsch"_cp};
+  g.x1 = Length(extent[0], lines.number());
+  g.x2 = Length(extent[1], lines.number());
+  g.y1 = Length(extent[2], lines.number());
+  g.y2 = Length(extent[3], lines.number());
+  if (mode == 3) Next_Numbers(lines, "einer Grafik"_cp, 1);
+  // The graphic records up to the closing "-1"; embedded picture bytes between "{" and "}".
+  bool in_bytes = false;
+  for (;;) {
+    const std::string line = lines.Must("einer Grafik"_cp);
+    if (in_bytes) {
+      if (line.find('}') != std::string::npos) in_bytes = false;
+      continue;
+    }
+    const std::vector<std::string> t = Tokens(line);
+    if (t.empty()) continue;
+    if (t.size() == 1 && t[0] == "-1") break;
+    if (line[0] == '#') throw ReadError{lines.number(), "Grafik ohne Ende"_cp};
+    if (line.find('{') != std::string::npos && line.find('}') == std::string::npos &&
+        t[0] != "2")
+      in_bytes = true;
+    if (t[0] == "27") {
+      const std::string name = Symbol_Name(line);
+      if (!name.empty()) g.symbols.push_back(name);
+    }
+  }
+  d.items.push_back(std::move(item));
+}
+
+void Read(std::string_view bytes, PrintListDocument& d) {
+  Lines lines(bytes);
+  std::string line;
+  while (lines.Next(line)) {
+    if (Starts(line, "#SHOWPARA")) {
+      Read_Paragraph_Block(lines, d);
+    } else if (Starts(line, "#SHOWTABLE")) {
+      Read_Table(lines, d);
+    } else if (Starts(line, "#SHOWGRAFIC")) {
+      Read_Graphic(lines, d);
+    } else if (Starts(line, "#NEWPAGE")) {
+      Add(d, ItemKind::kNewPage, lines.number());
+    } else if (Starts(line, "#CONTENTS")) {
+      Item item;
+      item.kind = ItemKind::kContents;
+      item.line = lines.number();
+      item.text = lines.Must("einem Inhaltseintrag"_cp);
+      if (Starts(item.text, "#")) throw ReadError{lines.number(), "Inhaltseintrag fehlt"_cp};
+      d.items.push_back(std::move(item));
+    } else if (Starts(line, "#LAYOUT ")) {
+      Read_Layout(line, lines.number(), d);
+    } else if (Tokens(line).empty() || Tokens(line) == std::vector<std::string>{"0"}) {
+      // empty lines between blocks, the zero line after a graphic
+    } else if (line[0] == ' ') {
+      // text outside a block: shown as an ordinary line
+      Item item;
+      item.kind = ItemKind::kTextLine;
+      item.line = lines.number();
+      item.text = line.substr(1);
+      d.items.push_back(std::move(item));
+    } else {
+      throw ReadError{lines.number(), "unerwartete Zeile: "_cp + line.substr(0, 60)};
+    }
+  }
+}
+
+}  // namespace
+
+bool Parse_Print_List(std::string_view bytes, PrintListDocument* document, std::string* error) {
+  PrintListDocument local;
+  PrintListDocument& d = document ? *document : local;
+  d.items.clear();
+  try {
+    Read(bytes, d);
+  } catch (const ReadError& e) {
+    if (error) {
+      char where[40];
+      std::snprintf(where, sizeof where, "%d", e.line);
+      *error = "Druckliste fehlerhaft, Zeile "_cp + std::string(where) + ": " + e.reason;
+    }
+    return false;
+  }
+  if (error) error->clear();
+  return true;
+}
+
+bool Read_Print_List_File(const std::string& path, PrintListDocument* document,
+                          std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = "Druckliste nicht lesbar: "_cp + Utf8_To_Cp850(path);
+    return false;
+  }
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    if (error) *error = "Druckliste nicht lesbar: "_cp + Utf8_To_Cp850(path);
+    return false;
+  }
+  return Parse_Print_List(bytes, document, error);
+}
+
+}  // namespace print_list_view

@@ -1,0 +1,196 @@
+// The fixture print list as a PDF: its text as pdftotext reads it, the reserved block, the
+// verdict colours of the rendered page, the outline, and the command-line converter.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/codepage/codepage.h"
+#include "testing/golden.h"
+#include "viewer/page_layout.h"
+#include "viewer/print_list_reader.h"
+#include "viewer/print_list_viewer.h"
+#include "viewer/tests/print_list_fixture.h"
+
+namespace {
+
+using print_list_view::LaidOutList;
+
+// Standard output of a command (the arguments are paths of the test's own folder).
+std::string Output_Of(const std::string& command) {
+  std::string out;
+  FILE* p = popen(command.c_str(), "r");
+  if (!p) return out;
+  char buffer[4096];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
+  pclose(p);
+  return out;
+}
+
+LaidOutList Lay_Out(const std::string& text) {
+  print_list_view::PrintListDocument document;
+  std::string error;
+  EXPECT_TRUE(print_list_view::Parse_Print_List(text, &document, &error)) << error;
+  return print_list_view::Lay_Out_Print_List(document, "");
+}
+
+// The pages that hold a text run of exactly the text.
+std::vector<int> Pages_With(const LaidOutList& list, const std::string& text) {
+  std::vector<int> pages;
+  for (std::size_t p = 0; p < list.pages.size(); ++p)
+    for (const auto& run : list.pages[p].texts)
+      if (run.utf8 == text) pages.push_back(static_cast<int>(p));
+  return pages;
+}
+
+// A number of filler lines that brings the unreserved block across a page end.
+int Splitting_Filler() {
+  for (int filler = 0; filler < 150; ++filler) {
+    const LaidOutList list = Lay_Out(viewer_test::Fixture_List(filler, false));
+    const std::vector<int> first = Pages_With(list, "Reserviert 1");
+    const std::vector<int> last = Pages_With(list, "Reserviert 10");
+    if (first.size() == 1 && last.size() == 1 && first[0] != last[0]) return filler;
+  }
+  return -1;
+}
+
+class FixturePdf : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new testing_support::TempDir;
+    filler_ = Splitting_Filler();
+    const std::string list = dir_->file("fixture.QLT");
+    std::ofstream(list, std::ios::binary) << viewer_test::Fixture_List(filler_, true);
+    std::string error;
+    ok_ = print_list_view::Print_List_To_Pdf(list, Pdf(), "ID", &error);
+    error_ = error;
+  }
+  static void TearDownTestSuite() {
+    delete dir_;
+    dir_ = nullptr;
+  }
+  static std::string Pdf() { return dir_->file("fixture.pdf"); }
+
+  static testing_support::TempDir* dir_;
+  static int filler_;
+  static bool ok_;
+  static std::string error_;
+};
+
+testing_support::TempDir* FixturePdf::dir_ = nullptr;
+int FixturePdf::filler_ = -1;
+bool FixturePdf::ok_ = false;
+std::string FixturePdf::error_;
+
+TEST_F(FixturePdf, TextHoldsHeadingsUmlautsAndGreekLettersWithoutMarkup) {
+  ASSERT_TRUE(ok_) << Cp850_To_Utf8(error_);
+  const std::string text = Output_Of("pdftotext -enc UTF-8 '" + Pdf() + "' -");
+  for (const char* expected :
+       {"1. Eingabe", "1.1. Nachweise", "2. Füllzeilen", "Größe der Überhöhung", "γM0 = 1.00",
+        "λ = 0.52", "β = 0.8", "χ = 0.91", "η = 1.2", "ψ = 0.7", "σx = 12.3 kN/cm2", "τ = 3.1",
+        "≤ ≥ ≈ ∞", "→ Folge", "Nachweis erbracht", "Tragfähigkeit nicht gewährleistet !!",
+        "Betont Unterkopf Ergebnis fett unten schräg Titel", "grauer Hinweis", "Moment", "kNm",
+        "-2.25", "VORZEICH.ocm", "POS. 12: Träger A", "Seite 1", "Seite 2"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+  // No markup byte (╬ as code page 850 reads it) and no colour command is left.
+  EXPECT_EQ(text.find("╬"), std::string::npos);
+  EXPECT_EQ(text.find("Î"), std::string::npos);
+  EXPECT_EQ(text.find("{C"), std::string::npos);
+  EXPECT_EQ(text.find("768"), std::string::npos);
+}
+
+TEST_F(FixturePdf, HeadingsAreTheOutlineOfThePdf) {
+  ASSERT_TRUE(ok_);
+  std::string bytes;
+  ASSERT_TRUE(testing_support::Read_Whole_File(Pdf(), bytes));
+  EXPECT_NE(bytes.find("/Outlines"), std::string::npos);
+  EXPECT_NE(bytes.find("(1. Eingabe)"), std::string::npos);
+  EXPECT_NE(bytes.find("(1.1. Nachweise)"), std::string::npos);
+}
+
+TEST_F(FixturePdf, ReservedBlockIsNotSplitAcrossPages) {
+  ASSERT_TRUE(ok_);
+  ASSERT_GE(filler_, 0) << "no filler count brings the block across a page end";
+  const std::string text = Output_Of("pdftotext -enc UTF-8 '" + Pdf() + "' -");
+  // pdftotext ends every page with a form feed.
+  std::vector<std::string> pages(1);
+  for (char c : text) {
+    if (c == '\f')
+      pages.emplace_back();
+    else
+      pages.back() += c;
+  }
+  int page_of_first = -1, page_of_last = -2;
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    if (pages[p].find("Reserviert 1\n") != std::string::npos) page_of_first = static_cast<int>(p);
+    if (pages[p].find("Reserviert 10") != std::string::npos) page_of_last = static_cast<int>(p);
+  }
+  EXPECT_EQ(page_of_first, page_of_last);
+  // The filler lines all stay in front of it.
+  const std::string last_filler = "Zeile " + std::to_string(filler_);
+  EXPECT_NE(pages[static_cast<std::size_t>(page_of_first) - 1].find(last_filler), std::string::npos);
+}
+
+// Pixels of the rendered first page near the colour.
+int Pixels_Near(cairo_surface_t* image, int red, int green, int blue) {
+  const int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  const unsigned char* data = cairo_image_surface_get_data(image);
+  int count = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const auto px = *reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4);
+      const int r = (px >> 16) & 0xFF, g = (px >> 8) & 0xFF, b = px & 0xFF;
+      if (std::abs(r - red) <= 8 && std::abs(g - green) <= 8 && std::abs(b - blue) <= 8) ++count;
+    }
+  return count;
+}
+
+TEST_F(FixturePdf, VerdictLinesCarryTheMarkupColours) {
+  ASSERT_TRUE(ok_);
+  const std::string png = dir_->file("page1");
+  ASSERT_EQ(std::system(("pdftoppm -png -r 150 -f 1 -l 1 -singlefile '" + Pdf() + "' '" + png + "'").c_str()), 0);
+  cairo_surface_t* image = cairo_image_surface_create_from_png((png + ".png").c_str());
+  ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+  EXPECT_GT(Pixels_Near(image, 230, 0, 0), 30);     // "Tragfähigkeit nicht gewährleistet !!"
+  EXPECT_GT(Pixels_Near(image, 40, 140, 255), 30);  // "Nachweis erbracht", "ok"
+  EXPECT_GT(Pixels_Near(image, 165, 75, 165), 30);  // the violet note
+  cairo_surface_destroy(image);
+}
+
+TEST(PageLayout, HeadingsBecomeTheNestedOutline) {
+  const LaidOutList list = Lay_Out(viewer_test::Fixture_List(3, true));
+  ASSERT_EQ(list.bookmarks.size(), 3u);
+  EXPECT_EQ(list.bookmarks[0].utf8, "1. Eingabe");
+  EXPECT_EQ(list.bookmarks[0].parent, -1);
+  EXPECT_EQ(list.bookmarks[1].utf8, "1.1. Nachweise");
+  EXPECT_EQ(list.bookmarks[1].parent, 0);
+  EXPECT_EQ(list.bookmarks[2].utf8, "2. Füllzeilen");
+  EXPECT_EQ(list.bookmarks[2].parent, -1);
+  EXPECT_EQ(list.bookmarks[0].page, 0);
+}
+
+TEST(Converter, WritesThePdfBesideTheListOrSaysWhyNot) {
+  testing_support::TempDir dir;
+  const std::string list = dir.file("Pos 1; a.QLT");
+  std::ofstream(list, std::ios::binary) << viewer_test::Fixture_List(0, true);
+  EXPECT_EQ(std::system(("'" VIEWER_CONVERTER "' '" + list + "' > /dev/null").c_str()), 0);
+  const std::string info = Output_Of("pdfinfo '" + dir.file("Pos 1; a.pdf") + "'");
+  EXPECT_NE(info.find("Pages:"), std::string::npos) << info;
+  EXPECT_NE(info.find("A4"), std::string::npos) << info;
+
+  std::ofstream(dir.file("cut.QLT"), std::ios::binary) << "\n#SHOWPARA\n0x0\n4\n-1\n Text\n";
+  const std::string error =
+      Output_Of("'" VIEWER_CONVERTER "' '" + dir.file("cut.QLT") + "' 2>&1; echo status $?");
+  EXPECT_NE(error.find("Druckliste fehlerhaft, Zeile 6"), std::string::npos) << error;
+  EXPECT_NE(error.find("status 1"), std::string::npos) << error;
+  std::string unused;
+  EXPECT_FALSE(testing_support::Read_Whole_File(dir.file("cut.pdf"), unused));
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+// The reader on print lists from outside: what the writers produce, and what is cut off or broken.
+#include "viewer/print_list_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "base/codepage/codepage.h"
+#include "viewer/markup_text.h"
+#include "viewer/tests/print_list_fixture.h"
+
+namespace {
+
+using print_list_view::ItemKind;
+using print_list_view::Parse_Print_List;
+using print_list_view::PrintListDocument;
+
+TEST(PrintListReader, ReadsWhatTheWritersProduce) {
+  PrintListDocument d;
+  std::string error;
+  ASSERT_TRUE(Parse_Print_List(viewer_test::Fixture_List(2, true), &d, &error)) << error;
+  int tables = 0, graphics = 0, bookmarks = 0, reserves = 0;
+  std::string symbols;
+  for (const auto& item : d.items) {
+    if (item.kind == ItemKind::kTable) ++tables;
+    if (item.kind == ItemKind::kGraphic) {
+      ++graphics;
+      for (const auto& s : item.graphic.symbols) symbols += s;
+    }
+    if (item.kind == ItemKind::kLayout && item.name == "BOOKMARK") ++bookmarks;
+    if (item.kind == ItemKind::kLayout && item.name == "RESERVE_CM") ++reserves;
+  }
+  EXPECT_EQ(tables, 1);
+  EXPECT_EQ(graphics, 2);
+  EXPECT_EQ(symbols, "VORZEICH.ocm");
+  EXPECT_EQ(bookmarks, 5);  // three headings, the group closed by the second level-1 one, the end
+  EXPECT_EQ(reserves, 4);
+}
+
+TEST(PrintListReader, TabStopsAndSpacingOfTheHeads) {
+  PrintListDocument d;
+  std::string error;
+  ASSERT_TRUE(Parse_Print_List("\n#SHOWPARA\n0x50\n7\n2 0.3\n0x0 2\n2 20\n1 4.5\n-1\n a\n"
+                               "#END_OF_TEXT\n0x1004\n2 0.38\n0x40\n4\n0x2\n2 3\n-1\n b\n"
+                               "#END_OF_TEXT\n0x0\n-1\n",
+                               &d, &error))
+      << error;
+  ASSERT_EQ(d.items.size(), 6u);
+  const auto& first = d.items[0].format;
+  EXPECT_EQ(first.style, 7);
+  EXPECT_DOUBLE_EQ(first.space_before, 0.3);
+  ASSERT_EQ(first.tabs.size(), 2u);
+  EXPECT_EQ(first.tabs[1].unit, 1);
+  EXPECT_DOUBLE_EQ(first.tabs[1].position, 4.5);
+  EXPECT_EQ(d.items[1].text, "a");
+  EXPECT_DOUBLE_EQ(d.items[2].space, 0.38);
+  EXPECT_DOUBLE_EQ(d.items[3].format.tab_step, 3.0);
+}
+
+TEST(PrintListReader, BrokenListsGiveTheLineOfTheFault) {
+  struct Case {
+    const char* text;
+    const char* reason;
+  } cases[] = {
+      {"\n#SHOWPARA\n0x0\n4\n-1\n Text\n", "Zeile 6: Druckliste endet vorzeitig in einem Absatz"},
+      {"\n#SHOWPARA\n0x0\n4\n", "Zeile 4"},
+      {"\n#SHOWPARA\nxyz\n4\n-1\n", "Zeile 3: keine ganze Zahl: xyz"},
+      {"\n#SHOWPARA\n0x40\n4\n0x0 500\n-1\n", "Zeile 5: Anzahl der Tabulatoren falsch"},
+      {"#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n Zeile\n", "Zeile 4"},
+      {"#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n#SHOWPARA\n", "Zeile 4: Tabelle ohne Ende"},
+      {"\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n1\n0 1e300 0 5\n-1\n", "Zeile 7: keine Zahl"},
+      {"\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n1\n0 5000 0 5\n-1\n", "Zeile 7: Wert außerhalb der Seite"},
+      {"\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n1\n0 nan 0 5\n-1\n", "Zeile 7: keine Zahl"},
+      {"#LAYOUT BOOKMARK 0 40 kurz\n", "Zeile 1: Lesezeichen zu kurz"},
+      {"#LAYOUT RESERVE_CM drei\n", "Zeile 1: keine Zahl: drei"},
+      {"\x89PNG\r\n\x1a\n", "Zeile 1: unerwartete Zeile"},
+  };
+  for (const Case& c : cases) {
+    PrintListDocument d;
+    std::string error;
+    EXPECT_FALSE(Parse_Print_List(c.text, &d, &error)) << c.text;
+    EXPECT_NE(Cp850_To_Utf8(error).find(c.reason), std::string::npos)
+        << c.text << " gave " << Cp850_To_Utf8(error);
+  }
+}
+
+// Every cut of a complete print list and random damage are read without a crash; a cut inside
+// a block is an error.
+TEST(PrintListReader, CutAndDamagedListsNeverCrash) {
+  const std::string whole = viewer_test::Fixture_List(2, true);
+  PrintListDocument d;
+  std::string error;
+  for (std::size_t cut = 0; cut < whole.size(); cut += 7) Parse_Print_List(whole.substr(0, cut), &d, &error);
+  EXPECT_FALSE(Parse_Print_List(whole.substr(0, whole.find("#END_OF_TEXT")), &d, &error));
+  std::mt19937 random(17);
+  for (int round = 0; round < 300; ++round) {
+    std::string damaged = whole;
+    for (int k = 0; k < 5; ++k)
+      damaged[random() % damaged.size()] = static_cast<char>(random() % 256);
+    Parse_Print_List(damaged, &d, &error);
+  }
+}
+
+TEST(MarkupText, CommandsPrintNothingAndSymbolBytesPrintTheirSigns) {
+  struct Case {
+    const char* cp850;
+    const char* printed;
+  } cases[] = {
+      {"└╬\\M0╬r = 1.1"_cp, "γM0 = 1.1"},
+      {"╬{C 1 230 0 0}╬Hnicht ok !!╬r╬{C 768}"_cp, "nicht ok !!"},
+      {"a╬tb ╬@1. c"_cp, "a b 1. c"},
+      {"\xF3\xF2\xF7\xEC\x8C\x88", "≤≥≈∞⌀→"},
+      {"╬{╬L 0 -1 -1 1.000000 1.000000 }x"_cp, "x"},
+      {"offen ╬{C 1 2"_cp, "offen "},  // a command cut off at the end prints nothing
+      {"Ende╬"_cp, "Ende"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(print_list_view::Plain_Text(c.cp850), c.printed) << c.printed;
+}
+
+TEST(MarkupText, ColoursAndScriptsAsTheMarkupSwitchesThem) {
+  print_list_view::MarkupState state;
+  const auto glyphs = print_list_view::Read_Markup_Line(
+      "╬{C 1 40 140 255}o╬{C 768}cm╬/2╬r╬{C 1 165 75 165}v"_cp, state);
+  ASSERT_EQ(glyphs.size(), 5u);
+  EXPECT_EQ(glyphs[0].style.colour, 0x288CFFu);
+  EXPECT_EQ(glyphs[1].style.colour, 0u);
+  EXPECT_EQ(glyphs[3].style.script, 1);
+  EXPECT_EQ(glyphs[4].style.script, 0);
+  EXPECT_EQ(glyphs[4].style.colour, 0xA54BA5u);
+  EXPECT_EQ(state.style.colour, 0xA54BA5u);  // carries over to the next line of the block
+}
+
+}  // namespace
