@@ -271,13 +271,13 @@ std::FILE* Ask_Data_File(int mode) {
   Prop_Sheet_Displacement(&dx, &dy);
   const NameField field{x1 + 11, y1 + 59};
   Add_Escape_Area_to_PS(field.x, field.y, field.Right(), field.Bottom(), 1, kNameMember);
-  const int cancel =
-      Add_Single_Button_to_PS(x1 + 12, y1 + 95, 1, kCancelMember, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+  const int cancel = Add_Single_Button_to_PS(x1 + 12, y1 + 95, 1, kCancelMember, nullptr,
+                                             SYMBOLIC_BREAK_RASTER, 0);
   Add_Single_Button_to_PS(x1 + 394, y1 + 59, 1, kBrowseMember, nullptr, &kBrowsePicture, 0);
   Add_Single_Button_to_PS(x1 + 394, y1 + 95, 1, kOkMember, nullptr, SYMBOLIC_OK_RASTER, 0);
   Activate_Prop_Sheet();
-  Draw_Funny_Text_to_PS(x1 + 11, y1 + 51, "Bitte geben Sie den Dateinamen mit dem gesamten Pfad ein:"_cp,
-                        0x1000, 2);
+  Draw_Funny_Text_to_PS(x1 + 11, y1 + 51,
+                        "Bitte geben Sie den Dateinamen mit dem gesamten Pfad ein:"_cp, 0x1000, 2);
   field.Draw();
   Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
 

@@ -50,7 +50,7 @@ constexpr int kWholeColumn = 1, kRowRange = 2;
 constexpr int kChoiceWhole = 30, kChoiceRange = 31;
 
 struct RadioButton {
-  int x, y;         // top left corner of the button, sheet coordinates
+  int x, y;  // top left corner of the button, sheet coordinates
   int value;
   const char* label;
 };

@@ -78,7 +78,9 @@ void Unlink(TableEditorSlot& t, TableRow* row) {
   --t.row_count;
 }
 
-bool Limit_Reached(const TableEditorSlot& t) { return t.row_limit > 0 && t.row_count >= t.row_limit; }
+bool Limit_Reached(const TableEditorSlot& t) {
+  return t.row_limit > 0 && t.row_count >= t.row_limit;
+}
 
 void Add_Button_Hot_Spot(int view, int x1, int y1, int x2, int y2, int value, int* target,
                          const char* tooltip) {
@@ -220,7 +222,8 @@ void Set_Table_Max_Rows(int table, int n) {
   if (TableEditorSlot* t = Table(table)) t->row_limit = n > 0 ? n : 0;
 }
 
-void Add_Table_Column(int table, int x, int y, int spare, int flags, const char* format, int offset) {
+void Add_Table_Column(int table, int x, int y, int spare, int flags, const char* format,
+                      int offset) {
   TableEditorSlot* t = Table(table);
   if (!t) return;
   auto* column = new (std::nothrow) TableColumn;
@@ -301,7 +304,8 @@ void Layout_Table_Editor(int table) {
     if (t->delete_button.on) {
       const int x1 = t->x + t->delete_button.dx, y1 = c + t->delete_button.dy;
       Add_View_Icon(view, icons.delete_row, x1, y1, x1 + 14, y1 + 16, -1);
-      Add_Button_Hot_Spot(view, x1, y1, x1 + 14, y1 + 16, k, &t->delete_pending, "Zeile löschen"_cp);
+      Add_Button_Hot_Spot(view, x1, y1, x1 + 14, y1 + 16, k, &t->delete_pending,
+                          "Zeile löschen"_cp);
     }
     if (t->duplicate_button.on) {
       const int x1 = t->x + t->duplicate_button.dx, y1 = c + t->duplicate_button.dy;
@@ -351,7 +355,8 @@ int Edit_Table_Editor(int table) {
     const int left = t->x + ox - sx, right = t->right + ox - sx;
     const int rows_top = t->y + oy - sy;
     const int top = rows_top - (t->first_column && !from_key ? kColumnBand : 0);
-    const int bottom = rows_top + ((from_key ? 0 : t->append_button.on) + t->row_count) * t->row_height;
+    const int bottom =
+        rows_top + ((from_key ? 0 : t->append_button.on) + t->row_count) * t->row_height;
     if (M_XPOS < left || M_XPOS > right || M_YPOS < top || M_YPOS > bottom) {
       // A key that would move past the first or last row goes nowhere: the press it set is
       // dropped instead of clicking whatever lies beside the table.

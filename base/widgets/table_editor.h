@@ -46,8 +46,10 @@ void Set_Table_Template_Row(int table, const void* row_data);
 // Rows can be duplicated or appended only while fewer than n (0: no limit).
 void Set_Table_Max_Rows(int table, int n);
 // A column whose button lies at (x, y), whose double sits at byte `offset` of a row and whose
-// values are written with `format` (at most 35 characters; "%14.8f" when none).
-void Add_Table_Column(int table, int x, int y, int spare, int flags, const char* format, int offset);
+// values are written with `format` (at most 35 characters; "%14.8f" when none). An offset whose
+// double does not lie inside the row reads as 0 and is never written.
+void Add_Table_Column(int table, int x, int y, int spare, int flags, const char* format,
+                      int offset);
 // Appends a copy of row_size bytes; nothing when memory runs out.
 void Append_Table_Row(int table, const void* row_data);
 void Clear_Table_Rows(int table);

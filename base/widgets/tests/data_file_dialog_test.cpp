@@ -56,7 +56,8 @@ class DataFileDialog : public ::testing::Test {
 };
 
 TEST_F(DataFileDialog, TypedNameReadsTheGroup) {
-  Open("click 200 247\ntype " + path_ + "   \nkey Enter\nmove 300 300\npng /tmp/tabed_dlg.png\nclick 510 285\n");
+  Open("click 200 247\ntype " + path_ +
+       "   \nkey Enter\nmove 300 300\npng /tmp/tabed_dlg.png\nclick 510 285\n");
   double values[30] = {};
   char texts[10][20] = {};
   int rows = 0;
@@ -96,7 +97,8 @@ TEST_F(DataFileDialog, NameThatCannotBeOpenedIsReported) {
   Open("click 200 247\ntype " + missing + "\nkey Enter\nclick 510 285\n");
   EXPECT_EQ(Ask_Data_File(0), nullptr);
   ASSERT_EQ(g_messages.size(), 1u);
-  EXPECT_EQ(g_messages[0], Utf8_To_Cp850("Die Datei: " + missing + " kann nicht geöffnet werden."));
+  EXPECT_EQ(g_messages[0],
+            Utf8_To_Cp850("Die Datei: " + missing + " kann nicht geöffnet werden."));
 }
 
 TEST(DataFileDialogWithoutScreen, GivesNoFile) { EXPECT_EQ(Ask_Data_File(1), nullptr); }

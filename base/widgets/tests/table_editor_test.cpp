@@ -182,11 +182,28 @@ TEST_F(TableEditor, UpKeyEditsTheSameColumnOneRowHigher) {
   EXPECT_EQ(M_LEFT, 0);
 }
 
+TEST_F(TableEditor, UpKeyAtTheTopOfTheScrolledViewScrollsByOneRow) {
+  // Row 5 stands at the view's top edge; Up from row 6 scrolls one row back and edits row 5.
+  Open("click 100 54\ntype 5\nkey Up\nrelease 100 49\ntype 7\nclick 500 400\n");
+  Make(std::vector<LoadRow>(40, LoadRow{0, 0, 0}));
+  int dx = 0, dy = 128;
+  Scroll_View_By(view_, &dx, &dy);
+  Layout_Scroll_View(view_);
+  EXPECT_EQ(Table_Step(), 1);
+  const std::vector<double> a = Column_A();
+  EXPECT_DOUBLE_EQ(a[5], 5);
+  EXPECT_DOUBLE_EQ(a[4], 7);
+  int sx = -1, sy = -1;
+  Get_Scroll_View_Position(view_, &sx, &sy);
+  EXPECT_EQ(sy, 106);
+}
+
 // The column menu opens at the mouse (the column button around (100, 45)): its entries lie at
 // y 48..67 and 68..87 from x 100; the sort submenu opens beside it from x 247.
 TEST_F(TableEditor, SortingMovesWholeRows) {
-  Open("click 100 45\nclick 150 55\nclick 300 55\n"
-       "click 100 45\nclick 150 55\nclick 300 75\n");
+  Open(
+      "click 100 45\nclick 150 55\nclick 300 55\n"
+      "click 100 45\nclick 150 55\nclick 300 75\n");
   Make({{3, 30, 3}, {1, 10, 1}, {2, 20, 2}}, 0, true);
   EXPECT_EQ(Table_Step(), 1);
   EXPECT_EQ(Column_A(), (std::vector<double>{1, 2, 3}));
@@ -211,9 +228,10 @@ TEST_F(TableEditor, FillingRowsTwoToFour) {
 }
 
 TEST_F(TableEditor, WholeColumnFillAndCancel) {
-  Open("click 100 45\nclick 150 75\nclick 370 262\ntype 2\nkey Enter\nclick 370 294\ntype 0,5\n"
-       "key Enter\nclick 450 340\n"
-       "click 100 45\nclick 150 75\nclick 370 262\ntype 9\nkey Enter\nclick 185 340\n");
+  Open(
+      "click 100 45\nclick 150 75\nclick 370 262\ntype 2\nkey Enter\nclick 370 294\ntype 0,5\n"
+      "key Enter\nclick 450 340\n"
+      "click 100 45\nclick 150 75\nclick 370 262\ntype 9\nkey Enter\nclick 185 340\n");
   Make({{0, 0, 1}, {0, 0, 2}, {0, 0, 3}}, 0, true);
   EXPECT_EQ(Table_Step(), 1);
   EXPECT_EQ(Column_A(), (std::vector<double>{2, 2.5, 3}));
@@ -246,7 +264,8 @@ TEST_F(TableEditor, LastRowBelowFirstRowLowersTheFirstRow) {
 
 TEST(TableEditorSlots, FiftyFiveTablesAtMost) {
   std::vector<int> tables;
-  for (int i = 0; i < kTableEditorSlots; ++i) tables.push_back(Create_Table_Editor(0, 0, 0, 100, 20, 8, nullptr));
+  for (int i = 0; i < kTableEditorSlots; ++i)
+    tables.push_back(Create_Table_Editor(0, 0, 0, 100, 20, 8, nullptr));
   EXPECT_EQ(tables.front(), 0);
   EXPECT_EQ(tables.back(), kTableEditorSlots - 1);
   EXPECT_EQ(Create_Table_Editor(0, 0, 0, 100, 20, 8, nullptr), -1);
