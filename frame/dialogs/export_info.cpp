@@ -49,8 +49,8 @@ int Count_Export_Info_Lines() {
 void Add_Export_Info_Text(int view, int x, int* y) {
   std::FILE* in = Open_Export_Info_File(0, 1);
   if (in == nullptr) return;
-  Add_View_Text(view, x, *y, "Schnittgrößenimport: Informationen zum exportierenden Bauteil:"_cp, 4096,
-                BLACK_CI, 0);
+  Add_View_Text(view, x, *y, "Schnittgrößenimport: Informationen zum exportierenden Bauteil:"_cp,
+                4096, BLACK_CI, 0);
   *y += 22;
   char line[202];
   while (Read_Info_Line(in, line)) {

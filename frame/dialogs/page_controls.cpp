@@ -92,7 +92,8 @@ void Add_Flag_Hot_Spot(int view, int x1, int y1, int x2, int y2, int* flag, cons
   const int number = hot_spot_clicks.Take(flag);
   Add_View_Hot_Spot(view, x1, y1, x2, y2, number, &hot_spot_clicks.clicked);
   Set_Hot_Spot_Cursor(view, kHandCursor);
-  if (tooltip != nullptr && *tooltip != '\0') Set_Hot_Spot_Tooltip(view, tooltip, kTextFont, BLACK_CI, 0);
+  if (tooltip != nullptr && *tooltip != '\0')
+    Set_Hot_Spot_Tooltip(view, tooltip, kTextFont, BLACK_CI, 0);
 }
 
 void Add_Action_Button(int view, int x, int y, int* flag, const char* label, int tooltip_only) {
@@ -137,6 +138,7 @@ void Add_Fraction_Bar(int view, int x, int y, double fraction) {
 
 const char* Import_Button_Tooltip() {
   static const char* const text =
-      "Schnittgrößenimport aus\nZ7-RAMO² (2D-Rahmen)\nZ7-TRIX² (3D-Stabtragwerk)\nZ7-KOMBE (Durchlaufträger)"_cp;
+      "Schnittgrößenimport aus\nZ7-RAMO² (2D-Rahmen)\nZ7-TRIX² (3D-Stabtragwerk)\n"
+      "Z7-KOMBE (Durchlaufträger)"_cp;
   return text;
 }

@@ -79,7 +79,8 @@ int End_Editing_Dialog() {
   const DialogFrame f = Fit_Frame(end_placement, 240, app166 ? 110 : 70);
   const int view = Open_Dialog(f, "BEARBEITUNG BEENDEN");
   Add_Single_Button_to_PS(f.x1 + 30, f.y2 - 28, 1, kBreakId, nullptr, SYMBOLIC_BREAK_RASTER, 0);
-  const int ok = Add_Single_Button_to_PS(f.x2 - 50, f.y2 - 28, 1, kOkId, nullptr, SYMBOLIC_OK_RASTER, 0);
+  const int ok =
+      Add_Single_Button_to_PS(f.x2 - 50, f.y2 - 28, 1, kOkId, nullptr, SYMBOLIC_OK_RASTER, 0);
   Activate_Prop_Sheet();
   Move_Mouse_Cursor_to_Button_of_PS(ok, 0, 0);
 
@@ -89,15 +90,19 @@ int End_Editing_Dialog() {
     Clear_Scroll_View(view);
     Add_View_Text(view, 20, 20, "Bearbeitungszustand", kTextFont, BLACK_CI, 0);
     if (app166) {
-      Add_View_Radio_Button(view, 40, 38, "berechnen und speichern", kTextFont, BLACK_CI, 1, &choice, nullptr);
+      Add_View_Radio_Button(view, 40, 38, "berechnen und speichern", kTextFont, BLACK_CI, 1,
+                            &choice, nullptr);
       Add_View_Text(view, 40, 50, "(Aktualisierung der Druckliste)", kTextFont, BLACK_CI, 0);
-      Add_View_Radio_Button(view, 40, 68, "speichern ohne zu rechnen", kTextFont, BLACK_CI, 2, &choice, nullptr);
+      Add_View_Radio_Button(view, 40, 68, "speichern ohne zu rechnen", kTextFont, BLACK_CI, 2,
+                            &choice, nullptr);
       Add_View_Text(view, 40, 80, "(Druckliste wird nicht neu erstellt)", kTextFont, BLACK_CI, 0);
-      Add_View_Radio_Button(view, 40, 98, "nicht speichern", kTextFont, BLACK_CI, 0, &choice, nullptr);
-    } else {
-      Add_View_Radio_Button(view, 40, 38, "speichern und beenden", kTextFont, BLACK_CI, 1, &choice, nullptr);
-      Add_View_Radio_Button(view, 40, 56, "beenden ohne zu speichern", kTextFont, BLACK_CI, 0, &choice,
+      Add_View_Radio_Button(view, 40, 98, "nicht speichern", kTextFont, BLACK_CI, 0, &choice,
                             nullptr);
+    } else {
+      Add_View_Radio_Button(view, 40, 38, "speichern und beenden", kTextFont, BLACK_CI, 1, &choice,
+                            nullptr);
+      Add_View_Radio_Button(view, 40, 56, "beenden ohne zu speichern", kTextFont, BLACK_CI, 0,
+                            &choice, nullptr);
     }
     Layout_Scroll_View(view);
     const int r = Edit_Prop_Sheet();

@@ -65,7 +65,9 @@ int main(int argc, char** argv) {
     return status;
   }
   if (write_result) {
-    const char* file = name == "Kompix.exe" ? "Kompix.tmp" : name == "Lastkor.exe" ? "Lastkor.res" : nullptr;
+    const char* file = name == "Kompix.exe"    ? "Kompix.tmp"
+                       : name == "Lastkor.exe" ? "Lastkor.res"
+                                               : nullptr;
     if (file != nullptr) {
       std::ofstream out(temp + "/" + file, std::ios::binary);
       out << result;

@@ -17,9 +17,9 @@ TEST(Clamps, CorrectTheValueInPlace) {
     double* (*clamp)(double*);
     double in, out;
   } cases[] = {
-      {Clamp_Zero_To_One, 1.2, 1},   {Clamp_Zero_To_One, -0.1, 0}, {Clamp_Zero_To_One, 0.4, 0.4},
-      {Clamp_To_Absolute, -3, 3},    {Clamp_To_Absolute, 2, 2},    {Clamp_Not_Negative, -0.5, 0},
-      {Clamp_Not_Negative, 7, 7},    {Clamp_At_Least_One, 0.2, 1}, {Clamp_At_Least_One, 3, 3},
+      {Clamp_Zero_To_One, 1.2, 1}, {Clamp_Zero_To_One, -0.1, 0}, {Clamp_Zero_To_One, 0.4, 0.4},
+      {Clamp_To_Absolute, -3, 3},  {Clamp_To_Absolute, 2, 2},    {Clamp_Not_Negative, -0.5, 0},
+      {Clamp_Not_Negative, 7, 7},  {Clamp_At_Least_One, 0.2, 1}, {Clamp_At_Least_One, 3, 3},
   };
   for (const Case& c : cases) {
     double v = c.in;
@@ -111,14 +111,17 @@ TEST_F(Controls, FractionBarOutsideZeroToOneIsRed) {
     double fraction;
     bool red;
     int length;
-  } cases[] = {{1.01, true, 0}, {-0.2, true, 0}, {0.5, false, 50}, {0.0144, false, 1}, {0.0, false, 0}};
+  } cases[] = {
+      {1.01, true, 0}, {-0.2, true, 0}, {0.5, false, 50}, {0.0144, false, 1}, {0.0, false, 0}};
   for (const Case& c : cases) {
     Clear_Scroll_View(view_);
     Add_Fraction_Bar(view_, 10, 30, c.fraction);
     int reds = 0, longest = -1;
     for (const ViewItem* item = Scroll_View_Slot(view_)->first_item; item; item = item->next) {
-      if (item->kind == kViewFilledRectangle && item->colour == Nearest_RGB_Color(255, 0, 0)) ++reds;
-      if (item->kind == kViewLine && item->y1 == item->y2 && item->y1 == 25) longest = item->x2 - item->x1;
+      if (item->kind == kViewFilledRectangle && item->colour == Nearest_RGB_Color(255, 0, 0))
+        ++reds;
+      if (item->kind == kViewLine && item->y1 == item->y2 && item->y1 == 25)
+        longest = item->x2 - item->x1;
     }
     EXPECT_EQ(reds, c.red ? 1 : 0) << c.fraction;
     if (!c.red && c.length > 0) {

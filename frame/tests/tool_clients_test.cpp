@@ -35,9 +35,11 @@ class ToolClients : public testing::Test {
   void TearDown() override { Free_Force_Import(); }
 
   // What the tool does next: its run time, exit status and result file (none when empty).
-  void Recipe(const std::string& tool, const std::string& result, int run_ms = 150, int status = 0) {
-    std::ofstream(temp_.file(tool + ".recipe"), std::ios::binary)
-        << run_ms << '\n' << status << '\n' << Utf8_To_Cp850(result);
+  void Recipe(const std::string& tool, const std::string& result, int run_ms = 150,
+              int status = 0) {
+    std::ofstream(temp_.file(tool + ".recipe"), std::ios::binary) << run_ms << '\n'
+                                                                  << status << '\n'
+                                                                  << Utf8_To_Cp850(result);
   }
   std::string Arguments(const std::string& tool) {
     std::string text;
@@ -124,6 +126,20 @@ TEST_F(ToolClients, ArchiveExtraction) {
   EXPECT_EQ(Extract_From_Archive(archive.c_str(), "A", target.path().c_str()), 4);
 }
 
+TEST_F(ToolClients, PictureViewerIsStartedOnceWhileItRuns) {
+  testing::internal::CaptureStdout();
+  Show_Picture_Viewer("bild.png");
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("ist nicht installiert!"),
+            std::string::npos);
+  ASSERT_EQ(symlink(DETAILS_TOOL_DOUBLE, exec_.file("MIRALUX.EXE").c_str()), 0);
+  Recipe("MIRALUX.EXE", "", 1500);
+  Show_Picture_Viewer("bild mit Blank.png");
+  Show_Picture_Viewer("zweites.png");  // the first one still runs
+  for (int i = 0; i < 50 && Arguments("MIRALUX.EXE").empty(); ++i) usleep(20000);
+  usleep(100000);
+  EXPECT_EQ(Arguments("MIRALUX.EXE"), "bild mit Blank.png\n");
+}
+
 const char* const kTwoSets =
     "V:1\n2 3\n"
     "1.5 -2.25 3 7 1.35 «LK 1» «»\n"
@@ -172,9 +188,9 @@ TEST_F(ToolClients, ForceImportOfBrokenOrUnfitResults) {
     int sets;
     bool message;
   } cases[] = {
-      {"V:1\n2 3\n1 2 3 1 1 «a» «b»\n4 5 6 2 1 «c» «d»\n", 2, false},  // no info block
+      {"V:1\n2 3\n1 2 3 1 1 «a» «b»\n4 5 6 2 1 «c» «d»\n", 2, false},    // no info block
       {"V:1\n2 3\n1 2 3 1 1 «a» «b»\n4 5 6 2 1 «c» fehlt\n", 0, false},  // a text missing
-      {"V:1\n1 4\n1 2 3 4 1 1 «a» «b»\n", 0, true},                     // four values of three
+      {"V:1\n1 4\n1 2 3 4 1 1 «a» «b»\n", 0, true},                      // four values of three
       {"V:1\n10001 3\n", 0, true},                                       // too many sets
       {"V:1\n0 3\n", 0, false},
   };
@@ -242,7 +258,8 @@ TEST_F(ToolClients, ImportWithCuts) {
   Recipe("Lastkor.exe", result);
   const ComponentRecord component = Plain_Component(temp_.file("Rahmen"));
   const char* cut_arguments[] = {"0.5", "2.5"};
-  const auto [ok, sets] = Import_BeamCutMultiResults0(&component, 10000, 4159, 1, 58, 2, cut_arguments);
+  const auto [ok, sets] =
+      Import_BeamCutMultiResults0(&component, 10000, 4159, 1, 58, 2, cut_arguments);
   EXPECT_EQ(ok, 1);
   EXPECT_EQ(sets, 2);
   EXPECT_NE(Arguments("Lastkor.exe").find("58\n2\n0.5\n2.5\n"), std::string::npos);
@@ -253,8 +270,10 @@ TEST_F(ToolClients, ImportWithCuts) {
   EXPECT_FLOAT_EQ(values[11], 111.0f);
 
   testing::internal::CaptureStdout();
-  EXPECT_EQ(Import_BeamCutMultiResults0(&component, 1, 1, 1, 1, 11, nullptr), (std::pair<int, int>{0, 0}));
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Import_BeamCutMultiResults0: n=11 ? to much :-(\n");
+  EXPECT_EQ(Import_BeamCutMultiResults0(&component, 1, 1, 1, 1, 11, nullptr),
+            (std::pair<int, int>{0, 0}));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Import_BeamCutMultiResults0: n=11 ? to much :-(\n");
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ std::mutex control;  // start and stop of the thread
 
 void Animate() {
   const int x = corner_x.load(), y = corner_y.load();
-  std::vector<std::uint32_t> saved(static_cast<std::size_t>(pxQSvR(x, y, x + kSize - 1, y + kSize - 1)) / 4);
+  std::vector<std::uint32_t> saved(
+      static_cast<std::size_t>(pxQSvR(x, y, x + kSize - 1, y + kSize - 1)) / 4);
   pxSvRc(x, y, x + kSize - 1, y + kSize - 1, saved.data());
   for (int frame = 0; running.load(); frame = (frame + 1) % kFrames) {
     const int offset = 1 + 85 * frame;

@@ -25,9 +25,9 @@ namespace {
 
 constexpr int kWaitCursor = 4;
 
-const ToolStart kComponentSelection = {
-    "KVX - Bauteilauswahl", "Das KVX-Werkzeug zur Auswahl von Bauteilen", "/Kompix.exe",
-    "Bitte wählen Sie ein Bauteil aus"_cp, -110};
+const ToolStart kComponentSelection = {"KVX - Bauteilauswahl",
+                                       "Das KVX-Werkzeug zur Auswahl von Bauteilen", "/Kompix.exe",
+                                       "Bitte wählen Sie ein Bauteil aus"_cp, -110};
 
 const ToolStart kPlanEditor = {"KVX - Planbearbeitung", "Das KVX-Werkzeug zur Planbearbeitung",
                                "/Blattor.exe", "Warte auf Ende des Planerstellungsmoduls", -130};

@@ -10,11 +10,11 @@
 struct ComponentRecord {
   int first_number = 0;
   int second_number = 0;
-  int archive_flag = 0;       // non-zero: the component lies in an archive
+  int archive_flag = 0;  // non-zero: the component lies in an archive
   char name[40] = {};
   char second_text[40] = {};
   char third_text[40] = {};
-  char base_path[260] = {};   // the component's files without extension
+  char base_path[260] = {};  // the component's files without extension
   char fifth_text[40] = {};
   char sixth_text[40] = {};
   char archive_path[260] = {};

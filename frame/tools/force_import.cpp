@@ -19,9 +19,9 @@ namespace {
 
 constexpr int kMaxCuts = 10;
 
-const ToolStart kForceSelection = {
-    "KVX - Schnittgrößenauswahl"_cp, "Das KVX-Werkzeug zur Auswahl von Schnittgrößen-"_cp,
-    "/Lastkor.exe", "Bitte wählen Sie Schnittgrößen aus"_cp, -110};
+const ToolStart kForceSelection = {"KVX - Schnittgrößenauswahl"_cp,
+                                   "Das KVX-Werkzeug zur Auswahl von Schnittgrößen-"_cp,
+                                   "/Lastkor.exe", "Bitte wählen Sie Schnittgrößen aus"_cp, -110};
 
 struct ImportState {
   std::vector<ForceSet> sets;
@@ -53,7 +53,8 @@ bool Read_Text(std::FILE* in, ForceSet& set, int slot) {
   const int length = Read_Long_Guillemet_String(in, buffer);
   if (length < 0) return false;
   set.has_text[slot] = length > 0;
-  set.texts[slot] = length > 0 ? std::string(buffer, static_cast<std::size_t>(length)) : std::string();
+  set.texts[slot] =
+      length > 0 ? std::string(buffer, static_cast<std::size_t>(length)) : std::string();
   return true;
 }
 
@@ -185,7 +186,8 @@ int Import_Force_Sets(const ComponentRecord* component, int a, int b, int c, int
 int Import_Force_Sets(int a, int b, int c, int d) { return Import_Force_Sets(nullptr, a, b, c, d); }
 
 std::pair<int, int> Import_BeamCutMultiResults0(const ComponentRecord* component, int a, int b,
-                                                int c, int d, int n, const char* const* cut_arguments) {
+                                                int c, int d, int n,
+                                                const char* const* cut_arguments) {
   if (n > kMaxCuts) {
     std::printf("Import_BeamCutMultiResults0: n=%d ? to much :-(\n", n);
     return {0, 0};

@@ -50,14 +50,16 @@ int Import_Force_Sets(int a, int b, int c, int d);
 // The import with n cuts (six values a cut and set); the cut arguments go to the tool. Gives the
 // success flag and the number of sets.
 std::pair<int, int> Import_BeamCutMultiResults0(const ComponentRecord* component, int a, int b,
-                                                int c, int d, int n, const char* const* cut_arguments);
+                                                int c, int d, int n,
+                                                const char* const* cut_arguments);
 std::pair<int, int> Import_BeamCutMultiResults0(int a, int b, int c, int d, int n,
                                                 const char* const* cut_arguments);
 
 // Frees all sets and cut objects and clears the state.
 void Free_Force_Import();
 
-// Copies the set's values into the array; 1, or 0 when the import failed or the index is outside.
+// Copies the set's values into the array, which holds the values of a set (3 or 6, or 6 per cut
+// for an import with cuts); 1, or 0 when the import failed or the index is outside.
 int Get_Force_Set_Values(int index, float* values);
 int Get_Force_Set_Number(int index);
 float Get_Force_Set_Factor(int index);

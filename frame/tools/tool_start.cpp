@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kWaitCursor = 4;    // the library's wait cursor
+constexpr int kWaitCursor = 4;  // the library's wait cursor
 constexpr int kNormalCursor = 0;
 constexpr int kSquares = 10;
 

@@ -10,7 +10,7 @@ struct ToolStart {
   const char* busy_line;     // first line of the "already active" message
   const char* program;       // file name in the EXEC directory, with its leading "/"
   const char* wait_text;
-  int wait_text_dx;          // the wait text's x from the screen centre
+  int wait_text_dx;  // the wait text's x from the screen centre
 };
 
 // Refuses (with the message) when the tool's window exists, needs EXEC, starts the tool with the
