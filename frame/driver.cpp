@@ -25,7 +25,7 @@
 #include "frame/position_file.h"
 #include "frame/preconditions.h"
 #include "frame/result_file.h"
-#include "frame/viewer_link.h"
+#include "viewer/print_list_viewer.h"
 #include "nad/designations/norm_designations.h"
 #include "nad/print/ec3_annex_print.h"
 #include "nad/print/literature_list.h"
@@ -45,7 +45,8 @@ int Current_Heading_Level = 1;
 
 namespace {
 
-constexpr int kChapterLevel = 1;
+// The level of the chapter headings: 1, or in application 181 the caller's current level.
+int kChapterLevel = 1;
 const char* const P = "";  // the line prefix of every print line
 
 void Space(std::FILE* list) {
@@ -81,7 +82,7 @@ void Print_Title_Block(const DetailsPosition* p, std::FILE* list) {
   Qlt_Printf(list, "NA: %s", title != nullptr ? title : "");
   Qlt_Printf(list, "\n");
   const char* preface = p->print_options.preface;
-  if (preface != nullptr && *preface != '\0') {
+  if (CurOb_Application_Number() != 181 && preface != nullptr && *preface != '\0') {
     Space(list);
     Print_Preface(list, preface);
   }
@@ -547,6 +548,38 @@ void Print_Regulations(const DetailsPosition* p, std::FILE* list) {
   Qlt_End_Paragraph(list);
 }
 
+// The local bottom-flange stresses under the wheels of a crane runway, reduced to 75 % with the
+// rules of the German annex.
+void Local_Runway_Stresses(DetailsPosition* p, std::FILE* list, int level) {
+  double* ux = &p->local_stresses[0];
+  double* uy = &p->local_stresses[3];
+  if (level >= 1) {
+    if (level >= 2) {
+      Space(list);
+      Qlt_Printf(list, "%s", "╬_lokale Spannungen aus der Kranbahn (GZG) am Unterflansch:\n"_cp);
+    } else {
+      Qlt_Printf(list, "%s", "lokale Spannungen aus der Kranbahn (GZG):\n");
+    }
+  }
+  const TransverseLoads& t = p->transverse_loads;
+  // The switch is set when both integer switches of the wheel (position, reinforcement) are 0.
+  const int both_zero = t.wheel_position == 0 && t.flange_reinforced == 0;
+  Calc_Bottom_Flange_Stresses(&p->girder, t.a_R, t.n_y, t.wheel_position, t.x_e, t.F_z_Ed,
+                              both_zero, ux, uy, list, level);
+  const bool variant = Get_Active_NAD_Variant() != 0;
+  const double factor = variant ? 0.75 : 1.0;
+  for (double& stress : p->local_stresses) stress *= factor;
+  if (variant && level >= 1) {
+    Qlt_Printf(list, "%s%.0lf%% der lokalen Spannungen aus der Kranbahn:\n", P, 75.0);
+    Qlt_Printf(list,
+               "%s╠╬\\ux,Ed╬r(0) = %.1lf N/mm²,  ╠╬\\ux,Ed╬r(1) = %.1lf N/mm²,  ╠╬\\ux,Ed╬r(2) = %.1lf N/mm²\n"_cp,
+               P, ux[0], ux[1], ux[2]);
+    Qlt_Printf(list,
+               "%s╠╬\\uy,Ed╬r(0) = %.1lf N/mm²,  ╠╬\\uy,Ed╬r(1) = %.1lf N/mm²,  ╠╬\\uy,Ed╬r(2) = %.1lf N/mm²\n"_cp,
+               P, uy[0], uy[1], uy[2]);
+  }
+}
+
 void Load_Introduction_Part(DetailsPosition* p, std::FILE* list, int level, int combination) {
   const LoadIntroParams& li = p->load_introduction;
   const bool top = p->transverse_loads.bottom_flange == 0;
@@ -555,31 +588,7 @@ void Load_Introduction_Part(DetailsPosition* p, std::FILE* list, int level, int 
   }
   for (double& stress : p->local_stresses) stress = 0.0;
   if (p->crane_runway_flag && !top) {
-    double* ux = &p->local_stresses[0];
-    double* uy = &p->local_stresses[3];
-    if (level >= 1) {
-      if (level >= 2) {
-        Space(list);
-        Qlt_Printf(list, "%s", "╬_lokale Spannungen aus der Kranbahn (GZG) am Unterflansch:\n"_cp);
-      } else {
-        Qlt_Printf(list, "%s", "lokale Spannungen aus der Kranbahn (GZG):\n");
-      }
-    }
-    const TransverseLoads& t = p->transverse_loads;
-    Calc_Bottom_Flange_Stresses(&p->girder, t.a_R, t.n_y, t.wheel_position, t.x_e, t.F_z_Ed,
-                                li.check_sls == 0 && li.check_uls == 0, ux, uy, list, level);
-    const bool variant = Get_Active_NAD_Variant() != 0;
-    const double factor = variant ? 0.75 : 1.0;
-    for (double& stress : p->local_stresses) stress *= factor;
-    if (variant && level >= 1) {
-      Qlt_Printf(list, "%s%.0lf%% der lokalen Spannungen aus der Kranbahn:\n", P, 75.0);
-      Qlt_Printf(list,
-                 "%s╠╬\\ux,Ed╬r(0) = %.1lf N/mm²,  ╠╬\\ux,Ed╬r(1) = %.1lf N/mm²,  ╠╬\\ux,Ed╬r(2) = %.1lf N/mm²\n"_cp,
-                 P, ux[0], ux[1], ux[2]);
-      Qlt_Printf(list,
-                 "%s╠╬\\uy,Ed╬r(0) = %.1lf N/mm²,  ╠╬\\uy,Ed╬r(1) = %.1lf N/mm²,  ╠╬\\uy,Ed╬r(2) = %.1lf N/mm²\n"_cp,
-                 P, uy[0], uy[1], uy[2]);
-    }
+    Local_Runway_Stresses(p, list, level);
   } else if (level >= 1) {
     Qlt_Printf(list, "%s", "Länge der starren Lasteinleitung:\n"_cp);
   }
@@ -603,11 +612,15 @@ void Calculate_And_Print_Position(DetailsPosition* p, std::FILE* list, int combi
   const int application = CurOb_Application_Number();
   if (application == 160 || application == 162 || application == 163) EC3_1_8_Note_Flag = 0;
   if (p->safety_factors.standard) Apply_NAD_Safety_Factors(&p->safety_factors);
+  const bool edition_181 = application == 181;
+  kChapterLevel = edition_181 ? Current_Heading_Level : 1;
   if (list != nullptr) {
     QLT_setFlags(list, 0x380);
     if (o.graphics || o.sketches) Init_Plot_Palette();
     Current_Heading_Level = kChapterLevel;
-    Print_Title_Block(p, list);
+    if (!(edition_181 && p->load_introduction_kind && p->end_plate.detail)) {
+      Print_Title_Block(p, list);
+    }
     Print_Input_Part(p, list, s.level);
   }
 
@@ -627,9 +640,15 @@ void Calculate_And_Print_Position(DetailsPosition* p, std::FILE* list, int combi
       QLT_reserveSpaceCM(list, 3.0);
       Current_Heading_Level = kChapterLevel;
       if (combination == 0) {
-        Print_Heading_With_Flags(list, kChapterLevel, 0x13, "%s",
-                                 p->crane_runway_flag ? "Nachweis der Lasteinleitung aus Kranbahn"
-                                                      : "Nachweis der Lasteinleitung");
+        if (edition_181 && !p->crane_runway_flag) {
+          Print_Heading_With_Flags(list, kChapterLevel, 0x13,
+                                   "Nachweis der Lasteinleitung ╬rfür F╬\\z,Ed╬r = %.2lf kN"_cp,
+                                   p->transverse_loads.F_z_Ed_uls * 0.001);
+        } else {
+          Print_Heading_With_Flags(list, kChapterLevel, 0x13, "%s",
+                                   p->crane_runway_flag ? "Nachweis der Lasteinleitung aus Kranbahn"
+                                                        : "Nachweis der Lasteinleitung");
+        }
       } else if (combination > 0) {
         Print_Heading_With_Flags(list, kChapterLevel, 0x13, "Lk %d (maßgebend)"_cp, combination);
       } else {
@@ -672,14 +691,7 @@ void Calculate_And_Print_Position(DetailsPosition* p, std::FILE* list, int combi
       }
     } else if (p->fatigue_kind) {
       for (double& stress : p->local_stresses) stress = 0.0;
-      if (p->crane_runway_flag) {
-        const TransverseLoads& t = p->transverse_loads;
-        Calc_Bottom_Flange_Stresses(&p->girder, t.a_R, t.n_y, t.wheel_position, t.x_e, t.F_z_Ed, 0,
-                                    &p->local_stresses[0], &p->local_stresses[3], list, s.level);
-        if (Get_Active_NAD_Variant() != 0) {
-          for (double& stress : p->local_stresses) stress *= 0.75;
-        }
-      }
+      if (p->crane_runway_flag) Local_Runway_Stresses(p, list, s.level);
       if (Run_Fatigue_Check(p, list, s.level) != 0) p->error = 1;
     } else if (p->load_introduction_kind) {
       Load_Introduction_Part(p, list, s.level, combination);
@@ -689,7 +701,7 @@ void Calculate_And_Print_Position(DetailsPosition* p, std::FILE* list, int combi
     const bool has_combinations =
         main_count > 0 || (p->load_introduction_kind && p->ultimate_count > 0);
     Find_Governing(p);
-    if (list != nullptr) {
+    if (list != nullptr && !(edition_181 && !o.design_values)) {
       const bool chapter_follows = o.annex_parameters || o.regulations;
       if (has_combinations || chapter_follows) {
         if (!(o.result_detail == 4 && has_combinations)) Chapter(list, "Endergebnis");
@@ -703,8 +715,9 @@ void Calculate_And_Print_Position(DetailsPosition* p, std::FILE* list, int combi
   }
 
   if (list != nullptr) {
-    if (o.annex_parameters) Print_Annex_Chapter(p, list);
-    if (o.regulations) Print_Regulations(p, list);
+    const bool closing_chapters = !(edition_181 && !o.design_values);
+    if (closing_chapters && o.annex_parameters) Print_Annex_Chapter(p, list);
+    if (closing_chapters && o.regulations) Print_Regulations(p, list);
     // The governing combination once more in full.
     if (!input_error && p->buckling_kind && !given_rows && p->main_results != nullptr &&
         (o.result_detail == 4 || (o.result_detail == 3 && o.tabular_detail != 0))) {
@@ -771,8 +784,6 @@ void Recalculate_Position() {
 }
 
 void Quick_Preview() {
-  // not built yet: the print-list viewer; the preview writes the print list with its fixed
-  // options and says that it cannot show it.
   DetailsPosition* p = &Current_Position;
   PrintOptions saved{};
   Copy_Print_Options(&p->print_options, &saved);

@@ -96,7 +96,9 @@ TEST_F(Startup, AnUnreadablePositionFileEndsTheRefreshWithoutAPrintList) {
     std::fclose(file);
     std::string out;
     EXPECT_EQ(Run_Details({Id(), "1", "7", "12", "-refresh"}, &out), 1) << contents;
-    EXPECT_EQ(out, "") << contents;  // a refused version is silent in -refresh
+    // A refused version is silent in -refresh (the annex activation may speak: no annex files).
+    EXPECT_EQ(out.find("Programm"), std::string::npos) << contents;
+    EXPECT_EQ(out.find("Lesefehler"), std::string::npos) << contents;
     EXPECT_FALSE(Exists(dir_.file("ABCD_07.QLT"))) << contents;
   }
 }

@@ -37,6 +37,9 @@ struct InputState {
   std::vector<Restriction> restrictions;
   std::vector<std::pair<int, int>> saved_positions;
   int cursor = 0;
+  // The buttons as the user holds them; M_LEFT and M_RIGHT may also be set by the program.
+  int real_left = 0;
+  int real_right = 0;
 };
 
 InputState& Input() {
@@ -125,17 +128,31 @@ bool Next_Input(Event& event, int timeout_ms) {
         M_YPOS = event.y;
         M_SCROLL = event.kind == EventKind::kWheel ? event.wheel : 0;
         if (event.kind == EventKind::kButtonDown) {
-          if (event.button == 1) M_LEFT = 1;
-          if (event.button == 2) M_RIGHT = 1;
+          if (event.button == 1) M_LEFT = in.real_left = 1;
+          if (event.button == 2) M_RIGHT = in.real_right = 1;
         } else if (event.kind == EventKind::kButtonUp) {
-          if (event.button == 1) M_LEFT = 0;
-          if (event.button == 2) M_RIGHT = 0;
+          if (event.button == 1) M_LEFT = in.real_left = 0;
+          if (event.button == 2) M_RIGHT = in.real_right = 0;
         }
         return true;
       default:
         return true;
     }
   }
+}
+
+bool Release_Program_Pressed_Buttons() {
+  InputState& in = Input();
+  bool released = false;
+  if (M_LEFT && !in.real_left) {
+    M_LEFT = 0;
+    released = true;
+  }
+  if (M_RIGHT && !in.real_right) {
+    M_RIGHT = 0;
+    released = true;
+  }
+  return released;
 }
 
 void Pump_Input() {
@@ -164,6 +181,9 @@ using screen::Event;
 using screen::EventKind;
 
 int Get_Mouse_Event() {
+  // A button the program pressed itself (M_LEFT set by a key) while the real one is up is released
+  // at once: waiting for the next real event would swallow the keys typed before it.
+  if (screen::Release_Program_Pressed_Buttons()) return MOUSE_EVENT_UP;
   Event e;
   for (;;) {
     if (!screen::Next_Input(e, -1)) return MOUSE_EVENT_NONE;
@@ -184,6 +204,7 @@ void InitKVXMessage(KVXMessage* message) {
 unsigned int GetKVXMessage(unsigned int mask, KVXMessage* message) {
   if (mask == KVX_MSG_RELEASE) {
     // Waits until the buttons are up; the release itself is taken.
+    screen::Release_Program_Pressed_Buttons();
     Event e;
     while ((M_LEFT || M_RIGHT) && screen::Next_Input(e, -1)) {
     }

@@ -117,5 +117,7 @@ void Install_Message_Boxes(bool on);
 void Reset_Input();
 // Non-blocking: moves the events the back-end holds into the pending keys and mouse state.
 void Pump_Input();
+// Clears M_LEFT / M_RIGHT where the program set them while the real button is up; true if so.
+bool Release_Program_Pressed_Buttons();
 
 }  // namespace screen

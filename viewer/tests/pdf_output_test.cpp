@@ -101,6 +101,7 @@ TEST_F(FixturePdf, TextHoldsHeadingsUmlautsAndGreekLettersWithoutMarkup) {
   EXPECT_EQ(text.find("╬"), std::string::npos);
   EXPECT_EQ(text.find("Î"), std::string::npos);
   EXPECT_EQ(text.find("{C"), std::string::npos);
+  EXPECT_EQ(text.find("@"), std::string::npos);  // the heading mark
   EXPECT_EQ(text.find("768"), std::string::npos);
 }
 

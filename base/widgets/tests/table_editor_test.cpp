@@ -173,9 +173,8 @@ TEST_F(TableEditor, ClickOutsideTheTableIsLeftToTheCaller) {
 
 TEST_F(TableEditor, UpKeyEditsTheSameColumnOneRowHigher) {
   // Row 2's field a gets 5; Up moves to row 1's field a, which gets 7; Up in row 1 goes nowhere.
-  // The stand-in's wait for the button's release takes the next mouse event, so the script
-  // releases the button that the key set.
-  Open("click 100 94\ntype 5\nkey Up\nrelease 100 72\ntype 7\nkey Up\n");
+  // The button that the key pressed is released at once: the keys typed after it reach the field.
+  Open("click 100 94\ntype 5\nkey Up\ntype 7\nkey Up\n");
   Make({{1, 0, 1}, {2, 0, 2}, {3, 0, 3}});
   EXPECT_EQ(Table_Step(), 1);
   EXPECT_EQ(Column_A(), (std::vector<double>{7, 5, 3}));
@@ -184,7 +183,7 @@ TEST_F(TableEditor, UpKeyEditsTheSameColumnOneRowHigher) {
 
 TEST_F(TableEditor, UpKeyAtTheTopOfTheScrolledViewScrollsByOneRow) {
   // Row 5 stands at the view's top edge; Up from row 6 scrolls one row back and edits row 5.
-  Open("click 100 54\ntype 5\nkey Up\nrelease 100 49\ntype 7\nclick 500 400\n");
+  Open("click 100 54\ntype 5\nkey Up\ntype 7\nclick 500 400\n");
   Make(std::vector<LoadRow>(40, LoadRow{0, 0, 0}));
   int dx = 0, dy = 128;
   Scroll_View_By(view_, &dx, &dy);

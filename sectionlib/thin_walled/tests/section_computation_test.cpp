@@ -7,12 +7,12 @@
 #include <numbers>
 #include <vector>
 
+#include "sectionlib/thin_walled/tests/allocation_failures.h"
+
 // Buffer growth of the engine reaches this wrapper (the test program is linked with --wrap for
 // Kvx_Realloc); while `fail_reallocations` is set every request fails, and each is counted.
-namespace {
 bool fail_reallocations = false;
 int reallocation_requests = 0;
-}  // namespace
 void* Real_Kvx_Realloc(const char* file, int line, const char* tag, void* block, std::size_t size)
     __asm__("__real__Z11Kvx_ReallocPKciS0_Pvm");
 void* Wrapped_Kvx_Realloc(const char* file, int line, const char* tag, void* block,
