@@ -205,6 +205,9 @@ void Close_Window() {
   Delete_Scroll_View(view);
   view = -1;
   Undefine_Prop_Sheet();
+  // The program ends behind the window; the screen goes with it.
+  Exit_Prop_Sheets();
+  Exit_Grafik_Mode();
 }
 
 // The page input: load table first, then the edit step of the page.
@@ -383,8 +386,8 @@ int Run_Main_Window() {
     const int r = Edit_Prop_Sheet();
     Prop_Sheet_Displacement(&displacement_x, &displacement_y);
     if (r == -1) {
-      // No input can come any more (the end of a test script): end as without saving.
-      Close_Window();
+      // No input can come any more (the end of a test script): end as without saving, the
+      // screen left as it stands.
       return 0;
     }
     switch (r) {
