@@ -186,7 +186,6 @@ bool Save_On_End() {
   }
   DetailsPosition* p = &Current_Position;
   Store_Form_In_Position(p);
-  Store_Load_Lists(p);
   const int failed = Save_Position_File();
   Load_Form_From_Position(p);
   if (failed) {

@@ -552,10 +552,16 @@ bool Page_Pictures(const std::filesystem::path& dir) {
   cairo_rectangle(cr, 0.5, 0.5, 55, 16);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
-  cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, 11);
-  cairo_move_to(cr, 8, 13);
-  cairo_show_text(cr, "Z7");
+  // "Z7" in strokes (no font: the generator needs none).
+  cairo_set_line_width(cr, 2);
+  cairo_move_to(cr, 17, 4);
+  cairo_line_to(cr, 25, 4);
+  cairo_line_to(cr, 17, 13);
+  cairo_line_to(cr, 25, 13);
+  cairo_move_to(cr, 30, 4);
+  cairo_line_to(cr, 38, 4);
+  cairo_line_to(cr, 33, 13);
+  cairo_stroke(cr);
   cairo_destroy(cr);
   ok = Write_Bmp(s, dir / "VuvZ7.bmp") && ok;
   cairo_surface_destroy(s);
