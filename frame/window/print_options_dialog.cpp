@@ -12,6 +12,7 @@
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/prop_sheet.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -59,7 +60,11 @@ int Count_Line_Breaks(const char* text) {
 }
 
 void Band(int view, int y1, int y2, const char* heading, int heading_y) {
-  Add_View_Filled_Rectangle(view, 10, y1, 340, y2, Nearest_Color_Index(203, 248, 235));
+  // The view draws only items that lie wholly inside it: the band ends at its right edge.
+  int width = 0, height = 0;
+  Get_Scroll_View_Size(view, &width, &height);
+  Add_View_Filled_Rectangle(view, 10, y1, std::min(340, width - 1), y2,
+                            Nearest_Color_Index(203, 248, 235));
   Add_View_Text(view, 35, heading_y, heading, 0x11000, BLACK_CI, 0);
 }
 
