@@ -230,7 +230,11 @@ void Page_Input() {
       Recalculate_Position();
     return;
   }
-  if (Current_Register >= 1 && Current_Register <= 3) Build_Page();
+  // The page is built once more, so that the buttons hand their clicks to the page's requests.
+  if (Current_Register >= 1 && Current_Register <= 3) {
+    Clear_Scroll_View(view);
+    Build_Page();
+  }
   if (Handle_Page_Actions() == 1) Discard_Load_Table_Editors();
   Refresh_After_Input();
   if (Recalculating_Register(Current_Register) && p->automatic_recalculation)
