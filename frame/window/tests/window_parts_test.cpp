@@ -6,6 +6,7 @@
 #include "frame/position/wrapped_text.h"
 #include "frame/window/button_bar.h"
 #include "frame/window/print_options_dialog.h"
+#include "frame/window/register_pages.h"
 #include "frame/window/screen_routines.h"
 #include "nad/sets/active_set.h"
 #include "platform/zuzivazevu/graphics.h"
@@ -189,6 +190,14 @@ TEST_F(Screen, AnnexSheetsEndWithoutAChoiceAsTheyWere) {
   Run_NAD_Selection_Sheet();
   EXPECT_EQ(before, Get_Active_NAD_Name());
   EXPECT_EQ(Run_NAD_Warning_Sheet("Verschwunden", "Deutschland"), 0);
+}
+
+TEST_F(Screen, UtilisationTextsOfTheLoadPages) {
+  Open("");
+  int colour = 0;
+  EXPECT_STREQ(Utilisation_Text(1.2, &colour), "1.200  > 1  nicht ok !!");
+  EXPECT_STREQ(Utilisation_Text(0.5, &colour), "0.500  \xF3 1  ok");
+  EXPECT_STREQ(Utilisation_Text(1234, &colour), "XXXXXX");
 }
 
 }  // namespace
