@@ -9,6 +9,7 @@
 #include "details/ermued/records/fatigue_params.h"
 #include "details/ermued/records/load_intro_params.h"
 #include "frame/input_check.h"
+#include "frame/load_editor/load_table_editor.h"
 #include "frame/new_position.h"
 #include "frame/position/load_tables.h"
 #include "frame/position/position_record.h"
@@ -306,5 +307,6 @@ void Import_Position() {
 // always held in position units, so there is nothing to convert.
 void Load_Form_From_Position(DetailsPosition*) {}
 
-// not built yet: see Load_Form_From_Position.
-void Store_Form_In_Position(DetailsPosition*) {}
+// The edited load tables go back into the load lists; the unit conversion is not built yet (see
+// Load_Form_From_Position).
+void Store_Form_In_Position(DetailsPosition* position) { Store_Load_Lists(position); }

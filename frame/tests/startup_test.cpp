@@ -1,6 +1,10 @@
 #include "frame/startup.h"
 
 #include "frame/startup_state.h"
+#include "base/widgets/scroll_view.h"
+#include "platform/zuzivazevu/graphics.h"
+#include "platform/zuzivazevu/headless.h"
+#include "platform/zuzivazevu/prop_sheet.h"
 #include "testing/golden.h"
 
 #include <gtest/gtest.h>
@@ -105,9 +109,14 @@ TEST_F(Startup, AnUnreadablePositionFileEndsTheRefreshWithoutAPrintList) {
 
 TEST_F(Startup, AnotherFifthArgumentTakesTheWindowRoad) {
   for (const char* fifth : {"-Refresh", "refresh", "x"}) {
-    std::string out;
-    Run_Details({Id(), "1", "7", "12", fifth}, &out);
+    std::string out, error;
+    // The window opens on a headless screen whose empty script ends it at once, unsaved.
+    ASSERT_TRUE(Use_Headless_Screen(640, 480, "", &error)) << error;
+    EXPECT_EQ(Run_Details({Id(), "1", "7", "12", fifth}, &out), 0) << fifth;
     EXPECT_FALSE(Exists(dir_.file("ABCD_07.QLT"))) << fifth;
+    Delete_All_Scroll_Views();
+    Exit_Prop_Sheets();
+    if (Grafik_Mode_Active()) Exit_Grafik_Mode();
   }
 }
 

@@ -6,6 +6,7 @@
 #include "base/envlib/text_stream.h"
 #include "gui/messages/message_output.h"
 #include "nad/applications/application_table.h"
+#include "nad/sets/active_name.h"
 #include "nad/sets/pending_note.h"
 #include "nad/sets/set_files.h"
 #include "platform/zuzivazevu/environment.h"
@@ -251,25 +252,7 @@ int NAD_Selection_File(int index) {
   return index >= 0 && index < list_count ? list[index].file_number : -1;
 }
 
-int Run_NAD_Selection_Sheet() {
-  // not built yet: the sheet "Nationale Anwendungsdokumente" comes with the main window; until
-  // then the set stays as it is chosen and is activated again.
-  Build_NAD_Selection_List();
-  Output_Message("%s", "Die Auswahl der nationalen Anwendungsdokumente ist noch nicht verfügbar."_cp);
-  return Activate_NAD();
-}
-
-int Run_NAD_Selection() { return Run_NAD_Selection_Sheet(); }
-
-int Run_NAD_Warning_Sheet(const char* /*asked*/, const char* /*used*/) {
-  // not built yet: the warning sheet comes with the main window; the pending note of the
-  // activation tells the print list (and standard output in a refresh run) meanwhile.
-  if (!Refresh_Mode_Flag) {
-    const char* note = Get_Pending_NAD_Note();
-    if (note) Output_Message("%s", note);
-  }
-  return 0;
-}
+void Set_Active_NAD_Name(const char* name) { Set_Active_Name(name); }
 
 void Init_NAD_Library(int) {}
 

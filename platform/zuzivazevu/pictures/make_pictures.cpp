@@ -10,8 +10,14 @@
 // 26 x 19 cell a country number, top to bottom (key colour 255/251/240). The page controls
 // "act_but.bmp" (a round action button) and "work_but.bmp" (a square one), 14 x 14, and
 // "updown_but.bmp" (an upper and a lower arrow), 16 x 18, stand on grey 192, their key colour.
+// Picture buttons of the pages hold four pictures side by side in a row (disabled, normal,
+// hovered, pressed): "Glory3.bmp" rows 0, 36, 72 of 36 x 36 (cancel, help, confirm);
+// "VuvGrImportButton.bmp" rows 0 (51 x 33), 36 and 76 (51 x 36) on grey 192;
+// "NAD/Buttons.bmp" rows 577 (42 x 8), 587 (9 x 7) on grey 212/208/200 and 598 (40 x 41) on
+// grey 192. "UComment.bmp" (62 x 66) and "VuvZ7.bmp" (56 x 17) are plain pictures.
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -389,6 +395,179 @@ bool Page_Controls(const std::filesystem::path& dir) {
   return ok;
 }
 
+
+// One picture button face with a symbol, in the state 0 disabled, 1 normal, 2 hovered, 3 pressed.
+enum class Mark { kCross, kQuestion, kTick, kImport, kText, kClear, kFlag, kArrow, kPencil };
+
+void Small_Face(cairo_t* cr, double x, double y, double w, double h, Mark mark, int state) {
+  const double off = state == 3 ? 1 : 0;
+  cairo_save(cr);
+  cairo_translate(cr, x + off, y + off);
+  const Rgb box = state == 2 ? Rgb{236, 242, 252} : state == 3 ? Rgb{200, 210, 228} : Rgb{226, 230, 238};
+  const Rgb ink = state == 0 ? Rgb{150, 150, 150} : Rgb{30, 50, 90};
+  cairo_rectangle(cr, 1, 1, w - 3, h - 3);
+  Set(cr, box);
+  cairo_fill_preserve(cr);
+  Set(cr, state == 2 ? Rgb{60, 110, 200} : Rgb{120, 130, 150});
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  Set(cr, ink);
+  cairo_set_line_width(cr, std::max(1.0, std::min(w, h) / 14));
+  const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 3;
+  switch (mark) {
+    case Mark::kCross:
+      cairo_move_to(cr, cx - r * 0.6, cy - r * 0.6);
+      cairo_line_to(cr, cx + r * 0.6, cy + r * 0.6);
+      cairo_move_to(cr, cx + r * 0.6, cy - r * 0.6);
+      cairo_line_to(cr, cx - r * 0.6, cy + r * 0.6);
+      cairo_stroke(cr);
+      break;
+    case Mark::kQuestion:
+      cairo_arc(cr, cx, cy - r * 0.3, r * 0.4, M_PI, 2.2 * M_PI);
+      cairo_line_to(cr, cx, cy + r * 0.3);
+      cairo_stroke(cr);
+      cairo_arc(cr, cx, cy + r * 0.65, r * 0.1, 0, 2 * M_PI);
+      cairo_fill(cr);
+      break;
+    case Mark::kTick:
+      cairo_move_to(cr, cx - r * 0.6, cy);
+      cairo_line_to(cr, cx - r * 0.1, cy + r * 0.5);
+      cairo_line_to(cr, cx + r * 0.7, cy - r * 0.6);
+      cairo_stroke(cr);
+      break;
+    case Mark::kImport:
+      cairo_move_to(cr, cx - r, cy);
+      cairo_line_to(cr, cx + r * 0.4, cy);
+      cairo_move_to(cr, cx, cy - r * 0.4);
+      cairo_line_to(cr, cx + r * 0.4, cy);
+      cairo_line_to(cr, cx, cy + r * 0.4);
+      cairo_stroke(cr);
+      cairo_rectangle(cr, cx + r * 0.5, cy - r * 0.7, r * 0.5, r * 1.4);
+      cairo_stroke(cr);
+      break;
+    case Mark::kText:
+      for (int i = -1; i <= 1; ++i) {
+        cairo_move_to(cr, cx - r * 0.7, cy + i * r * 0.4);
+        cairo_line_to(cr, cx + r * 0.7, cy + i * r * 0.4);
+      }
+      cairo_stroke(cr);
+      break;
+    case Mark::kClear:
+      cairo_rectangle(cr, cx - r * 0.5, cy - r * 0.5, r, r * 1.1);
+      cairo_stroke(cr);
+      cairo_move_to(cr, cx - r * 0.7, cy - r * 0.6);
+      cairo_line_to(cr, cx + r * 0.7, cy - r * 0.6);
+      cairo_stroke(cr);
+      break;
+    case Mark::kFlag:
+      Set(cr, state == 0 ? Rgb{170, 170, 170} : Rgb{0, 51, 153});
+      cairo_rectangle(cr, cx - r * 0.8, cy - r * 0.5, r * 1.6, r);
+      cairo_fill(cr);
+      break;
+    case Mark::kArrow:
+      cairo_move_to(cr, cx - r * 0.6, cy - r * 0.3);
+      cairo_line_to(cr, cx, cy + r * 0.4);
+      cairo_line_to(cr, cx + r * 0.6, cy - r * 0.3);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      break;
+    case Mark::kPencil:
+      cairo_move_to(cr, cx - r * 0.6, cy + r * 0.6);
+      cairo_line_to(cr, cx + r * 0.6, cy - r * 0.6);
+      cairo_stroke(cr);
+      break;
+  }
+  cairo_restore(cr);
+}
+
+void Button_Row(cairo_t* cr, double y, double w, double h, Mark mark) {
+  for (int state = 0; state < 4; ++state) Small_Face(cr, state * w, y, w, h, mark, state);
+}
+
+bool Page_Pictures(const std::filesystem::path& dir) {
+  bool ok = true;
+  cairo_t* cr;
+  cairo_surface_t* s = Canvas(4 * 36, 108, {192, 192, 192}, cr);
+  Button_Row(cr, 0, 36, 36, Mark::kCross);
+  Button_Row(cr, 36, 36, 36, Mark::kQuestion);
+  Button_Row(cr, 72, 36, 36, Mark::kTick);
+  cairo_destroy(cr);
+  ok = Write_Bmp(s, dir / "Glory3.bmp") && ok;
+  cairo_surface_destroy(s);
+
+  s = Canvas(4 * 51, 112, {192, 192, 192}, cr);
+  Button_Row(cr, 0, 51, 33, Mark::kImport);
+  Button_Row(cr, 36, 51, 36, Mark::kClear);
+  Button_Row(cr, 76, 51, 36, Mark::kText);
+  cairo_destroy(cr);
+  ok = Write_Bmp(s, dir / "VuvGrImportButton.bmp") && ok;
+  cairo_surface_destroy(s);
+
+  s = Canvas(4 * 42, 639, {192, 192, 192}, cr);
+  Set(cr, {212, 208, 200});
+  cairo_rectangle(cr, 0, 577, 4 * 42, 20);
+  cairo_fill(cr);
+  for (int state = 0; state < 4; ++state) {
+    // "Auswahl" strip: a quiet bar; the edit button: a small pencil.
+    Set(cr, state == 0 ? Rgb{180, 180, 180} : Rgb{120, 140, 180});
+    cairo_rectangle(cr, state * 42 + 1, 579, 40, 4);
+    cairo_fill(cr);
+    Set(cr, state == 0 ? Rgb{150, 150, 150} : state == 2 ? Rgb{60, 110, 200} : Rgb{30, 50, 90});
+    cairo_set_line_width(cr, 1);
+    cairo_move_to(cr, state * 9 + 1.5, 593);
+    cairo_line_to(cr, state * 9 + 7.5, 588);
+    cairo_stroke(cr);
+  }
+  Button_Row(cr, 598, 40, 41, Mark::kFlag);
+  cairo_destroy(cr);
+  std::filesystem::create_directories(dir / "NAD");
+  ok = Write_Bmp(s, dir / "NAD" / "Buttons.bmp") && ok;
+  cairo_surface_destroy(s);
+
+  // The comment picture: a sheet of paper with lines and a pencil.
+  s = Canvas(62, 66, {255, 251, 240}, cr);
+  Set(cr, {255, 255, 255});
+  cairo_rectangle(cr, 10, 6, 38, 52);
+  cairo_fill_preserve(cr);
+  Set(cr, {90, 100, 120});
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  for (int i = 0; i < 6; ++i) {
+    cairo_move_to(cr, 15, 15 + 7 * i);
+    cairo_line_to(cr, 43, 15 + 7 * i);
+  }
+  cairo_stroke(cr);
+  Set(cr, {200, 140, 30});
+  cairo_set_line_width(cr, 4);
+  cairo_move_to(cr, 34, 50);
+  cairo_line_to(cr, 56, 24);
+  cairo_stroke(cr);
+  cairo_destroy(cr);
+  ok = Write_Bmp(s, dir / "UComment.bmp") && ok;
+  cairo_surface_destroy(s);
+
+  // The sibling program's mark in the import line.
+  s = Canvas(56, 17, {235, 240, 248}, cr);
+  Set(cr, {0, 70, 160});
+  cairo_rectangle(cr, 0.5, 0.5, 55, 16);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  // "Z7" in strokes (no font: the generator needs none).
+  cairo_set_line_width(cr, 2);
+  cairo_move_to(cr, 17, 4);
+  cairo_line_to(cr, 25, 4);
+  cairo_line_to(cr, 17, 13);
+  cairo_line_to(cr, 25, 13);
+  cairo_move_to(cr, 30, 4);
+  cairo_line_to(cr, 38, 4);
+  cairo_line_to(cr, 33, 13);
+  cairo_stroke(cr);
+  cairo_destroy(cr);
+  ok = Write_Bmp(s, dir / "VuvZ7.bmp") && ok;
+  cairo_surface_destroy(s);
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -399,7 +578,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path dir = argv[1];
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
-  if (!Buttons(dir) || !Animations(dir) || !Flags(dir) || !Page_Controls(dir)) {
+  if (!Buttons(dir) || !Animations(dir) || !Flags(dir) || !Page_Controls(dir) || !Page_Pictures(dir)) {
     std::fprintf(stderr, "make_pictures: cannot write into %s\n", argv[1]);
     return 1;
   }

@@ -1,0 +1,269 @@
+#include "frame/window/register_pages.h"
+
+#include "base/codepage/codepage.h"
+#include "base/widgets/scroll_view.h"
+#include "frame/dialogs/small_dialogs.h"
+#include "frame/driver.h"
+#include "frame/load_editor/load_table_editor.h"
+#include "frame/position/position_record.h"
+#include "frame/position/print_list_frame.h"
+#include "frame/position_file.h"
+#include "frame/tools/force_import.h"
+#include "gui/register_panels.h"
+#include "platform/zuzivazevu/environment.h"
+#include "platform/zuzivazevu/graphics.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+int export_request = 0;
+int import_request = 0;
+int result_file_note_request = 0;
+int preview_request = 0;
+int tool_installed = -1;
+
+constexpr int kFont = 0x1000;
+
+int Black() { return Nearest_Color_Index(0, 0, 0); }
+int Emphasis() { return Nearest_Color_Index(0, 70, 160); }
+int Failure() { return Nearest_Color_Index(200, 0, 0); }
+int Success() { return Nearest_Color_Index(0, 130, 0); }
+int Warning() { return Nearest_Color_Index(200, 110, 0); }
+
+void Text(int view, int x, int y, const char* text, int colour = -1) {
+  Add_View_Text(view, x, y, text, kFont, colour < 0 ? Black() : colour, 0);
+}
+
+// A page part that later work builds: a line in place of it.
+void Not_Built(int view, int x, int* y, const char* what) {
+  Add_View_Text(view, x, *y + 14, what, kFont, Nearest_Color_Index(150, 0, 0), 0);
+  *y += 22;
+}
+
+void Band(int view, int x1, int y, int x2) {
+  Add_View_Filled_Rectangle(view, x1, y - 14, x2, y + 4, Nearest_Color_Index(225, 232, 240));
+}
+
+// The line of the utilisation: label, symbol and index, then the value.
+void Utilisation_Line(int view, int x, int y, const char* label, int label_x, const char* symbol,
+                      const char* index, double value) {
+  Text(view, label_x, y, label);
+  Text(view, x + 740, y, symbol);
+  Add_View_Text(view, x + 750, y + 2, index, 0x1002, Black(), 0);
+  int colour = 0;
+  const char* shown = Utilisation_Text(value, &colour);
+  Text(view, x + 790, y, shown, colour);
+}
+
+void Build_Load_Page_Of(int view, int x, int y, int right, int register_flag, const char* word) {
+  DetailsPosition* p = &Current_Position;
+  const int top = y;
+  const int xp = x + 10;
+  int yp = y + 25;
+  const bool biaxial = p->buckling_kind && p->biaxial;
+  const bool crane = p->crane_runway_flag != 0;
+  Text(view, xp, yp, "Schnittgrößen in der Schwerachse des"_cp);
+  if (!biaxial) {
+    Add_View_Radio_Button(view, x + 260, yp, "unversteiften", kFont,
+                          p->unstiffened_axis == 1 ? Emphasis() : Black(), 1, &p->unstiffened_axis,
+                          nullptr);
+    Add_View_Radio_Button(view, x + 370, yp, "versteiften", kFont,
+                          p->unstiffened_axis == 0 ? Emphasis() : Black(), 0, &p->unstiffened_axis,
+                          nullptr);
+    Text(view, x + 440, yp, "Querschnitts");
+  } else {
+    Text(view, x + 235, yp, "Querschnitts");
+  }
+  yp += 12 + 10;
+  Text(view, x + 12, yp, "Die Schnittgrößen enthalten den Anteil aus"_cp);
+  Text(view, x + 214, yp, crane ? "Radlast (s. Register 2)" : "Querbelastung (s. Register 2)");
+  const std::string tail = std::string(",  Bemessungsgrößen im "_cp) + word;
+  Text(view, crane ? x + 320 : x + 352, yp, tail.c_str());
+  if (biaxial) {
+    yp += 12 + 10;
+    Text(view, x + 12, yp,
+         "Bei zweiachsiger Beanspruchung sind die Schnittgrößen stets auf den versteiften "
+         "Querschnitt bezogen."_cp);
+  }
+  if (tool_installed < 0) tool_installed = Is_Force_Selection_Tool_Installed();
+  int lowest = yp;
+  if (tool_installed) {
+    yp += 47;
+    Text(view, xp, yp, "Schnittgrößen aus       Bauteil importieren"_cp);
+    Add_View_Bitmap(view, "VuvZ7.bmp", x + 120, yp - 13, x + 175, yp + 3, -1);
+    const int key = Nearest_Color_Index(192, 192, 192);
+    Add_View_Bitmap_Button(view, x + 255, yp - 22, 51, 33, "VuvGrImportButton.bmp", 0, key, 1,
+                           Import_Button_Tooltip(), 1, &Load_Page_Actions.import_from_program,
+                           nullptr);
+    Text(view, x + 360, yp, "Schnittgrößen aus Text-Datei einlesen"_cp);
+    Add_View_Bitmap_Button(view, x + 595, yp - 22, 51, 36, "VuvGrImportButton.bmp", 76, key, 1,
+                           "Schnittgrößen\naus Text-Datei\neinlesen"_cp, 1,
+                           &Load_Page_Actions.import_from_text_file, nullptr);
+    Text(view, x + 700, yp, "Tabelle löschen"_cp);
+    Add_View_Bitmap_Button(view, x + 800, yp - 22, 51, 36, "VuvGrImportButton.bmp", 36, key, 1,
+                           "Tabelle löschen"_cp, 1, &Load_Page_Actions.clear_table, nullptr);
+    lowest = yp + 14;
+  } else {
+    Load_Page_Actions.import_from_program = 0;
+    Load_Page_Actions.import_from_text_file = 0;
+    yp += 47;
+    Band(view, x + 795, yp, x + 920);
+    Add_Action_Button(view, x + 820, yp, &Load_Page_Actions.clear_table, "Tabelle löschen"_cp, 0);
+    lowest = yp + 5;
+  }
+  int table_y = lowest + 10;
+  Build_Load_Page(p, view, x, &table_y, register_flag);
+  Activate_Load_Table(register_flag);
+
+  if (p->automatic_recalculation && Results_Current_Flag) {
+    const int ly = top + 25;
+    if (p->buckling_kind) {
+      if (!(p->buckling_object && p->buckling.method == 2 && p->buckling.given_stresses)) {
+        Text(view, x + 600, ly, "Ausnutzung");
+        int ry = ly - 14;
+        Draw_Result_Line(p, view, x + 670, &ry, 22, 18, right - x - 40, 1, &preview_request);
+      }
+    } else if (p->fatigue_kind) {
+      if (p->fatigue.max_utilisation > 0.01)
+        Utilisation_Line(view, x, ly, "Maximale Ausnutzung", x + 600, "U     =", "max",
+                         p->fatigue.max_utilisation);
+    } else if (p->load_introduction_kind) {
+      const LoadIntroParams& li = p->load_introduction;
+      if (register_flag == 0) {
+        if (li.max_u_sls > 0.01 || (li.check_sls && li.max_u_sls > -0.1)) {
+          const double shown = li.max_u_sls > 0.01 ? li.max_u_sls : 1e9;  // "XXXXXX"
+          Utilisation_Line(view, x, ly, "Ausnutzung", x + 660, "U      =", "GZG", shown);
+        }
+      } else if (li.max_u > 0.01) {
+        Utilisation_Line(view, x, ly, "Ausnutzung", x + 660, "U      =", "GZT", li.max_u);
+      }
+    }
+  }
+  if (preview_request) {
+    preview_request = 0;
+    Quick_Preview();
+  }
+}
+
+}  // namespace
+
+const char* Utilisation_Text(double value, int* colour) {
+  static char buffer[64];
+  if (value > 999.9) {
+    if (colour) *colour = Warning();
+    return "XXXXXX";
+  }
+  if (value > 1) {
+    std::snprintf(buffer, sizeof buffer, "%.3lf  > 1  nicht ok !!", value);
+    if (colour) *colour = Failure();
+  } else {
+    std::snprintf(buffer, sizeof buffer, "%.3lf  \xF3 1  ok", value);
+    if (colour) *colour = Success();
+  }
+  return buffer;
+}
+
+void Build_Register1_Page(int view, int x, int y, int right, int /*bottom*/) {
+  DetailsPosition* p = &Current_Position;
+  Set_Grade_Panel_Index(0);
+  Set_Fastener_Panel_Index(0);
+  if (!p->buckling_kind && !p->fatigue_kind && !p->load_introduction_kind) return;
+  const int width = right - x - 40;
+  const int application = CurOb_Application_Number();
+  const char* code = Product_Code(application);
+  const std::string heading = std::string("Z7-EC3") + (code ? code : "");
+  Add_View_Text(view, right - 95, y + 10, heading.c_str(), 0x11000, Black(), 0);
+
+  int left_y = y + 30;
+  Text(view, x + 20, left_y + 14, "Material", Emphasis());
+  left_y += 22;
+  Add_Steel_Grade_Panel(&p->material, view, x + 20, &left_y, 22, 18, width, Black(), kFont, 4);
+  left_y += 22;
+  Band(view, x + 15, left_y, x + 190);
+  Add_Action_Button(view, x + 40, left_y, &export_request, "Daten exportieren", 0);
+  left_y += 22;
+  Band(view, x + 15, left_y, x + 190);
+  Add_Action_Button(view, x + 40, left_y, &import_request, "Daten importieren", 0);
+
+  const int rx = x + 20 + width / 2;
+  int right_y = y + 30;
+  if (p->fatigue_kind) {
+    Not_Built(view, rx, &right_y, "Sicherheitsbeiwerte der Ermüdung: noch nicht verfügbar"_cp);
+  } else if (p->load_introduction_kind) {
+    Add_Safety_Factor_Panel(p, view, rx, &right_y, 22, 18, width, 1, 1038, 1);
+  } else {
+    Add_Safety_Factor_Panel(p, view, rx, &right_y, 22, 18, width, 1, 12, 1);
+    right_y += 10 + 14;
+    Add_View_Check_Box(view, rx, right_y, "Ergebnisse in Text-Datei schreiben", kFont, Black(),
+                       &p->result_file, nullptr);
+    if (p->result_file) {
+      Band(view, rx + 235, right_y, rx + 255);
+      Add_Action_Button(view, rx + 260, right_y, &result_file_note_request, "Info", 0);
+    }
+  }
+  const int line_y = std::max(left_y + 22, right_y) + 5;
+  Add_View_Line(view, 10, line_y, width - 50, line_y, Black());
+  int foot_y = line_y + 27;
+  Build_Panel_Page(p, view, x, &foot_y, 22, 18, width, 1);
+}
+
+void Build_Register2_Page(int view, int x, int y, int, int) {
+  DetailsPosition* p = &Current_Position;
+  int yp = y + 30;
+  if (p->buckling_kind)
+    Not_Built(view, x + 20, &yp, "Eingabe der Beulsteifen und des Beulfelds: noch nicht verfügbar"_cp);
+  else if (p->fatigue_kind)
+    Not_Built(view, x + 20, &yp, "Eingabe der Kranbahn und der Ermüdung: noch nicht verfügbar"_cp);
+  else if (p->load_introduction_kind)
+    Not_Built(view, x + 20, &yp, "Eingabe der Kranbahn und der Lasteinleitung: noch nicht verfügbar"_cp);
+}
+
+void Build_Register3_Page(int view, int x, int y, int right, int) {
+  DetailsPosition* p = &Current_Position;
+  if (p->fatigue_kind) {
+    int yp = y + 30;
+    Not_Built(view, x + 20, &yp, "Eingabe der Kerbpunkte: noch nicht verfügbar"_cp);
+  } else if (p->load_introduction_kind) {
+    Build_Load_Page_Of(view, x, y, right, 1, "GZT");
+  }
+}
+
+void Build_Register4_Page(int view, int x, int y, int right, int) {
+  DetailsPosition* p = &Current_Position;
+  const char* word = p->fatigue_kind ? "GZE" : p->load_introduction_kind ? "GZG" : "GZT";
+  Build_Load_Page_Of(view, x, y, right, 0, word);
+}
+
+void Build_Empty_Page(int, int, int, int, int) {}
+
+int Handle_Page_Actions() {
+  int result = 0;
+  if (import_request) {
+    import_request = 0;
+    Import_Position();
+    Reset_Grade_Panel_Lists();
+    result = 1;
+  }
+  if (export_request) {
+    export_request = 0;
+    Export_Position();
+  }
+  if (result_file_note_request) {
+    result_file_note_request = 0;
+    Message_Dialog(-1, 520, 90, nullptr, nullptr, Paint_Result_File_Note);
+  }
+  return result;
+}
+
+void Paint_Result_File_Note(int view, int x, int* y, const int*) {
+  if (!y) return;
+  Text(view, x, *y, "Nach der Berechnung werden die Ergebnisse in Textform in eine Datei geschrieben.");
+  Text(view, x, *y + 18,
+       "Die Datei befindet sich im temporären User-Verzeichnis der tavo-Programmumgebung."_cp);
+  Text(view, x, *y + 36, "Dateiname: beulres.dat  (Verzeichnis: tavo-kvx\\user.x\\tmp)");
+  Text(view, x, *y + 54, "*** Die Datei wird bei jeder Berechnung aktualisiert ***");
+  *y += 72;
+}

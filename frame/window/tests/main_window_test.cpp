@@ -1,0 +1,287 @@
+// The main window driven by headless scripts: registers, recalculation, the end of editing and
+// the pictures of the window.
+#include "frame/main_window.h"
+
+#include "base/envlib/file_names.h"
+#include "frame/driver.h"
+#include "frame/new_position.h"
+#include "frame/position/load_tables.h"
+#include "frame/position/position_record.h"
+#include "frame/position_file.h"
+#include "frame/startup.h"
+#include "frame/startup_state.h"
+#include "frame/tests/check_doubles.h"
+#include "frame/window/main_window_state.h"
+#include "platform/zuzivazevu/environment.h"
+#include "platform/zuzivazevu/graphics.h"
+#include "platform/zuzivazevu/headless.h"
+#include "platform/zuzivazevu/prop_sheet.h"
+#include "base/widgets/scroll_view.h"
+#include "testing/golden.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using testing_support::TempDir;
+
+constexpr int kW = 1024, kH = 700;
+// The buttons of the bar (x1 = W - 428, y1 = 3, buttons 37 high at y 6) and the end question.
+constexpr int kOnlineX = kW - 428 + 67, kPreviewX = kW - 428 + 221, kEndX = kW - 428 + 400;
+constexpr int kBarY = 27;
+constexpr int kEndBreakX = (kW - 260) / 2 + 35, kEndOkX = (kW - 260) / 2 + 259 - 45;
+constexpr int kEndButtonY = (kH - 155) / 2 + 154 - 23;
+
+std::string Click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
+std::string Tab(int n) { return Click(40 + 71 * (n - 1), 30); }  // the n-th tab from the left
+
+class MainWindow : public testing::Test {
+ protected:
+  // Runs the program for the position with the script; the application must be the one wanted.
+  void SetUp() override {
+    setenv("DETAILS_APPLICATION", "160", 0);
+    setenv("EXEC", DETAILS_ENV_DIR, 1);
+    setenv("DATA", DETAILS_ENV_DIR, 1);
+    setenv("DRAM", dir_.path().c_str(), 1);
+    setenv("TEMP", dir_.path().c_str(), 1);
+    setenv("DETAILS_PRIVATE_DATAPATH", dir_.path().c_str(), 1);
+    Buckling_Double() = BucklingDouble{};
+    Current_Register = 1;
+    Long_List_Hint_Flag = 1;
+  }
+  bool Application_Is(int wanted) { return CurOb_Application_Number() == wanted; }
+
+  void TearDown() override {
+    Close_Screen();
+    unsetenv("TEMP");  // the folder goes with the test
+    unsetenv("DRAM");
+  }
+  void Close_Screen() {
+    Delete_All_Scroll_Views();
+    Exit_Prop_Sheets();
+    if (Grafik_Mode_Active()) Exit_Grafik_Mode();
+  }
+  // The screen stays as the script's end left it, until the next run or the end of the test.
+  int Run(const std::string& script, const std::string& fifth = "") {
+    Close_Screen();
+    std::string error;
+    EXPECT_TRUE(Use_Headless_Screen(kW, kH, script, &error)) << error;
+    std::vector<std::string> args = {"details", id_, "0", "1", "1"};
+    if (!fifth.empty()) args.push_back(fifth);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    testing::internal::CaptureStdout();
+    const int code = Run_Program(static_cast<int>(args.size()), argv.data());
+    output_ = testing::internal::GetCapturedStdout();
+    return code;
+  }
+
+  // A position file of the buckling kind with the combinations and the automatic recalculation.
+  void Write_Position(int combinations, int online, int result_detail = 1) {
+    Set_File_Prefix(id_.c_str());
+    Set_Position_File_Names(id_, 1, 1);
+    DetailsPosition* p = &Current_Position;
+    New_Details_Position(p);
+    Reset_Load_Tables(p, combinations);
+    for (int i = 0; i < combinations; ++i) p->main_rows[i].M_y_Ed = 1e6 * (i + 1);
+    p->automatic_recalculation = online;
+    p->print_options.result_detail = result_detail;
+    ASSERT_EQ(Save_Position_File(), 0);
+  }
+  std::string Position_File() const { return id_ + "_01.INP"; }
+  bool Exists(const std::string& path) const {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0;
+  }
+
+  TempDir dir_;
+  std::string id_ = dir_.file("ABCD");
+  std::string output_;
+};
+
+TEST_F(MainWindow, RegisterChangesRecalculateOnlyOnTheLoadAndDetailPagesWithOnlineOn) {
+  if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
+  Write_Position(2, 1);
+  EXPECT_EQ(Run(""), 0);  // the opening recalculates a position stored with online on
+  const int opening = Buckling_Double().calls;
+  ASSERT_GT(opening, 0);
+  struct Case {
+    int tab;
+    int recalculations;
+  } cases[] = {{1, 0}, {2, 1}, {3, 1}, {1, 0}};  // in 160 the third tab is register 4
+  for (const Case& c : cases) {
+    Buckling_Double().calls = 0;
+    Current_Register = 1;
+    EXPECT_EQ(Run(Tab(c.tab)), 0);
+    EXPECT_EQ(Buckling_Double().calls, opening * (1 + c.recalculations)) << "tab " << c.tab;
+  }
+  EXPECT_EQ(Current_Register, 1);
+  Run(Tab(3));
+  EXPECT_EQ(Current_Register, 4);
+
+  Write_Position(2, 0);
+  Buckling_Double().calls = 0;
+  Current_Register = 1;
+  EXPECT_EQ(Run(Tab(2) + Tab(3)), 0);
+  EXPECT_EQ(Buckling_Double().calls, 0);
+}
+
+TEST_F(MainWindow, SwitchingOnlineOnWaitsOnRegisterOneAndRecalculatesOnRegisterFour) {
+  if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
+  Write_Position(2, 0);
+  Current_Register = 1;
+  EXPECT_EQ(Run(Click(kOnlineX, kBarY)), 0);
+  EXPECT_EQ(Buckling_Double().calls, 0);
+  EXPECT_EQ(Current_Position.automatic_recalculation, 1);
+  Current_Register = 4;
+  EXPECT_EQ(Run(Click(kOnlineX, kBarY)), 0);
+  EXPECT_EQ(Buckling_Double().calls, 2);
+}
+
+TEST_F(MainWindow, EndThenCancelKeepsEverythingAndSaveWritesThePositionFile) {
+  if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
+  EXPECT_EQ(Run(Click(kOnlineX, kBarY) + Click(kEndX, kBarY) + Click(kEndBreakX, kEndButtonY)), 0);
+  EXPECT_FALSE(Exists(Position_File()));
+  EXPECT_EQ(Run(Click(kOnlineX, kBarY) + Click(kEndX, kBarY) + Click(kEndOkX, kEndButtonY)), 1);
+  ASSERT_TRUE(Exists(Position_File()));
+  Current_Position.automatic_recalculation = 0;
+  EXPECT_EQ(Run(""), 0);
+  EXPECT_EQ(Current_Position.automatic_recalculation, 1);  // read back from the saved file
+}
+
+TEST_F(MainWindow, AFailingSaveKeepsTheProgramRunningWithTheMessage) {
+  if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
+  // A folder the program cannot write into; for root a "folder" that is a plain file.
+  const std::string folder = dir_.file("closed");
+  if (geteuid() == 0) {
+    std::ofstream(folder) << "x";
+  } else {
+    ASSERT_EQ(mkdir(folder.c_str(), 0555), 0);
+  }
+  id_ = folder + "/ABCD";
+  const std::string script = Click(kEndX, kBarY) + Click(kEndOkX, kEndButtonY) + "png " +
+                             dir_.file("after.png") + "\n";
+  EXPECT_EQ(Run(script), 0);  // the script ran on to its end: the window stayed
+  EXPECT_TRUE(Exists(dir_.file("after.png")));
+  EXPECT_FALSE(Exists(Position_File()));
+  chmod(folder.c_str(), 0755);
+}
+
+TEST_F(MainWindow, LongPrintListIsAskedOnceAboveTenCombinations) {
+  if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
+  std::string error;
+  for (int n : {10, 11}) {
+    Write_Position(n, 0, 1);
+    Long_List_Hint_Flag = 1;
+    ASSERT_TRUE(Use_Headless_Screen(kW, kH, "", &error)) << error;
+    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    Init_Prop_Sheets();
+    // The script holds no click: an asked question ends cancelled.
+    EXPECT_EQ(Confirm_Long_Print_List(), n == 10 ? 1 : 0) << n;
+    EXPECT_EQ(Long_List_Hint_Flag, n == 10 ? 1 : 0) << n;
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+  }
+  // With the hint given once, a second preview asks nothing (the preview writes the print list).
+  Write_Position(11, 0, 1);
+  Long_List_Hint_Flag = 0;
+  EXPECT_EQ(Run(Click(kPreviewX, kBarY)), 0);
+  EXPECT_TRUE(Exists(id_ + "_01.QLT"));
+}
+
+TEST_F(MainWindow, AFifthArgumentOtherThanRefreshOpensTheWindow) {
+  if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
+  EXPECT_EQ(Run("png " + dir_.file("window.png") + "\n", "-Refresh"), 0);
+  EXPECT_TRUE(Exists(dir_.file("window.png")));
+}
+
+// Runs the body in a child process under the application number (which a process reads once);
+// the child's exit code: 0 passed, 77 the number was already fixed, others failed.
+template <typename Body>
+int In_Child(int application, Body body) {
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setenv("DETAILS_APPLICATION", std::to_string(application).c_str(), 1);
+    if (CurOb_Application_Number() != application) _exit(77);
+    _exit(body());
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+std::string Golden(const char* kind, int application) {
+  return std::string(DETAILS_TEST_DATA_DIR) + "/window/tests/golden/" + kind + "_" +
+         std::to_string(application) + ".png";
+}
+
+// 0 when the screen matches the stored picture (1 % of the pixels may differ by font rendering).
+int Matches_Picture(const std::string& golden) {
+  const double difference = Screen_Png_Difference(golden, 24);
+  if (difference < 0 || difference >= 0.01) {
+    std::fprintf(stderr, "%s differs: %f\n", golden.c_str(), difference);
+    return 1;
+  }
+  return 0;
+}
+
+// The window of each application as the headless back-end draws it, against the stored picture;
+// 160 has three tabs (the third is register 4), 162 and 163 four.
+TEST_F(MainWindow, HeadlessPictureAndTabsOfEachApplication) {
+  for (int application : {160, 162, 163}) {
+    const int code = In_Child(application, [&] {
+      Run("wait 10\n");
+      if (Matches_Picture(Golden("window", application)) != 0) return 1;
+      Current_Register = 1;
+      Run(Tab(3));
+      if (Current_Register != (application == 160 ? 4 : 3)) return 2;
+      Current_Register = 1;
+      Run(Tab(4));
+      if (Current_Register != (application == 160 ? 1 : 4)) return 3;
+      return 0;
+    });
+    if (code == 77) GTEST_SKIP() << "the application number is fixed in this process";
+    EXPECT_EQ(code, 0) << application;
+  }
+}
+
+// The same window in a real SDL2 window (under Xvfb in make test); skipped without a display.
+TEST_F(MainWindow, WindowPictureOfTheSdlBackEnd) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+  for (int application : {160, 162, 163}) {
+    const int code = In_Child(application, [&] {
+      unsetenv("DETAILS_SCREEN_SCRIPT");
+      setenv("DETAILS_SCREEN_SIZE", "1024x700", 1);
+      // The window waits for a person; a watcher compares the picture once it stands and ends
+      // the process with the result.
+      std::thread([application] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        _exit(Matches_Picture(Golden("sdl_window", application)));
+      }).detach();
+      std::vector<std::string> args = {"details", id_, "0", "1", "1"};
+      std::vector<char*> argv;
+      for (std::string& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      Run_Program(static_cast<int>(args.size()), argv.data());
+      return 5;  // the window should still be open when the watcher looks
+    });
+    if (code == 77) GTEST_SKIP() << "the application number is fixed in this process";
+    EXPECT_EQ(code, 0) << application;
+  }
+}
+
+}  // namespace

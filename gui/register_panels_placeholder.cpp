@@ -1,0 +1,43 @@
+// The panels of the input pages are not built yet; these stand-ins show a line that says so.
+#include "gui/register_panels.h"
+
+#include "base/codepage/codepage.h"
+#include "base/widgets/scroll_view.h"
+#include "platform/zuzivazevu/graphics.h"
+
+namespace {
+
+void Not_Built_Note(int view, int x, int* y, const char* what) {
+  if (!y) return;
+  Add_View_Text(view, x, *y + 14, what, 0x1000, Nearest_Color_Index(150, 0, 0), 0);
+  *y += 22;
+}
+
+}  // namespace
+
+// not built yet
+void Add_Steel_Grade_Panel(MaterialRecord*, int view, int x, int* y, int, int, int, int, int, int) {
+  Not_Built_Note(view, x, y, "Stahlsorte: noch nicht verfügbar"_cp);
+}
+
+// not built yet
+void Add_Safety_Factor_Panel(DetailsPosition*, int view, int x, int* y, int, int, int, int, int, int) {
+  Not_Built_Note(view, x, y, "Materialsicherheit: noch nicht verfügbar"_cp);
+}
+
+// not built yet
+void Build_Panel_Page(DetailsPosition*, int view, int x, int* y, int, int, int, int) {
+  Not_Built_Note(view, x, y, "Auswahl Beulfeld oder Träger: noch nicht verfügbar"_cp);
+}
+
+// not built yet
+void Draw_Result_Line(DetailsPosition*, int view, int x, int* y, int, int, int, int, int*) {
+  Not_Built_Note(view, x, y, "Ausnutzung: noch nicht verfügbar"_cp);
+}
+
+// not built yet
+void Set_Grade_Panel_Index(int) {}
+// not built yet
+void Set_Fastener_Panel_Index(int) {}
+// not built yet
+void Reset_Grade_Panel_Lists() {}
