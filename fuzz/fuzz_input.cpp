@@ -1,5 +1,7 @@
 #include "fuzz/fuzz_input.h"
 
+#include <stdlib.h>
+
 #include <cstdlib>
 
 unsigned FuzzInput::Take_Byte() {
@@ -34,4 +36,18 @@ void Fuzz_Check(bool holds, const char* what) {
   if (holds) return;
   std::fprintf(stderr, "fuzz check failed: %s\n", what);
   std::abort();
+}
+
+const char* Fuzz_Work_Folder() {
+  static char folder[] = "/tmp/details-fuzz-XXXXXX";
+  static const bool made = mkdtemp(folder) != nullptr;
+  if (!made) Fuzz_Check(false, "no work folder");
+  return folder;
+}
+
+void Write_Fuzz_File(const char* path, const std::uint8_t* data, std::size_t size) {
+  std::FILE* file = std::fopen(path, "wb");
+  Fuzz_Check(file != nullptr, "a work file cannot be made");
+  const bool written = size == 0 || std::fwrite(data, 1, size, file) == size;
+  Fuzz_Check(std::fclose(file) == 0 && written, "a work file cannot be written");
 }
