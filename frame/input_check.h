@@ -1,13 +1,21 @@
-// The input check of the position before it is calculated, after it is read, before it is
-// written and after every accepted page.
+// The input check of a position: corrects what can be corrected, reports what cannot be used
+// (in red into the print list and, when interactive, in a message box) and derives the
+// load-introduction lengths.
 #pragma once
 
 #include <cstdio>
 
 struct DetailsPosition;
+struct Fastener;
 
-// Corrects what can be corrected, reports what cannot be used (into the list and, with the
-// interactive flag, in a message box) and computes the derived lengths; 0 usable, 1 not usable.
-// Not built yet: checks nothing, says so in the print list and gives 1.
-int Check_Details_Input(DetailsPosition* position, std::FILE* print_list, int detail_level,
+// 0 when the position can be calculated, 1 when not. The corrections stay in the position
+// whatever the result. Without print list and with interactive 0 the check is silent.
+int Check_Details_Input(DetailsPosition* position, std::FILE* print_list, int level,
                         int interactive);
+
+// The minimum edge distance (1.5 d0) and pitch (2.5 d0) of a bolt; a value of at most 0.01 in
+// magnitude is not checked. Prints failing values (every value with show_all) behind the label
+// (none: null) with the subscript of the direction (1 vertical, 2 horizontal). 1 when a value
+// failed or the fastener is no bolt, else 0.
+int Check_Bolt_Spacing(const Fastener* fastener, double edge_distance, double pitch,
+                       std::FILE* print_list, int show_all, const char* label, int direction);

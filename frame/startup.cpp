@@ -1,15 +1,92 @@
 #include "frame/startup.h"
 
 #include "base/codepage/codepage.h"
+#include "base/envlib/file_names.h"
+#include "base/envlib/program_state.h"
+#include "base/envlib/stdio_table.h"
+#include "base/print/title_file.h"
+#include "frame/driver.h"
+#include "frame/main_window.h"
+#include "frame/position_file.h"
+#include "frame/startup_state.h"
+#include "platform/zuzivazevu/environment.h"
+#include "platform/zuzivazevu/graphics.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+int Usage(const char* program) {
+  std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n"_cp, program);
+  return 0;
+}
+
+// A whole decimal number (leading blanks and a sign allowed, nothing behind it) in int range.
+bool Read_Whole_Number(const char* text, int& value) {
+  errno = 0;
+  char* end = nullptr;
+  long number = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || errno == ERANGE || number < INT_MIN || number > INT_MAX) {
+    return false;
+  }
+  value = static_cast<int>(number);
+  return true;
+}
+
+// The first word of the argument is "-refresh" (case-sensitive).
+bool Is_Refresh_Argument(const char* text) {
+  const char* start = text;
+  while (*start == ' ' || *start == '\t' || *start == '\n' || *start == '\r' || *start == '\f' ||
+         *start == '\v') {
+    ++start;
+  }
+  std::size_t length = std::strcspn(start, " \t\n\r\f\v");
+  return length == 8 && std::strncmp(start, "-refresh", 8) == 0;
+}
+
+}  // namespace
 
 int Run_Program(int argc, char** argv) {
-  if (argc < 5) {
-    std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n"_cp, argc > 0 ? argv[0] : "details");
-    return 0;
+  const char* program = argc > 0 && argv[0] != nullptr ? argv[0] : "details";
+  (void)CurOb_Application_Number();
+  if (argc < 5) return Usage(program);
+
+  int icon_id = 0;
+  int file_id = 0;
+  int pos_id = 0;
+  if (!Read_Whole_Number(argv[2], icon_id) || !Read_Whole_Number(argv[3], file_id) ||
+      !Read_Whole_Number(argv[4], pos_id)) {
+    return Usage(program);
   }
-  // not built yet: the position road (reading, calculating, print list, main window).
-  std::printf("%s", "Die Bearbeitung einer Position ist noch nicht verfügbar.\n"_cp);
-  return 0;
+  Component_Identifier = argv[1];
+  Icon_Id = icon_id;
+  File_Id = file_id;
+  Pos_Id = pos_id;
+  Refresh_Mode_Flag = argc >= 6 && Is_Refresh_Argument(argv[5]) ? 1 : 0;
+
+  Set_File_Prefix(Component_Identifier.c_str());
+  Set_Position_File_Names(Component_Identifier, File_Id, Pos_Id);
+  Read_Position_Title(Component_Identifier.c_str());
+
+  const char* exec = std::getenv("EXEC");
+  if (exec == nullptr) return 0;
+  const char* datapath = CurOb_Privat_Datapath();
+  if (datapath == nullptr || *datapath == '\0') return 0;
+  Private_Datapath = datapath;
+
+  Init_Kvx_Interface();
+  if (Refresh_Mode_Flag) {
+    // No window, box or screen sketch on this road; a position file that exists but cannot be
+    // read ends it before any print list is written.
+    if (Read_Position_File() != 0) return 1;
+    Write_Print_List();
+    return 1;
+  }
+  Init_RFont();
+  return Run_Main_Window();
 }

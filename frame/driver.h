@@ -1,0 +1,27 @@
+// The calculation and print driver: one pass that calculates the position and, given a print
+// list, writes the whole document of the position into it.
+#pragma once
+
+#include <cstdio>
+
+struct DetailsPosition;
+
+// Calculates the position; with a print list also writes title, input protocol, the check of
+// the detail kind for every combination, result table, end result, national-annex parameters
+// and regulations. The combination number matters only in the load-introduction kind (callers
+// pass 0).
+void Calculate_And_Print_Position(DetailsPosition* position, std::FILE* print_list,
+                                  int combination);
+// Writes the print list of the one position (outside -refresh converting the page units first
+// and back afterwards). 0, or 1 when the print list could not be opened.
+int Write_Print_List();
+// Recalculates the one position without print list; the results are current afterwards.
+void Recalculate_Position();
+// The preview with fixed print options, shown in the print-list viewer.
+void Quick_Preview();
+
+// 1 after every recalculation, 0 after rows were added to or deleted from a load table.
+extern int Results_Current_Flag;
+// The heading level of the print list's current chapter; the check modules print their
+// sub-headings one level below it.
+extern int Current_Heading_Level;

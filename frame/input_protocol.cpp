@@ -1,0 +1,328 @@
+#include "frame/input_protocol.h"
+
+#include "base/codepage/codepage.h"
+#include "base/print/markup_kit.h"
+#include "base/print/print_paragraphs.h"
+#include "details/beulen/records/buckling_params.h"
+#include "details/ermued/records/crane_runway.h"
+#include "details/ermued/records/fatigue_params.h"
+#include "drawings/position_drawings.h"
+#include "frame/position/load_tables.h"
+#include "frame/position/position_record.h"
+#include "frame/startup_state.h"
+#include "platform/zuzivazevu/environment.h"
+#include "sections/plate_record.h"
+#include "sections/profile_print.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+const char* const P = "";
+
+void Indent(double step) { Qlt_Set_Indent(Qlt_Get_Indent() + step); }
+
+const char* Side_Text(int side) {
+  switch (side) {
+    case 0: return " (rechts)";
+    case 1: return " (links)";
+    default: return " (beidseitig)";
+  }
+}
+
+void Print_Group_Lines(const DetailsPosition* p, const StiffenerGroup& g, std::FILE* list,
+                       int level, int additional, const char* where) {
+  Indent(0.3);
+  Print_Profile_Parameters(&g.section, list, level > 1, additional, 0);
+  Qlt_Printf(list, "\n");
+  Qlt_Printf(list, "%sAbstand der%s Steife%s d╬\\st,0╬r = %.1lf mm\n"_cp, P,
+             g.count >= 2 ? " ersten" : "", where, g.first_distance);
+  if (g.count > 1) {
+    Qlt_Printf(list, "%sgleichmäßiger Abstand der Steifen voneinander d╬\\st╬r = %.1lf mm\n"_cp, P,
+               g.spacing);
+  }
+  Indent(-0.3);
+  (void)p;
+}
+
+void Print_Longitudinal_Stiffeners(const DetailsPosition* p, std::FILE* list, int level,
+                                   int additional) {
+  Qlt_Printf(list, "%sLängssteifen"_cp, P);
+  const bool single_panel = p->buckling_kind && p->buckling_object != 0;
+  if (p->girder.type == 16) {
+    Qlt_Printf(list, ":\n");
+    Indent(0.3);
+    static const char* const kRows[3] = {"Trägersteg"_cp, "Flansch oben", "Flansch unten"};
+    for (int g = 0; g < 3; ++g) {
+      const StiffenerGroup& group = p->stiffener_groups[g];
+      if (group.count <= 0) continue;
+      Qlt_Printf(list, "%s%s", P, kRows[g]);
+      Qlt_Printf(list, "%s: Anzahl n╬\\st╬r = %d\n"_cp, Side_Text(group.side), group.count);
+      const char* where = single_panel ? " von Oberkante Blech"
+                          : g == 0     ? " von Oberkante Träger"_cp
+                                       : " vom Flanschrand rechts (ohne Überstand)"_cp;
+      Print_Group_Lines(p, group, list, level, additional, where);
+    }
+    Indent(-0.3);
+    return;
+  }
+  const StiffenerGroup& first = p->stiffener_groups[0];
+  Qlt_Printf(list, "%s: Anzahl n╬\\st╬r = %d\n"_cp, Side_Text(first.side), first.count);
+  if (first.count > 0) {
+    Print_Group_Lines(p, first, list, level, additional,
+                      single_panel ? " von Oberkante Blech" : " von Oberkante Träger"_cp);
+  }
+}
+
+void Print_Transverse_Stiffeners(DetailsPosition* p, std::FILE* list, int level, int additional) {
+  const bool ribs = p->load_introduction_kind && p->load_introduction.with_ribs;
+  if (!p->transverse_stiffeners || (p->load_introduction_kind && !ribs)) return;
+  Qlt_Printf(list, "%sQuersteifen", P);
+  if (p->load_introduction_kind) Qlt_Printf(list, " zur Aussteifung der Lasteinleitung");
+  if (p->buckling_kind) Qlt_Printf(list, " zur seitlichen Begrenzung des Beulfelds");
+  Qlt_Printf(list, ": ");
+  if (p->load_introduction_kind) {
+    // The rib as a plate with the rib's thickness, height and width (defaults while printing).
+    ProfileRecord& rib = p->transverse_section;
+    Set_Rib_Default_Dimensions(&rib.h, &rib.b_fo, &p->transverse_cut_out, &p->girder);
+    PlateRecord plate;
+    Init_Plate(&plate);
+    plate.material = rib.material;
+    plate.t = rib.t_w;
+    plate.b = rib.b_fo;
+    plate.l = rib.h;
+    Print_Plate(&plate, list, 0x70, additional, "st,q");
+    Restore_Rib_Dimensions(&rib.h, &rib.b_fo, &p->transverse_cut_out);
+  } else {
+    Print_Profile_Parameters(&p->transverse_section, list, level > 1, additional, 0);
+  }
+  Qlt_Printf(list, "\n");
+  Indent(0.3);
+  if (p->fatigue_kind || ribs) {
+    if (p->transverse_cut_out > 0.1) {
+      Qlt_Printf(list, "%sAussparung an der Quersteife c╬\\st,q╬r = %.1lf mm\n"_cp, P,
+                 p->transverse_cut_out);
+    }
+    const bool web = p->transverse_weld_web > 0.1;
+    const bool flange = p->transverse_weld_flange > 0.1;
+    if (web || flange) {
+      Qlt_Printf(list, "%sSchweißnahtdicke%s "_cp, P, web && flange ? "n" : "");
+      if (web) Qlt_Printf(list, "a╬\\st,qw╬r = %.1lf mm"_cp, p->transverse_weld_web);
+      if (web && flange) Qlt_Printf(list, ", ");
+      if (flange) Qlt_Printf(list, "a╬\\st,qf╬r = %.1lf mm"_cp, p->transverse_weld_flange);
+      Qlt_Printf(list, "\n");
+    }
+  }
+}
+
+void Print_Spacing(const DetailsPosition* p, std::FILE* list) {
+  const TransverseLoads& t = p->transverse_loads;
+  const double a_cm = p->transverse_spacing * 0.1;
+  if (p->buckling_kind) {
+    Qlt_Printf(list, "%sAbstand der Quersteifen = Länge des Beulfelds a = %.1lf cm\n"_cp, P, a_cm);
+  } else if ((p->crane_runway_flag && !t.bottom_flange && std::fabs(t.e_y) > 0.001) ||
+             (p->load_introduction_kind && p->transverse_spacing > 0.1)) {
+    Qlt_Printf(list, "%sAbstand der Quersteifen a = %.1lf cm\n", P, a_cm);
+  }
+  if (p->transverse_stiffeners &&
+      !(p->load_introduction_kind && !p->load_introduction.with_ribs)) {
+    Indent(-0.3);
+  }
+}
+
+void Print_Given_Stresses(const DetailsPosition* p, std::FILE* list) {
+  const BucklingParams& b = p->buckling;
+  Qlt_Printf(list, "%s╬SNormal-, Schubspannungen am Beulfeld:\n"_cp, P);
+  const bool z = b.transverse_load != 0;
+  bool any_z = false;
+  for (int r = 0; r < kGivenStressStates; ++r) {
+    if (!(std::fabs(b.sigma_top[r]) > 0.01 || std::fabs(b.sigma_bottom[r]) > 0.01 ||
+          std::fabs(b.tau[r]) > 0.01 || (z && std::fabs(b.sigma_z[r]) > 0.01))) {
+      continue;
+    }
+    Qlt_Printf(list, "%s%d: ", P, r + 1);
+    Qlt_Printf(list,
+               "╠╬\\x,Ed,o╬r = %.1lf N/mm²,  ╠╬\\x,Ed,u╬r = %.1lf N/mm²,  Í╬\\Ed╬r = %.1lf N/mm²\n"_cp,
+               b.sigma_top[r], b.sigma_bottom[r], b.tau[r]);
+    if (z && std::fabs(b.sigma_z[r]) > 0.01) any_z = true;
+  }
+  if (any_z) {
+    for (int r = 0; r < kGivenStressStates; ++r) {
+      if (std::fabs(b.sigma_z[r]) <= 0.01) continue;
+      Qlt_Printf(list, "%s╬SQuerlastspannungen am %s Beulfeldrand:\n"_cp, P,
+                 p->transverse_loads.bottom_flange ? "unteren" : "oberen");
+      Qlt_Printf(list, "%s╠╬\\z,Ed╬r = %.1lf N/mm²,  Lasteinleitungslänge s╬\\s╬r = %.1lf mm\n"_cp, P,
+                 b.sigma_z[r], p->transverse_loads.s_s);
+    }
+  }
+  Qlt_Printf(list, "\n");
+}
+
+void Print_Transverse_Loads(const DetailsPosition* p, std::FILE* list, int level,
+                            int additional) {
+  const TransverseLoads& t = p->transverse_loads;
+  const LoadIntroParams& li = p->load_introduction;
+  const bool runway = p->crane_runway_flag != 0;
+  const bool bottom = t.bottom_flange != 0;
+  const bool li_kind = p->load_introduction_kind != 0;
+  const bool counts = std::fabs(t.F_z_Ed) > 10.0 || (li_kind && std::fabs(t.F_z_Ed_uls) > 10.0);
+  if (!counts) return;
+  if (runway) {
+    Qlt_Printf(list, "%sKranbahn am %s Querschnittsrand, Querbelastung:\n", P,
+               bottom ? "unteren" : "oberen");
+  } else {
+    Qlt_Printf(list, "%sQuerbelastung auf dem %sgurt:\n", P, bottom ? "Unter" : "Ober");
+  }
+  Qlt_Printf(list, "%svertikale", P);
+  Qlt_Printf(list, " %slast ", runway ? "Rad" : "Einzel");
+  if (runway && bottom) Qlt_Printf(list, "(je Rad) ");
+  if (li_kind) {
+    const bool uls = li.check_uls || (li.check_transverse && !bottom);
+    if (uls) Qlt_Printf(list, "F╬\\z,Ed,GZT╬r = %.1lf kN"_cp, t.F_z_Ed_uls * 0.001);
+    if (uls && li.check_sls) Qlt_Printf(list, ", ");
+    if (li.check_sls) Qlt_Printf(list, "F╬\\z,Ed,GZG╬r = %.1lf kN"_cp, t.F_z_Ed * 0.001);
+  } else {
+    Qlt_Printf(list, "F╬\\z,Ed╬r = %.1lf kN"_cp, t.F_z_Ed * 0.001);
+  }
+  if (runway && !bottom) {
+    if (std::fabs(t.e_y) > 0.001) {
+      Qlt_Printf(list, ", Exzentrizität e╬\\y╬r = %.1lf mm\n"_cp, t.e_y);
+    } else {
+      Qlt_Printf(list, "\n");
+    }
+    if (std::fabs(t.H_Ed_sls) > 10.0) {
+      Qlt_Printf(list, "%shorizontale", P);
+      Qlt_Printf(list, " %slast ", "Rad");
+      if (li.check_sls) Qlt_Printf(list, "H╬\\Ed,GZG╬r = %.1lf kN"_cp, t.H_Ed_sls * 0.001);
+      if (li.check_sls && li.check_uls) Qlt_Printf(list, ", ");
+      if (li.check_uls) Qlt_Printf(list, "H╬\\Ed,GZT╬r = %.1lf kN"_cp, t.H_Ed_uls * 0.001);
+      Qlt_Printf(list, "\n");
+    }
+  } else if (!runway && li_kind) {
+    switch (li.load_kind) {
+      case kLoadGirderCrossing:
+        Qlt_Printf(list, " aus einem Lastträger (Trägerkreuzung)"_cp);
+        Print_Profile_Parameters(&li.load_bearer, list, level > 1, additional, 0);
+        break;
+      case kLoadWeldedPlate:
+        Qlt_Printf(list, " aus einem aufgeschweißten Blech\n"_cp);
+        Qlt_Printf(list, "%sBlechdicke t╬\\p╬r = %.1lf mm,  Schweißnahtdicke a╬\\w╬r = %.1lf mm\n"_cp, P,
+                   li.bearer_plate_thickness, li.bearer_weld_throat);
+        break;
+      case kLoadSupport:
+        Qlt_Printf(list, " an einem Auflager,  wirksame Lagerlänge b╬\\eff╬r = %.1lf mm\n"_cp,
+                   li.bearer_plate_thickness);
+        break;
+      default:
+        Qlt_Printf(list, ",  starre Lasteinleitungslänge s╬\\s╬r = %.1lf mm\n"_cp, t.s_s);
+        break;
+    }
+  } else if (!runway) {
+    Qlt_Printf(list, ",  Lasteinleitungslänge s╬\\s╬r = %.1lf mm\n"_cp, t.s_s);
+  } else {
+    Qlt_Printf(list, "\n");
+  }
+  if (p->buckling_kind && t.a_R > 0.01) {
+    Qlt_Printf(list, "%sAbstand zweier Einzellasten a╬\\R╬r = %.1lf cm\n"_cp, P, t.a_R * 0.1);
+  }
+  if (runway && bottom) {
+    if (t.a_R > 0.01) {
+      Qlt_Printf(list, "%sAbstand der Radachsen a╬\\R╬r = %.1lf cm\n"_cp, P, t.a_R * 0.1);
+    }
+    if (std::fabs(t.n_y) > 0.01) {
+      Qlt_Printf(list, "%sAbstand des Rads vom seitlichen Flanschrand n╬\\y╬r = %.1lf mm\n"_cp, P,
+                 t.n_y);
+    }
+    Qlt_Printf(list, "%s", P);
+    switch (t.wheel_position) {
+      case 0:
+        Qlt_Printf(list, "Rad am Trägerende (ungestützter Unterflansch, %sverstärkt)"_cp,
+                   t.flange_reinforced ? "" : "un");
+        break;
+      case 1: Qlt_Printf(list, "%s", "Rad außerhalb der Trägerendbereiche"_cp); break;
+      case 2: Qlt_Printf(list, "%s", "Rad am Trägerende (Prellbock)"_cp); break;
+      default: Qlt_Printf(list, "%s", "Rad am Trägerende (gestützter Unterflansch)"_cp); break;
+    }
+    if (t.wheel_position == 2 || t.wheel_position == 3) {
+      Qlt_Printf(list, ",  Abstand des Rads vom Trägerende x╬\\e╬r = %.1lf cm"_cp, t.x_e * 0.1);
+    }
+    Qlt_Printf(list, "\n");
+  }
+  if (li_kind && li.check_transverse) {
+    Qlt_Printf(list, "%sNachweis ", P);
+    if (li.location == 0) {
+      Qlt_Printf(list, "im Trägerfeld");
+    } else if (li.location == 1) {
+      Qlt_Printf(list, "am Zwischenauflager");
+    } else {
+      Qlt_Printf(list, "am Trägerende bei c = %.1lf mm", li.end_distance);
+    }
+    Qlt_Printf(list, "\n");
+  }
+}
+
+}  // namespace
+
+double Print_Position_Sketch(DetailsPosition* position, std::FILE* print_list) {
+  if (position == nullptr || print_list == nullptr || !position->print_options.graphics) return 0.0;
+  const double scale = position->print_options.scale >= 0.001 ? position->print_options.scale : 0.0;
+  return Draw_Position_Sketch(position, scale, print_list, Drawing_File_Name.c_str());
+}
+
+void Print_Details_Input(DetailsPosition* p, std::FILE* list, int level, int additional) {
+  if (p == nullptr || list == nullptr) return;
+  Qlt_Printf(list, "%s╬HQuerschnitt\n"_cp, P);
+  if (p->buckling_kind && p->buckling_object != 0) {
+    PlateRecord plate;
+    Init_Plate(&plate);
+    Copy_Material(&p->girder.material, &plate.material);
+    plate.t = p->girder.t_w;
+    plate.l = p->girder.h;
+    Check_Plate(&plate, nullptr, 0, 0x60, "");
+    Qlt_Printf(list, "%sBeulfeld: ", P);
+    Print_Plate(&plate, list, 100, additional, "");
+  } else {
+    Qlt_Printf(list, "%sTräger: "_cp, P);
+    Print_Profile_Parameters(&p->girder, list, level > 1, additional, 0);
+    Qlt_Printf(list, "\n");
+  }
+  if (p->longitudinal_stiffeners) Print_Longitudinal_Stiffeners(p, list, level, additional);
+  Print_Transverse_Stiffeners(p, list, level, additional);
+  Print_Spacing(p, list);
+  if (p->crane_runway_flag && !p->transverse_loads.bottom_flange) {
+    Print_Crane_Runway(&p->crane_runway, 1, list, level, additional);
+  }
+  if (p->buckling_kind) {
+    BucklingPrintFacts facts{};
+    facts.buckling_kind = 1;
+    facts.single_plate = p->buckling_object != 0;
+    facts.box_girder = p->girder.type == 16;
+    facts.longitudinal_stiffeners = p->longitudinal_stiffeners;
+    for (int g = 0; g < 3; ++g) facts.stiffener_counts[g] = p->stiffener_groups[g].count;
+    facts.transverse_stiffeners = p->transverse_stiffeners;
+    facts.panel_length = p->transverse_spacing;
+    facts.load_on_bottom_flange = p->transverse_loads.bottom_flange;
+    facts.transverse_load = p->transverse_loads.F_z_Ed;
+    facts.bearing_length = p->transverse_loads.s_s;
+    facts.load_distance = p->transverse_loads.a_R;
+    Print_Buckling_Params(&p->buckling, &facts, list);
+  } else if (p->fatigue_kind) {
+    Print_Fatigue_Params(&p->fatigue, 1, p->crane_runway_flag ? &p->crane_runway : nullptr, list);
+  }
+  if (CurOb_Application_Number() == 181 && !p->print_options.design_values) return;
+  Qlt_Printf(list, "%s╬HBelastung\n"_cp, P);
+  const BucklingParams& b = p->buckling;
+  if (p->buckling_kind && p->buckling_object != 0 && b.method == kReducedStressMethod &&
+      b.given_stresses) {
+    Print_Given_Stresses(p, list);
+    return;
+  }
+  if (p->longitudinal_stiffeners && !p->biaxial) {
+    Qlt_Printf(list, "%sSchnittgrößen bezogen auf den %sversteiften Querschnitt:\n"_cp, P,
+               p->unstiffened_axis == 1 ? "un" : "");
+  }
+  Print_Load_Tables(p, list, level);
+  Print_Transverse_Loads(p, list, level, additional);
+}

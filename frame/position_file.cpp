@@ -1,0 +1,310 @@
+#include "frame/position_file.h"
+
+#include "base/codepage/codepage.h"
+#include "base/envlib/file_names.h"
+#include "base/envlib/program_state.h"
+#include "base/envlib/stored_record.h"
+#include "details/beulen/records/buckling_params.h"
+#include "details/ermued/records/crane_runway.h"
+#include "details/ermued/records/fatigue_params.h"
+#include "details/ermued/records/load_intro_params.h"
+#include "frame/input_check.h"
+#include "frame/new_position.h"
+#include "frame/position/load_tables.h"
+#include "frame/position/position_record.h"
+#include "frame/position/print_options.h"
+#include "frame/safe_save.h"
+#include "frame/startup_state.h"
+#include "nad/sets/active_set.h"
+#include "nad/sets/older_list.h"
+#include "platform/zuzivazevu/environment.h"
+#include "platform/zuzivazevu/message_box.h"
+#include "sections/material_record.h"
+#include "sections/profile_record.h"
+#include "sections/safety_factors.h"
+
+#include <cstdio>
+#include <string>
+
+int Position_File_Unreadable = 0;
+
+namespace {
+
+bool Put(std::FILE* stream, int written) { return written >= 0 && std::ferror(stream) == 0; }
+
+int Write_Section_Rows(std::FILE* s, const DetailsPosition* p) {
+  if (!Put(s, std::fprintf(s, " %d\n", kDetailsSectionVersion))) return 1;
+  if (!Put(s, std::fprintf(s, " %d %d %d %d %d\n", 0, p->result_file, p->crane_runway_flag,
+                           p->buckling_object, p->automatic_recalculation))) {
+    return 1;
+  }
+  if (!Put(s, std::fprintf(s, " %d %d %d %d %d %d\n", p->biaxial, 0, 0, 0, 0, 0))) return 1;
+  if (Write_Safety_Factors(s, &p->safety_factors) != 0) return 1;
+  if (Write_Material(s, &p->material) != 0) return 1;
+  if (Write_Crane_Runway(s, &p->crane_runway) != 0) return 1;
+  if (Write_Profile(s, &p->girder) != 0) return 1;
+  if (Write_Buckling_Params(s, &p->buckling) != 0) return 1;
+  if (Write_Fatigue_Params(s, &p->fatigue) != 0) return 1;
+  if (Write_Load_Introduction(s, &p->load_introduction) != 0) return 1;
+  if (Write_Load_Tables(s, const_cast<DetailsPosition*>(p)) != 0) return 1;
+  if (Write_Print_Options(s, &p->print_options) != 0) return 1;
+  if (!Put(s, std::fprintf(s, " %d %d\n", p->longitudinal_stiffeners, p->transverse_stiffeners))) {
+    return 1;
+  }
+  for (const StiffenerGroup& g : p->stiffener_groups) {
+    if (!Put(s, std::fprintf(s, " %d %lf %lf %d %lf\n", g.count, g.first_distance, g.spacing,
+                             g.side, g.further_value))) {
+      return 1;
+    }
+    if (Write_Profile(s, &g.section) != 0) return 1;
+  }
+  if (Write_Profile(s, &p->transverse_section) != 0) return 1;
+  if (!Put(s, std::fprintf(s, " %lf %lf %lf %lf\n", p->transverse_cut_out,
+                           p->transverse_weld_flange, p->transverse_weld_web,
+                           p->transverse_spacing))) {
+    return 1;
+  }
+  return std::ferror(s) == 0 ? 0 : 1;
+}
+
+// The adjustments of files older than the current version.
+void Adjust_Older_File(DetailsPosition* p, int v) {
+  if (v <= 14) {
+    CraneRunway& rail = p->crane_runway;
+    const double factor = p->fatigue_kind ? 0.875 : 0.75;
+    rail.wear = p->fatigue_kind ? 1 : 2;
+    if (rail.rail_kind == kRailFlatBar) rail.height = rail.worn_height / factor;
+    if (p->load_introduction_kind) p->crane_runway_flag = 1;
+  } else if (v <= 17) {
+    if (p->load_introduction_kind) p->crane_runway_flag = 1;
+  } else if (v == 18) {
+    if (p->load_introduction_kind && p->crane_runway_flag == 0) p->load_introduction.check_sls = 0;
+  }
+}
+
+int Read_Section_Rows(std::FILE* s, DetailsPosition* p, int v) {
+  int reserved = 0;
+  if (std::fscanf(s, "%d%d%d%d%d", &reserved, &p->result_file, &p->crane_runway_flag,
+                  &p->buckling_object, &p->automatic_recalculation) != 5) {
+    return 1;
+  }
+  int zeros[5];
+  if (std::fscanf(s, "%d%d%d%d%d%d", &p->biaxial, &zeros[0], &zeros[1], &zeros[2], &zeros[3],
+                  &zeros[4]) != 6) {
+    return 1;
+  }
+  if (Read_Safety_Factors(s, &p->safety_factors) != 0) return 1;
+  if (Read_Material(s, &p->material) != 0) return 1;
+  if (Read_Crane_Runway(s, &p->crane_runway, v) != 0) return 1;
+  if (Read_Profile(s, &p->girder) != 0) return 1;
+  BucklingOlderParts older{};
+  for (int g = 0; g < 3; ++g) {
+    StiffenerGroup& group = p->stiffener_groups[g];
+    older.groups[g] = {&group.count, &group.first_distance, &group.spacing, &group.section};
+  }
+  older.longitudinal_stiffeners = &p->longitudinal_stiffeners;
+  older.panel_length = &p->transverse_spacing;
+  older.transverse_stiffeners = &p->transverse_stiffeners;
+  older.transverse_section = &p->transverse_section;
+  if (Read_Buckling_Params(s, &p->buckling, v, &older) != 0) return 1;
+  if (v > 8 && Read_Fatigue_Params(s, &p->fatigue, v) != 0) return 1;
+  if (v > 9 && Read_Load_Introduction(s, &p->load_introduction, v) != 0) return 1;
+  if (Read_Load_Tables(s, p) != 0) return 1;
+  if (Read_Print_Options(s, &p->print_options) != 0) return 1;
+  if (v > 5) {
+    if (std::fscanf(s, "%d%d", &p->longitudinal_stiffeners, &p->transverse_stiffeners) != 2) {
+      return 1;
+    }
+    for (StiffenerGroup& g : p->stiffener_groups) {
+      if (std::fscanf(s, "%d%lf%lf%d", &g.count, &g.first_distance, &g.spacing, &g.side) != 4) {
+        return 1;
+      }
+      if (g.count < 0) return 1;
+      if (v > 6 && std::fscanf(s, "%lf", &g.further_value) != 1) return 1;
+      if (Read_Profile(s, &g.section) != 0) return 1;
+    }
+    if (Read_Profile(s, &p->transverse_section) != 0) return 1;
+  }
+  if (v > 6) {
+    if (std::fscanf(s, "%lf%lf", &p->transverse_cut_out, &p->transverse_weld_flange) != 2) {
+      return 1;
+    }
+    if (v > 20 && std::fscanf(s, "%lf", &p->transverse_weld_web) != 1) return 1;
+    if (v > 8 && std::fscanf(s, "%lf", &p->transverse_spacing) != 1) return 1;
+  }
+  Adjust_Older_File(p, v);
+  return 0;
+}
+
+// The national-annex entry behind the details section: older local values or the annex name.
+void Read_Annex_Entry(std::FILE* stream) {
+  const long start = std::ftell(stream);
+  if (Read_Local_NAD_Set(stream) != 0) {
+    Link_Position_NAD(Get_Current_NAD_Entry_Name());
+    return;
+  }
+  if (start >= 0) std::fseek(stream, start, SEEK_SET);
+  Read_Position_NAD_Name(stream);
+}
+
+void Show_Read_Error(const char* first_line) {
+  Init_Message();
+  Set_Message_Title("Lesefehler");
+  Fill_Message(first_line);
+  Fill_Message("Der Datenzustand wird auf");
+  Fill_Message("voreingestellte Werte gesetzt!");
+  Draw_Message();
+}
+
+int Write_Position_Contents(std::FILE* stream, DetailsPosition* p) {
+  if (Write_Details_Section(stream, p) != 0) return 1;
+  Write_Position_NAD(stream);
+  return std::ferror(stream) == 0 ? 0 : 1;
+}
+
+// The export file in TEMP; empty without TEMP. Without a detail kind only the directory.
+std::string Export_File_Name(const DetailsPosition* p) {
+  const char* temp = KVXGetEnv("TEMP");
+  if (temp == nullptr || *temp == '\0') return std::string();
+  std::string name = temp;
+  if (p->buckling_kind) {
+    name += "/Z7-VORX4#export.dat";
+  } else if (p->load_introduction_kind) {
+    name += "/Z7-VORX6#export.dat";
+  } else if (p->fatigue_kind) {
+    name += "/Z7-VORX4#export.dat";
+  }
+  return name;
+}
+
+}  // namespace
+
+int Write_Details_Section(std::FILE* stream, DetailsPosition* position) {
+  if (stream == nullptr || position == nullptr) return 1;
+  Check_Details_Input(position, nullptr, 0, 0);
+  return Write_Section_Rows(stream, position);
+}
+
+int Read_Details_Section(std::FILE* stream, DetailsPosition* position) {
+  if (stream == nullptr || position == nullptr) return 1;
+  Reset_Details_Position(position);
+  int v = 0;
+  if (std::fscanf(stream, "%d", &v) != 1) return 1;
+  if (v < 0) {
+    New_Details_Position(position);
+    Check_Details_Input(position, nullptr, 0, 0);
+    return 0;
+  }
+  if (!Check_Record_Version(v, kDetailsSectionVersion, Import_Mode_Flag)) return 1;
+  if (Read_Section_Rows(stream, position, v) != 0) return 1;
+  Check_Details_Input(position, nullptr, 0, 0);
+  return 0;
+}
+
+int Read_Position_File() {
+  DetailsPosition* p = &Current_Position;
+  Position_File_Unreadable = 0;
+  std::FILE* file = Open_Prefixed_File(Position_File_Name, "r");
+  if (file == nullptr) {
+    if (Prefixed_File_Exists(Position_File_Name)) {
+      // The file is there but cannot be opened: a read error, not a new position.
+      if (Refresh_Mode_Flag) return 1;
+      Show_Read_Error("Die Eingabedaten können nicht gelesen werden!"_cp);
+      New_Details_Position(p);
+      Position_File_Unreadable = 1;
+    } else {
+      Reset_Details_Position(p);
+    }
+  } else {
+    if (Read_Details_Section(file, p) != 0) {
+      if (Refresh_Mode_Flag) {
+        std::fclose(file);
+        return 1;
+      }
+      Show_Read_Error("Die Eingabedaten können nicht gelesen werden!"_cp);
+      New_Details_Position(p);
+      Position_File_Unreadable = 1;
+    }
+    Read_Annex_Entry(file);
+    std::fclose(file);
+  }
+  if (!Refresh_Mode_Flag) Load_Form_From_Position(p);
+  return 0;
+}
+
+int Save_Position_File() {
+  const char* path = Prefixed_Name(Position_File_Name);
+  if (path == nullptr) return 1;
+  const std::string target = path;
+  if (Position_File_Unreadable) {
+    // Keep the file that could not be read beside the new one.
+    const std::string copy = target + ".unreadable";
+    std::FILE* in = std::fopen(target.c_str(), "rb");
+    if (in != nullptr) {
+      int failed = Save_File_Safely(copy.c_str(), [in](std::FILE* out) {
+        char buffer[4096];
+        std::size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
+          if (std::fwrite(buffer, 1, n, out) != n) return 1;
+        }
+        return std::ferror(in) ? 1 : 0;
+      });
+      std::fclose(in);
+      if (failed) return 1;
+    }
+  }
+  DetailsPosition* p = &Current_Position;
+  int result = Save_File_Safely(target.c_str(),
+                                [p](std::FILE* out) { return Write_Position_Contents(out, p); });
+  if (result == 0) Position_File_Unreadable = 0;
+  return result;
+}
+
+void Export_Position() {
+  DetailsPosition* p = &Current_Position;
+  Store_Form_In_Position(p);
+  const std::string name = Export_File_Name(p);
+  if (name.empty()) {
+    PrintMessage("%s", "Die Daten können nicht exportiert werden!"_cp);
+  } else if (Save_File_Safely(name.c_str(), [p](std::FILE* out) {
+               return Write_Position_Contents(out, p);
+             }) != 0) {
+    PrintMessage("%s", "Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!"_cp);
+  } else {
+    PrintMessage("%s", "Die Daten wurden erfolgreich exportiert.");
+  }
+  Load_Form_From_Position(p);
+}
+
+void Import_Position() {
+  DetailsPosition* p = &Current_Position;
+  Store_Form_In_Position(p);
+  const std::string name = Export_File_Name(p);
+  std::FILE* file = name.empty() ? nullptr : std::fopen(name.c_str(), "r");
+  if (name.empty()) {
+    PrintMessage("%s", "Die Daten können nicht importiert werden!"_cp);
+  } else if (file == nullptr) {
+    PrintMessage("%s", "Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!"_cp);
+  } else {
+    Import_Mode_Flag = 1;
+    if (Read_Details_Section(file, p) != 0) {
+      Show_Read_Error("Die Daten können nicht gelesen werden!"_cp);
+      New_Details_Position(p);
+    } else {
+      Load_Form_From_Position(p);
+      Refresh_After_Input();
+      Store_Form_In_Position(p);
+      PrintMessage("%s", "Die Daten wurden erfolgreich importiert.");
+    }
+    Read_Annex_Entry(file);
+    std::fclose(file);
+  }
+  Load_Form_From_Position(p);
+}
+
+// not built yet: the page units of the register pages. Until the pages exist the position is
+// always held in position units, so there is nothing to convert.
+void Load_Form_From_Position(DetailsPosition*) {}
+
+// not built yet: see Load_Form_From_Position.
+void Store_Form_In_Position(DetailsPosition*) {}

@@ -1,0 +1,60 @@
+#include "frame/result_file.h"
+
+#include "base/codepage/codepage.h"
+#include "nad/designations/norm_designations.h"
+#include "platform/zuzivazevu/environment.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+int Write_Buckling_Result_File(const char* path, const CombinationResult* rows, int count,
+                               int precondition_check, const char* version, const char* when) {
+  if (path == nullptr) return 1;
+  std::FILE* file = std::fopen(path, "w");
+  if (file == nullptr) return 1;
+  const bool column = count > 0 && precondition_check != 0;
+  std::string text;
+  auto add = [&text](const char* cp850) { text += cp850; };
+  char line[128];
+  add("# details - Ergebnisdatei der Beulnachweise\n"_cp);
+  std::snprintf(line, sizeof line, "# Z7-VORX4 - Beulnachweise (%s)\n", version ? version : "");
+  add(line);
+  std::snprintf(line, sizeof line, "# Berechnungsergebnisse (%s)\n", when ? when : "");
+  add(line);
+  add("#  Lk     U    ");
+  if (column) add(" Vorauss.");
+  add("\n#  --    ---   ");
+  if (column) add(" erfüllt"_cp);
+  add("\n");
+  for (int i = 0; rows != nullptr && i < count; ++i) {
+    std::snprintf(line, sizeof line, "   %-4d", i + 1);
+    add(line);
+    if (rows[i].u > 0.001) {
+      std::snprintf(line, sizeof line, "%7.3lf", rows[i].u);
+      add(line);
+    } else {
+      add("  ---   ");
+    }
+    if (column) add(rows[i].preconditions ? "   nein " : "    ja  ");
+    add("\n");
+  }
+  const std::string windows = Cp850_To_Cp1252(text);
+  bool ok = std::fwrite(windows.data(), 1, windows.size(), file) == windows.size();
+  ok = std::fclose(file) == 0 && ok;
+  return ok ? 0 : 1;
+}
+
+int Write_Buckling_Result_File_In_Temp(const CombinationResult* rows, int count,
+                                       int precondition_check) {
+  const char* temp = std::getenv("TEMP");
+  if (temp == nullptr || *temp == '\0') return 1;
+  std::string path = std::string(temp) + "/beulres.dat";
+  const char* version = Read_Version_File("Z7-VORX1");
+  std::time_t now = std::time(nullptr);
+  std::string when = std::ctime(&now);
+  if (!when.empty() && when.back() == '\n') when.pop_back();
+  return Write_Buckling_Result_File(path.c_str(), rows, count, precondition_check,
+                                    version ? version : "", when.c_str());
+}

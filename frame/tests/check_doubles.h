@@ -1,0 +1,17 @@
+// Test doubles of the checks that are not built yet, linked into the frame tests in place of
+// their stand-ins: the buckling check of a combination takes its results from a table the test
+// fills, and the profile check and section values accept every profile.
+#pragma once
+
+#include "frame/position/combination_result.h"
+
+#include <vector>
+
+struct BucklingDouble {
+  std::vector<CombinationResult> rows;  // the result of combination i (from 0), or of stress row i
+  std::vector<int> failed;              // non-zero: the check of i could not be carried out
+  int calls = 0;
+};
+
+// The table the double reads; reset it in every test that calculates.
+BucklingDouble& Buckling_Double();

@@ -1,0 +1,140 @@
+#include "frame/input_check.h"
+#include "frame/preconditions.h"
+
+#include "base/envlib/program_state.h"
+#include "connections/fastener.h"
+#include "frame/new_position.h"
+#include "frame/position/position_record.h"
+#include "testing/golden.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using testing_support::Read_Whole_File;
+using testing_support::TempDir;
+
+// Runs the function with a print list in a temporary file and gives what it wrote.
+template <typename Call>
+std::string Printed(Call call) {
+  TempDir dir;
+  std::string path = dir.file("list.qlt");
+  std::FILE* list = std::fopen(path.c_str(), "w");
+  call(list);
+  std::fclose(list);
+  std::string bytes;
+  Read_Whole_File(path, bytes);
+  return bytes;
+}
+
+class InputCheck : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Refresh_Mode_Flag = 1;
+    New_Details_Position(&p_);
+  }
+  void TearDown() override {
+    Release_Details_Position(&p_);
+    Refresh_Mode_Flag = 0;
+  }
+  // The position as one of the fatigue kind with a crane runway on a welded I-girder.
+  void Make_Fatigue_Runway() {
+    p_.buckling_kind = 0;
+    p_.fatigue_kind = 1;
+    p_.crane_runway_flag = 1;
+    p_.girder.source = 0;
+    p_.girder.type = 4;
+    p_.girder.b_fo = p_.girder.b_fu = 300.0;
+    p_.crane_runway.rail_kind = kRailFlatBar;
+    p_.crane_runway.connection = kRailShearFixed;
+    p_.crane_runway.fixing = 1;
+    p_.crane_runway.crane_class = 2;
+  }
+  DetailsPosition p_{};
+};
+
+TEST_F(InputCheck, ANewBucklingPositionIsUsable) {
+  EXPECT_EQ(Check_Details_Input(&p_, nullptr, 1, 0), 0);
+}
+
+TEST_F(InputCheck, StiffenerCountsAreClampedBySingleStatePanelOrGirder) {
+  struct Case { int object; int given; int kept; } cases[] = {{1, 20, 15}, {0, 8, 5}, {0, 4, 4}};
+  for (const Case& c : cases) {
+    p_.buckling_object = c.object;
+    p_.longitudinal_stiffeners = 1;
+    p_.stiffener_groups[0].count = c.given;
+    Check_Details_Input(&p_, nullptr, 0, 0);
+    EXPECT_EQ(p_.stiffener_groups[0].count, c.kept) << c.given;
+  }
+}
+
+TEST_F(InputCheck, ABucklingPanelWithoutLengthStops) {
+  p_.transverse_spacing = 0.0;
+  std::string list = Printed([&](std::FILE* f) { EXPECT_EQ(Check_Details_Input(&p_, f, 1, 0), 1); });
+  EXPECT_NE(list.find("Fehler Quersteifen: Abstand der Quersteifen"), std::string::npos);
+}
+
+TEST_F(InputCheck, ARailFootWiderThanTheFlangeIsAnErrorBeyondATolerance) {
+  Make_Fatigue_Runway();
+  p_.crane_runway.foot_width = 300.0005;
+  std::string list = Printed([&](std::FILE* f) { Check_Details_Input(&p_, f, 1, 0); });
+  EXPECT_DOUBLE_EQ(p_.crane_runway.foot_width, 300.0);
+  EXPECT_EQ(list.find("Schienenbreite"), std::string::npos);
+  p_.crane_runway.foot_width = 300.002;
+  list = Printed([&](std::FILE* f) { EXPECT_EQ(Check_Details_Input(&p_, f, 1, 0), 1); });
+  EXPECT_NE(list.find("Schienenbreite gr\x94\xE1" "er als Tr\x84gerflanschbreite"), std::string::npos);
+}
+
+TEST_F(InputCheck, ARailOfATableKindWithoutASizeIsAnInputError) {
+  Make_Fatigue_Runway();
+  p_.crane_runway.rail_kind = kRailFormA;
+  p_.crane_runway.rail_size = -1;
+  EXPECT_EQ(Check_Details_Input(&p_, nullptr, 0, 0), 1);
+}
+
+TEST_F(InputCheck, ACutOutIsRaisedToTheWeldCornerOnlyWhenGiven) {
+  Make_Fatigue_Runway();
+  p_.crane_runway_flag = 0;
+  p_.girder.a_o = p_.girder.a_u = 5.0;
+  p_.transverse_stiffeners = 1;
+  for (double given : {0.05, 0.2}) {
+    p_.transverse_cut_out = given;
+    Check_Details_Input(&p_, nullptr, 0, 0);
+    EXPECT_DOUBLE_EQ(p_.transverse_cut_out, given < 0.1 ? 0.05 : 1.41421356237309504880 * 5.0);
+  }
+}
+
+TEST(BoltSpacing, EdgeDistancesAndPitchesAgainstTheHole) {
+  Fastener bolt;
+  Init_Fastener(&bolt);
+  bolt.kind = 0;
+  bolt.d = 20.0;
+  bolt.nominal_clearance = 2.0;  // d0 = 22: e >= 33, p >= 55
+  struct Case { double e, p; int failed; } cases[] = {
+      {33.0, 0.0, 0}, {32.9, 0.0, 1}, {0.0, 55.0, 0}, {0.0, 54.9, 1}, {0.005, 0.0, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(Check_Bolt_Spacing(&bolt, c.e, c.p, nullptr, 0, nullptr, 1), c.failed) << c.e << " " << c.p;
+  }
+  std::string list = Printed([&](std::FILE* f) { Check_Bolt_Spacing(&bolt, 32.0, 0.0, f, 0, "horizontal:", 2); });
+  EXPECT_NE(list.find("horizontal: \xCEte\xCE\\2\xCEr = 32.0 mm"), std::string::npos);
+  bolt.kind = 1;
+  EXPECT_EQ(Check_Bolt_Spacing(&bolt, 50.0, 0.0, nullptr, 0, nullptr, 1), 1);
+}
+
+TEST_F(InputCheck, PreconditionsOfAPlainPanelAndOfALoadIntroductionWithoutChecks) {
+  EXPECT_EQ(Print_Preconditions(&p_, nullptr), 0);
+  std::string list = Printed([&](std::FILE* f) { EXPECT_EQ(Print_Preconditions(&p_, f), 1); });
+  EXPECT_NE(list.find(" Voraussetzung: Das Blechfeld ist starr gelagert.\n"), std::string::npos);
+  EXPECT_EQ(list.find("Voraussetzung", list.find("Voraussetzung") + 1), std::string::npos);
+  p_.buckling_kind = 0;
+  p_.load_introduction_kind = 1;
+  p_.load_introduction.check_transverse = 0;
+  p_.crane_runway_flag = 0;
+  list = Printed([&](std::FILE* f) { EXPECT_EQ(Print_Preconditions(&p_, f), 0); });
+  EXPECT_EQ(list.find("Voraussetzung"), std::string::npos);
+}
+
+}  // namespace

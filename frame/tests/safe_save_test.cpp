@@ -1,0 +1,65 @@
+#include "frame/safe_save.h"
+
+#include "testing/golden.h"
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using testing_support::Read_Whole_File;
+using testing_support::TempDir;
+
+int Files_In(const std::string& directory) {
+  int count = 0;
+  DIR* dir = opendir(directory.c_str());
+  while (dirent* entry = readdir(dir)) {
+    if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..") ++count;
+  }
+  closedir(dir);
+  return count;
+}
+
+void Write_Old(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "w");
+  std::fputs("old contents\n", file);
+  std::fclose(file);
+}
+
+TEST(SafeSave, ReplacesTheFileAfterACompleteWrite) {
+  TempDir dir;
+  std::string path = dir.file("A_01.INP");
+  Write_Old(path);
+  EXPECT_EQ(Save_File_Safely(path.c_str(), [](std::FILE* f) { return std::fputs("new\n", f) < 0; }), 0);
+  std::string bytes;
+  ASSERT_TRUE(Read_Whole_File(path, bytes));
+  EXPECT_EQ(bytes, "new\n");
+  EXPECT_EQ(Files_In(dir.path()), 1);
+}
+
+TEST(SafeSave, AFailedWriterLeavesTheOldFileAndNoTemporaryFile) {
+  TempDir dir;
+  std::string path = dir.file("A_01.INP");
+  Write_Old(path);
+  EXPECT_EQ(Save_File_Safely(path.c_str(), [](std::FILE* f) {
+              std::fputs("half", f);
+              return 1;
+            }),
+            1);
+  std::string bytes;
+  ASSERT_TRUE(Read_Whole_File(path, bytes));
+  EXPECT_EQ(bytes, "old contents\n");
+  EXPECT_EQ(Files_In(dir.path()), 1);
+}
+
+TEST(SafeSave, AMissingDirectoryIsAFailure) {
+  TempDir dir;
+  std::string path = dir.file("sub/none.INP");
+  EXPECT_EQ(Save_File_Safely(path.c_str(), [](std::FILE*) { return 0; }), 1);
+}
+
+}  // namespace
