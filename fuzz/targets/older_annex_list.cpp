@@ -9,6 +9,7 @@
 #include <string>
 
 #include "fuzz/fuzz_input.h"
+#include "nad/sets/active_set.h"
 #include "nad/sets/older_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -8,9 +8,9 @@
 #include "viewer/print_list_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  PrintListDocument document;
+  print_list_view::PrintListDocument document;
   std::string error;
-  const bool read = Parse_Print_List(
+  const bool read = print_list_view::Parse_Print_List(
       std::string_view(reinterpret_cast<const char*>(data), size), &document, &error);
   Fuzz_Check(read || !error.empty(), "a failed read without a reason");
   return 0;
