@@ -3,6 +3,8 @@
 #include <stdlib.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 unsigned FuzzInput::Take_Byte() {
   if (size_ == 0) return 0;
@@ -38,9 +40,24 @@ void Fuzz_Check(bool holds, const char* what) {
   std::abort();
 }
 
+namespace {
+
+const char* work_folder = nullptr;
+
+void Remove_Work_Folder() {
+  std::error_code ignored;
+  if (work_folder != nullptr) std::filesystem::remove_all(work_folder, ignored);
+}
+
+}  // namespace
+
 const char* Fuzz_Work_Folder() {
-  static char folder[] = "/tmp/details-fuzz-XXXXXX";
-  static const bool made = mkdtemp(folder) != nullptr;
+  // In memory where the system offers it: the path-based targets write a file per input.
+  static char in_memory[] = "/dev/shm/details-fuzz-XXXXXX";
+  static char on_disk[] = "/tmp/details-fuzz-XXXXXX";
+  static char* const folder = mkdtemp(in_memory) != nullptr ? in_memory : mkdtemp(on_disk);
+  work_folder = folder;
+  static const bool made = folder != nullptr && std::atexit(Remove_Work_Folder) == 0;
   if (!made) Fuzz_Check(false, "no work folder");
   return folder;
 }

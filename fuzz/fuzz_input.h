@@ -60,8 +60,8 @@ class SinkStream {
 // keeps the input as a finding and the replay test fails.
 void Fuzz_Check(bool holds, const char* what);
 
-// A folder of this process for the files that path-based readers take (made once, left for the
-// system's cleaning of temporary files); the text ends without "/".
+// A folder of this process for the files that path-based readers take (made once in /dev/shm,
+// or in /tmp without it; removed when the process ends normally); the text ends without "/".
 const char* Fuzz_Work_Folder();
 // Writes the bytes to the file (made or replaced) at the path; ends the run when that fails.
 void Write_Fuzz_File(const char* path, const std::uint8_t* data, std::size_t size);
