@@ -203,11 +203,11 @@ void Print_Transverse_Loads(const DetailsPosition* p, std::FILE* list, int level
   } else if (!runway && li_kind) {
     switch (li.load_kind) {
       case kLoadGirderCrossing:
-        Qlt_Printf(list, " aus einem Lastträger (Trägerkreuzung)"_cp);
+        Qlt_Printf(list, "%s", " aus einem Lastträger (Trägerkreuzung)"_cp);
         Print_Profile_Parameters(&li.load_bearer, list, level > 1, additional, 0);
         break;
       case kLoadWeldedPlate:
-        Qlt_Printf(list, " aus einem aufgeschweißten Blech\n"_cp);
+        Qlt_Printf(list, "%s", " aus einem aufgeschweißten Blech\n"_cp);
         Qlt_Printf(list, "%sBlechdicke t╬\\p╬r = %.1lf mm,  Schweißnahtdicke a╬\\w╬r = %.1lf mm\n"_cp, P,
                    li.bearer_plate_thickness, li.bearer_weld_throat);
         break;

@@ -1,6 +1,10 @@
 #include "fuzz/fuzz_input.h"
 
+#include <stdlib.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 unsigned FuzzInput::Take_Byte() {
   if (size_ == 0) return 0;
@@ -34,4 +38,33 @@ void Fuzz_Check(bool holds, const char* what) {
   if (holds) return;
   std::fprintf(stderr, "fuzz check failed: %s\n", what);
   std::abort();
+}
+
+namespace {
+
+const char* work_folder = nullptr;
+
+void Remove_Work_Folder() {
+  std::error_code ignored;
+  if (work_folder != nullptr) std::filesystem::remove_all(work_folder, ignored);
+}
+
+}  // namespace
+
+const char* Fuzz_Work_Folder() {
+  // In memory where the system offers it: the path-based targets write a file per input.
+  static char in_memory[] = "/dev/shm/details-fuzz-XXXXXX";
+  static char on_disk[] = "/tmp/details-fuzz-XXXXXX";
+  static char* const folder = mkdtemp(in_memory) != nullptr ? in_memory : mkdtemp(on_disk);
+  work_folder = folder;
+  static const bool made = folder != nullptr && std::atexit(Remove_Work_Folder) == 0;
+  if (!made) Fuzz_Check(false, "no work folder");
+  return folder;
+}
+
+void Write_Fuzz_File(const char* path, const std::uint8_t* data, std::size_t size) {
+  std::FILE* file = std::fopen(path, "wb");
+  Fuzz_Check(file != nullptr, "a work file cannot be made");
+  const bool written = size == 0 || std::fwrite(data, 1, size, file) == size;
+  Fuzz_Check(std::fclose(file) == 0 && written, "a work file cannot be written");
 }

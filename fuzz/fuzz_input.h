@@ -59,3 +59,9 @@ class SinkStream {
 // Ends the run with a message when a property of the reader does not hold, so that libFuzzer
 // keeps the input as a finding and the replay test fails.
 void Fuzz_Check(bool holds, const char* what);
+
+// A folder of this process for the files that path-based readers take (made once in /dev/shm,
+// or in /tmp without it; removed when the process ends normally); the text ends without "/".
+const char* Fuzz_Work_Folder();
+// Writes the bytes to the file (made or replaced) at the path; ends the run when that fails.
+void Write_Fuzz_File(const char* path, const std::uint8_t* data, std::size_t size);

@@ -152,7 +152,7 @@ void Print_Plate(const PlateRecord* plate, std::FILE* print_list, int flags,
       Qlt_Printf(print_list, "\n%s", Print_Line_Prefix);
     else
       Qlt_Printf(print_list, "%s", next());
-    Qlt_Printf(print_list, "Betongüte "_cp);
+    Qlt_Printf(print_list, "%s", "Betongüte "_cp);
     _Print_Concrete_Material(&plate->material, print_list, computational_parameters);
   } else {
     Qlt_Printf(print_list, "\n");

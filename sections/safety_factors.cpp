@@ -49,7 +49,10 @@ void Print_Zero_Factor(std::FILE* list, const char* symbol, double replacement) 
   if (!list) return;
   char value[40];
   std::snprintf(value, sizeof value, "%.2lf", replacement);
-  const std::string gamma = std::string("└╬\\"_cp) + symbol + "╬r"_cp;
+  // The markup texts as constants of their own: clang 14 crashes on them inside one expression.
+  const char* const opening = "└╬\\"_cp;
+  const char* const closing = "╬r"_cp;
+  const std::string gamma = std::string(opening) + symbol + closing;
   const std::string message = "Teilsicherheitsbeiwert " + gamma + " = 0, angesetzt: " + gamma +
                               " = " + value + " (nationaler Anhang, EN 1993)";
   Print_Red_Line(list, message.c_str());

@@ -1,6 +1,7 @@
 #include "viewer/print_list_reader.h"
 
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -97,6 +98,17 @@ std::vector<double> Numbers(const std::string& line, int number, std::size_t cou
   return values;
 }
 
+// A number of the list taken as an int (cut towards zero); one beyond the range of int is no
+// whole number the list can mean.
+int Whole_Number(double v, int line) {
+  if (!(v >= static_cast<double>(INT_MIN) && v <= static_cast<double>(INT_MAX))) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f", v);
+    throw ReadError{line, "keine ganze Zahl: "_cp + std::string(text)};
+  }
+  return static_cast<int>(v);
+}
+
 double Length(double v, int line) {
   if (std::fabs(v) > kLargestLength) throw ReadError{line, "Wert außerhalb der Seite"_cp};
   return v;
@@ -105,7 +117,7 @@ double Length(double v, int line) {
 // "unit value" of a head line.
 double Unit_Value(const std::string& line, int number, int* unit = nullptr) {
   const std::vector<double> v = Numbers(line, number, 2);
-  if (unit) *unit = static_cast<int>(v[0]);
+  if (unit) *unit = Whole_Number(v[0], number);
   return Length(v[1], number);
 }
 
@@ -156,7 +168,8 @@ ParagraphFormat Read_Head(Lines& lines) {
   // Lines of head callbacks: the writers of this program never set them.
   if ((f.flags & 0x3) != 0)
     throw ReadError{lines.number(), "Absatzkopf mit unbekannten Zeilen"_cp};
-  f.style = static_cast<int>(Next_Numbers(lines, "einem Absatzkopf"_cp, 1)[0]);
+  const double style = Next_Numbers(lines, "einem Absatzkopf"_cp, 1)[0];
+  f.style = Whole_Number(style, lines.number());
   if ((f.flags & 0x10) != 0)
     f.space_before = Next_Unit_Value(lines, "einem Absatzkopf"_cp);
   if ((f.flags & 0x20) != 0) {
@@ -297,7 +310,7 @@ void Read_Table(Lines& lines, PrintListDocument& d) {
   if (layout[0] < 0 || layout[0] > 10 || layout[1] < 0 || layout[1] > 10)
     throw ReadError{lines.number(), "Tabellenkopf falsch"_cp};
   const int header_lines = static_cast<int>(layout[0] + layout[1]);
-  const int rule_count = layout.size() >= 5 ? static_cast<int>(layout[4]) : 0;
+  const int rule_count = layout.size() >= 5 ? Whole_Number(layout[4], lines.number()) : 0;
   if (rule_count < 0 || rule_count > 1000) throw ReadError{lines.number(), "Anzahl der Linien falsch"_cp};
   if (rule_count > 0) {
     t.rules = Next_Numbers(lines, "einer Tabelle"_cp, 0, true);
@@ -348,7 +361,7 @@ void Read_Graphic(Lines& lines, PrintListDocument& d) {
     flags = static_cast<long>(mode_line[1]);
     k = 2;
   }
-  const int mode = static_cast<int>(mode_line[k]);
+  const int mode = Whole_Number(mode_line[k], lines.number());
   std::vector<double> extent(mode_line.begin() + static_cast<long>(k) + 1, mode_line.end());
   if (extent.empty()) {
     if ((flags & 0x10000) != 0) Next_Numbers(lines, "einer Grafik"_cp, 4);

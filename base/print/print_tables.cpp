@@ -296,7 +296,10 @@ void QltTabelle(std::FILE* print_list, int n, int m, PrintTableColumn* columns,
   }
   const auto groups = Title_Groups(cols);
   bool has_titles = false;
-  for (const auto& [first, count] : groups) {
+  for (const auto& group : groups) {
+    // Plain copies: clang 14 cannot capture structured bindings in a lambda.
+    const int first = group.first;
+    const int count = group.second;
     if (!Is_Title(cols[first].given.title)) continue;
     has_titles = true;
     const int title_width = Text_Print_Width(cols[first].given.title);

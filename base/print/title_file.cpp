@@ -13,9 +13,9 @@ namespace {
 constexpr std::size_t kNumberLength = 6;
 constexpr std::size_t kTitleLength = 50;
 
-// Reads one whole line (without its line feed); false at the end of the file. A line longer
-// than the reader keeps is consumed to its end all the same, so the next read starts at the
-// next line.
+// Reads one whole line (without its line end, line feed or carriage return and line feed);
+// false at the end of the file. A line longer than the reader keeps is consumed to its end all
+// the same, so the next read starts at the next line.
 bool Read_Line(std::FILE* file, std::string& line) {
   line.clear();
   int c = std::fgetc(file);
@@ -24,6 +24,8 @@ bool Read_Line(std::FILE* file, std::string& line) {
     line += static_cast<char>(c);
     c = std::fgetc(file);
   }
+  // Title files written on DOS and Windows end their lines with a carriage return too.
+  if (!line.empty() && line.back() == '\r') line.pop_back();
   return true;
 }
 

@@ -17,7 +17,12 @@ class PartWriter {
   explicit PartWriter(std::FILE* stream) : stream_(stream) {}
   template <class... Args>
   void operator()(const char* format, Args... args) {
-    if (std::fprintf(stream_, format, args...) < 0) failed_ = true;
+    // A text without values is written as it stands (no format to interpret).
+    if constexpr (sizeof...(Args) == 0) {
+      if (std::fputs(format, stream_) < 0) failed_ = true;
+    } else {
+      if (std::fprintf(stream_, format, args...) < 0) failed_ = true;
+    }
   }
   int result() const { return failed_ || std::ferror(stream_) ? 1 : 0; }
 

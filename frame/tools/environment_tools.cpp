@@ -94,6 +94,27 @@ bool Variable_Set(const char* name) {
 
 }  // namespace
 
+void Read_Component_Result(std::FILE* in, ComponentRecord* record) {
+  record->archive_flag = 0;
+  record->archive_path[0] = '\0';
+  int first = 0, second = 0;
+  if (std::fscanf(in, "%d%d", &first, &second) == 2) {
+    record->first_number = first;
+    record->second_number = second;
+  }
+  Read_Field(in, record->name, 40);
+  Read_Field(in, record->second_text, 40);
+  Read_Field(in, record->third_text, 40);
+  Read_Field(in, record->base_path, 260);
+  Read_Field(in, record->fifth_text, 40);
+  Read_Field(in, record->sixth_text, 40);
+  int flag = 0;
+  if (std::fscanf(in, "%d", &flag) == 1) {
+    record->archive_flag = flag;
+    if (flag != 0) Read_Field(in, record->archive_path, 260);
+  }
+}
+
 ComponentRecord* Select_Component(int mode) {
   const std::string result_file = Environment_File("TEMP", "/Kompix.tmp");
   // A result of an earlier run is never taken for this one.
@@ -103,24 +124,7 @@ ComponentRecord* Select_Component(int mode) {
   std::FILE* in = std::fopen(Cp850_To_Utf8(result_file).c_str(), "r");
   if (in == nullptr) return nullptr;
 
-  component.archive_flag = 0;
-  component.archive_path[0] = '\0';
-  int first = 0, second = 0;
-  if (std::fscanf(in, "%d%d", &first, &second) == 2) {
-    component.first_number = first;
-    component.second_number = second;
-  }
-  Read_Field(in, component.name, 40);
-  Read_Field(in, component.second_text, 40);
-  Read_Field(in, component.third_text, 40);
-  Read_Field(in, component.base_path, 260);
-  Read_Field(in, component.fifth_text, 40);
-  Read_Field(in, component.sixth_text, 40);
-  int flag = 0;
-  if (std::fscanf(in, "%d", &flag) == 1) {
-    component.archive_flag = flag;
-    if (flag != 0) Read_Field(in, component.archive_path, 260);
-  }
+  Read_Component_Result(in, &component);
   std::fclose(in);
   Remove_File_Cp850(result_file);
   return &component;

@@ -6,6 +6,8 @@
 // While a selection or plan tool has its window open, a wait box stands on the screen.
 #pragma once
 
+#include <cstdio>
+
 // The result of the last component selection.
 struct ComponentRecord {
   int first_number = 0;
@@ -24,6 +26,11 @@ struct ComponentRecord {
 // the tool did not run, wrote no result or TEMP is unknown. The result file "Kompix.tmp" in TEMP
 // is removed before the tool starts and after it was read.
 ComponentRecord* Select_Component(int mode);
+
+// Reads a result file of the component selection into the record: the two numbers, the six
+// «texts», the archive flag and, when it is set, the archive path. The archive flag and path are
+// cleared first; other fields the file lacks keep their values.
+void Read_Component_Result(std::FILE* in, ComponentRecord* record);
 
 // Runs the plan-editing tool with one or two argument texts and waits until its window closes;
 // 1, or 0 when it was not started.

@@ -152,19 +152,14 @@ int Run_Force_Selection_Tool(const char* exchange_file, int a, int b, int c, int
   return Run_Tool_With_Wait_Box(kForceSelection, arguments);
 }
 
-int Import_Force_Sets(const ComponentRecord* component, int a, int b, int c, int d) {
-  std::FILE* in = Run_Tool_For_Component(component, a, b, c, d, 0, nullptr);
-  if (in == nullptr) return 0;
+int Read_Force_Sets_Result(std::FILE* in, int values_asked) {
+  Free_Force_Import();
   int version = 0, sets = 0, values = 0;
   const bool head = std::fscanf(in, " V:%d", &version) == 1 &&
                     std::fscanf(in, "%d%d", &sets, &values) == 2 && sets > 0 && values > 0;
-  if (!head || !Counts_Acceptable(sets, values, std::popcount(static_cast<unsigned>(b) & 63u))) {
-    std::fclose(in);
-    return 0;
-  }
+  if (!head || !Counts_Acceptable(sets, values, values_asked)) return 0;
   state.values_per_set = values;
   if (!Read_Sets(in, sets, values)) {
-    std::fclose(in);
     Free_Force_Import();
     return 0;
   }
@@ -179,24 +174,23 @@ int Import_Force_Sets(const ComponentRecord* component, int a, int b, int c, int
     for (ForceSet& set : state.sets)
       for (int k = 2; ok && k < 7; ++k) ok = Read_Text(in, set, k);
   }
+  return sets;
+}
+
+int Import_Force_Sets(const ComponentRecord* component, int a, int b, int c, int d) {
+  std::FILE* in = Run_Tool_For_Component(component, a, b, c, d, 0, nullptr);
+  if (in == nullptr) return 0;
+  const int sets = Read_Force_Sets_Result(in, std::popcount(static_cast<unsigned>(b) & 63u));
   std::fclose(in);
   return sets;
 }
 
 int Import_Force_Sets(int a, int b, int c, int d) { return Import_Force_Sets(nullptr, a, b, c, d); }
 
-std::pair<int, int> Import_BeamCutMultiResults0(const ComponentRecord* component, int a, int b,
-                                                int c, int d, int n,
-                                                const char* const* cut_arguments) {
-  if (n > kMaxCuts) {
-    std::printf("Import_BeamCutMultiResults0: n=%d ? to much :-(\n", n);
-    return {0, 0};
-  }
-  if (n <= 0) return {0, 0};
-  std::FILE* in = Run_Tool_For_Component(component, a, b, c, d, n, cut_arguments);
-  if (in == nullptr) return {0, 0};
+std::pair<int, int> Read_Cut_Results(std::FILE* in, int n) {
+  if (n <= 0 || n > kMaxCuts) return {0, 0};
+  Free_Force_Import();
   auto fail = [&]() {
-    std::fclose(in);
     Free_Force_Import();
     return std::pair<int, int>{0, 0};
   };
@@ -220,8 +214,22 @@ std::pair<int, int> Import_BeamCutMultiResults0(const ComponentRecord* component
   state.values_per_set = 6 * n;
   if (!Read_Sets(in, sets, 6 * n)) return fail();
   state.success = 1;
-  std::fclose(in);
   return {1, sets};
+}
+
+std::pair<int, int> Import_BeamCutMultiResults0(const ComponentRecord* component, int a, int b,
+                                                int c, int d, int n,
+                                                const char* const* cut_arguments) {
+  if (n > kMaxCuts) {
+    std::printf("Import_BeamCutMultiResults0: n=%d ? to much :-(\n", n);
+    return {0, 0};
+  }
+  if (n <= 0) return {0, 0};
+  std::FILE* in = Run_Tool_For_Component(component, a, b, c, d, n, cut_arguments);
+  if (in == nullptr) return {0, 0};
+  const std::pair<int, int> result = Read_Cut_Results(in, n);
+  std::fclose(in);
+  return result;
 }
 
 std::pair<int, int> Import_BeamCutMultiResults0(int a, int b, int c, int d, int n,

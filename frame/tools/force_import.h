@@ -12,6 +12,7 @@
 
 #include "frame/tools/environment_tools.h"
 
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,6 +55,12 @@ std::pair<int, int> Import_BeamCutMultiResults0(const ComponentRecord* component
                                                 const char* const* cut_arguments);
 std::pair<int, int> Import_BeamCutMultiResults0(int a, int b, int c, int d, int n,
                                                 const char* const* cut_arguments);
+
+// Read the result file of the tool (as the imports above do after the tool ran): the sets with
+// values_asked values each, or the n cuts and their sets. Each frees the sets of an earlier
+// import first; results as above.
+int Read_Force_Sets_Result(std::FILE* in, int values_asked);
+std::pair<int, int> Read_Cut_Results(std::FILE* in, int n);
 
 // Frees all sets and cut objects and clears the state.
 void Free_Force_Import();

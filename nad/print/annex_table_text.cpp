@@ -16,7 +16,10 @@ void Open_Clause_Table(std::FILE* print_list) {
 
 void Print_Partial_Factor_Row(std::FILE* print_list, const char* letters, double value,
                               const char* meaning) {
-  const std::string symbol = std::string("└╬\\"_cp) + letters + "╬r"_cp;
+  // The markup texts as constants of their own: clang 14 crashes on them inside one expression.
+  const char* const opening = "└╬\\"_cp;
+  const char* const closing = "╬r"_cp;
+  const std::string symbol = std::string(opening) + letters + closing;
   Fprintf_If_Open(print_list, "              %-11.11s = %-5.2lf               %-40s\n",
                   symbol.c_str(), value, meaning);
 }

@@ -73,6 +73,11 @@ TEST(PrintListReader, BrokenListsGiveTheLineOfTheFault) {
       {"\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n1\n0 5000 0 5\n-1\n", "Zeile 7: Wert außerhalb der Seite"},
       {"\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n1\n0 nan 0 5\n-1\n", "Zeile 7: keine Zahl"},
       {"#LAYOUT BOOKMARK 0 40 kurz\n", "Zeile 1: Lesezeichen zu kurz"},
+      // Numbers beyond the range of int where the list means a whole number.
+      {"\n#SHOWPARA\n0x0\n5e10\n-1\n", "Zeile 4: keine ganze Zahl: 50000000000"},
+      {"#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 -5e10\n", "Zeile 3: keine ganze Zahl"},
+      {"\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n215050729822 3.0\n7 0 3 1\n-1\n",
+       "Zeile 6: keine ganze Zahl"},
       {"#LAYOUT RESERVE_CM drei\n", "Zeile 1: keine Zahl: drei"},
       {"\x89PNG\r\n\x1a\n", "Zeile 1: unerwartete Zeile"},
   };

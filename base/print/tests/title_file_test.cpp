@@ -44,6 +44,9 @@ TEST(TitleFile, OneAndThreeLineForms) {
       {"7:" + long_title + "\n", 0, "7", long_title.substr(0, 50)},
       // A second line longer than 10 characters does not spill into the title.
       {"Kopf\n123456789012345\nTitel\n", 0, "123456", "Titel"},
+      // Line ends of DOS and Windows belong to neither.
+      {"12a:HT1\r\n", 0, "12a", "HT1"},
+      {"Kopf\r\n12\r\nTitel\r\n", 0, "12", "Titel"},
   };
   TempDir dir;
   for (const Case& c : cases) {
