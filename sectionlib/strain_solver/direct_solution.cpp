@@ -144,23 +144,12 @@ int Solve_Strain_Plane_Direct(GeneralSection* section, const double target[4],
   c.target = weighted;
 
   if ((flags & kSolveStartGiven) == 0) Elastic_Start_Plane(t, &solution->plane);
-  double x[4] = {};
-  Variables_From_Plane(solution->plane, x, n);
-  double fvec[4] = {};
-  double fjac[16] = {};
-  double wa[34];
-  int iterations = 0;
   auto callback = [](void*, int nn, const double* xx, double* f, double* j, int ld, int* req) {
     Equilibrium_Callback(nn, xx, f, j, ld, req);
   };
-  const int code = Solve_Hybrid_System(callback, nullptr, n, x, fvec, fjac, n,
-                                       0.001 * tol.tolerance, tol.max_iterations,
-                                       HybridLimit::kIterations, wa, n == 3 ? 24 : 34,
-                                       &iterations);
+  const int code = Iterate_Plane_Variables(callback, n, tol, &solution->plane,
+                                           &solution->iterations, &solution->residual_norm);
   solution->status = code + 1;
-  solution->iterations = iterations;
-  solution->plane = Plane_From_Variables(x, n);
-  solution->residual_norm = std::sqrt(Sum_Of_Squares(fvec, n));
   c.section = nullptr;
   c.target = nullptr;
   return solution->status == 0 ? 1 : 0;

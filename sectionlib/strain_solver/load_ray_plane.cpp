@@ -269,25 +269,14 @@ int Solve_Load_Ray_Plane(GeneralSection* section, const double target[4],
   Move_Moments(moved, yp, zp);
   c.target = moved;
 
-  double x[4] = {};
-  Variables_From_Plane(result->plane, x, n);
-  double fvec[4] = {};
-  double fjac[16] = {};
-  double wa[34];
-  int iterations = 0;
   auto callback = [](void*, int nn, const double* xx, double* f, double* j, int ld, int* req) {
     Load_Ray_Callback(nn, xx, f, j, ld, req);
   };
-  const int code = Solve_Hybrid_System(callback, nullptr, n, x, fvec, fjac, n,
-                                       0.001 * tol.tolerance, tol.max_iterations,
-                                       HybridLimit::kIterations, wa, n == 3 ? 24 : 34,
-                                       &iterations);
+  const int code = Iterate_Plane_Variables(callback, n, tol, &result->plane, &result->iterations,
+                                           &result->residual_norm);
   result->status = code + 1;
-  result->plane = Plane_From_Variables(x, n);
   Integrate_Section_Forces(section, &result->plane, scale, result->resultants);
   result->load_factor = Load_Factor(result->resultants, t, 4);
-  result->iterations = iterations;
-  result->residual_norm = std::sqrt(Sum_Of_Squares(fvec, n));
   result->utilisation = m;
   c.target = nullptr;
   c.section = nullptr;

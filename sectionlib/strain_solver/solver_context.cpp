@@ -108,3 +108,20 @@ void Build_Direction_Basis(const double* target) {
   }
   c.basis_built = true;
 }
+
+int Iterate_Plane_Variables(HybridCallback callback, int n, const SolverTolerance& tol,
+                            StrainPlane* plane, std::int32_t* iterations, double* residual_norm) {
+  double x[4] = {};
+  Variables_From_Plane(*plane, x, n);
+  double fvec[4] = {};
+  double fjac[16] = {};
+  double wa[34];
+  int count = 0;
+  const int code = Solve_Hybrid_System(callback, nullptr, n, x, fvec, fjac, n, 0.001 * tol.tolerance,
+                                       tol.max_iterations, HybridLimit::kIterations, wa,
+                                       n == 3 ? 24 : 34, &count);
+  *plane = Plane_From_Variables(x, n);
+  *iterations = count;
+  *residual_norm = std::sqrt(Sum_Of_Squares(fvec, n));
+  return code;
+}

@@ -2,6 +2,8 @@
 // and the helpers they have in common. Internal to the solver.
 #pragma once
 
+#include "sectionlib/solver/hybrid_solver.h"
+
 #include <cstdint>
 
 #include "sectionlib/general/strain_plane.h"
@@ -62,6 +64,12 @@ void Estimate_Ultimate_State(GeneralSection* section, const double target[4], do
 
 // Squared length of n values.
 double Sum_Of_Squares(const double* v, int n);
+
+// Iterates the n plane variables (3 or 4) from the plane with the hybrid solver, counting
+// iterations against the tolerance record's limit; the plane becomes the last iterate. Gives the
+// solver's code; the iterations and the residual norm come back through the pointers.
+int Iterate_Plane_Variables(HybridCallback callback, int n, const SolverTolerance& tol,
+                            StrainPlane* plane, std::int32_t* iterations, double* residual_norm);
 
 // (resultants · target)/(target · target) over the first `parts` components, or 1e10 when
 // |resultants · target| >= 1e10 (target · target), which includes a zero target.
