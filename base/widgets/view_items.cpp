@@ -79,6 +79,20 @@ void Grow_By_Rectangle(ScrollViewSlot& s, int x1, int y1, int x2, int y2) {
   Grow(s, std::max(x1, x2) + 10, std::max(y1, y2) + 10);
 }
 
+// A new item of a text-bearing kind at (x, y) with its text, colour and the bold style of the font;
+// null when the view has no room.
+ViewItem* Append_Labelled(ScrollViewSlot& s, int kind, int x, int y, const char* text, int font,
+                          int colour) {
+  ViewItem* item = Append(s, kind);
+  if (!item) return nullptr;
+  item->text = Copy_Of(text);
+  item->colour = colour;
+  item->x1 = x;
+  item->y1 = y;
+  Take_Bold_Style(*item, font);
+  return item;
+}
+
 int Selection_In_Range(int* selection, int count) {
   if (selection && (*selection < 0 || *selection >= count)) *selection = 0;
   return 0;
@@ -158,14 +172,9 @@ void Add_View_Picture(int view, int x, int y, const PictureImage* picture, int c
 void Add_View_Rotated_Text(int view, int x, int y, const char* text, int font, int colour, int angle) {
   ScrollViewSlot* s = Usable(view);
   if (!s) return;
-  ViewItem* item = Append(*s, kViewRotatedText);
+  ViewItem* item = Append_Labelled(*s, kViewRotatedText, x, y, text, font, colour);
   if (!item) return;
-  item->text = Copy_Of(text);
-  item->colour = colour;
-  item->x1 = x;
-  item->y1 = y;
   item->own_value = angle;
-  Take_Bold_Style(*item, font);
   item->direction = angle == 90 ? 256 : angle == 180 ? 512 : angle == 270 ? 1024 : 0;
   const int w = view_detail::Width_In_Font(item->text, item->font);
   if (item->direction == 0)
@@ -180,15 +189,10 @@ void Add_View_Check_Box(int view, int x, int y, const char* label, int font, int
                         int* enable) {
   ScrollViewSlot* s = Usable(view);
   if (!s) return;
-  ViewItem* item = Append(*s, kViewCheckBox);
+  ViewItem* item = Append_Labelled(*s, kViewCheckBox, x, y, label, font, colour);
   if (!item) return;
-  item->text = Copy_Of(label);
-  item->colour = colour;
-  item->x1 = x;
-  item->y1 = y;
   item->value = value;
   item->enable = enable;
-  Take_Bold_Style(*item, font);
   Grow(*s, x + view_detail::Width_In_Font(item->text, item->font) + 10, y + 10);
 }
 
@@ -196,16 +200,11 @@ void Add_View_Radio_Button(int view, int x, int y, const char* label, int font, 
                            int* target, int* enable) {
   ScrollViewSlot* s = Usable(view);
   if (!s) return;
-  ViewItem* item = Append(*s, kViewRadioButton);
+  ViewItem* item = Append_Labelled(*s, kViewRadioButton, x, y, label, font, colour);
   if (!item) return;
-  item->text = Copy_Of(label);
-  item->colour = colour;
-  item->x1 = x;
-  item->y1 = y;
   item->own_value = own_value;
   item->value = target;
   item->enable = enable;
-  Take_Bold_Style(*item, font);
   Grow(*s, x + view_detail::Width_In_Font(item->text, item->font) + 10, y + 10);
 }
 
@@ -232,15 +231,10 @@ void Add_View_Number_Field(int view, int x, int y, double* value, const char* fo
                            int* enable) {
   ScrollViewSlot* s = Usable(view);
   if (!s || !value) return;
-  ViewItem* item = Append(*s, kViewNumberField);
+  ViewItem* item = Append_Labelled(*s, kViewNumberField, x, y, format, font, colour);
   if (!item) return;
-  item->text = Copy_Of(format);
   item->number = value;
-  item->colour = colour;
-  item->x1 = x;
-  item->y1 = y;
   item->enable = enable;
-  Take_Bold_Style(*item, font);
   item->font &= ~0x1000;
   char buffer[kMaxFieldText + 1];
   const int n = std::snprintf(buffer, sizeof buffer, item->text.c_str(), 0.0);
