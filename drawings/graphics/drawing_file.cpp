@@ -89,6 +89,15 @@ void Begin(std::FILE* file, double x1, double y1, double x2, double y2, double s
   d.pen = d.filling = d.linetype = d.font = 0;
 }
 
+// Begin with the title formatted into at most 255 characters.
+void Begin_Formatted(std::FILE* file, double x1, double y1, double x2, double y2, double scale,
+                     double angle, DrawingFileHeaderWriter header, const char* title_format,
+                     std::va_list args) {
+  char title[kTitleMax + 1];
+  std::vsnprintf(title, sizeof title, title_format, args);
+  Begin(file, x1, y1, x2, y2, scale, angle, title, header);
+}
+
 }  // namespace
 
 void Write_Drawing_File_Header(std::FILE* f, const char* title, double origin_x, double origin_y,
@@ -140,22 +149,19 @@ void Begin_Drawing_File_With_Header(std::FILE* file, double x1, double y1, doubl
 
 void Begin_Drawing_File(std::FILE* file, double x1, double y1, double x2, double y2, double scale,
                         double angle, const char* title_format, ...) {
-  char title[kTitleMax + 1];
   std::va_list args;
   va_start(args, title_format);
-  std::vsnprintf(title, sizeof title, title_format, args);
+  Begin_Formatted(file, x1, y1, x2, y2, scale, angle, Write_Drawing_File_Header, title_format, args);
   va_end(args);
-  Begin(file, x1, y1, x2, y2, scale, angle, title, Write_Drawing_File_Header);
 }
 
 void Begin_Drawing_File_Grey(std::FILE* file, double x1, double y1, double x2, double y2,
                              double scale, double angle, const char* title_format, ...) {
-  char title[kTitleMax + 1];
   std::va_list args;
   va_start(args, title_format);
-  std::vsnprintf(title, sizeof title, title_format, args);
+  Begin_Formatted(file, x1, y1, x2, y2, scale, angle, Write_Drawing_File_Header_Grey, title_format,
+                  args);
   va_end(args);
-  Begin(file, x1, y1, x2, y2, scale, angle, title, Write_Drawing_File_Header_Grey);
 }
 
 void Set_Drawing_Pen(int pen) {

@@ -69,6 +69,22 @@ void Write_Circle_Points(double cx, double cy, double r, int points) {
   }
 }
 
+void Open_Group() {
+  if (Drawing_File.file) std::fputs("-opengroup\n", Drawing_File.file);
+}
+void Close_Group() {
+  if (Drawing_File.file) std::fputs("-closegroup\n", Drawing_File.file);
+}
+
+// The area of a filled circle about a turned centre, as a group.
+void Write_Circle_Area(double cx, double cy, double r) {
+  if (!Areas_Wanted()) return;
+  Open_Group();
+  std::fprintf(Drawing_File.file, "-area / 0 %d\n %d", Drawing_File.filling, 2);
+  Write_Circle_Edges(cx, cy, r);
+  Close_Group();
+}
+
 void Widen_By_Diameter(double x, double y, double diameter) {
   _Plot_Widen_Extent(x - diameter, y - diameter);
   _Plot_Widen_Extent(x + diameter, y + diameter);
@@ -166,13 +182,6 @@ void Arc_Segments(double r, double start_degrees, double sweep_degrees, Segment 
   segment(px, py, r * std::cos(a1), r * std::sin(a1));
 }
 
-void Open_Group() {
-  if (Drawing_File.file) std::fputs("-opengroup\n", Drawing_File.file);
-}
-void Close_Group() {
-  if (Drawing_File.file) std::fputs("-closegroup\n", Drawing_File.file);
-}
-
 }  // namespace
 
 void _Plot_Line_Offset(double x1, double y1, double x2, double y2, double dx, double dy) {
@@ -251,11 +260,7 @@ void Plot_Filled_Circle(double x, double y, double diameter) {
   Fprintf_If_Open(s.print_list, " 18 %d", 32);
   Write_Circle_Points(cx, cy, r, 32);
   Fprintf_If_Open(s.print_list, "\n");
-  if (!Areas_Wanted()) return;
-  Open_Group();
-  std::fprintf(Drawing_File.file, "-area / 0 %d\n %d", Drawing_File.filling, 2);
-  Write_Circle_Edges(cx, cy, r);
-  Close_Group();
+  Write_Circle_Area(cx, cy, r);
 }
 
 void Plot_Filled_Page_Circle(double x, double y, double diameter) {
@@ -271,11 +276,7 @@ void Plot_Filled_Page_Circle(double x, double y, double diameter) {
                     cy * s.y_scale + r * s.x_scale * std::sin(t));
   }
   Fprintf_If_Open(s.print_list, "\n");
-  if (!Areas_Wanted()) return;
-  Open_Group();
-  std::fprintf(Drawing_File.file, "-area / 0 %d\n %d", Drawing_File.filling, 2);
-  Write_Circle_Edges(cx, cy, r);
-  Close_Group();
+  Write_Circle_Area(cx, cy, r);
 }
 
 void Plot_Filled_Ring(double x, double y, double outer_diameter, double inner_diameter) {
