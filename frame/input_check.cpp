@@ -397,7 +397,7 @@ void Transverse_Stiffener(DetailsPosition* p, Reporter& r, bool& error) {
   if (p->transverse_cut_out > clear + 0.001) {
     r.Red_Line("Fehler Quersteifen: Aussparung c╬\\st,q╬r = %.1lf > lichte Profilhöhe b╬\\q╬r' = %.1lf mm"_cp,
                p->transverse_cut_out, clear);
-    r.Box("%s", "Fehler Quersteifen: Aussparung überprüfen!");
+    r.Box("%s", "Fehler Quersteifen: Aussparung überprüfen!"_cp);
     error = true;
   }
   if (p->longitudinal_stiffeners) {
@@ -520,8 +520,8 @@ int Check_Details_Input(DetailsPosition* p, std::FILE* list, int level, int inte
   } else {
     if (p->fatigue_kind || p->load_introduction_kind) {
       if (!Is_Profile_Group(4, g.type)) {
-        r.List_Message("%s", "Es können nur Doppel-T-Trägerprofile berücksichtigt werden");
-        r.Box("%s", "Fehler: Es können nur Doppel-T-Trägerprofile berücksichtigt werden !");
+        r.List_Message("%s", "Es können nur Doppel-T-Trägerprofile berücksichtigt werden"_cp);
+        r.Box("%s", "Fehler: Es können nur Doppel-T-Trägerprofile berücksichtigt werden !"_cp);
         return 1;
       }
     }

@@ -1,10 +1,14 @@
 #include "frame/input_check.h"
 #include "frame/preconditions.h"
 
+#include "base/codepage/codepage.h"
 #include "base/envlib/program_state.h"
 #include "connections/fastener.h"
 #include "frame/new_position.h"
 #include "frame/position/position_record.h"
+#include "platform/zuzivazevu/graphics.h"
+#include "platform/zuzivazevu/headless.h"
+#include "platform/zuzivazevu/prop_sheet.h"
 #include "sections/profile_record.h"
 #include "testing/golden.h"
 
@@ -145,6 +149,32 @@ TEST_F(InputCheck, TheLoadSpreadsThroughTheFlangeTheLoadPasses) {
       EXPECT_NEAR(p_.transverse_loads.s_s, c.s_s, 0.001) << c.load_kind;
     }
   }
+}
+
+// The boxes of the check as a person reads them on the screen: the German letters come out as
+// letters, not as the bytes of another encoding.
+TEST_F(InputCheck, BoxesShowTheirGermanLettersOnTheScreen) {
+  std::string error;
+  ASSERT_TRUE(Use_Headless_Screen(640, 480, "", &error)) << error;
+  ASSERT_EQ(Init_Grafik_Mode(), 0);
+  Init_Prop_Sheets();
+  Make_Fatigue_Runway();
+  p_.crane_runway_flag = 0;
+  p_.transverse_stiffeners = 1;
+  p_.transverse_cut_out = 1000.0;
+  Check_Details_Input(&p_, nullptr, 0, 1);
+  p_.fatigue_kind = 0;
+  p_.load_introduction_kind = 1;
+  p_.girder.type = 1;
+  EXPECT_EQ(Check_Details_Input(&p_, nullptr, 0, 1), 1);
+  std::string shown;
+  for (const std::string& text : Headless_Drawn_Texts()) shown += text + "\n";
+  Exit_Prop_Sheets();
+  Exit_Grafik_Mode();
+  EXPECT_NE(shown.find("Fehler Quersteifen: Aussparung überprüfen!"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Fehler: Es können nur Doppel-T-Trägerprofile berücksichtigt werden !"),
+            std::string::npos) << shown;
+  EXPECT_TRUE(testing_support::Matches_Golden_File(Utf8_To_Cp850(shown), "tests/golden/input_check_boxes.txt"));
 }
 
 TEST(BoltSpacing, EdgeDistancesAndPitchesAgainstTheHole) {
