@@ -11,7 +11,7 @@
 #include "details/ermued/records/load_intro_params.h"
 #include "details/ermued/records/rail_tables.h"
 #include "details/ermued/wheel_loads.h"
-#include "drawings/position_drawings.h"
+#include "drawings/sketch_data.h"
 #include "frame/position/position_record.h"
 #include "platform/zuzivazevu/message_box.h"
 #include "sections/profile_check.h"
@@ -418,7 +418,7 @@ bool Load_Introduction_Length(DetailsPosition* p, std::FILE* list, int level) {
   const LoadIntroParams& li = p->load_introduction;
   TransverseLoads& t = p->transverse_loads;
   const bool top = t.bottom_flange == 0;
-  const double spread = Calc_Web_Load_Spread_Length(&p->girder, top ? 0 : 1, nullptr, 0);
+  const double spread = Calc_Web_Load_Spread_Length(&p->girder, top ? 1 : 0, nullptr, 0);
   switch (li.load_kind) {
     case kLoadWeldedPlate:
       t.s_s = li.bearer_plate_thickness + 2.0 * kSqrt2 * li.bearer_weld_throat;
@@ -427,14 +427,14 @@ bool Load_Introduction_Length(DetailsPosition* p, std::FILE* list, int level) {
       t.s_s = li.bearer_plate_thickness;
       break;
     case kLoadGirderCrossing:
-      t.s_s = Calc_Web_Load_Spread_Length(&li.load_bearer, 1, nullptr, 0);
+      t.s_s = Calc_Web_Load_Spread_Length(&li.load_bearer, t.bottom_flange, nullptr, 0);
       break;
     default:
       break;
   }
   if (list != nullptr && level >= 1) {
     Qlt_Printf(list, "%sLasteinzugsbreite durch den Träger s╬\\s╬r' = "_cp, P);
-    Calc_Web_Load_Spread_Length(&p->girder, top ? 0 : 1, list, level);
+    Calc_Web_Load_Spread_Length(&p->girder, top ? 1 : 0, list, level);
     Qlt_Printf(list, "\n");
     if (li.load_kind == kLoadWeldedPlate) {
       Qlt_Printf(list,
@@ -445,7 +445,7 @@ bool Load_Introduction_Length(DetailsPosition* p, std::FILE* list, int level) {
                  t.s_s);
     } else if (li.load_kind == kLoadGirderCrossing) {
       Qlt_Printf(list, "%sLasteinzugslänge durch den Lastträger s╬\\s╬r = "_cp, P);
-      Calc_Web_Load_Spread_Length(&li.load_bearer, 1, list, level);
+      Calc_Web_Load_Spread_Length(&li.load_bearer, t.bottom_flange, list, level);
       Qlt_Printf(list, "\n");
     }
     const bool uls = t.F_z_Ed_uls > 0.001;

@@ -9,6 +9,7 @@
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/headless.h"
 #include "platform/zuzivazevu/prop_sheet.h"
+#include "sections/profile_record.h"
 #include "testing/golden.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,45 @@ TEST_F(InputCheck, ACutOutIsRaisedToTheWeldCornerOnlyWhenGiven) {
     p_.transverse_cut_out = given;
     Check_Details_Input(&p_, nullptr, 0, 0);
     EXPECT_DOUBLE_EQ(p_.transverse_cut_out, given < 0.1 ? 0.05 : 1.41421356237309504880 * 5.0);
+  }
+}
+
+TEST_F(InputCheck, TheLoadSpreadsThroughTheFlangeTheLoadPasses) {
+  p_.buckling_kind = 0;
+  p_.load_introduction_kind = 1;
+  p_.crane_runway_flag = 0;
+  p_.girder.source = 0;
+  p_.girder.type = kIProfile;
+  p_.girder.rolled = 1;
+  p_.girder.t_w = 10.0;
+  p_.girder.t_fo = 20.0;
+  p_.girder.t_fu = 30.0;
+  p_.girder.r = p_.girder.r_bottom = 27.0;
+  ProfileRecord& bearer = p_.load_introduction.load_bearer;
+  bearer.type = kIProfile;
+  bearer.rolled = 0;
+  bearer.t_w = 10.0;
+  bearer.t_fo = 20.0;
+  bearer.t_fu = 30.0;
+  bearer.a_o = bearer.a_u = 5.0;
+  // The girder spreads the load through its loaded flange, the crossing girder through the flange
+  // that faces the girder: its bottom flange, since a crossing girder loads the top flange.
+  struct Case { int load_kind, bottom_flange; const char* girder; double s_s; } cases[] = {
+      {kLoadGirderCrossing, 1, "= 81.6 mm", 84.142},
+      {kLoadSupport, 0, "= 101.6 mm", -1.0},
+      {kLoadOther, 1, "= 101.6 mm", -1.0}};
+  for (const Case& c : cases) {
+    p_.load_introduction.load_kind = c.load_kind;
+    p_.transverse_loads.bottom_flange = c.bottom_flange;
+    p_.transverse_loads.s_s = -1.0;
+    const std::string list = Printed([&](std::FILE* f) { Check_Details_Input(&p_, f, 2, 0); });
+    const std::size_t girder = list.find("Lasteinzugsbreite durch den Tr\x84ger");
+    ASSERT_NE(girder, std::string::npos) << list;
+    const std::string line = list.substr(girder, list.find('\n', girder) - girder);
+    EXPECT_NE(line.find(c.girder), std::string::npos) << line;
+    if (c.s_s > 0.0) {
+      EXPECT_NEAR(p_.transverse_loads.s_s, c.s_s, 0.001) << c.load_kind;
+    }
   }
 }
 
