@@ -5,9 +5,32 @@
 #include <cmath>
 #include <cstring>
 
+#include "sectionlib/thin_walled/limit_values.h"
 #include "sectionlib/thin_walled/section_model.h"
+#include "base/codepage/codepage.h"
+#include "base/print/print_paragraphs.h"
 #include "sections/profile_check.h"
+#include "sections/profile_print.h"
+#include "sections/tests/record_streams.h"
 #include "sections/stiffener_foot.h"
+
+// The limit states as the engine gives them, unless a test takes one direction's away (-1: no
+// limit state found) or lets the whole computation fail.
+int drop_limit_state = -1;
+bool fail_limit_values = false;
+extern "C" int __real__Z25Calc_Section_Limit_ValuesP11LimitValues(LimitValues* out);
+extern "C" int __wrap__Z25Calc_Section_Limit_ValuesP11LimitValues(LimitValues* out) {
+  const int result = __real__Z25Calc_Section_Limit_ValuesP11LimitValues(out);
+  if (fail_limit_values) return 0;
+  if (drop_limit_state >= 0) out->state[drop_limit_state].w = -1.0;
+  return result;
+}
+
+bool force_degraded = false;
+extern "C" int __real__Z16Section_Degradedv();
+extern "C" int __wrap__Z16Section_Degradedv() {
+  return force_degraded ? 1 : __real__Z16Section_Degradedv();
+}
 
 namespace {
 
@@ -54,7 +77,12 @@ ProfileRecord Angle_150_100_10() {
 
 class ProfileValues : public ::testing::Test {
  protected:
-  void TearDown() override { Set_Plastic_Moduli_Switch(0); }
+  void TearDown() override {
+    Set_Plastic_Moduli_Switch(0);
+    drop_limit_state = -1;
+    fail_limit_values = false;
+    force_degraded = false;
+  }
 };
 
 TEST_F(ProfileValues, ClosedFormsOfTheCheck) {
@@ -109,6 +137,47 @@ TEST_F(ProfileValues, PlasticModuliAndWarpingOfTheEngine) {
   EXPECT_NEAR(he.values.y_s, -150.0, 0.01);
   EXPECT_EQ(he.values.I_yz, 0.0);  // the engine's rounding noise is stored as 0
   EXPECT_EQ(he.values.y_M, 0.0);
+  EXPECT_EQ(Profile_Values_Degraded(), 0);
+}
+
+TEST_F(ProfileValues, PlasticModuliThatCannotBeFound) {
+  Set_Plastic_Moduli_Switch(1);
+  // A direction without a limit state gives no modulus, never a negative one.
+  for (const int direction : {0, 1}) {
+    SCOPED_TRACE(direction);
+    drop_limit_state = direction;
+    ProfileRecord he = HE_400_A();
+    EXPECT_EQ(Calc_Profile_Section_Values(&he, nullptr, nullptr, 0, 0, nullptr), 1);
+    EXPECT_EQ(direction == 0 ? he.values.W_pl_y : he.values.W_pl_z, 0.0);
+    EXPECT_GT(direction == 0 ? he.values.W_pl_z : he.values.W_pl_y, 1e5);
+    EXPECT_GT(he.values.I_y, 0.0);
+  }
+  drop_limit_state = -1;
+  fail_limit_values = true;
+  ProfileRecord he = HE_400_A();
+  EXPECT_EQ(Calc_Profile_Section_Values(&he, nullptr, nullptr, 0, 0, nullptr), 1);
+  EXPECT_EQ(he.values.W_pl_y, 0.0);
+  EXPECT_GT(he.values.A, 0.0);
+}
+
+TEST_F(ProfileValues, IncompleteEngineValuesAreReported) {
+  force_degraded = true;
+  ProfileRecord he = HE_400_A();
+  EXPECT_EQ(Calc_Profile_Section_Values(&he, nullptr, nullptr, 0, 0, nullptr), 0);
+  EXPECT_EQ(Profile_Values_Degraded(), 1);
+  const std::string line = "Querschnittswerte möglicherweise unvollständig "_cp;
+  sections_test::MemoryList list;
+  Qlt_End_Paragraph(nullptr);
+  EXPECT_EQ(Check_Profile(&he, list.file(), 0, ""), 0);
+  Print_Profile_Parameters(&he, list.file(), 0, 1, 0);
+  Qlt_End_Paragraph(list.file());
+  const std::string text = list.text();
+  const std::size_t first = text.find(line);
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_NE(text.find(line, first + 1), std::string::npos);
+  // A closed form takes nothing from the engine.
+  ProfileRecord bar = Parametric(kRoundBar, 50, 0);
+  Calc_Profile_Section_Values(&bar, nullptr, nullptr, 0, 0, nullptr);
   EXPECT_EQ(Profile_Values_Degraded(), 0);
 }
 
