@@ -11,6 +11,7 @@
 #include "base/codepage/codepage.h"
 #include "base/print/print_paragraphs.h"
 #include "sections/tests/message_capture.h"
+#include "sections/tests/profile_fixtures.h"
 #include "sections/tests/record_streams.h"
 
 namespace {
@@ -19,26 +20,15 @@ using sections_test::MemoryList;
 
 ProfileRecord Profile(int source, int type, double h, double t_w, double b_fo, double t_fo,
                       double b_fu = 0, double t_fu = 0, const char* name = "") {
-  ProfileRecord p;
-  Init_Profile(&p);
-  Init_Material(&p.material);
+  ProfileRecord p = sections_test::Test_Profile(type, h, t_w, b_fo, t_fo, b_fu, t_fu);
   p.source = source;
-  p.type = type;
-  p.h = h;
-  p.t_w = t_w;
-  p.b_fo = b_fo;
-  p.t_fo = t_fo;
-  p.b_fu = b_fu;
-  p.t_fu = t_fu;
   std::strcpy(p.name, name);
   return p;
 }
 
 ProfileRecord Welded_I(double a_o, double a_u) {
-  ProfileRecord p = Profile(kProfileParametric, kIProfile, 1000, 12, 300, 20, 250, 25);
-  p.a_o = a_o;
-  p.a_u = a_u;
-  return p;
+  return sections_test::Welded(
+      Profile(kProfileParametric, kIProfile, 1000, 12, 300, 20, 250, 25), a_o, a_u);
 }
 
 class ProfileCheck : public ::testing::Test {

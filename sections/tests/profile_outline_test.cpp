@@ -8,6 +8,7 @@
 
 #include "sectionlib/thin_walled/section_computation.h"
 #include "sectionlib/thin_walled/section_model.h"
+#include "sections/tests/profile_fixtures.h"
 
 namespace {
 
@@ -49,19 +50,7 @@ Model Read_Model() {
   return m;
 }
 
-ProfileRecord Profile(int type, double h, double t_w, double b_fo = 0, double t_fo = 0,
-                      double b_fu = 0, double t_fu = 0) {
-  ProfileRecord p;
-  Init_Profile(&p);
-  p.type = type;
-  p.h = h;
-  p.t_w = t_w;
-  p.b_fo = b_fo;
-  p.t_fo = t_fo;
-  p.b_fu = b_fu;
-  p.t_fu = t_fu;
-  return p;
-}
+using sections_test::Test_Profile;
 
 // Rows and gaps of a girder, zeroed, with flat-bar stiffeners h × t.
 struct Rows {
@@ -70,12 +59,12 @@ struct Rows {
   explicit Rows(double h = 80, double t = 8) {
     std::memset(static_cast<void*>(rows), 0, sizeof rows);
     std::memset(static_cast<void*>(gaps), 0, sizeof gaps);
-    for (StiffenerRow& r : rows) r.profile = Profile(kFlatBar, h, t);
+    for (StiffenerRow& r : rows) r.profile = Test_Profile(kFlatBar, h, t);
   }
 };
 
 TEST(ProfileOutline, FlatBarWithAndWithoutStiffeners) {
-  ProfileRecord plate = Profile(kFlatBar, 1000, 10);
+  ProfileRecord plate = Test_Profile(kFlatBar, 1000, 10);
   Build_Profile_Outline(&plate, nullptr, nullptr, 0, 0, nullptr);
   Model m = Read_Model();
   ASSERT_EQ(m.nodes.size(), 2u);
@@ -109,7 +98,7 @@ TEST(ProfileOutline, FlatBarWithAndWithoutStiffeners) {
 }
 
 TEST(ProfileOutline, CornerSizesOfRolledAndWeldedProfiles) {
-  ProfileRecord rolled = Profile(kHProfile, 390, 11, 300, 19, 300, 19);
+  ProfileRecord rolled = Test_Profile(kHProfile, 390, 11, 300, 19, 300, 19);
   rolled.rolled = 1;
   rolled.r = rolled.r_bottom = 27;
   rolled.r_2 = rolled.r_2_bottom = 4;
@@ -134,7 +123,7 @@ TEST(ProfileOutline, CornerSizesOfRolledAndWeldedProfiles) {
 }
 
 TEST(ProfileOutline, BoxGirderAndMirroredAngle) {
-  ProfileRecord box = Profile(kBoxGirder, 1000, 10, 600, 20, 600, 20);
+  ProfileRecord box = Test_Profile(kBoxGirder, 1000, 10, 600, 20, 600, 20);
   Build_Profile_Outline(&box, nullptr, nullptr, 0, 0, nullptr);
   Model m = Read_Model();
   EXPECT_EQ(m.nodes.size(), 4u);
@@ -143,7 +132,7 @@ TEST(ProfileOutline, BoxGirderAndMirroredAngle) {
   Build_Profile_Outline(&box, nullptr, nullptr, 0, 0, nullptr);
   EXPECT_EQ(Read_Model().lines.size(), 6u);
 
-  ProfileRecord angle = Profile(kAngle, 150, 10, 100, 10);
+  ProfileRecord angle = Test_Profile(kAngle, 150, 10, 100, 10);
   angle.rolled = 1;
   angle.r = 12;
   angle.r_2 = angle.r_2_bottom = 6;
@@ -170,7 +159,7 @@ TEST(ProfileOutline, BoxGirderAndMirroredAngle) {
 }
 
 TEST(ProfileOutline, GapsAndStiffenersOnBothSidesOfTheWeb) {
-  ProfileRecord girder = Profile(kIProfile, 1000, 10, 300, 20, 300, 20);
+  ProfileRecord girder = Test_Profile(kIProfile, 1000, 10, 300, 20, 300, 20);
   auto rows = std::make_unique<Rows>(100, 10);
   StiffenerRow& web = rows->rows[0];
   web.count = 1;
@@ -214,15 +203,15 @@ TEST(ProfileOutline, StiffenerProfilesOnTheFlanges) {
     const char* what;
     ProfileRecord stiffener;
   };
-  ProfileRecord trough = Profile(kTrapezoid, 200, 6, 100, 6, 300);
-  ProfileRecord channel = Profile(kUProfile, 100, 6, 60, 8);
-  ProfileRecord angle = Profile(kAngle, 100, 8, 60, 8);
-  ProfileRecord tee = Profile(kTProfile, 100, 8, 80, 10);
+  ProfileRecord trough = Test_Profile(kTrapezoid, 200, 6, 100, 6, 300);
+  ProfileRecord channel = Test_Profile(kUProfile, 100, 6, 60, 8);
+  ProfileRecord angle = Test_Profile(kAngle, 100, 8, 60, 8);
+  ProfileRecord tee = Test_Profile(kTProfile, 100, 8, 80, 10);
   const Case cases[] = {{"angle", angle}, {"tee", tee}, {"channel", channel}, {"trough", trough}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     for (const int type : {kIProfile, kBoxGirder}) {
-      ProfileRecord girder = Profile(type, 1000, 12, 1200, 20, 1200, 20);
+      ProfileRecord girder = Test_Profile(type, 1000, 12, 1200, 20, 1200, 20);
       auto rows = std::make_unique<Rows>();
       rows->rows[1].count = 1;
       rows->rows[1].positions[0] = 300;

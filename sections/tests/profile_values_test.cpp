@@ -11,6 +11,7 @@
 #include "base/print/print_paragraphs.h"
 #include "sections/profile_check.h"
 #include "sections/profile_print.h"
+#include "sections/tests/profile_fixtures.h"
 #include "sections/tests/record_streams.h"
 #include "sections/stiffener_foot.h"
 
@@ -34,45 +35,21 @@ extern "C" int __wrap__Z16Section_Degradedv() {
 
 namespace {
 
-ProfileRecord Parametric(int type, double h, double t_w, double b_fo = 0, double t_fo = 0,
-                         double b_fu = 0, double t_fu = 0) {
-  ProfileRecord p;
-  Init_Profile(&p);
-  Init_Material(&p.material);
-  p.source = kProfileParametric;
-  p.type = type;
-  p.h = h;
-  p.t_w = t_w;
-  p.b_fo = b_fo;
-  p.t_fo = t_fo;
-  p.b_fu = b_fu;
-  p.t_fu = t_fu;
-  return p;
-}
+using sections_test::Test_Profile;
 
 ProfileRecord Rolled_I(int type, double h, double t_w, double b, double t_f, double r) {
-  ProfileRecord p = Parametric(type, h, t_w, b, t_f, b, t_f);
-  p.rolled = 1;
-  p.r = p.r_bottom = r;
-  return p;
+  return sections_test::Rolled(Test_Profile(type, h, t_w, b, t_f, b, t_f), r, 0);
 }
 
 ProfileRecord HE_400_A() { return Rolled_I(kHProfile, 390, 11, 300, 19, 27); }
 
 // The welded I-profile 1000 × 12 with flanges 300 × 20 and 250 × 25, throats 4 and 5 mm.
 ProfileRecord Welded_I() {
-  ProfileRecord p = Parametric(kIProfile, 1000, 12, 300, 20, 250, 25);
-  p.a_o = 4;
-  p.a_u = 5;
-  return p;
+  return sections_test::Welded(Test_Profile(kIProfile, 1000, 12, 300, 20, 250, 25), 4, 5);
 }
 
 ProfileRecord Angle_150_100_10() {
-  ProfileRecord p = Parametric(kAngle, 150, 10, 100, 10);
-  p.rolled = 1;
-  p.r = 12;
-  p.r_2 = 6;
-  return p;
+  return sections_test::Rolled(Test_Profile(kAngle, 150, 10, 100, 10), 12, 6);
 }
 
 class ProfileValues : public ::testing::Test {
@@ -176,31 +153,31 @@ TEST_F(ProfileValues, IncompleteEngineValuesAreReported) {
   ASSERT_NE(first, std::string::npos);
   EXPECT_NE(text.find(line, first + 1), std::string::npos);
   // A closed form takes nothing from the engine.
-  ProfileRecord bar = Parametric(kRoundBar, 50, 0);
+  ProfileRecord bar = Test_Profile(kRoundBar, 50, 0);
   Calc_Profile_Section_Values(&bar, nullptr, nullptr, 0, 0, nullptr);
   EXPECT_EQ(Profile_Values_Degraded(), 0);
 }
 
 TEST_F(ProfileValues, ClosedFormsOfCompactBarsAndWhereTheEngineTakesOver) {
   Set_Plastic_Moduli_Switch(1);
-  ProfileRecord compact = Parametric(kFlatBar, 100, 20);
+  ProfileRecord compact = Test_Profile(kFlatBar, 100, 20);
   ASSERT_EQ(Calc_Profile_Section_Values(&compact, nullptr, nullptr, 0, 0, nullptr), 0);
   EXPECT_DOUBLE_EQ(compact.values.I_T, 232000.0);
   EXPECT_DOUBLE_EQ(compact.values.W_pl_y, 20 * 100 * 100 / 4.0);
   EXPECT_NE(compact.values.I_T, 1e4 * Section_Values().field[kTorsionConstant]);
 
-  ProfileRecord slender = Parametric(kFlatBar, 100, 19.99);
+  ProfileRecord slender = Test_Profile(kFlatBar, 100, 19.99);
   ASSERT_EQ(Calc_Profile_Section_Values(&slender, nullptr, nullptr, 0, 0, nullptr), 0);
   EXPECT_DOUBLE_EQ(slender.values.I_T, 1e4 * Section_Values().field[kTorsionConstant]);
   EXPECT_NEAR(slender.values.A, 1999.0, 1e-6);
 
-  ProfileRecord lying = Parametric(kFlatBar, 20, 100);
+  ProfileRecord lying = Test_Profile(kFlatBar, 20, 100);
   ASSERT_EQ(Calc_Profile_Section_Values(&lying, nullptr, nullptr, 0, 0, nullptr), 0);
   EXPECT_DOUBLE_EQ(lying.values.A, 2000.0);
   EXPECT_DOUBLE_EQ(lying.values.z_s, 10.0);
   EXPECT_DOUBLE_EQ(lying.values.y_s, -50.0);
 
-  ProfileRecord round = Parametric(kRoundBar, 50, 0);
+  ProfileRecord round = Test_Profile(kRoundBar, 50, 0);
   ASSERT_EQ(Calc_Profile_Section_Values(&round, nullptr, nullptr, 0, 0, nullptr), 0);
   EXPECT_NEAR(round.values.A, 1963.50, 0.005);
   EXPECT_NEAR(round.values.I_y, 306796.16, 0.005);
@@ -229,7 +206,7 @@ TEST_F(ProfileValues, RolledFilletsRaiseTheTorsionConstant) {
 }
 
 TEST_F(ProfileValues, StressPointsWithoutALineFailTheComputation) {
-  ProfileRecord i = Parametric(kIProfile, 300, 10, 200, 16, 200, 16);
+  ProfileRecord i = Test_Profile(kIProfile, 300, 10, 200, 16, 200, 16);
   SectionStressPoint points[3]{};
   points[0].flags = kPointWeb;
   points[0].z = 16;  // the web's range starts at the flange's inner face: line 5
@@ -249,11 +226,11 @@ TEST_F(ProfileValues, StressPointsWithoutALineFailTheComputation) {
 }
 
 TEST_F(ProfileValues, FailuresOfTheEngineLeaveTheValuesAtZero) {
-  ProfileRecord none = Parametric(kProfileDefault, 100, 10);
+  ProfileRecord none = Test_Profile(kProfileDefault, 100, 10);
   none.values.A = 5;
   EXPECT_EQ(Calc_Profile_Section_Values(&none, nullptr, nullptr, 0, 0, nullptr), 1);
   EXPECT_EQ(none.values.A, 0.0);
-  ProfileRecord no_web = Parametric(kIProfile, 300, 0, 200, 16, 200, 16);
+  ProfileRecord no_web = Test_Profile(kIProfile, 300, 0, 200, 16, 200, 16);
   EXPECT_EQ(Calc_Profile_Section_Values(&no_web, nullptr, nullptr, 0, 0, nullptr),
             kSectionNoThickness);
   EXPECT_EQ(no_web.values.I_y, 0.0);
@@ -266,14 +243,14 @@ TEST_F(ProfileValues, FailuresOfTheEngineLeaveTheValuesAtZero) {
 }
 
 TEST(StiffenerFoot, WidthThicknessAndGeometry) {
-  ProfileRecord u = Parametric(kUProfile, 100, 6, 50, 8);
+  ProfileRecord u = Test_Profile(kUProfile, 100, 6, 50, 8);
   Set_Stiffener_Foot_Mode(0);
   EXPECT_DOUBLE_EQ(Stiffener_Foot_Width(&u, 12), 92.0);
   Set_Stiffener_Foot_Mode(1);
   EXPECT_EQ(Get_Stiffener_Foot_Mode(), 1);
   EXPECT_DOUBLE_EQ(Stiffener_Foot_Width(&u, 12), 100.0);
   EXPECT_DOUBLE_EQ(Stiffener_Foot_Thickness(&u), 8.0);
-  ProfileRecord flat = Parametric(kFlatBar, 100, 10);
+  ProfileRecord flat = Test_Profile(kFlatBar, 100, 10);
   EXPECT_EQ(Is_Open_Side_Profile(&flat), 0);
   EXPECT_EQ(Is_Open_Side_Profile(&u), 1);
   EXPECT_DOUBLE_EQ(Stiffener_Foot_Width(&flat, 12), 10.0);
@@ -284,7 +261,7 @@ TEST(StiffenerFoot, WidthThicknessAndGeometry) {
 
   // Trough 200 high, top 100, foot 300, webs 6, top plate 8, on a plate of 12: the webs lean at
   // atan(100/200); the foot is b_fu − t_w/cos α + x·tan α.
-  ProfileRecord trough = Parametric(kTrapezoid, 200, 6, 100, 8, 300);
+  ProfileRecord trough = Test_Profile(kTrapezoid, 200, 6, 100, 8, 300);
   const double alpha = std::atan(0.5);
   EXPECT_NEAR(Stiffener_Foot_Width(&trough, 12), 300 - 6 / std::cos(alpha) + 6, 1e-12);
   EXPECT_NEAR(Stiffener_Foot_Thickness(&trough), 6 / std::cos(alpha), 1e-12);
