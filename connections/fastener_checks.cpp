@@ -107,6 +107,24 @@ void Clear_Two_Mm_Unless_Kept(Fastener* f) {
   if (!kept) f->two_mm_clearance = 0;
 }
 
+// The steel of a rivet or a pin: an own steel is checked at the thickness and then meets
+// `own_rule`; a table steel gives its strengths, with the note, under the recommended values,
+// that they follow the German annex.
+template <class OwnRule>
+void Apply_Steel(Fastener* f, Report& report, const FastenerSteelRow (&steels)[2], double thickness,
+                 const char* note, OwnRule own_rule) {
+  MaterialRecord& m = f->material;
+  if (!Material_Defined(report, f, kFastenerOwnSteel)) return;
+  if (f->material_index == kFastenerOwnSteel) {
+    report.Count(Check_Material(&m, thickness, report.list(), report.boxes(), ""));
+    own_rule(m);
+    return;
+  }
+  m.f_y = steels[f->material_index].f_y;
+  m.f_u = steels[f->material_index].f_u;
+  if (!German_Annex()) Print_Annex_Steel_Note(report, note);
+}
+
 int Check_Rivet(Fastener* f, Report& report) {
   f->threaded_hole = 0;
   f->large_width_across_flats = 0;
@@ -114,20 +132,13 @@ int Check_Rivet(Fastener* f, Report& report) {
   f->fit_bolt = 0;
   f->countersunk = 0;
   Clear_Two_Mm_Unless_Kept(f);
-  MaterialRecord& m = f->material;
-  if (Material_Defined(report, f, kFastenerOwnSteel)) {
-    if (f->material_index == kFastenerOwnSteel) {
-      report.Count(Check_Material(&m, f->bore_diameter, report.list(), report.boxes(), ""));
-      if (!m.own_values && Is_S235_Grade(m.equivalent_grade)) m.f_u = 400.0;
-      if (German_Annex()) Check_Annex_Grade(report, m, Is_S235_Grade(m.grade));
-    } else {
-      m.f_y = kRivetSteels[f->material_index].f_y;
-      m.f_u = kRivetSteels[f->material_index].f_u;
-      if (!German_Annex())
-        Print_Annex_Steel_Note(
-            report, "%sNietwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n"_cp);
-    }
-  }
+  Apply_Steel(f, report, kRivetSteels, f->bore_diameter,
+              "%sNietwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n"_cp,
+              [&report](MaterialRecord& m) {
+                // Rivets of an S235 grade have the rivet steel's tensile strength.
+                if (!m.own_values && Is_S235_Grade(m.equivalent_grade)) m.f_u = 400.0;
+                if (German_Annex()) Check_Annex_Grade(report, m, Is_S235_Grade(m.grade));
+              });
   if (f->bore_diameter < 0.001)
     report.Error("%sNietlochdurchmesser = %.1lf mm %s\n"_cp, "Nietlochdurchmesser = %.1lf mm"_cp,
                  f->bore_diameter);
@@ -139,20 +150,12 @@ int Check_Pin_With(Fastener* f, Report& report) {
   f->fit_bolt = 0;
   f->countersunk = 0;
   Clear_Two_Mm_Unless_Kept(f);
-  MaterialRecord& m = f->material;
-  if (Material_Defined(report, f, kFastenerOwnSteel)) {
-    if (f->material_index == kFastenerOwnSteel) {
-      report.Count(Check_Material(&m, f->pin_diameter, report.list(), report.boxes(), ""));
-      if (German_Annex())
-        Check_Annex_Grade(report, m, Is_S235_Grade(m.grade) || Is_S355_Grade(m.grade));
-    } else {
-      m.f_y = kPinSteels[f->material_index].f_y;
-      m.f_u = kPinSteels[f->material_index].f_u;
-      if (!German_Annex())
-        Print_Annex_Steel_Note(
-            report, "%sBolzenwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n"_cp);
-    }
-  }
+  Apply_Steel(f, report, kPinSteels, f->pin_diameter,
+              "%sBolzenwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n"_cp,
+              [&report](const MaterialRecord& m) {
+                if (German_Annex())
+                  Check_Annex_Grade(report, m, Is_S235_Grade(m.grade) || Is_S355_Grade(m.grade));
+              });
   if (f->pin_diameter < 0.001)
     report.Error("%sBolzendurchmesser = %.1lf mm %s\n"_cp, "Bolzendurchmesser = %.1lf mm"_cp,
                  f->pin_diameter);

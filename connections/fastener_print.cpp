@@ -27,14 +27,14 @@ class Indented {
   Indented& operator=(const Indented&) = delete;
 };
 
-// "Rechenparameter:" (or the caller's head) and the two strengths with their index letters,
-// indented, then the fracture elongation when given (negative: none).
-void Print_Strengths(std::FILE* list, const char* head, const char* y, const char* u, double f_y,
-                     double f_u, const char* elongation_line) {
+// The head and, indented, the two strengths with the fastener's index letter (f_yb, f_ur, ...),
+// then the fracture elongation line when given.
+void Print_Strengths(std::FILE* list, const char* head, const char* letter, double f_y, double f_u,
+                     const char* elongation_line) {
   Qlt_Printf(list, "%s%s\n", Prefix(), head);
   Indented block;
-  Qlt_Printf(list, "%schar. Streckgrenze f╬\\%s╬r = %.1lf N/mm²\n"_cp, Prefix(), y, f_y);
-  Qlt_Printf(list, "%schar. Zugfestigkeit f╬\\%s╬r = %.1lf N/mm²\n"_cp, Prefix(), u, f_u);
+  Qlt_Printf(list, "%schar. Streckgrenze f╬\\y%s╬r = %.1lf N/mm²\n"_cp, Prefix(), letter, f_y);
+  Qlt_Printf(list, "%schar. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²\n"_cp, Prefix(), letter, f_u);
   if (elongation_line) Qlt_Printf(list, "%s%s", Prefix(), elongation_line);
 }
 
@@ -54,16 +54,22 @@ void Print_Countersink_Depths(std::FILE* list, const Fastener* f) {
   if (nut) Qlt_Printf(list, "t╬\\m,s╬r = %.1lf mm"_cp, f->countersink_nut_depth);
 }
 
-void Print_Rivet(std::FILE* list, const Fastener* f, int detail) {
+// The steel of a rivet or pin: own steel with its index letter, else the table steel's name and,
+// from detail 1, its strengths.
+void Print_Steel(std::FILE* list, const Fastener* f, int detail, const char* letter,
+                 const char* label, const char* name) {
   if (detail >= 1) Qlt_Printf(list, "\n");
   if (f->material_index == kFastenerOwnSteel) {
-    Print_Material(&f->material, list, 0, detail, "r");
-  } else {
-    Qlt_Printf(list, "%sNietwerkstoff: %s\n", Prefix(), Format_Rivet_Steel(f->material_index));
-    if (detail >= 1)
-      Print_Strengths(list, "Rechenparameter:", "yr", "ur", f->material.f_y, f->material.f_u,
-                      nullptr);
+    Print_Material(&f->material, list, 0, detail, letter);
+    return;
   }
+  Qlt_Printf(list, "%s%s: %s\n", Prefix(), label, name);
+  if (detail < 1) return;
+  Print_Strengths(list, "Rechenparameter:", letter, f->material.f_y, f->material.f_u, nullptr);
+}
+
+void Print_Rivet(std::FILE* list, const Fastener* f, int detail) {
+  Print_Steel(list, f, detail, "r", "Nietwerkstoff", Format_Rivet_Steel(f->material_index));
   Qlt_Printf(list, "%sDurchmesser des Nietlochs d╬\\0╬r = %.1lf mm"_cp, Prefix(), f->bore_diameter);
   if (f->countersunk) {
     Qlt_Printf(list, "%s", ", Senkniet (");
@@ -74,15 +80,7 @@ void Print_Rivet(std::FILE* list, const Fastener* f, int detail) {
 }
 
 void Print_Pin(std::FILE* list, const Fastener* f, int detail) {
-  if (detail >= 1) Qlt_Printf(list, "\n");
-  if (f->material_index == kFastenerOwnSteel) {
-    Print_Material(&f->material, list, 0, detail, "p");
-  } else {
-    Qlt_Printf(list, "%sBolzenwerkstoff: %s\n", Prefix(), Format_Pin_Material(f->material_index));
-    if (detail >= 1)
-      Print_Strengths(list, "Rechenparameter:", "yp", "up", f->material.f_y, f->material.f_u,
-                      nullptr);
-  }
+  Print_Steel(list, f, detail, "p", "Bolzenwerkstoff", Format_Pin_Material(f->material_index));
   Qlt_Printf(list, "%sDurchmesser des Bolzens d = %.1lf mm\n", Prefix(), f->pin_diameter);
   Qlt_Printf(list, "%sDurchmesser des Bolzenlochs d╬\\0╬r = %.1lf mm\n"_cp, Prefix(),
              f->bore_diameter);
@@ -100,7 +98,7 @@ bool Print_Bolt_Strength(std::FILE* list, const Fastener* f, int flags, int deta
     Qlt_Printf(list, "%sBewehrungsstahl %s", Prefix(), Format_Anchor_Steel(f->material_index));
     if (detail < 1) return false;
     Qlt_Printf(list, "\n");
-    Print_Strengths(list, "Rechenparameter:", "yb", "ub", f->f_yb, f->f_ub,
+    Print_Strengths(list, "Rechenparameter:", "b", f->f_yb, f->f_ub,
                     elongation ? Elongation_Line(f->fracture_elongation) : nullptr);
     return true;
   }
@@ -115,7 +113,7 @@ bool Print_Bolt_Strength(std::FILE* list, const Fastener* f, int flags, int deta
   if (elongation)
     elongation_line = stainless ? "Edelstahl: Bruchdehnung abhänigig von der Schraubenlänge\n"_cp
                                 : Elongation_Line(f->fracture_elongation);
-  Print_Strengths(list, f->own_strength ? "Festigkeiten:" : "Rechenparameter:", "yb", "ub",
+  Print_Strengths(list, f->own_strength ? "Festigkeiten:" : "Rechenparameter:", "b",
                   f->f_yb, f->f_ub, elongation_line);
   return true;
 }

@@ -28,6 +28,16 @@ Fastener Bolt(int size_index, int class_index) {
 constexpr int kM5 = 0, kM10 = 3, kM12 = 4, kM16 = 5, kM20 = 6, kM24 = 8, kM27 = 9;
 constexpr int k4_6 = 0, k5_8 = 3, k8_8 = 5, k10_9 = 6, k70 = 8;
 
+// One fastener, changed from an M20 bolt of class 8.8, its result and what the check left.
+struct Case {
+  const char* what;
+  std::function<void(Fastener&)> set;
+  int variant;
+  int result;
+  const char* line;  // a text the print list holds; null: the list stays empty
+  std::function<void(const Fastener&)> expect;
+};
+
 class FastenerCheck : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -47,6 +57,8 @@ class FastenerCheck : public ::testing::Test {
     lines = testing_support::Text_Lines(list.text());
     return result;
   }
+  // One case of the tables below, on an M20 bolt of class 8.8.
+  void Run(const Case& c);
 
  private:
   int saved_variant_ = 0;
@@ -111,15 +123,19 @@ TEST_F(FastenerCheck, PreloadWashersAndTheCountersunkHead) {
   EXPECT_EQ(sunk.kind_of_hole, kHoleNormal);
 }
 
-// One fastener, changed from an M20 bolt of class 8.8, its result and what the check left.
-struct Case {
-  const char* what;
-  std::function<void(Fastener&)> set;
-  int variant;
-  int result;
-  const char* line;  // a text the print list holds; null: the list stays empty
-  std::function<void(const Fastener&)> expect;
-};
+
+void FastenerCheck::Run(const Case& c) {
+  SCOPED_TRACE(c.what);
+  Fastener f = Bolt(kM20, k8_8);
+  c.set(f);
+  std::string lines;
+  EXPECT_EQ(Check(f, c.variant, lines), c.result);
+  if (c.line)
+    EXPECT_NE(lines.find(Utf8_To_Cp850(c.line)), std::string::npos) << lines;
+  else
+    EXPECT_EQ(lines, "");
+  c.expect(f);
+}
 
 TEST_F(FastenerCheck, RulesOfClassesSizesHolesAndMaterials) {
   const Case cases[] = {
@@ -239,18 +255,7 @@ TEST_F(FastenerCheck, RulesOfClassesSizesHolesAndMaterials) {
       {"anchor bolt of material -1", [](Fastener& f) { f.kind = kFastenerAnchorBolt; f.material_index = -1; },
        1, 1, "Werkstoff nicht definiert", [](const Fastener&) {}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Fastener f = Bolt(kM20, k8_8);
-    c.set(f);
-    std::string lines;
-    EXPECT_EQ(Check(f, c.variant, lines), c.result);
-    if (c.line)
-      EXPECT_NE(lines.find(Utf8_To_Cp850(c.line)), std::string::npos) << lines;
-    else
-      EXPECT_EQ(lines, "");
-    c.expect(f);
-  }
+  for (const Case& c : cases) Run(c);
 }
 
 TEST_F(FastenerCheck, RivetsAndPins) {
@@ -287,18 +292,7 @@ TEST_F(FastenerCheck, RivetsAndPins) {
        [](Fastener& f) { f.kind = kFastenerPin; f.material_index = 2; f.material.grade = 2; f.pin_diameter = 30; },
        1, 0, nullptr, [](const Fastener&) {}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Fastener f = Bolt(kM20, k8_8);
-    c.set(f);
-    std::string lines;
-    EXPECT_EQ(Check(f, c.variant, lines), c.result);
-    if (c.line)
-      EXPECT_NE(lines.find(Utf8_To_Cp850(c.line)), std::string::npos) << lines;
-    else
-      EXPECT_EQ(lines, "");
-    c.expect(f);
-  }
+  for (const Case& c : cases) Run(c);
 }
 
 TEST_F(FastenerCheck, ErrorsGoIntoBoxesOnlyWhenAskedAndUncheckedKindsPass) {

@@ -25,6 +25,17 @@ Fastener Checked_Bolt(int size_index, int class_index) {
   return f;
 }
 
+// A countersunk rivet, d0 21 mm, f_ur 400 N/mm².
+Fastener Countersunk_Rivet() {
+  Fastener rivet;
+  Init_Fastener(&rivet);
+  rivet.kind = kFastenerRivet;
+  rivet.countersunk = 1;
+  rivet.bore_diameter = 21.0;
+  rivet.material.f_u = 400.0;
+  return rivet;
+}
+
 class FastenerTension : public ::testing::Test {
  protected:
   void SetUp() override { Qlt_End_Paragraph(nullptr); }
@@ -46,12 +57,7 @@ TEST_F(FastenerTension, TensionResistanceOfBoltsAndRivets) {
   bolt.countersunk = 1;
   EXPECT_NEAR(Calc_Fastener_Tension_Resistance(&bolt, 0, kGammaM2, kGammaM7, nullptr, 0), 98784.0, 0.01);
 
-  Fastener rivet;
-  Init_Fastener(&rivet);
-  rivet.kind = kFastenerRivet;
-  rivet.countersunk = 1;
-  rivet.bore_diameter = 21.0;
-  rivet.material.f_u = 400.0;
+  const Fastener rivet = Countersunk_Rivet();
   EXPECT_NEAR(Calc_Fastener_Tension_Resistance(&rivet, 0, kGammaM2, kGammaM7, nullptr, 0) / 1000.0,
               46.55, 0.005);
 
@@ -105,12 +111,7 @@ TEST_F(FastenerTension, TensionResistancePrints) {
             " F╬\\t,Rd╬r = F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r / └╬\\M7╬r = 155.9 kN\n"
             " F╬\\t,Rd╬r = F╬\\p,Cd╬r = F╬\\p,C╬r / └╬\\M7╬r = 100.0 kN\n"_cp);
 
-  Fastener rivet;
-  Init_Fastener(&rivet);
-  rivet.kind = kFastenerRivet;
-  rivet.countersunk = 1;
-  rivet.bore_diameter = 21.0;
-  rivet.material.f_u = 400.0;
+  const Fastener rivet = Countersunk_Rivet();
   EXPECT_EQ(Printed([&](std::FILE* l) {
               Calc_Fastener_Tension_Resistance(&rivet, 0, kGammaM2, kGammaM7, l, 2);
             }),
