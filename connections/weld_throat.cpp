@@ -109,7 +109,7 @@ void Check_Fillet_Throat(const ThroatOutput& out, const Weld& weld, double t1, d
                    Print_Line_Prefix, out.prefix, a,
                    Compare_Sign_Le(static_cast<float>(a), static_cast<float>(a_max)),
                    Print_Multiplication_Point, a_max);
-        Qlt_Printf(out.list, " (Schweißtechnik, s. DIN 18800)"_cp);
+        Qlt_Printf(out.list, "%s", " (Schweißtechnik, s. DIN 18800)"_cp);
         End_Rule_Line(out, a > a_max + kTolerance ? Mark_Exclaim_Violet() : Mark_Ok_Violet());
       }
     }
