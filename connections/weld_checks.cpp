@@ -339,7 +339,13 @@ int Calc_Butt_Weld_Resistance(WeldConnection* connection, std::FILE* print_list,
     c.F_w_Rd = 0.0;
     return 1;
   }
-  const double gamma_M0 = c.factors->gamma_M0;
+  // γ_M0 of the parts: the factors' own, or where they hold none (a record cleared and given
+  // only γ_M2) that of the active national annex.
+  double gamma_M0 = c.factors->gamma_M0;
+  if (!(gamma_M0 > kTolerance)) {
+    const EC3Parameters* annex = Get_Active_NAD_EC3();
+    gamma_M0 = annex ? annex->part1.gamma_M0 : 0.0;
+  }
   if (!(gamma_M0 > kTolerance)) {
     Qlt_Printf(print_list, "%s╬HFehler╬r: └╬\\M0╬r ¾ 0 %s\n"_cp, P, Mark_Exclaim_Red());
     c.F_w_Rd = 0.0;

@@ -22,7 +22,8 @@ int Calc_Weld_Shear_Strength(WeldConnection* connection, std::FILE* print_list);
 int Calc_Fillet_Weld_Resistance(WeldConnection* connection, std::FILE* print_list, int detail);
 // F_w,Rd of a fully penetrated butt weld with a = t (N/m): 0.9 f_u t / γ_M2, with the smaller f_u
 // of both parts, and never above f_y t / γ_M0 of the weaker part (the weld is not stronger than
-// the parts it joins). Factors as they stand; fails for refused factors and F_w,Rd < -0.001.
+// the parts it joins). Factors as they stand; γ_M0 from the active national annex where the
+// factors hold none. Fails for refused factors and F_w,Rd < -0.001.
 int Calc_Butt_Weld_Resistance(WeldConnection* connection, std::FILE* print_list, int detail);
 
 // A fillet or slot weld: with the forces switch the effect against the resistance, U_max raised;

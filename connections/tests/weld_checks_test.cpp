@@ -225,7 +225,9 @@ TEST_F(WeldChecks, FactorsThatCannotDivideAreAnInputError) {
       }
     }
   }
-  // The butt weld divides by γ_M2 and γ_M0 and refuses either.
+  // The butt weld divides by γ_M2 and γ_M0 and refuses either; a γ_M0 the factors do not hold
+  // comes from the annex.
+  const double annex_gamma_M0 = Get_Active_NAD_EC3()->part1.gamma_M0;
   for (double SafetyFactors::*field : {&SafetyFactors::gamma_M2, &SafetyFactors::gamma_M0}) {
     for (int forces : {0, 1}) {
       Reset_Connection();
@@ -234,14 +236,24 @@ TEST_F(WeldChecks, FactorsThatCannotDivideAreAnInputError) {
       c_.weld.kind = kWeldButt;
       c_.weld.full_penetration = 1;
       factors_.*field = 0.0005;
+      Get_Active_NAD_EC3()->part1.gamma_M0 = 0.0;
       MemoryList list;
       EXPECT_EQ(Check_Butt_Weld(&c_, list.file(), 1, ""), 1);
       EXPECT_EQ(Count(Utf8(list), "╬HFehler╬r: └╬\\M"), 1) << Utf8(list);
       EXPECT_EQ(c_.F_w_Rd, 0.0);
+      Get_Active_NAD_EC3()->part1.gamma_M0 = annex_gamma_M0;
       factors_.gamma_M0 = 1.0;
       factors_.gamma_M2 = 1.25;
     }
   }
+  Reset_Connection();
+  c_.weld.kind = kWeldButt;
+  c_.weld.full_penetration = 1;
+  factors_.gamma_M0 = 0.0;
+  Get_Active_NAD_EC3()->part1.gamma_M0 = 1.1;
+  EXPECT_EQ(Calc_Butt_Weld_Resistance(&c_, nullptr, 0), 0);
+  EXPECT_NEAR(c_.F_w_Rd, 235.0 * 4 / 1.1 * 1000, 1e-6);
+  Get_Active_NAD_EC3()->part1.gamma_M0 = annex_gamma_M0;
 }
 
 TEST_F(WeldChecks, ButtWelds) {
@@ -339,7 +351,7 @@ TEST_F(WeldChecks, PrintedChecks) {
     c.sigma_s = 100;
     c.tau_p = 30;
   });
-  EXPECT_TRUE(testing_support::Matches_Golden_File(list.text(), "tests/golden/weld_checks.txt"));
+  EXPECT_TRUE(testing_support::Matches_Golden_File(Ended(list), "tests/golden/weld_checks.txt"));
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ inline void Set_Plate(PlateRecord* plate, double t, int grade) {
 class WeldFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    Qlt_End_Paragraph(nullptr);  // a fresh paragraph writer for every test
     variant_ = Get_Active_NAD_EC3()->variant;
     Clear_Safety_Factors(&factors_);
     factors_.gamma_M0 = 1.0;
@@ -49,7 +50,10 @@ class WeldFixture : public ::testing::Test {
     Set_Plates(10, 10);
     c_.factors = &factors_;
   }
-  void TearDown() override { Get_Active_NAD_EC3()->variant = variant_; }
+  void TearDown() override {
+    Qlt_End_Paragraph(nullptr);
+    Get_Active_NAD_EC3()->variant = variant_;
+  }
 
   void Set_Plates(double t1, double t2, int grade_1 = 0, int grade_2 = 0) {
     Set_Plate(&c_.plate_1, t1, grade_1);
@@ -72,6 +76,11 @@ class WeldFixture : public ::testing::Test {
     set(c_);
     Qlt_Printf(list.file(), "%s, Stufe %d:\n", title, detail);
     run(detail, list.file());
+  }
+  // The list's bytes after its paragraph block was ended.
+  static std::string Ended(MemoryList& list) {
+    Qlt_End_Paragraph(list.file());
+    return list.text();
   }
   static std::string Utf8(MemoryList& list) { return Cp850_To_Utf8(list.text()); }
   static int Count(const std::string& text, const std::string& part) {

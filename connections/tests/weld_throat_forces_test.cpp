@@ -241,7 +241,7 @@ TEST_F(WeldThroatForces, PrintedDerivations) {
     c.force_mode = kWeldStresses;
     c.sigma_w_Ed = 80;
   });
-  EXPECT_TRUE(testing_support::Matches_Golden_File(list.text(), "tests/golden/weld_throat_forces.txt"));
+  EXPECT_TRUE(testing_support::Matches_Golden_File(Ended(list), "tests/golden/weld_throat_forces.txt"));
 }
 
 }  // namespace
