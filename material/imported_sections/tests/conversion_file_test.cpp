@@ -20,7 +20,6 @@ namespace {
 using imported_sections_test::Clear_List;
 using imported_sections_test::Make_Entry;
 using testing_support::Read_Whole_File;
-using testing_support::TempDir;
 
 const std::string kText = "\nOBJECT\n1 0 1\n\xAE" "Blech                   \xAF\n\nNODES 1\n1 0 0\n";
 
@@ -30,17 +29,10 @@ void Write_File(const std::string& path, const std::string& bytes) {
 
 bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
-class ConversionFile : public ::testing::Test {
+class ConversionFile : public imported_sections_test::FilesTest {
  protected:
-  void SetUp() override {
-    Clear_List();
-    Set_File_Prefix(dir_.file("B160xyz").c_str());
-  }
-  void TearDown() override { Clear_List(); }
   // The conversion file of number -1.
   std::string File() const { return dir_.file("B160.FLX"); }
-
-  TempDir dir_;
 };
 
 TEST_F(ConversionFile, NamesTakeFourCharactersOfThePrefixAndTheNumber) {

@@ -1,12 +1,16 @@
 // Entries of the imported-section list made and cleared by the tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <string>
 
 #include "base/envlib/allocation.h"
 #include "base/envlib/text_stream.h"
+#include "base/envlib/file_names.h"
 #include "material/imported_sections/imported_sections.h"
+#include "testing/golden.h"
 
 namespace imported_sections_test {
 
@@ -27,5 +31,18 @@ inline ImportedSection* Make_Entry(int kind, const char* name, const std::string
   }
   return e;
 }
+
+// A test of the list's files: an empty list before and after, and the file prefix
+// <temporary folder>/B160xyz.
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Clear_List();
+    Set_File_Prefix(dir_.file("B160xyz").c_str());
+  }
+  void TearDown() override { Clear_List(); }
+
+  testing_support::TempDir dir_;
+};
 
 }  // namespace imported_sections_test

@@ -16,25 +16,17 @@ namespace {
 using imported_sections_test::Clear_List;
 using imported_sections_test::Make_Entry;
 using testing_support::Read_Whole_File;
-using testing_support::TempDir;
 
 const std::string kQImport = "\xAEQImport                 \xAF\n";
 
-class ExchangeFile : public ::testing::Test {
+class ExchangeFile : public imported_sections_test::FilesTest {
  protected:
-  void SetUp() override {
-    Clear_List();
-    Set_File_Prefix(dir_.file("B160xyz").c_str());
-  }
-  void TearDown() override { Clear_List(); }
   std::string File() const { return dir_.file("B160XPRT.TMP"); }
   std::string Written() const {
     std::string bytes;
     return Read_Whole_File(File(), bytes) ? bytes : "(none)";
   }
   void Write(const std::string& bytes) const { std::ofstream(File(), std::ios::binary) << bytes; }
-
-  TempDir dir_;
 };
 
 // Two nodes (0, 0) and (10, 12.5) and one line from 1 to 2, 1 thick at A and 1.5 at B.
