@@ -74,6 +74,13 @@ const char* Get_File_Prefix() { return g_prefix; }
 
 const char* Get_File_Directory() { return g_directory; }
 
+std::string Short_Name_Prefix(const char* identifier) {
+  const std::string id(identifier ? identifier : "");
+  const std::size_t slash = id.find_last_of('/');
+  const std::size_t name_start = slash == std::string::npos ? 0 : slash + 1;
+  return id.substr(0, name_start + std::min<std::size_t>(4, id.size() - name_start));
+}
+
 char* Make_Prefixed_Name(char* buffer, const char* name, int size) {
   if (!buffer || size < 1) return nullptr;
   const char* tail = name ? name : "";

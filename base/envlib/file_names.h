@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 inline constexpr int kMaxPathLength = 260;
 
@@ -18,6 +19,11 @@ inline constexpr int kMaxPathLength = 260;
 const char* Set_File_Prefix(const char* identifier);
 const char* Get_File_Prefix();
 const char* Get_File_Directory();
+
+// The identifier's directory followed by the first four characters of its file-name part (all of
+// it when shorter): the front of the files that are named after a shortened identifier (the title
+// file, the files of the imported sections). A null identifier is empty.
+std::string Short_Name_Prefix(const char* identifier);
 
 // Copies as much of prefix + name as the buffer holds (size counts the terminator). Gives the
 // buffer when the whole name fitted, else null (the buffer then holds size - 1 characters). Null

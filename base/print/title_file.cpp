@@ -1,5 +1,7 @@
 #include "base/print/title_file.h"
 
+#include "base/envlib/file_names.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -42,11 +44,7 @@ int Read_Position_Title(const char* identifier) {
     Position_Title.number[0] = Position_Title.title[0] = '\0';
     return 1;
   }
-  const std::string id(identifier);
-  const std::size_t slash = id.find_last_of('/');
-  const std::size_t name_start = slash == std::string::npos ? 0 : slash + 1;
-  const std::string path =
-      id.substr(0, name_start) + id.substr(name_start, 4) + Title_File_Suffix;
+  const std::string path = Short_Name_Prefix(identifier) + Title_File_Suffix;
   return Read_Position_Title_File(path.c_str());
 }
 

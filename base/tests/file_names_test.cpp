@@ -52,6 +52,17 @@ TEST(FilePrefix, KeepsAtMost260CharactersAndDerivesTheDirectory) {
   EXPECT_STREQ(Get_File_Prefix(), "");
 }
 
+TEST(FilePrefix, ShortNamePrefixKeepsTheDirectoryAndFourCharactersOfTheName) {
+  const struct {
+    const char* identifier;
+    const char* prefix;
+  } cases[] = {
+      {"/data/pos/B160xyz", "/data/pos/B160"}, {"B160xyz", "B160"}, {"/d.x/AB", "/d.x/AB"},
+      {"/data/", "/data/"}, {"", ""}, {nullptr, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Short_Name_Prefix(c.identifier), c.prefix) << c.prefix;
+}
+
 TEST(FilePrefix, MakePrefixedNameFitsTheBuffer) {
   const std::string prefix(200, 'p');
   Set_File_Prefix(prefix.c_str());

@@ -80,7 +80,8 @@ void Build_Load_Page_Of(int view, int x, int y, int right, int register_flag, co
   yp += 12 + 10;
   Text(view, x + 12, yp, "Die Schnittgrößen enthalten den Anteil aus"_cp);
   Text(view, x + 214, yp, crane ? "Radlast (s. Register 2)" : "Querbelastung (s. Register 2)");
-  const std::string tail = std::string(",  Bemessungsgrößen im "_cp) + word;
+  static constexpr std::string_view kDesignValues = ",  Bemessungsgrößen im "_cpv;
+  const std::string tail = std::string(kDesignValues) + word;
   Text(view, crane ? x + 320 : x + 352, yp, tail.c_str());
   if (biaxial) {
     yp += 12 + 10;
