@@ -43,18 +43,7 @@ ProfileRecord Welded_I() {
   return p;
 }
 
-class PrintListTest : public ::testing::Test {
- protected:
-  void SetUp() override { Qlt_End_Paragraph(nullptr); }
-  void TearDown() override { Qlt_End_Paragraph(nullptr); }
-  std::string Text() {
-    Qlt_End_Paragraph(list.file());
-    return list.text();
-  }
-  MemoryList list;
-};
-
-using PartSlenderness = PrintListTest;
+using PartSlenderness = sections_test::PrintListTest;
 
 TEST_F(PartSlenderness, EpsilonAndItsPrint) {
   EXPECT_NEAR(Calc_Epsilon(355, 210000, list.file()), 0.814, 0.0005);
@@ -151,7 +140,7 @@ TEST_F(PartSlenderness, StressRatiosUnderNormalForceAlone) {
   EXPECT_EQ(a_web, 0.0);
 }
 
-using SectionClasses = PrintListTest;
+using SectionClasses = sections_test::PrintListTest;
 
 TEST_F(SectionClasses, WeldedIUnderCompressionAndBending) {
   const ProfileRecord p = Welded_I();

@@ -36,16 +36,7 @@ StiffenedSectionForces Forces(double N, double M_y) {
   return f;
 }
 
-class StiffenedSectionTest : public ::testing::Test {
- protected:
-  void SetUp() override { Qlt_End_Paragraph(nullptr); }
-  void TearDown() override { Qlt_End_Paragraph(nullptr); }
-  std::string Text() {
-    Qlt_End_Paragraph(list.file());
-    return list.text();
-  }
-  MemoryList list;
-};
+using StiffenedSectionTest = sections_test::PrintListTest;
 
 TEST_F(StiffenedSectionTest, StressesAtTheFlangeFaces) {
   auto s = Welded_I_Section();
