@@ -19,9 +19,7 @@ constexpr double kLoadFactorAccepted = 0.995;
 bool Prepare_Forces(GeneralSection* section, GeneralSectionForces* forces,
                     SectionAnalysisResult* result, ConcreteValues* concrete, double target[4]) {
   if (section == nullptr || forces == nullptr || result == nullptr) return false;
-  if (Concrete_Values(section, concrete) == 0) return false;
-  result->slot[20] = concrete->y;
-  result->slot[21] = concrete->z;
+  if (Concrete_Values(section, concrete, result) == 0) return false;
   Move_Forces_To_Origin(forces, concrete->y, concrete->z);
   Forces_Target(*forces, target);
   return true;
@@ -82,9 +80,7 @@ int Calc_RC_State_For_Strain(GeneralSection* section, const FibreStrains* fibres
   if (Integrate_Section_Forces(section, &plane, 1.0, resultants) == 0) return 0;
   Store_Plane_Slots(plane, result);
   ConcreteValues concrete;
-  if (Concrete_Values(section, &concrete) == 0) return 0;
-  result->slot[20] = concrete.y;
-  result->slot[21] = concrete.z;
+  if (Concrete_Values(section, &concrete, result) == 0) return 0;
   Store_Resultant_Slots(resultants, concrete.y, concrete.z, 1.0, result);
   return Store_Plane_State(section, plane, result);
 }

@@ -67,9 +67,7 @@ int Calc_RC_Design(GeneralSection* section, GeneralSectionForces* forces,
                    const RCDesignParams* params, SectionAnalysisResult* result) {
   if (section == nullptr || forces == nullptr || params == nullptr || result == nullptr) return 0;
   ConcreteValues concrete;
-  if (Concrete_Values(section, &concrete) == 0) return 0;
-  result->slot[20] = concrete.y;
-  result->slot[21] = concrete.z;
+  if (Concrete_Values(section, &concrete, result) == 0) return 0;
   Move_Forces_To_Origin(forces, concrete.y, concrete.z);
   const Design design = Design_Of(*params);
   const GeneralSectionForces moved = *forces;

@@ -11,13 +11,16 @@ constexpr double kDegreesPerRadian = 57.29577951308232;
 
 }  // namespace
 
-int Concrete_Values(GeneralSection* section, ConcreteValues* out) {
+int Concrete_Values(GeneralSection* section, ConcreteValues* out, SectionAnalysisResult* result) {
   GeneralSectionValues values;
   const int ok = Calc_General_Section_Values(section, kFilterOneSided, 1, &values);
   out->area = values.value[kValueArea];
   out->y = values.value[kValueCentroidY];
   out->z = values.value[kValueCentroidZ];
-  return ok;
+  if (ok == 0) return 0;
+  result->slot[20] = out->y;
+  result->slot[21] = out->z;
+  return 1;
 }
 
 void Store_Plane_Slots(const StrainPlane& plane, SectionAnalysisResult* result) {

@@ -18,8 +18,8 @@ struct ConcreteValues {
   double y;
   double z;
 };
-// 1, or 0 when a group failed.
-int Concrete_Values(GeneralSection* section, ConcreteValues* out);
+// The concrete values, their centroid also into slots 20 and 21. 1, or 0 when a group failed.
+int Concrete_Values(GeneralSection* section, ConcreteValues* out, SectionAnalysisResult* result);
 
 // Slot 8 the plane's direction in degrees, slot 12 its strain at the origin.
 void Store_Plane_Slots(const StrainPlane& plane, SectionAnalysisResult* result);
