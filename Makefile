@@ -1,7 +1,7 @@
 # make demo: build the program and run it on the bundled examples.
 # make test: build and pass all tests, in the normal and in the sanitizer build.
-# make bench: build and run the speed benchmarks of the eigenvalue tool, the strain-plane solver
-# and the section values of profiles (not part of make test).
+# make bench: build and run the speed benchmarks of the eigenvalue tool, the strain-plane solver,
+# the section values of profiles and the reinforced-concrete analyses (not part of make test).
 # make fuzz: build the fuzz targets with clang and run each for FUZZ_SECONDS (default 60).
 
 BUILD      ?= build
@@ -49,6 +49,7 @@ bench: build
 	$(BUILD)/bin/plate_eigenvalue_bench
 	$(BUILD)/bin/strain_solver_bench
 	$(BUILD)/bin/profile_values_bench
+	$(BUILD)/bin/rc_analysis_bench
 
 demo: build
 	tools/demo.sh $(BUILD)
