@@ -66,17 +66,17 @@ bool Read_Int_Field(std::FILE* stream, T* field, const char* ends = "", int base
 // Reads the fields in order, each behind optional white space: integer fields as above, doubles
 // and floats as "%lf" and "%f" read them. Stops at the first that does not read; true when all
 // were read.
-inline bool Read_Field(std::FILE* stream, double* field) {
+inline bool Read_Field_Value(std::FILE* stream, double* field) {
   return std::fscanf(stream, "%lf", field) == 1;
 }
-inline bool Read_Field(std::FILE* stream, float* field) {
+inline bool Read_Field_Value(std::FILE* stream, float* field) {
   return std::fscanf(stream, "%f", field) == 1;
 }
 template <BoundedIntField T>
-bool Read_Field(std::FILE* stream, T* field) {
+bool Read_Field_Value(std::FILE* stream, T* field) {
   return Read_Int_Field(stream, field);
 }
 template <class... Fields>
 bool Read_Fields(std::FILE* stream, Fields*... fields) {
-  return (Read_Field(stream, fields) && ...);
+  return (Read_Field_Value(stream, fields) && ...);
 }
