@@ -45,22 +45,15 @@ bool Parse_Int_Field(const char* text, T* field, const char** end = nullptr, con
   return true;
 }
 
-// The same, giving kIntRead, kIntNone or kIntMalformed, for readers that let a number be missing
-// but refuse a damaged one.
-template <BoundedIntField T>
-int Scan_Int_Field(std::FILE* stream, T* field, const char* ends = "", int base = 10) {
-  long long value = 0;
-  if (!field) return kIntNone;
-  const int got =
-      Read_Bounded_Int(stream, std::numeric_limits<T>::min(),
-                       static_cast<long long>(std::numeric_limits<T>::max()), &value, ends, base);
-  if (got == kIntRead) *field = static_cast<T>(value);
-  return got;
-}
-
 template <BoundedIntField T>
 bool Read_Int_Field(std::FILE* stream, T* field, const char* ends = "", int base = 10) {
-  return Scan_Int_Field(stream, field, ends, base) == kIntRead;
+  long long value = 0;
+  if (!field || Read_Bounded_Int(stream, std::numeric_limits<T>::min(),
+                                 static_cast<long long>(std::numeric_limits<T>::max()), &value,
+                                 ends, base) != kIntRead)
+    return false;
+  *field = static_cast<T>(value);
+  return true;
 }
 
 // Reads the fields in order, each behind optional white space: integer fields as above, doubles

@@ -115,14 +115,13 @@ int Read_NAD_File(std::FILE* stream, NADSet* set) {
   int behind_label = -1;  // set only when the label stood there
   std::fscanf(stream, "NAD/Version%n", &behind_label);
   if (behind_label < 0 || !Read_Int_Field(stream, &format_version)) return 0;
-  // A missing flag number or variant keeps the set's value; a damaged one is a read error that
-  // leaves the set as it was.
-  int flag_number = set->flag_number;
-  int variant = set->variant;
+  // A missing or damaged flag number or variant is a read error that leaves the set as it was.
+  int flag_number = 0;
+  int variant = 0;
   char name[kNADSetNameMax + 1];
-  if (Scan_Int_Field(stream, &flag_number) == kIntMalformed) return 0;
+  if (!Read_Int_Field(stream, &flag_number)) return 0;
   Read_Set_Name(stream, name);
-  if (Scan_Int_Field(stream, &variant) == kIntMalformed) return 0;
+  if (!Read_Int_Field(stream, &variant)) return 0;
   set->flag_number = flag_number;
   std::memcpy(set->name, name, sizeof name);
   set->variant = variant;
