@@ -11,6 +11,11 @@ namespace print_list_view {
 namespace {
 
 constexpr double kPaperFill = 0;
+// Heights, widths and dash lengths beyond a page mean nothing on a page; they are cut to it, so
+// that a damaged list cannot ask the text library for an absurd font size.
+constexpr double kLongestOnPage = 30.0;
+
+double On_Page(double cm) { return std::clamp(cm, 0.0, kLongestOnPage); }
 constexpr std::uint32_t kPaper = 0xFFFFFF;
 
 struct DrawState {
@@ -48,9 +53,13 @@ class Drawer {
   }
 
  private:
-  double X(double x) const { return clip_.x + (x - g_.x1) / (g_.x2 - g_.x1) * clip_.width; }
+  // Page points; far outside the page they are held at 1000 cm, where the clip hides them.
+  double X(double x) const {
+    return std::clamp(clip_.x + (x - g_.x1) / (g_.x2 - g_.x1) * clip_.width, -1000.0, 1000.0);
+  }
   double Y(double y) const {
-    return clip_.y + clip_.height - (y - g_.y1) / (g_.y2 - g_.y1) * clip_.height;
+    return std::clamp(clip_.y + clip_.height - (y - g_.y1) / (g_.y2 - g_.y1) * clip_.height,
+                      -1000.0, 1000.0);
   }
   double V(const GraphicRecord& r, std::size_t i) const {
     return i < r.values.size() ? r.values[i] : 0.0;
@@ -62,8 +71,8 @@ class Drawer {
     s.xs = {X(x1), X(x2)};
     s.ys = {Y(y1), Y(y2)};
     s.colour = state_.colour;
-    s.width = width * scale_;
-    for (double d : state_.dashes) s.dashes.push_back(d * scale_);
+    s.width = On_Page(width * scale_);
+    for (double d : state_.dashes) s.dashes.push_back(On_Page(d * scale_));
     clip_.shapes.push_back(std::move(s));
   }
 
@@ -86,7 +95,7 @@ class Drawer {
     s.ys = {Y(y)};
     s.colour = state_.colour;
     s.utf8 = state_.style == 4 ? Plain_Text(cp850) : Cp850_To_Utf8(cp850);
-    s.cap_height = state_.height * (state_.style == 3 ? 0.7 : 1.0) * scale_;
+    s.cap_height = On_Page(state_.height * (state_.style == 3 ? 0.7 : 1.0) * scale_);
     s.angle = at_angle ? state_.angle : 0.0;
     if (code >= 0) {
       if (code & 256) s.angle = 90.0;
