@@ -23,6 +23,7 @@
 #include "viewer/print_list_reader.h"
 #include "viewer/print_list_viewer.h"
 #include "viewer/tests/graphic_fixture.h"
+#include "viewer/tests/print_list_fixture.h"
 
 namespace {
 
@@ -31,16 +32,7 @@ using namespace print_list_view;
 constexpr double kDpi = 150.0;
 constexpr double kPointsPerCm = 72.0 / 2.54;
 
-std::string Output_Of(const std::string& command) {
-  std::string out;
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return out;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-  pclose(p);
-  return out;
-}
+using viewer_test::Output_Of;
 
 LaidOutList Lay_Out(const std::string& text) {
   PrintListDocument document;
