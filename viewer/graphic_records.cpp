@@ -39,6 +39,9 @@ double Pen_Width(int pen) {
 }
 
 int Channel(double v) { return static_cast<int>(std::clamp(v, 0.0, 255.0)); }
+// A pen, style, code or fill index; one beyond the range of int means none of them (held at
+// +-1e9).
+int Whole(double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); }
 
 class Drawer {
  public:
@@ -129,11 +132,11 @@ class Drawer {
       case 1: Line(V(r, 0), V(r, 1), V(r, 2), V(r, 3), state_.width); break;
       case 2: Text(V(r, 0), V(r, 1), r.text, -1, false); break;
       case 3: Text(V(r, 0), V(r, 1), r.text, -1, true); break;
-      case 4: state_.width = Pen_Width(static_cast<int>(V(r, 0))); break;
+      case 4: state_.width = Pen_Width(Whole(V(r, 0))); break;
       case 6: state_.width = std::max(0.0, V(r, 0)); break;
-      case 7: state_.style = static_cast<int>(V(r, 0)); break;
-      case 9: Text(V(r, 0), V(r, 1), r.text, static_cast<int>(V(r, 4)), false); break;
-      case 10: Text(V(r, 0), V(r, 1), r.text, static_cast<int>(V(r, 4)), true); break;
+      case 7: state_.style = Whole(V(r, 0)); break;
+      case 9: Text(V(r, 0), V(r, 1), r.text, Whole(V(r, 4)), false); break;
+      case 10: Text(V(r, 0), V(r, 1), r.text, Whole(V(r, 4)), true); break;
       case 13: state_.height = std::max(0.0, V(r, 0)); break;
       case 14: state_.angle = V(r, 0); break;
       case 18: {
@@ -146,7 +149,7 @@ class Drawer {
         if (n >= 3) Polygon(xs, ys);
         break;
       }
-      case 20: state_.fill = static_cast<int>(V(r, 0)); break;
+      case 20: state_.fill = Whole(V(r, 0)); break;
       case 24: {
         const double x1 = V(r, 0), y2 = V(r, 1), x2 = V(r, 2), y1 = V(r, 3);
         Polygon({x1, x2, x2, x1}, {y1, y1, y2, y2});

@@ -26,6 +26,10 @@ constexpr double kHeadSize = 0.3;      // font size of the page head
 constexpr double kTableGap = 0.5;
 constexpr double kGraphicGap = 0.4;
 
+// A number of a layout record taken as a whole number; one beyond the range of int is no mode,
+// slot or kind the list can mean and stays beyond every one (held at +-1e9).
+int Whole(double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); }
+
 double Chars_Of_Style(int style) {
   static const int kChars[] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
   return style >= 0 && style <= 10 ? kChars[style] : 96;
@@ -110,7 +114,7 @@ class Layouter {
         margins_.pop_back();
       }
     } else if (item.name == "Y_POSITION_CM") {
-      const int mode = static_cast<int>(value(0));
+      const int mode = Whole(value(0));
       if (mode == 1) {
         Move(value(1));
       } else if (mode == 4 && page_ >= 0) {
@@ -123,7 +127,7 @@ class Layouter {
       if (page_ >= 0 && has_content_ && h < kBottom - kTop && y_ + h > kBottom)
         break_pending_ = true;
     } else if (item.name == "STORE_Y" || item.name == "RESTORE_Y") {
-      const int slot = static_cast<int>(value(0));
+      const int slot = Whole(value(0));
       if (slot < 0 || slot > 9) return;
       if (item.name == "STORE_Y") {
         stored_[slot] = {page_, y_};
@@ -131,7 +135,7 @@ class Layouter {
         y_ = stored_[slot].second;
       }
     } else if (item.name == "BOOKMARK") {
-      Bookmark_Record(static_cast<int>(value(0)), item.text);
+      Bookmark_Record(Whole(value(0)), item.text);
     }
   }
 

@@ -263,4 +263,18 @@ TEST(BlockPosition, TextAfterABlockReturnsToItsBottomPlusTheValue) {
   EXPECT_NEAR(after - (top_line - 2.5), block.y + block.height - 0.1, 1e-9);
 }
 
+// Whole numbers beyond int in layout and graphic records mean no mode, pen, style, code or fill:
+// the list is laid out as without them.
+TEST(BlockPosition, NumbersBeyondIntAreNoModeOrPen) {
+  const std::string text =
+      "#LAYOUT Y_POSITION_CM 5e10 3.0\n#LAYOUT STORE_Y 5e10\n"
+      "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 5 0 5\n 4 5e10\n 7 -5e10\n 20 5e10\n"
+      " 9 1 1 1 1 5e10 \xAE" "Text\xAF\n 1 0 0 5 5\n -1\n";
+  const LaidOutList laid = Lay_Out(text);
+  ASSERT_EQ(laid.pages.size(), 1u);
+  ASSERT_EQ(laid.pages[0].graphics.size(), 1u);
+  EXPECT_EQ(laid.pages[0].graphics[0].shapes.size(), 2u);
+  EXPECT_DOUBLE_EQ(laid.pages[0].graphics[0].y, 2.5);
+}
+
 }  // namespace
