@@ -345,7 +345,7 @@ bool Girder_And_Stiffeners(DetailsPosition* p, Reporter& r, bool& error) {
   for (StiffenerGroup& group : p->stiffener_groups) {
     if (group.count <= 0) continue;
     Set_Stiffener_Foot_Mode(0);
-    const double foot = Stiffener_Foot_Width(&group.section, 0);
+    const double foot = Stiffener_Foot_Width(&group.section, 0.0);
     const double thickness = Stiffener_Foot_Thickness(&group.section);
     Set_Stiffener_Foot_Mode(1);
     const double w = (foot + thickness) / 2.0;
