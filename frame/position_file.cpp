@@ -14,7 +14,7 @@
 #include "frame/position/load_tables.h"
 #include "frame/position/position_record.h"
 #include "frame/position/print_options.h"
-#include "frame/safe_save.h"
+#include "base/envlib/safe_save.h"
 #include "frame/startup_state.h"
 #include "nad/sets/active_set.h"
 #include "nad/sets/older_list.h"

@@ -1,4 +1,4 @@
-#include "frame/safe_save.h"
+#include "base/envlib/safe_save.h"
 
 #include <cstdio>
 #include <cstdlib>
