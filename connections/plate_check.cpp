@@ -4,6 +4,7 @@
 #include "base/envlib/stored_record.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
+#include "connections/resistance_lines.h"
 #include "platform/zuzivazevu/message_box.h"
 #include "sections/material_print.h"
 #include "sections/safety_factors.h"
@@ -27,42 +28,23 @@ const char* Class_Text(int section_class) {
   return section_class >= 1 && section_class <= 4 ? texts[section_class - 1] : nullptr;
 }
 
-// The heading of one resistance, then its lines 0.3 cm further in; the destructor takes the
-// indent back.
+// The heading of one resistance (with a print list and a level of 1 or more), then its lines
+// 0.3 cm further in until the block ends.
 class ResistanceBlock {
  public:
   ResistanceBlock(std::FILE* list, int detail, const char* text, int section_class)
-      : list_(list && detail >= 1 ? list : nullptr) {
-    if (!list_) return;
-    Qlt_Printf(list_, "%s%s%s", Print_Line_Prefix, detail >= 2 ? "╬H"_cp : "", text);
-    if (section_class) Qlt_Printf(list_, " (Q-Klasse %d)", section_class);
-    Qlt_Printf(list_, "%s", detail == 1 ? ":\n" : "\n");
-    indent_ = Qlt_Get_Indent();
-    Qlt_Set_Indent(indent_ + 0.3);
-  }
-  ~ResistanceBlock() {
-    if (list_) Qlt_Set_Indent(indent_);
-  }
-  ResistanceBlock(const ResistanceBlock&) = delete;
-  ResistanceBlock& operator=(const ResistanceBlock&) = delete;
+      : indented_(Heading(list && detail >= 1 ? list : nullptr, detail, text, section_class)) {}
 
  private:
-  std::FILE* list_;
-  double indent_ = 0.0;
+  static std::FILE* Heading(std::FILE* list, int detail, const char* text, int section_class) {
+    if (!list) return nullptr;
+    Qlt_Printf(list, "%s%s%s", Print_Line_Prefix, detail >= 2 ? "╬H"_cp : "", text);
+    if (section_class) Qlt_Printf(list, " (Q-Klasse %d)", section_class);
+    Qlt_Printf(list, "%s", detail == 1 ? ":\n" : "\n");
+    return list;
+  }
+  IndentedBlock indented_;
 };
-
-// A resistance that is not positive: its line, and 1.
-int Not_Positive(std::FILE* list, double resistance) {
-  if (resistance < -kTolerance) {
-    Qlt_Printf(list, "%s╬HWiderstand < 0 %s\n"_cp, Print_Line_Prefix, Mark_Exclaim_Red());
-    return 1;
-  }
-  if (resistance < kTolerance) {
-    Qlt_Printf(list, "%s╬HWiderstand = 0 %s\n"_cp, Print_Line_Prefix, Mark_Exclaim_Violet());
-    return 1;
-  }
-  return 0;
-}
 
 double Compression_Resistance(const PlateCheck& p, std::FILE* list, int detail) {
   const char* const P = Print_Line_Prefix;
@@ -168,13 +150,13 @@ int Calc_Plate_Check(PlateCheck* check, std::FILE* print_list, int detail) {
     if (factors_divide)
       p.N_t_Rd = Print_Tension_Resistance(f_y, f_u, p.t, p.b, p.b_net, 0.0, 0, p.gamma_M0,
                                           p.gamma_M2, print_list, detail);
-    result |= Not_Positive(print_list, p.N_t_Rd);
+    result |= Print_Not_Positive(print_list, p.N_t_Rd);
   }
   if (p.compression) {
     ResistanceBlock block(print_list, detail, "Tragfähigkeit eines Blechs mit Druckbeanspruchung"_cp,
                           p.section_class);
     p.N_c_Rd = Compression_Resistance(p, print_list, detail);
-    result |= Not_Positive(print_list, p.N_c_Rd);
+    result |= Print_Not_Positive(print_list, p.N_c_Rd);
   }
   if (p.shear) {
     ResistanceBlock block(print_list, detail,
@@ -182,7 +164,7 @@ int Calc_Plate_Check(PlateCheck* check, std::FILE* print_list, int detail) {
     if (factors_divide)
       p.V_Rd = Print_Shear_Resistance(f_y, f_u, p.t, p.b, p.b_net, p.gamma_M0, p.gamma_M2,
                                       print_list, detail, "b");
-    result |= Not_Positive(print_list, p.V_Rd);
+    result |= Print_Not_Positive(print_list, p.V_Rd);
   }
   return result;
 }

@@ -6,6 +6,7 @@
 #include "base/envlib/stored_record.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
+#include "connections/resistance_lines.h"
 #include "connections/weld_connection.h"
 #include "connections/weld_connection_check.h"
 #include "connections/weld_texts.h"
@@ -16,38 +17,6 @@
 namespace {
 
 constexpr double kTolerance = 0.001;
-
-// Lines 0.3 cm further in while it lives (with a print list).
-class Indented {
- public:
-  explicit Indented(std::FILE* list) : list_(list) {
-    if (!list_) return;
-    indent_ = Qlt_Get_Indent();
-    Qlt_Set_Indent(indent_ + 0.3);
-  }
-  ~Indented() {
-    if (list_) Qlt_Set_Indent(indent_);
-  }
-  Indented(const Indented&) = delete;
-  Indented& operator=(const Indented&) = delete;
-
- private:
-  std::FILE* list_;
-  double indent_ = 0.0;
-};
-
-// A strength or resistance that is not positive: its line, and 1.
-int Not_Positive(std::FILE* list, double value) {
-  if (value < -kTolerance) {
-    Qlt_Printf(list, "%s╬HWiderstand < 0 %s\n"_cp, Print_Line_Prefix, Mark_Exclaim_Red());
-    return 1;
-  }
-  if (value < kTolerance) {
-    Qlt_Printf(list, "%s╬HWiderstand = 0 %s\n"_cp, Print_Line_Prefix, Mark_Exclaim_Violet());
-    return 1;
-  }
-  return 0;
-}
 
 }  // namespace
 
@@ -130,7 +99,7 @@ int Calc_Plate_Weld_Connection(PlateWeldConnection* connection, std::FILE* print
     const double U = w.a > kTolerance ? c.a_erf / w.a : 1000.0;
     filler_short = U > 1.0 + kTolerance;
     if (print_list) {
-      Indented indented(print_list);
+      IndentedBlock indented(print_list);
       Qlt_Printf(print_list, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm"_cp, P, w.a,
                  Compare_Sign_Le(static_cast<float>(w.a), static_cast<float>(c.a_erf)), c.a_erf);
       Qlt_Printf(print_list, "  %s\n", filler_short ? Mark_Not_Ok() : Mark_Ok());
@@ -144,7 +113,7 @@ int Calc_Plate_Weld_Connection(PlateWeldConnection* connection, std::FILE* print
     p.f_1w_d = c.f_1w_d;
     p.f_2w_d = c.f_2w_d;
     const double weaker = p.f_1w_d < p.f_2w_d ? p.f_1w_d : p.f_2w_d;
-    if (Not_Positive(print_list, weaker) || filler_short) return 1;
+    if (Print_Not_Positive(print_list, weaker) || filler_short) return 1;
     if (two_sided_fillet) {
       p.f_1w_d *= 2.0;
       p.f_2w_d *= 2.0;
@@ -152,7 +121,7 @@ int Calc_Plate_Weld_Connection(PlateWeldConnection* connection, std::FILE* print
         Qlt_Printf(print_list, "%sGesamt f╬\\1w,d╬r = %.1lf N/mm², f╬\\2w,d╬r = %.1lf N/mm²\n"_cp, P,
                    p.f_1w_d, p.f_2w_d);
       if (print_list && detail >= 2) {
-        Indented indented(print_list);
+        IndentedBlock indented(print_list);
         Qlt_Printf(print_list, "%sbeidseitige Naht  ê  2%sf╬\\1w,d╬r = %.1lf N/mm²"_cp, P, dot,
                    p.f_1w_d);
         Qlt_Printf(print_list, ", 2%sf╬\\2w,d╬r = %.1lf N/mm²\n"_cp, dot, p.f_2w_d);
@@ -162,11 +131,11 @@ int Calc_Plate_Weld_Connection(PlateWeldConnection* connection, std::FILE* print
   }
 
   p.F_w_Rd = c.F_w_Rd;
-  if (Not_Positive(print_list, p.F_w_Rd) || filler_short) return 1;
+  if (Print_Not_Positive(print_list, p.F_w_Rd) || filler_short) return 1;
   if (w.l_w > kTolerance) {
     p.F_w_Rd = p.F_w_Rd * c.l_eff / 1000.0;
     if (print_list && detail >= 2) {
-      Indented indented(print_list);
+      IndentedBlock indented(print_list);
       Qlt_Printf(print_list, "%sNahtlänge l╬\\eff╬r = %.1lf mm  ê  F╬\\w,Rd╬r%sl╬\\eff╬r = %.1lf kN\n"_cp,
                  P, c.l_eff, dot, 0.001 * p.F_w_Rd);
     }
@@ -174,7 +143,7 @@ int Calc_Plate_Weld_Connection(PlateWeldConnection* connection, std::FILE* print
   if (two_sided_fillet) {
     p.F_w_Rd *= 2.0;
     if (print_list && detail >= 2) {
-      Indented indented(print_list);
+      IndentedBlock indented(print_list);
       Qlt_Printf(print_list, "%sbeidseitige Naht  ê  2%sF╬\\w,Rd╬r ="_cp, P, dot);
       if (w.l_w >= 0.1)
         Qlt_Printf(print_list, " %.1lf kN\n", 0.001 * p.F_w_Rd);
@@ -243,12 +212,12 @@ void Print_Plate_Weld_Input(const PlateWeldConnection* connection, std::FILE* pr
   const char* const P = Print_Line_Prefix;
   Qlt_Printf(print_list, "%sSchweißnaht:\n"_cp, P);
   {
-    Indented indented(print_list);
+    IndentedBlock indented(print_list);
     Print_Weld_Input(&p.weld, p.side, p.filler, 0, print_list, material_flags, 2);
   }
   Qlt_Printf(print_list, "%sVerbindungsbleche:\n", P);
   {
-    Indented indented(print_list);
+    IndentedBlock indented(print_list);
     const int bits = kPlateMaterial | kPlatePrintBetaW | kPlateThickness;
     Qlt_Printf(print_list, "%sBlech 1:  ", P);
     Print_Plate(&p.plate_1, print_list, bits, material_flags, "1");

@@ -6,6 +6,7 @@
 #include "base/codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
+#include "connections/resistance_lines.h"
 #include "connections/weld_checks.h"
 #include "connections/weld_throat.h"
 #include "connections/weld_throat_forces.h"
@@ -181,8 +182,7 @@ void Check_Filler_Plate(WeldConnection& c, std::FILE* list, int detail) {
   const char* const dot = Print_Multiplication_Point;
   const double a = c.weld.a;
   Qlt_Printf(list, "%s╬HSchweißen mit Futterblechen\n"_cp, P);
-  const double indent = Qlt_Get_Indent();
-  if (list) Qlt_Set_Indent(indent + 0.3);
+  const IndentedBlock indented(list);
   const bool full = list && detail >= 2;
   const bool compact = list && detail >= 1;
   double angle = c.weld.theta;
@@ -249,7 +249,6 @@ void Check_Filler_Plate(WeldConnection& c, std::FILE* list, int detail) {
     }
     if (!enough) c.result_flags |= kWeldNotVerified;
   }
-  if (list) Qlt_Set_Indent(indent);
 }
 
 void Print_Summary(const WeldConnection& c, std::FILE* list, int detail) {
