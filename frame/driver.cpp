@@ -571,12 +571,7 @@ void Local_Runway_Stresses(DetailsPosition* p, std::FILE* list, int level) {
   for (double& stress : p->local_stresses) stress *= factor;
   if (variant && level >= 1) {
     Qlt_Printf(list, "%s%.0lf%% der lokalen Spannungen aus der Kranbahn:\n", P, 75.0);
-    Qlt_Printf(list,
-               "%s╠╬\\ux,Ed╬r(0) = %.1lf N/mm²,  ╠╬\\ux,Ed╬r(1) = %.1lf N/mm²,  ╠╬\\ux,Ed╬r(2) = %.1lf N/mm²\n"_cp,
-               P, ux[0], ux[1], ux[2]);
-    Qlt_Printf(list,
-               "%s╠╬\\uy,Ed╬r(0) = %.1lf N/mm²,  ╠╬\\uy,Ed╬r(1) = %.1lf N/mm²,  ╠╬\\uy,Ed╬r(2) = %.1lf N/mm²\n"_cp,
-               P, uy[0], uy[1], uy[2]);
+    Print_Bottom_Flange_Stresses(list, ux, uy);
   }
 }
 

@@ -46,3 +46,6 @@ double Calc_Web_Bending_Stress(const ProfileRecord* girder, double e_y, double a
 void Calc_Bottom_Flange_Stresses(const ProfileRecord* girder, double n, double a_R, double F_z_Ed,
                                  int unreinforced_end, double sigma_ux[3], double sigma_uy[3],
                                  std::FILE* print_list, int level);
+// The two lines of σ_ux,Ed(0..2) and σ_uy,Ed(0..2); nothing without a print list.
+void Print_Bottom_Flange_Stresses(std::FILE* print_list, const double sigma_ux[3],
+                                  const double sigma_uy[3]);

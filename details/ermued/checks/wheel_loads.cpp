@@ -52,6 +52,18 @@ double Wheel_Away_From_Ends(double mn, double m, double n, double x_w, std::FILE
   return l_eff;
 }
 
+// The head of a wheel near the girder end: at level 2 the wheel's place and "effektive Länge ",
+// at level 1 the line prefix alone.
+void Print_End_Region_Head(std::FILE* list, int level, double x_e, double mn, const char* where) {
+  if (Printing(list, level, 2)) {
+    Qlt_Printf(list, "%sRad im Abstand x╬\\e╬r = %.1lf mm ¾ 2%s2╬/1/2╬r%s(m+n) = %.1lf mm %s\n"_cp, P,
+               x_e, X, X, 2.0 * kRoot2 * mn, where);
+    Qlt_Printf(list, "%s%s", P, "effektive Länge "_cp);
+  } else if (Printing(list, level, 1)) {
+    Qlt_Printf(list, "%s", P);
+  }
+}
+
 // The wheel at a buffer at the girder end.
 double Wheel_At_Buffer(double mn, double m, double n, double x_w, double x_e, std::FILE* list,
                        int level) {
@@ -63,14 +75,7 @@ double Wheel_At_Buffer(double mn, double m, double n, double x_w, double x_e, st
   // adds to the length.
   const double limit = close ? kRoot2 * mn + x_e : threshold;
   const double l_eff = unlimited > limit ? limit : unlimited;
-  if (Printing(list, level, 2)) {
-    Qlt_Printf(list,
-               "%sRad im Abstand x╬\\e╬r = %.1lf mm ¾ 2%s2╬/1/2╬r%s(m+n) = %.1lf mm von einem Prellbock am Trägerende\n"_cp,
-               P, x_e, X, X, 2.0 * kRoot2 * mn);
-    Qlt_Printf(list, "%s%s", P, "effektive Länge "_cp);
-  } else if (Printing(list, level, 1)) {
-    Qlt_Printf(list, "%s", P);
-  }
+  Print_End_Region_Head(list, level, x_e, mn, "von einem Prellbock am Trägerende"_cp);
   if (Printing(list, level, 1)) {
     Qlt_Printf(list, "l╬\\eff╬r = 2%s(m+n)%s(x╬\\e╬r/m+(1+(x╬\\e╬r/m)²)╬/1/2╬r = %.1lf mm"_cp, X, X,
                unlimited);
@@ -99,14 +104,7 @@ double Wheel_At_Supported_End(double mn, double m, double n, double x_w, double 
   const double B = x_e + 2.0 * kRoot2 * mn + 2.0 * mn * mn / x_e;
   const bool close = x_w < B;
   const double l_eff = close ? kRoot2 * mn + (x_e + x_w) / 2.0 + mn * mn / x_e : B;
-  if (Printing(list, level, 2)) {
-    Qlt_Printf(list,
-               "%sRad im Abstand x╬\\e╬r = %.1lf mm ¾ 2%s2╬/1/2╬r%s(m+n) = %.1lf mm vom gestützten, gelagerten Flanschende\n"_cp,
-               P, x_e, X, X, 2.0 * kRoot2 * mn);
-    Qlt_Printf(list, "%s%s", P, "effektive Länge "_cp);
-  } else if (Printing(list, level, 1)) {
-    Qlt_Printf(list, "%s", P);
-  }
+  Print_End_Region_Head(list, level, x_e, mn, "vom gestützten, gelagerten Flanschende"_cp);
   if (Printing(list, level, 1)) {
     if (close) {
       Qlt_Printf(list, "l╬\\eff╬r = 2╬/1/2╬r%s(m+n)+(x╬\\e╬r+x╬\\w╬r)/2+(m+n)²/x╬\\e╬r = %.1lf mm"_cp, X,
@@ -332,12 +330,16 @@ void Calc_Bottom_Flange_Stresses(const ProfileRecord* girder, double n, double a
                  P, a_R, 1.5 * b_fu);
     }
   }
-  if (Printing(list, level, 1)) {
-    Qlt_Printf(list,
-               "%s╠╬\\ux,Ed╬r(0) = %.1lf N/mm²,  ╠╬\\ux,Ed╬r(1) = %.1lf N/mm²,  ╠╬\\ux,Ed╬r(2) = %.1lf N/mm²\n"_cp,
-               P, sigma_ux[0], sigma_ux[1], sigma_ux[2]);
-    Qlt_Printf(list,
-               "%s╠╬\\uy,Ed╬r(0) = %.1lf N/mm²,  ╠╬\\uy,Ed╬r(1) = %.1lf N/mm²,  ╠╬\\uy,Ed╬r(2) = %.1lf N/mm²\n"_cp,
-               P, sigma_uy[0], sigma_uy[1], sigma_uy[2]);
-  }
+  if (Printing(list, level, 1)) Print_Bottom_Flange_Stresses(list, sigma_ux, sigma_uy);
+}
+
+void Print_Bottom_Flange_Stresses(std::FILE* list, const double sigma_ux[3],
+                                  const double sigma_uy[3]) {
+  if (list == nullptr) return;
+  Qlt_Printf(list,
+             "%s╠╬\\ux,Ed╬r(0) = %.1lf N/mm²,  ╠╬\\ux,Ed╬r(1) = %.1lf N/mm²,  ╠╬\\ux,Ed╬r(2) = %.1lf N/mm²\n"_cp,
+             P, sigma_ux[0], sigma_ux[1], sigma_ux[2]);
+  Qlt_Printf(list,
+             "%s╠╬\\uy,Ed╬r(0) = %.1lf N/mm²,  ╠╬\\uy,Ed╬r(1) = %.1lf N/mm²,  ╠╬\\uy,Ed╬r(2) = %.1lf N/mm²\n"_cp,
+             P, sigma_uy[0], sigma_uy[1], sigma_uy[2]);
 }
