@@ -82,6 +82,16 @@ void Four_Bolt_Rules(const TStubTension* r, int component, RowReport& report) {
   }
 }
 
+// The lines of the end distance and of the distance to the flange of an extended part.
+void Extension_Lines(const TStubTension* r, double u, double t, RowReport& report) {
+  if (u > r->e1)
+    report.List("%s%sAbstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n"_cp,
+                r->e1, t);
+  if (u > r->m1)
+    report.List("%s%sAbstand der Schraubenachse zum Flanschanschnitt m╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n"_cp,
+                r->m1, t);
+}
+
 void Given_Lengths(const TStubTension* r, int component, double t, RowReport& report) {
   const double u = t - 0.001;
   if (r->leff_1 < 0.001 || r->leff_2 < 0.001) {
@@ -93,12 +103,7 @@ void Given_Lengths(const TStubTension* r, int component, double t, RowReport& re
     if (u > r->e1 || u > r->m1) {
       report.Box("%sAbstand der Schraubenachse zum freien Rand oder Flanschanschnitt überprüfen:\n"_cp
                  "Abstand e1 < dp/2  oder  Abstand m1 < dp/2,  dp/2 = %.1lf mm"_cp, t);
-      if (u > r->e1)
-        report.List("%s%sAbstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n"_cp,
-                    r->e1, t);
-      if (u > r->m1)
-        report.List("%s%sAbstand der Schraubenachse zum Flanschanschnitt m╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n"_cp,
-                    r->m1, t);
+      Extension_Lines(r, u, t, report);
     }
   } else if (u > r->e || u > r->m_input) {
     report.Box("%sAbstand der Schraubenachse zum freien Rand oder Steganschnitt überprüfen:\n"_cp
@@ -150,12 +155,7 @@ void Distances(const TStubTension* r, int component, double d_p, RowReport& repo
   } else if (u > r->e1 || u > r->m1) {
     report.Box("%sAbstand der Schraubenachse zum freien Rand oder Flansch überprüfen:\n"_cp
                "Abstand e1 < dp/2  oder  Abstand m1 < dp/2,  dp/2 = %.1lf mm"_cp, t);
-    if (u > r->e1)
-      report.List("%s%sAbstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n"_cp,
-                  r->e1, t);
-    if (u > r->m1)
-      report.List("%s%sAbstand der Schraubenachse zum Flanschanschnitt m╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n"_cp,
-                  r->m1, t);
+    Extension_Lines(r, u, t, report);
   }
   if (r->bolts_per_row == 4 && t - 0.001 > r->w) {
     report.Box("%sAbstand der Schraubenachsen nebeneinander w = %.1lf mm < dp/2 = %.1lf mm", r->w, t);

@@ -52,18 +52,24 @@ class Candidates {
   double best_ = 0.0;
 };
 
+// The circular length of a row by its three patterns: 4πm, 2(πm + w2), πm + 2c.
+double Three_Circular(std::FILE* list, double m, double w2, double c, const char* kind) {
+  const double cp1 = 4.0 * kPi * m, cp2 = 2.0 * (kPi * m + w2), cp3 = kPi * m + 2.0 * c;
+  const double result = std::min({cp1, cp2, cp3});
+  Line(list, "%sl╬\\eff,cp,1╬r = 4%s╔%sm = %.1lf mm\n"_cp, Dot(), Dot(), cp1);
+  Line(list, "%sl╬\\eff,cp,2╬r = 2%s(╔%sm + w╬\\2╬r) = %.1lf mm\n"_cp, Dot(), Dot(), cp2);
+  Line(list, "%sl╬\\eff,cp,3╬r = ╔%sm + 2%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"_cp, Dot(), Dot(), cp3);
+  Line(list, "%sl╬\\eff,cp,%s╬r"_cp, kind);
+  Text(list, " = min(l╬\\eff,cp,1╬r, l╬\\eff,cp,2╬r, l╬\\eff,cp,3╬r)"_cp);
+  Text(list, " = %.1lf mm\n", result);
+  return result;
+}
+
 void Inner_Row(BoltRowLengths* row, std::FILE* list, double c) {
   const double m = row->m, w2 = row->w;
   Line(list, "%sandere innere Schraubenreihe\n");
   Indent(list, 0.3);
-  const double cp1 = 4.0 * kPi * m, cp2 = 2.0 * (kPi * m + w2), cp3 = kPi * m + 2.0 * c;
-  row->leff_cp_i = std::min({cp1, cp2, cp3});
-  Line(list, "%sl╬\\eff,cp,1╬r = 4%s╔%sm = %.1lf mm\n"_cp, Dot(), Dot(), cp1);
-  Line(list, "%sl╬\\eff,cp,2╬r = 2%s(╔%sm + w╬\\2╬r) = %.1lf mm\n"_cp, Dot(), Dot(), cp2);
-  Line(list, "%sl╬\\eff,cp,3╬r = ╔%sm + 2%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"_cp, Dot(), Dot(), cp3);
-  Line(list, "%sl╬\\eff,cp,i╬r"_cp);
-  Text(list, " = min(l╬\\eff,cp,1╬r, l╬\\eff,cp,2╬r, l╬\\eff,cp,3╬r)"_cp);
-  Text(list, " = %.1lf mm\n", row->leff_cp_i);
+  row->leff_cp_i = Three_Circular(list, m, w2, c, "i");
   row->leff_nc_i = 4.0 * m + 1.25 * c;
   Line(list, "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"_cp, Dot(), Dot(),
        row->leff_nc_i);
@@ -136,13 +142,7 @@ void Row_Next_To_Flange(BoltRowLengths* row, int model, std::FILE* print_list, i
     Text(list, " = min(l╬\\eff,cp,1╬r, l╬\\eff,cp,2╬r)"_cp);
     Text(list, " = %.1lf mm\n", row->leff_cp_si);
   } else {
-    row->leff_cp_si = std::min({cp1, cp2, cp3});
-    Line(list, "%sl╬\\eff,cp,1╬r = 4%s╔%sm = %.1lf mm\n"_cp, Dot(), Dot(), cp1);
-    Line(list, "%sl╬\\eff,cp,2╬r = 2%s(╔%sm + w╬\\2╬r) = %.1lf mm\n"_cp, Dot(), Dot(), cp2);
-    Line(list, "%sl╬\\eff,cp,3╬r = ╔%sm + 2%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"_cp, Dot(), Dot(), cp3);
-    Line(list, "%sl╬\\eff,cp,si╬r"_cp);
-    Text(list, " = min(l╬\\eff,cp,1╬r, l╬\\eff,cp,2╬r, l╬\\eff,cp,3╬r)"_cp);
-    Text(list, " = %.1lf mm\n", row->leff_cp_si);
+    row->leff_cp_si = Three_Circular(list, m, w2, c, "si");
   }
   if (m2 > 0.0 && m > 0.0) {
     if (model == 1) {
