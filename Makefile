@@ -1,7 +1,7 @@
 # make demo: build the program and run it on the bundled examples.
 # make test: build and pass all tests, in the normal and in the sanitizer build.
-# make bench: build and run the speed benchmarks of the eigenvalue tool and the strain-plane solver
-# (not part of make test).
+# make bench: build and run the speed benchmarks of the eigenvalue tool, the strain-plane solver
+# and the section values of profiles (not part of make test).
 # make fuzz: build the fuzz targets with clang and run each for FUZZ_SECONDS (default 60).
 
 BUILD      ?= build
@@ -48,6 +48,7 @@ test: test-normal test-asan
 bench: build
 	$(BUILD)/bin/plate_eigenvalue_bench
 	$(BUILD)/bin/strain_solver_bench
+	$(BUILD)/bin/profile_values_bench
 
 demo: build
 	tools/demo.sh $(BUILD)

@@ -42,9 +42,6 @@ const FrictionClassRow kFrictionClasses[kFrictionClassCount] = {
 
 namespace {
 
-bool Is_Class(int index) { return index >= 0 && index < kStrengthClassCount; }
-bool Is_Size(int index) { return index >= 0 && index < kBoltSizeCount; }
-
 const BoltSetRow& Set_Row(int index, int large) {
   return large && index >= kFirstLargeWidthSize ? kLargeWidthBoltSets[index]
                                                 : kOrdinaryBoltSets[index];
@@ -69,7 +66,7 @@ double Hole_Diameter(const Fastener* f) {
 const char* Format_Strength_Class(int index) {
   static char text[16];
   text[0] = '\0';
-  if (Is_Class(index))
+  if (Is_Strength_Class_Index(index))
     std::snprintf(text, sizeof text, index <= 6 ? "%.1lf" : "%.0lf", kStrengthClasses[index].value);
   return text;
 }
@@ -77,7 +74,7 @@ const char* Format_Strength_Class(int index) {
 const char* Format_Bolt_Size(int index) {
   static char text[16];
   text[0] = '\0';
-  if (Is_Size(index)) std::snprintf(text, sizeof text, "M%.0lf", kBoltSizes[index].d);
+  if (Is_Bolt_Size_Index(index)) std::snprintf(text, sizeof text, "M%.0lf", kBoltSizes[index].d);
   return text;
 }
 
@@ -86,11 +83,11 @@ const char* Format_Pin_Material(int index) { return Steel_Name(kPinSteels, index
 const char* Format_Anchor_Steel(int index) { return Steel_Name(kAnchorSteels, index); }
 
 double Get_Bolt_Yield_Strength(int index, double value) {
-  return Is_Class(index) ? kStrengthClasses[index].f_yb : value;
+  return Is_Strength_Class_Index(index) ? kStrengthClasses[index].f_yb : value;
 }
 
 double Get_Bolt_Tensile_Strength(int index, double value) {
-  return Is_Class(index) ? kStrengthClasses[index].f_ub : value;
+  return Is_Strength_Class_Index(index) ? kStrengthClasses[index].f_ub : value;
 }
 
 double Get_Class_Fracture_Elongation(int index, double d, double length, double value) {
@@ -101,7 +98,7 @@ double Get_Class_Fracture_Elongation(int index, double d, double length, double 
 }
 
 double Get_Hole_Clearance(int index, double value, int fit, int two_mm, int oversize) {
-  if (!Is_Size(index)) return value;
+  if (!Is_Bolt_Size_Index(index)) return value;
   if (fit) return 0.0;
   if (oversize) return kBoltSizes[index].clearance_oversize;
   if (two_mm) return 2.0;
@@ -109,37 +106,37 @@ double Get_Hole_Clearance(int index, double value, int fit, int two_mm, int over
 }
 
 double Get_Shank_Diameter(int index, double value, int fit) {
-  if (!Is_Size(index)) return value;
+  if (!Is_Bolt_Size_Index(index)) return value;
   return kBoltSizes[index].d + (fit ? 1.0 : 0.0);
 }
 
 double Get_Shank_Area(int index, double value, int fit) {
-  if (!Is_Size(index)) return value;
+  if (!Is_Bolt_Size_Index(index)) return value;
   const double d = Get_Shank_Diameter(index, value, fit);
   return std::numbers::pi * d * d / 4.0;
 }
 
 double Get_Stress_Area(int index, double value) {
-  return Is_Size(index) ? kBoltSizes[index].stress_area_cm2 * 100.0 : value;
+  return Is_Bolt_Size_Index(index) ? kBoltSizes[index].stress_area_cm2 * 100.0 : value;
 }
 
 double Get_Width_Across_Flats(int index, double value, int large) {
-  return Is_Size(index) ? Set_Row(index, large).s : value;
+  return Is_Bolt_Size_Index(index) ? Set_Row(index, large).s : value;
 }
 double Get_Width_Across_Corners(int index, double value, int large) {
-  return Is_Size(index) ? Set_Row(index, large).e : value;
+  return Is_Bolt_Size_Index(index) ? Set_Row(index, large).e : value;
 }
 double Get_Washer_Thickness(int index, double value, int large) {
-  return Is_Size(index) ? Set_Row(index, large).t_p : value;
+  return Is_Bolt_Size_Index(index) ? Set_Row(index, large).t_p : value;
 }
 double Get_Washer_Diameter(int index, double value, int large) {
-  return Is_Size(index) ? Set_Row(index, large).d_p : value;
+  return Is_Bolt_Size_Index(index) ? Set_Row(index, large).d_p : value;
 }
 double Get_Head_Height(int index, double value, int large) {
-  return Is_Size(index) ? Set_Row(index, large).t_k : value;
+  return Is_Bolt_Size_Index(index) ? Set_Row(index, large).t_k : value;
 }
 double Get_Nut_Height(int index, double value, int large) {
-  return Is_Size(index) ? Set_Row(index, large).t_m : value;
+  return Is_Bolt_Size_Index(index) ? Set_Row(index, large).t_m : value;
 }
 
 double Min_End_Distance(const Fastener* fastener) {

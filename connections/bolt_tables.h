@@ -11,6 +11,13 @@ inline constexpr int kStrengthClassCount = 10;  // 4.6 .. 10.9, then the stainle
 inline constexpr int kBoltSizeCount = 12;       // M5 .. M36
 inline constexpr int kFirstLargeWidthSize = 4;  // large-width sets from M12
 inline constexpr int kFrictionClassCount = 5;
+inline constexpr int kFirstStainlessClass = 7;  // 50, 70, 80
+
+inline bool Is_Strength_Class_Index(int index) { return index >= 0 && index < kStrengthClassCount; }
+inline bool Is_Bolt_Size_Index(int index) { return index >= 0 && index < kBoltSizeCount; }
+inline bool Is_Stainless_Class(int index) {
+  return index >= kFirstStainlessClass && index < kStrengthClassCount;
+}
 
 struct StrengthClassRow {
   double value;  // 4.6 .. 10.9, 50, 70, 80

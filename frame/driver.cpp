@@ -15,6 +15,7 @@
 #include "details/ermued/fatigue_check.h"
 #include "details/ermued/load_introduction_check.h"
 #include "details/ermued/wheel_loads.h"
+#include "drawings/plot_palette.h"
 #include "drawings/position_drawings.h"
 #include "frame/position/combination_result.h"
 #include "frame/failure_text.h"

@@ -11,7 +11,7 @@
 #include "details/ermued/records/load_intro_params.h"
 #include "details/ermued/records/rail_tables.h"
 #include "details/ermued/wheel_loads.h"
-#include "drawings/position_drawings.h"
+#include "drawings/sketch_data.h"
 #include "frame/position/position_record.h"
 #include "platform/zuzivazevu/message_box.h"
 #include "sections/profile_check.h"
@@ -345,7 +345,7 @@ bool Girder_And_Stiffeners(DetailsPosition* p, Reporter& r, bool& error) {
   for (StiffenerGroup& group : p->stiffener_groups) {
     if (group.count <= 0) continue;
     Set_Stiffener_Foot_Mode(0);
-    const double foot = Stiffener_Foot_Width(&group.section, 0);
+    const double foot = Stiffener_Foot_Width(&group.section, 0.0);
     const double thickness = Stiffener_Foot_Thickness(&group.section);
     Set_Stiffener_Foot_Mode(1);
     const double w = (foot + thickness) / 2.0;
@@ -397,7 +397,7 @@ void Transverse_Stiffener(DetailsPosition* p, Reporter& r, bool& error) {
   if (p->transverse_cut_out > clear + 0.001) {
     r.Red_Line("Fehler Quersteifen: Aussparung c╬\\st,q╬r = %.1lf > lichte Profilhöhe b╬\\q╬r' = %.1lf mm"_cp,
                p->transverse_cut_out, clear);
-    r.Box("%s", "Fehler Quersteifen: Aussparung überprüfen!");
+    r.Box("%s", "Fehler Quersteifen: Aussparung überprüfen!"_cp);
     error = true;
   }
   if (p->longitudinal_stiffeners) {
@@ -418,7 +418,7 @@ bool Load_Introduction_Length(DetailsPosition* p, std::FILE* list, int level) {
   const LoadIntroParams& li = p->load_introduction;
   TransverseLoads& t = p->transverse_loads;
   const bool top = t.bottom_flange == 0;
-  const double spread = Calc_Web_Load_Spread_Length(&p->girder, top ? 0 : 1, nullptr, 0);
+  const double spread = Calc_Web_Load_Spread_Length(&p->girder, top ? 1 : 0, nullptr, 0);
   switch (li.load_kind) {
     case kLoadWeldedPlate:
       t.s_s = li.bearer_plate_thickness + 2.0 * kSqrt2 * li.bearer_weld_throat;
@@ -427,14 +427,14 @@ bool Load_Introduction_Length(DetailsPosition* p, std::FILE* list, int level) {
       t.s_s = li.bearer_plate_thickness;
       break;
     case kLoadGirderCrossing:
-      t.s_s = Calc_Web_Load_Spread_Length(&li.load_bearer, 1, nullptr, 0);
+      t.s_s = Calc_Web_Load_Spread_Length(&li.load_bearer, t.bottom_flange, nullptr, 0);
       break;
     default:
       break;
   }
   if (list != nullptr && level >= 1) {
     Qlt_Printf(list, "%sLasteinzugsbreite durch den Träger s╬\\s╬r' = "_cp, P);
-    Calc_Web_Load_Spread_Length(&p->girder, top ? 0 : 1, list, level);
+    Calc_Web_Load_Spread_Length(&p->girder, top ? 1 : 0, list, level);
     Qlt_Printf(list, "\n");
     if (li.load_kind == kLoadWeldedPlate) {
       Qlt_Printf(list,
@@ -445,7 +445,7 @@ bool Load_Introduction_Length(DetailsPosition* p, std::FILE* list, int level) {
                  t.s_s);
     } else if (li.load_kind == kLoadGirderCrossing) {
       Qlt_Printf(list, "%sLasteinzugslänge durch den Lastträger s╬\\s╬r = "_cp, P);
-      Calc_Web_Load_Spread_Length(&li.load_bearer, 1, list, level);
+      Calc_Web_Load_Spread_Length(&li.load_bearer, t.bottom_flange, list, level);
       Qlt_Printf(list, "\n");
     }
     const bool uls = t.F_z_Ed_uls > 0.001;
@@ -520,8 +520,8 @@ int Check_Details_Input(DetailsPosition* p, std::FILE* list, int level, int inte
   } else {
     if (p->fatigue_kind || p->load_introduction_kind) {
       if (!Is_Profile_Group(4, g.type)) {
-        r.List_Message("%s", "Es können nur Doppel-T-Trägerprofile berücksichtigt werden");
-        r.Box("%s", "Fehler: Es können nur Doppel-T-Trägerprofile berücksichtigt werden !");
+        r.List_Message("%s", "Es können nur Doppel-T-Trägerprofile berücksichtigt werden"_cp);
+        r.Box("%s", "Fehler: Es können nur Doppel-T-Trägerprofile berücksichtigt werden !"_cp);
         return 1;
       }
     }

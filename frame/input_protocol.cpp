@@ -253,11 +253,11 @@ void Print_Transverse_Loads(const DetailsPosition* p, std::FILE* list, int level
   if (li_kind && li.check_transverse) {
     Qlt_Printf(list, "%sNachweis ", P);
     if (li.location == 0) {
-      Qlt_Printf(list, "im Trägerfeld");
+      Qlt_Printf(list, "%s", "im Trägerfeld"_cp);
     } else if (li.location == 1) {
       Qlt_Printf(list, "am Zwischenauflager");
     } else {
-      Qlt_Printf(list, "am Trägerende bei c = %.1lf mm", li.end_distance);
+      Qlt_Printf(list, "am Trägerende bei c = %.1lf mm"_cp, li.end_distance);
     }
     Qlt_Printf(list, "\n");
   }

@@ -1,11 +1,25 @@
-// The check that completes a profile after every change.
+// The check that completes a profile after every change: library names normalised, the
+// dimensional rules of each type enforced, weld throats set into their range, the hot-finished
+// flag of library hollow sections, the section values (the closed forms over the engine's), the
+// symmetric flag and the material check for the thickest plate.
 #pragma once
 
 #include <cstdio>
 
 #include "sections/profile_record.h"
 
-// 0 when the profile is usable, 1 otherwise. Not built yet: writes that the profile was not
-// checked into the print list and gives 1.
+// 0 when the profile is usable, 1 otherwise. Messages go into the print list when one is given
+// and into a message box when message_flag is set; the label (null: "") names the part. With a
+// print list, section values that the engine may have computed incompletely are reported.
+//
+// Kept as the profile program has always done: r (bottom) := r and r_2 (bottom) := r_2 before
+// the rules; after the closed forms I_w, W_ep,y and W_ep,z are 0 (no check reads a profile's
+// I_w); I_T, α, W_pl and the shear centre stay as the engine gave them. A dimension that is not
+// a finite number fails its type's rule.
 int Check_Profile(ProfileRecord* profile, std::FILE* print_list, int message_flag,
                   const char* label);
+
+// Upper-cases and trims a copy of the name; a name "HE" + A, B or M + ... not ending in a letter
+// has the letters from its third character on moved behind the rest (HEA280 becomes HE280A). The
+// result replaces the name only when it is as long as the name was.
+void Normalise_HE_Name(char* name);

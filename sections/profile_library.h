@@ -9,9 +9,10 @@ struct ProfileLookup {
   const void* cache_entry;      // entry of the profile manager's cache, or null
 };
 
-// Once per run switches the profile-manager link and the section import on; clears the lookup
+// Once per run switches the profile-manager link and the section import on and the
+// cross-section engine into multi-part mode with the plate-thickness terms; clears the lookup
 // when one is given. Gives whether the newer profile manager is present.
-// Not built yet: the link is off, the result is 0.
+// Not built yet: the link is off and the result is 0; the engine's switches are set.
 int Init_Profile_Lookup(ProfileLookup* lookup);
 // Looks the name up in the profile tables. Not built yet: the lookup finds nothing.
 void Find_Library_Profile(ProfileLookup* lookup, const char* name);
@@ -21,3 +22,9 @@ void Profile_From_Library(ProfileLookup* lookup, ProfileRecord* profile);
 // Sets the profile to the library profile of the name. Not built yet: the profile stays as it
 // is and the result is 1.
 int Set_Library_Profile(ProfileRecord* profile, const char* name);
+
+struct SectionDescriptor;
+
+// The module's section descriptor for the profile with its section values from the section
+// reader, or null on failure. Not built yet: gives null.
+SectionDescriptor* Descriptor_Profile_Values(ProfileRecord* profile, int mode);

@@ -1,20 +1,19 @@
-// The profile check and the library link are not built yet; these stand-ins compute nothing.
+// The library link is not built yet; these stand-ins compute nothing. The first lookup still
+// switches the cross-section engine into the mode every later computation uses.
 #include <cstring>
 
 #include "base/envlib/text_helpers.h"
-#include "base/print/markup_kit.h"
-#include "sections/profile_check.h"
+#include "sectionlib/thin_walled/section_model.h"
 #include "sections/profile_library.h"
 
 // not built yet
-int Check_Profile(ProfileRecord* profile, std::FILE* print_list, int, const char* label) {
-  if (!profile) return 1;
-  Print_Not_Calculated(print_list, label);
-  return 1;
-}
-
-// not built yet
 int Init_Profile_Lookup(ProfileLookup* lookup) {
+  static bool first = true;
+  if (first) {
+    first = false;
+    Multi_Part_Always = 1;
+    Thickness_Terms_Always = 1;
+  }
   if (lookup) {
     std::memset(lookup->name, 0, sizeof lookup->name);
     lookup->old_table_entry = nullptr;

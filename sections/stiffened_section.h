@@ -7,35 +7,10 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "sections/profile_outline.h"
 #include "sections/profile_record.h"
 
-inline constexpr int kStiffenerRowMax = 199;
 inline constexpr int kStressPointsMax = 49;
-
-// One row of equal longitudinal stiffeners.
-struct StiffenerRow {
-  std::int32_t count;  // at most 199
-  ProfileRecord profile;
-  // positions[0]: distance of the first stiffener from the row's reference; positions[i]: from
-  // stiffener i - 1 to stiffener i.
-  double positions[200];
-  std::int32_t subpanel_codes[201];  // filled and read by the plate-buckling checks
-  std::int32_t side;                 // web stiffeners: 0 towards +y, 1 towards -y, 2 both sides
-};
-
-// The ineffective zones of the subpanels of one row; subpanel i lies before stiffener i.
-struct GapRow {
-  double gap_width[201];
-  double gap_centre[201];
-};
-
-struct SectionStressPoint {
-  std::int32_t kind;     // negative: inactive
-  std::int32_t flags;    // 0x20 top flange, 0x40 bottom flange, 0x80 web or plate
-  std::int32_t line_id;  // the engine line that holds the point; 0 none
-  double y, z;
-  double sigma, tau, sigma_v;
-};
 
 struct StiffenedSection {
   ProfileRecord profile;

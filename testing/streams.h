@@ -45,6 +45,20 @@ int Read_From(const std::string& text, Reader read) {
   return result;
 }
 
+// The paragraph text lines of a print list (the lines that start with a blank), without heads,
+// end records and layout records.
+inline std::string Text_Lines(const std::string& list) {
+  std::string lines;
+  std::size_t at = 0;
+  while (at < list.size()) {
+    const std::size_t end = list.find('\n', at);
+    const std::string line = list.substr(at, end - at);
+    if (!line.empty() && line[0] == ' ') lines += line + "\n";
+    at = end == std::string::npos ? list.size() : end + 1;
+  }
+  return lines;
+}
+
 // A print list in memory: a stdio stream whose bytes can be read at any time.
 class MemoryList {
  public:

@@ -2,6 +2,8 @@
 # Test of the example positions: every example runs "details ... -refresh" in a fresh folder, its
 # print list renders to a PDF, and the first page of the 160 example matches the stored reference
 # picture (small tolerance for font rendering; UPDATE_GOLDEN=1 writes the reference anew).
+# The print lists are code page 850: none may hold the UTF-8 bytes of a German letter (a program
+# text that escaped the conversion), and the 163 example's input protocol reads its German text.
 # Arguments: the build folder and the reference PNG.
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -22,12 +24,23 @@ for position in "$work"/*_[0-9][0-9].INP; do
   set -e
   [ "$code" -eq 1 ] || { echo "$name: exit code $code, expected 1" >&2; exit 1; }
   [ -s "$work/$name.QLT" ] || { echo "$name: no print list" >&2; exit 1; }
+  # Ä Ö Ü ä ö ü ß in UTF-8.
+  if LC_ALL=C grep -naP '\xC3[\x84\x96\x9C\xA4\xB6\xBC\x9F]' "$work/$name.QLT" >&2; then
+    echo "$name: the print list holds UTF-8 letters (lines above) where code page 850 belongs" >&2
+    exit 1
+  fi
   "$build/bin/print_list_to_pdf" "$work/$name.QLT" "$work/$name.pdf" >/dev/null
   pages=$(pdfinfo "$work/$name.pdf" | awk '/^Pages:/ {print $2}')
   [ "${pages:-0}" -ge 1 ] || { echo "$name: the PDF has no page" >&2; exit 1; }
   count=$((count + 1))
 done
 [ "$count" -ge 4 ] || { echo "only $count example positions found" >&2; exit 1; }
+for name in B160_01 F162_01 L163_01; do
+  [ -s "$work/$name.pdf" ] || { echo "the new position $name did not run" >&2; exit 1; }
+done
+protocol=$(pdftotext "$work/L163_01.pdf" -)
+grep -q "Nachweis im Trägerfeld" <<<"$protocol" ||
+  { echo "the input protocol of L163_01 lacks \"Nachweis im Trägerfeld\"" >&2; exit 1; }
 
 pdftoppm -r 50 -png -f 1 -l 1 -singlefile "$work/B160_01.pdf" "$work/B160_01_page1"
 if [ "${UPDATE_GOLDEN:-}" = 1 ]; then

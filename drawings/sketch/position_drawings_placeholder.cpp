@@ -5,17 +5,8 @@
 #include "drawings/position_drawings.h"
 
 // not built yet
-void Init_Plot_Palette() {}
-
-// not built yet
 void Draw_Buckling_Panel(const DetailsPosition*, std::FILE* print_list, double) {
   Print_Not_Calculated(print_list, "Skizze des Beulfelds"_cp);
-}
-
-// not built yet
-double Calc_Web_Load_Spread_Length(const ProfileRecord*, int, std::FILE* print_list, int) {
-  Print_Not_Calculated(print_list, "Lasteinzugsbreite"_cp);
-  return 0.0;
 }
 
 // not built yet

@@ -2,6 +2,7 @@
 
 #include "base/codepage/codepage.h"
 #include "base/widgets/scroll_view.h"
+#include "drawings/pixel_symbols.h"
 #include "platform/zuzivazevu/graphics.h"
 
 #include <cmath>
@@ -39,14 +40,6 @@ struct ClickRecord {
 };
 
 ClickRecord hot_spot_clicks, action_clicks, work_clicks, up_down_clicks;
-
-// Rounds to an integer away from zero once the fraction reaches 4/9.
-int Round_Coordinate(double value) {
-  const double whole = std::trunc(value);
-  const double rest = std::fabs(value - whole);
-  if (rest >= 4.0 / 9.0) return static_cast<int>(whole + (value < 0 ? -1 : 1));
-  return static_cast<int>(whole);
-}
 
 void Add_Button(ClickRecord& record, const char* picture, int view, int x, int y, int* flag,
                 const char* label, int tooltip_only) {

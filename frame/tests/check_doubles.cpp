@@ -4,7 +4,7 @@
 #include "details/beulen/buckling_check.h"
 #include "details/beulen/records/buckling_params.h"
 #include "frame/position/position_record.h"
-#include "sections/profile_check.h"
+#include "sectionlib/thin_walled/section_model.h"
 #include "sections/profile_library.h"
 #include "sections/stiffened_section.h"
 
@@ -29,12 +29,17 @@ int Calc_Buckling_Load_Case(DetailsPosition* position, const LoadCombinationRow*
   return index >= 0 && index < static_cast<int>(table.failed.size()) ? table.failed[index] : 0;
 }
 
-// Every profile is usable; the section values are there.
-int Check_Profile(ProfileRecord* profile, std::FILE*, int, const char*) { return profile ? 0 : 1; }
+// The section values of a stiffened girder are there.
 int Print_Profile_Section_Values(StiffenedSection*, ProfileRecord*, std::FILE*, int, int) { return 0; }
 
-// The library link as its stand-in has it (the same object file holds the profile check).
+// The library link as its stand-in has it, engine switches included.
 int Init_Profile_Lookup(ProfileLookup* lookup) {
+  static bool first = true;
+  if (first) {
+    first = false;
+    Multi_Part_Always = 1;
+    Thickness_Terms_Always = 1;
+  }
   if (lookup) {
     std::memset(lookup->name, 0, sizeof lookup->name);
     lookup->old_table_entry = nullptr;

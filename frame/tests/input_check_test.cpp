@@ -1,10 +1,15 @@
 #include "frame/input_check.h"
 #include "frame/preconditions.h"
 
+#include "base/codepage/codepage.h"
 #include "base/envlib/program_state.h"
 #include "connections/fastener.h"
 #include "frame/new_position.h"
 #include "frame/position/position_record.h"
+#include "platform/zuzivazevu/graphics.h"
+#include "platform/zuzivazevu/headless.h"
+#include "platform/zuzivazevu/prop_sheet.h"
+#include "sections/profile_record.h"
 #include "testing/golden.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +110,71 @@ TEST_F(InputCheck, ACutOutIsRaisedToTheWeldCornerOnlyWhenGiven) {
     Check_Details_Input(&p_, nullptr, 0, 0);
     EXPECT_DOUBLE_EQ(p_.transverse_cut_out, given < 0.1 ? 0.05 : 1.41421356237309504880 * 5.0);
   }
+}
+
+TEST_F(InputCheck, TheLoadSpreadsThroughTheFlangeTheLoadPasses) {
+  p_.buckling_kind = 0;
+  p_.load_introduction_kind = 1;
+  p_.crane_runway_flag = 0;
+  p_.girder.source = 0;
+  p_.girder.type = kIProfile;
+  p_.girder.rolled = 1;
+  p_.girder.t_w = 10.0;
+  p_.girder.t_fo = 20.0;
+  p_.girder.t_fu = 30.0;
+  p_.girder.r = p_.girder.r_bottom = 27.0;
+  ProfileRecord& bearer = p_.load_introduction.load_bearer;
+  bearer.type = kIProfile;
+  bearer.rolled = 0;
+  bearer.t_w = 10.0;
+  bearer.t_fo = 20.0;
+  bearer.t_fu = 30.0;
+  bearer.a_o = bearer.a_u = 5.0;
+  // The girder spreads the load through its loaded flange, the crossing girder through the flange
+  // that faces the girder: its bottom flange, since a crossing girder loads the top flange.
+  struct Case { int load_kind, bottom_flange; const char* girder; double s_s; } cases[] = {
+      {kLoadGirderCrossing, 1, "= 81.6 mm", 84.142},
+      {kLoadSupport, 0, "= 101.6 mm", -1.0},
+      {kLoadOther, 1, "= 101.6 mm", -1.0}};
+  for (const Case& c : cases) {
+    p_.load_introduction.load_kind = c.load_kind;
+    p_.transverse_loads.bottom_flange = c.bottom_flange;
+    p_.transverse_loads.s_s = -1.0;
+    const std::string list = Printed([&](std::FILE* f) { Check_Details_Input(&p_, f, 2, 0); });
+    const std::size_t girder = list.find("Lasteinzugsbreite durch den Tr\x84ger");
+    ASSERT_NE(girder, std::string::npos) << list;
+    const std::string line = list.substr(girder, list.find('\n', girder) - girder);
+    EXPECT_NE(line.find(c.girder), std::string::npos) << line;
+    if (c.s_s > 0.0) {
+      EXPECT_NEAR(p_.transverse_loads.s_s, c.s_s, 0.001) << c.load_kind;
+    }
+  }
+}
+
+// The boxes of the check as a person reads them on the screen: the German letters come out as
+// letters, not as the bytes of another encoding.
+TEST_F(InputCheck, BoxesShowTheirGermanLettersOnTheScreen) {
+  std::string error;
+  ASSERT_TRUE(Use_Headless_Screen(640, 480, "", &error)) << error;
+  ASSERT_EQ(Init_Grafik_Mode(), 0);
+  Init_Prop_Sheets();
+  Make_Fatigue_Runway();
+  p_.crane_runway_flag = 0;
+  p_.transverse_stiffeners = 1;
+  p_.transverse_cut_out = 1000.0;
+  Check_Details_Input(&p_, nullptr, 0, 1);
+  p_.fatigue_kind = 0;
+  p_.load_introduction_kind = 1;
+  p_.girder.type = 1;
+  EXPECT_EQ(Check_Details_Input(&p_, nullptr, 0, 1), 1);
+  std::string shown;
+  for (const std::string& text : Headless_Drawn_Texts()) shown += text + "\n";
+  Exit_Prop_Sheets();
+  Exit_Grafik_Mode();
+  EXPECT_NE(shown.find("Fehler Quersteifen: Aussparung überprüfen!"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Fehler: Es können nur Doppel-T-Trägerprofile berücksichtigt werden !"),
+            std::string::npos) << shown;
+  EXPECT_TRUE(testing_support::Matches_Golden_File(Utf8_To_Cp850(shown), "tests/golden/input_check_boxes.txt"));
 }
 
 TEST(BoltSpacing, EdgeDistancesAndPitchesAgainstTheHole) {

@@ -9,6 +9,7 @@
 #include "base/print/title_file.h"
 #include "base/widgets/scroll_view.h"
 #include "base/widgets/scroll_view_edit.h"
+#include "drawings/screen_style.h"
 #include "frame/dialogs/small_dialogs.h"
 #include "frame/driver.h"
 #include "frame/load_editor/load_table_editor.h"
@@ -116,6 +117,7 @@ int page_area = -1;
 int displacement_x = 0, displacement_y = 0;
 
 void Build_Page() {
+  Reset_Field_Enable_Ring();
   const int right = NPIXEL_X - 1, bottom = NPIXEL_Y - 1;
   switch (Current_Register) {
     case 1: Build_Register1_Page(view, displacement_x, displacement_y, right, bottom); break;
@@ -333,6 +335,7 @@ int Run_Main_Window() {
     return 0;
   }
   Init_Prop_Sheets();
+  Init_Screen_Colours();
   const int W = NPIXEL_X, H = NPIXEL_Y;
   const int application = CurOb_Application_Number();
   const std::string title =

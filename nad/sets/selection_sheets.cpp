@@ -219,7 +219,7 @@ int Run_NAD_Warning_Sheet(const char* asked, const char* used) {
     Add_View_Text(view, 10, 147, "nicht wünschen, wählen Sie"_cp, plain, black, 0);
     Add_View_Text(view, 10, 163, "bitte ein anderes NAD aus.", plain, black, 0);
     Add_View_Bitmap_Button(view, 173, 124, 40, 41, "NAD/Buttons.bmp", 598,
-                           Get_Scroll_View_Background(view), 1, "Anwendungs-\ndokument\nauswählen",
+                           Get_Scroll_View_Background(view), 1, "Anwendungs-\ndokument\nauswählen"_cp,
                            1, &clicked, &enabled);
     Layout_Scroll_View(view);
   };

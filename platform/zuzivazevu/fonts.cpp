@@ -103,6 +103,7 @@ void Draw_Text_Turned(int px, int py, double angle, int dx, int dy, const std::s
   cairo_translate(cr, px, py);
   // Angles count counter-clockwise on the screen, whose y runs downward.
   if (angle != 0.0) cairo_rotate(cr, -angle);
+  Note_Drawn_Text(Printable(cp850));
   if (face.fixed) {
     for (std::size_t i = 0; i < cp850.size(); ++i) {
       const std::string one = Printable(cp850.substr(i, 1));

@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "base/codepage/codepage.h"
 #include "platform/zuzivazevu/screen_state.h"
@@ -29,6 +30,7 @@ struct Script {
   std::string clipboard;
   int unanswered = 0;
   int x = 0, y = 0;  // the mouse as the script moved it
+  std::vector<std::string> drawn_texts;
 };
 
 Script& The_Script() {
@@ -302,6 +304,14 @@ double Screen_Png_Difference(const std::string& path, int tolerance) {
 int Headless_Commands_Left() { return static_cast<int>(The_Script().commands.size()); }
 int Headless_Unanswered_Questions() { return The_Script().unanswered; }
 int Headless_Screen_Active() { return g_headless ? 1 : 0; }
+
+const std::vector<std::string>& Headless_Drawn_Texts() { return The_Script().drawn_texts; }
+
+void screen::Note_Drawn_Text(const std::string& utf8) {
+  constexpr std::size_t kKept = 100000;  // enough for any test; a long run stops noting
+  std::vector<std::string>& drawn = The_Script().drawn_texts;
+  if (g_headless && drawn.size() < kKept) drawn.push_back(utf8);
+}
 
 bool Headless_Answer(bool* yes) {
   Script& s = The_Script();

@@ -26,6 +26,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The next Init_Grafik_Mode opens the headless screen of the given size with the script.
 // Gives false (and the reason in error) for a script that cannot be read.
@@ -46,6 +47,10 @@ int Headless_Unanswered_Questions();
 
 // Non-zero while the screen is headless.
 int Headless_Screen_Active();
+
+// The texts drawn on the headless screen since its script was given, one a drawing call, in the
+// UTF-8 the fonts drew: what a person would read on the screen.
+const std::vector<std::string>& Headless_Drawn_Texts();
 
 // Answers of the script for questions and choosers: false when the script has none (for a
 // question that counts as a failure of the test, see Headless_Unanswered_Questions).

@@ -13,6 +13,7 @@
 namespace {
 
 MessageBoxBackEnd g_back_end = nullptr;
+int g_next_symbol = 0;
 
 // The box being built. Its texts live in a fixed arena that every Init_Message empties; only a
 // box beyond the arena's size takes further memory from the heap.
@@ -40,7 +41,7 @@ class BoxStore {
   void Add_Line(const char* line) { lines_->push_back(Copy(line)); }
 
   MessageBoxContent Content(int question, int default_answer) const {
-    return {title_, lines_->data(), static_cast<int>(lines_->size()), question, default_answer};
+    return {title_, lines_->data(), static_cast<int>(lines_->size()), question, default_answer, 0};
   }
 
  private:
@@ -60,7 +61,9 @@ void Print_Line(const char* text) {
   std::fputc('\n', stdout);
 }
 
-int Show(const MessageBoxContent& box) {
+int Show(MessageBoxContent box) {
+  box.symbol = g_next_symbol;
+  g_next_symbol = 0;
   if (g_back_end != nullptr) return g_back_end(box);
   if (box.title != nullptr && *box.title != '\0') Print_Line(box.title);
   for (int i = 0; i < box.line_count; ++i) Print_Line(box.lines[i]);
@@ -90,7 +93,7 @@ int PrintMessage(const char* format, ...) {
   }
   va_end(again);
   const char* lines[] = {shown};
-  Show({"", lines, 1, 0, 0});
+  Show({"", lines, 1, 0, 0, 0});
   return 0;
 }
 
@@ -107,4 +110,8 @@ int Answer_is_Yes(int default_answer) {
   return g_back_end != nullptr ? answer : 0;
 }
 
+void Set_Message_Symbol(int symbol, int, int, int) { g_next_symbol = symbol; }
+
 void Set_Message_Box_Back_End(MessageBoxBackEnd back_end) { g_back_end = back_end; }
+
+int Message_Box_Back_End_Installed() { return g_back_end != nullptr ? 1 : 0; }

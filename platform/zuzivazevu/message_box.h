@@ -21,6 +21,9 @@ void Fill_Message(const char* line);
 int Draw_Message();
 // Shows the box as a question; non-zero for yes. The argument is the answer the box offers first.
 int Answer_is_Yes(int default_answer);
+// The symbol of the next box shown (3: a question mark; other values show none); the three
+// further values are taken and ignored. Standard output shows no symbol.
+void Set_Message_Symbol(int symbol, int a, int b, int c);
 
 // What a back-end gets to show: the title ("" when none) and the lines, code page 850.
 struct MessageBoxContent {
@@ -29,9 +32,12 @@ struct MessageBoxContent {
   int line_count;
   int question;        // 1 for Answer_is_Yes, 0 for a plain box
   int default_answer;  // the argument of Answer_is_Yes
+  int symbol;          // Set_Message_Symbol before the box, else 0
 };
 
 // A back-end shows the box, waits until it is closed and gives the result (for a question
 // non-zero for yes). The screen installs its own; NULL puts standard output back.
 using MessageBoxBackEnd = int (*)(const MessageBoxContent& box);
 void Set_Message_Box_Back_End(MessageBoxBackEnd back_end);
+// 1 while a back-end is installed (somebody can answer a question), else 0.
+int Message_Box_Back_End_Installed();

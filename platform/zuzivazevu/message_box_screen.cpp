@@ -27,11 +27,15 @@ std::string Shown(const char* line, bool& centred) {
 
 int Show_On_Screen(const MessageBoxContent& box) {
   const bool question = box.question != 0;
+  // Symbol 3 is a question mark in a circle left of the lines.
+  const bool question_mark = box.symbol == 3;
+  const int text_left = question_mark ? 64 : 20;
   const std::string title = box.title ? box.title : "";
   int width = std::max(220, screen::Text_Width(title, 0x11000) + 40);
   for (int i = 0; i < box.line_count; ++i) {
     bool centred;
-    width = std::max(width, screen::Text_Width(Shown(box.lines[i], centred), 0x1000) + 40);
+    width = std::max(width,
+                     screen::Text_Width(Shown(box.lines[i], centred), 0x1000) + text_left + 20);
   }
   width = std::min(width, NPIXEL_X - 20);
   const int height = std::min(33 + 12 + box.line_count * kLine + 50, NPIXEL_Y - 20);
@@ -48,8 +52,14 @@ int Show_On_Screen(const MessageBoxContent& box) {
     bool centred;
     const std::string line = Shown(box.lines[i], centred);
     const int w = screen::Text_Width(line, 0x1000);
-    const int x = centred ? (x1 + x2 - w) / 2 : x1 + 20;
+    const int x = centred ? (x1 + x2 - w) / 2 : x1 + text_left;
     screen::Draw_Text(x, y1 + 33 + 12 + i * kLine + 10, line, 0x1000, 0);
+  }
+  if (question_mark) {
+    const int cx = x1 + 34, cy = y1 + 33 + 28;
+    pxFgc(Nearest_RGB_Color(0, 0, 160));
+    pxCrcl(cx, cy, 15);
+    screen::Draw_Text(cx - screen::Text_Width("?", 0x11000) / 2, cy + 6, "?", 0x11000, 0x0000A0);
   }
   const int row = y2 - 36;
   int first;

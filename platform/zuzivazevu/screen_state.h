@@ -100,6 +100,8 @@ void Draw_Text(int x, int y, const std::string& cp850, int font, std::uint32_t r
 void Draw_Text_Turned(int px, int py, double angle, int dx, int dy, const std::string& cp850, int font,
                       std::uint32_t rgb);
 int Text_Width(const std::string& cp850, int font);
+// Notes a drawn text (UTF-8) for the tests while the screen is headless.
+void Note_Drawn_Text(const std::string& utf8);
 int Font_Height(int font);
 int Font_Ascent(int font);
 int Font_Average_Width(int font);

@@ -8,6 +8,7 @@
 #include "base/print/layout_helpers.h"
 #include "base/print/print_paragraphs.h"
 #include "base/print/tests/memory_list.h"
+#include "testing/streams.h"
 
 namespace {
 
@@ -25,18 +26,7 @@ class Headings : public ::testing::Test {
   MemoryList list;
 };
 
-// The paragraph text lines of a print list, without heads, end records and layout records.
-std::string Text_Lines(const std::string& text) {
-  std::string lines;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    const std::size_t end = text.find('\n', pos);
-    const std::string line = text.substr(pos, end - pos);
-    if (!line.empty() && line[0] == ' ') lines += line + "\n";
-    pos = end == std::string::npos ? text.size() : end + 1;
-  }
-  return lines;
-}
+using testing_support::Text_Lines;
 
 TEST_F(Headings, ALevel1HeadingAsThisProgramWritesIt) {
   Print_Heading(list.file(), 1, "Eingabe");

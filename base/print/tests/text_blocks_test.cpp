@@ -9,24 +9,13 @@
 #include "base/codepage/codepage.h"
 #include "base/print/relation_checks.h"
 #include "base/print/tests/captured_list.h"
+#include "testing/streams.h"
 #include "testing/golden.h"
 
 namespace {
 
+using testing_support::Text_Lines;
 using testing_support::Visible_Text;
-
-// The text lines of the paragraphs written (lines that start with a blank).
-std::string Text_Lines(const std::string& list) {
-  std::string lines;
-  std::size_t at = 0;
-  while (at < list.size()) {
-    const std::size_t end = list.find('\n', at);
-    const std::string line = list.substr(at, end - at);
-    if (!line.empty() && line[0] == ' ') lines += line + "\n";
-    at = end == std::string::npos ? list.size() : end + 1;
-  }
-  return lines;
-}
 
 class TextBlockTest : public ::testing::Test {
  protected:

@@ -101,13 +101,15 @@ TEST_F(TextLists, ColumnsWithALeadingTabAndAChangeWhileRowsAreActive) {
             "\n#SHOWPARA\n0x40\n7\n0x0 2\n2 10\n2 30\n-1\n p╬tq╬tr\n#END_OF_TEXT\n0x0\n-1\n"_cp);
 }
 
-TEST_F(TextLists, FramedListSaysTheGraphicIsMissingAndIndentsItsLines) {
+TEST_F(TextLists, FramedListDrawsItsFourFrameLinesAndIndentsItsLines) {
   Open_Text_List(6);
   Add_Text_List_Line(6, "im Rahmen");
   Print_Text_List_Box(list.file(), 6, -1.0);
   EXPECT_EQ(list.text(),
             "#LAYOUT RESERVE_CM 1.184\n#LAYOUT STORE_Y 0\n"
-            "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n Grafik noch nicht eingebaut\n#END_OF_TEXT\n"
+            "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 1.620000 0.000000 0.684000\n"
+            " 1  0.000000 0.000000 0.000000 0.684000\n 1  0.000000 0.684000 1.620000 0.684000\n"
+            " 1  1.620000 0.684000 1.620000 0.000000\n 1  1.620000 0.000000 0.000000 0.000000\n -1\n"
             "#LAYOUT RESTORE_Y 0\n#LAYOUT Y_POSITION_CM 1 0.19\n#LAYOUT MARGINS_CM 1 0.3 0\n"
             "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n im Rahmen\n#END_OF_TEXT\n"
             "#LAYOUT MARGINS_CM 1 0 0\n");

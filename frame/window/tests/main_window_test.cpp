@@ -266,11 +266,15 @@ TEST_F(MainWindow, WindowPictureOfTheSdlBackEnd) {
     const int code = In_Child(application, [&] {
       unsetenv("DETAILS_SCREEN_SCRIPT");
       setenv("DETAILS_SCREEN_SIZE", "1024x700", 1);
-      // The window waits for a person; a watcher compares the picture once it stands and ends
-      // the process with the result.
+      // The window waits for a person; a watcher compares the picture until it stands (a busy
+      // machine may take long to draw it) and ends the process with the result.
       std::thread([application] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        _exit(Matches_Picture(Golden("sdl_window", application)));
+        int result = 1;
+        for (int look = 0; look < 40 && result != 0; ++look) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(500));
+          result = Matches_Picture(Golden("sdl_window", application));
+        }
+        _exit(result);
       }).detach();
       std::vector<std::string> args = {"details", id_, "0", "1", "1"};
       std::vector<char*> argv;

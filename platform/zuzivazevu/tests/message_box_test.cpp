@@ -17,13 +17,14 @@ struct ShownBox {
   std::vector<std::string> lines;
   int question;
   int default_answer;
+  int symbol;
 };
 
 std::vector<ShownBox> g_shown;
 int g_answer = 0;
 
 int Recording_Back_End(const MessageBoxContent& box) {
-  ShownBox shown{box.title, {}, box.question, box.default_answer};
+  ShownBox shown{box.title, {}, box.question, box.default_answer, box.symbol};
   for (int i = 0; i < box.line_count; ++i) shown.lines.emplace_back(box.lines[i]);
   g_shown.push_back(shown);
   return g_answer;
@@ -97,6 +98,22 @@ TEST_F(MessageBox, LongTextsAreShownWhole) {
   EXPECT_EQ(g_shown[0].lines[0], long_text);
   ASSERT_EQ(g_shown[1].lines.size(), 100u);
   EXPECT_EQ(g_shown[1].lines[99], line);
+}
+
+TEST_F(MessageBox, TheSymbolGoesWithTheNextBoxOnly) {
+  EXPECT_EQ(Message_Box_Back_End_Installed(), 0);
+  Set_Message_Box_Back_End(Recording_Back_End);
+  EXPECT_EQ(Message_Box_Back_End_Installed(), 1);
+  g_answer = 1;
+  Init_Message();
+  Fill_Message("Laden?");
+  Set_Message_Symbol(3, 1, 0, 0);
+  EXPECT_EQ(Answer_is_Yes(1), 1);
+  Draw_Message();
+  ASSERT_EQ(g_shown.size(), 2u);
+  EXPECT_EQ(g_shown[0].symbol, 3);
+  EXPECT_EQ(g_shown[1].symbol, 0);
+  g_answer = 0;
 }
 
 }  // namespace

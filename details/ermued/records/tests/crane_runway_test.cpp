@@ -52,6 +52,11 @@ TEST(CraneRunway, InitAndDefaults) {
   EXPECT_DOUBLE_EQ(r.i_t, Rectangle_Torsion_Constant(50.0, 22.5, nullptr));
   EXPECT_EQ(r.bolts.size_index, 5);
   EXPECT_EQ(r.bolts.class_index, 5);
+  // The rail bolts are checked M16 bolts of class 8.8.
+  EXPECT_EQ(r.bolts.d, 16.0);
+  EXPECT_EQ(r.bolts.stress_area, 157.0);
+  EXPECT_EQ(r.bolts.f_ub, 800.0);
+  EXPECT_EQ(r.bolts.nut_height, 15.9);
   EXPECT_EQ(r.bolt_edge_distance, 25.0);
   EXPECT_EQ(r.crane_class, 2);
   EXPECT_EQ(r.rail_steel.f_y, 235.0);
@@ -260,6 +265,27 @@ TEST(CraneRunway, InputProtocolBlock) {
   EXPECT_NE(clamp_text.find("Klemmverbindung mit Schrauben: "), std::string::npos);
   EXPECT_NE(clamp_text.find("Trägheitsmomente der Schiene h"_cp), std::string::npos);
   Print_Crane_Runway(&r, 1, nullptr, 0, 0);
+}
+
+TEST(CraneRunway, RailBoltsInTheInputProtocol) {
+  CraneRunway r = Initialised();
+  Set_Crane_Runway_Defaults(&r);
+  r.fixing = 0;  // shear-fixed with HV bolts
+  MemoryList hv;
+  Print_Crane_Runway(&r, 1, hv.file(), 0, 0);
+  EXPECT_NE(hv.text().find(" Verbindung mit HV-Schrauben: Festigkeitsklasse 8.8, Schraubengröße M16\n"
+                           " Schaft in der Scherfuge\n"_cp),
+            std::string::npos)
+      << hv.text();
+
+  r.connection = kRailFloating;  // with clamps
+  MemoryList clamps;
+  Print_Crane_Runway(&r, 1, clamps.file(), 0, 0);
+  EXPECT_NE(clamps.text().find(" Klemmverbindung mit Schrauben: Festigkeitsklasse 8.8, "
+                               "Schraubengröße M16, normale Schlüsselweite\n"
+                               " Schaft in der Scherfuge\n"_cp),
+            std::string::npos)
+      << clamps.text();
 }
 
 }  // namespace

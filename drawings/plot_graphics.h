@@ -1,0 +1,146 @@
+// The graphics writer of the print list on top of drawings/print_graphics.h: the state calls of a
+// block, the primitives (lines, polygons, areas, circles, arcs, slots, bands, arrows), the texts
+// and the colour, fill and dash records.
+//
+// All lengths and coordinates are model units of the current block unless a name says page;
+// angles are radians unless a name says degrees. Each primitive widens the drawn extent, writes
+// its records and, while the drawing file is open (drawings/drawing_file.h), its entity there.
+#pragma once
+
+#include <cstdio>
+
+#include "drawings/print_graphics.h"
+
+// --- State of a block ---
+
+// " 30" (and " 52" with extended records on); keeps the rotation, the text angle and, while a
+// drawing file is open, its pen, filling, line type and font in the one save slot.
+void Plot_Save_State();
+// " 31" (and " 53"); takes the saved values back.
+void Plot_Restore_State();
+// The angle is multiplied by the orientation sign and brought to 2 pi or below.
+void Plot_Set_Text_Angle(double radians);
+double Plot_Get_Text_Angle();
+void Plot_Redirect(std::FILE* print_list);
+void Plot_Restore_Target();
+void Plot_Set_Extended_Records(int on);
+int Plot_Get_Extended_Records();
+void Plot_Set_Fill_Colours(int on);
+void Plot_Reset_Extent();
+// Each pointer may be null.
+void Plot_Get_Extent(double* min_x, double* min_y, double* max_x, double* max_y);
+void Plot_Page_To_Model_Length(double cm, double* x_length, double* y_length);
+// The point turned by the rotation and scaled; either pointer may be null.
+void Plot_Model_To_Page(double x, double y, double* page_x, double* page_y);
+// Index of the first scale 1:denominator at which the needed size fits the available one, or -1
+// after a message.
+int Plot_Choose_Scale(double available_width, double available_height, double needed_width,
+                      double needed_height, int count, const double* denominators);
+
+// --- Primitives ---
+
+// Record 1 of the segment moved by (dx, dy); no drawing-file entity.
+void _Plot_Line_Offset(double x1, double y1, double x2, double y2, double dx, double dy);
+// Lines between neighbours; a positive count also closes the figure, a negative one (its absolute
+// value the number of points) leaves it open.
+void Plot_Polyline(int count, const double* x, const double* y);
+void Plot_Centred_Rectangle(double x, double y, double width, double height);
+void Plot_Filled_Box(double x1, double y1, double x2, double y2);
+void Plot_Centred_Filled_Box(double x, double y, double width, double height);
+void Plot_Filled_Box_With_Hole(double x1, double y1, double x2, double y2, double hole_x1,
+                               double hole_y1, double hole_x2, double hole_y2);
+void _Write_Polygon_Record(int count, const double* x, const double* y);
+void _Write_Triangle_Record(const double* x, const double* y);
+void _Write_Quad_Record(const double* x, const double* y);
+// The polygon record while fill colours are on, else nothing.
+void Plot_Filled_Polygon(int count, const double* x, const double* y);
+void Plot_Filled_Circle(double x, double y, double diameter);
+// Circular on the page when the two scales differ.
+void Plot_Filled_Page_Circle(double x, double y, double diameter);
+void Plot_Filled_Ring(double x, double y, double outer_diameter, double inner_diameter);
+void Plot_Filled_Sector(double x, double y, double diameter, double start_degrees,
+                        double sweep_degrees);
+void Plot_Arc(double x, double y, double diameter, double start_degrees, double sweep_degrees);
+void Plot_Arc_Offset(double x, double y, double diameter, double start_degrees,
+                     double sweep_degrees);
+// A slot of width w and height h centred at (x, y): the shorter ends are semicircles.
+void Plot_Slot(double x, double y, double width, double height);
+void Plot_Filled_Slot(double x, double y, double width, double height);
+// The band of the given width along the segment; outline flag: its four edges too.
+void Plot_Band(double x1, double y1, double x2, double y2, double width, int outline);
+void Plot_Open_Arrow(double tip_x, double tip_y, double tail_x, double tail_y, double head_length,
+                     double head_width);
+// The outer polygon with polygonal holes (their points one after the other, hole_counts points
+// each) and circular holes given by their areas.
+void Plot_Filled_Section(int count, const double* x, const double* y, int hole_count,
+                         const int* hole_counts, const double* hole_x, const double* hole_y,
+                         int circle_count, const double* circle_x, const double* circle_y,
+                         const double* circle_areas);
+// A heading and a graphic block with the 65 fill colours of the viewer.
+void Plot_Fill_Colour_Samples(std::FILE* print_list);
+// The samples in a temporary print list shown by the viewer; 0 when it cannot be written, else
+// the viewer's result.
+int Show_Fill_Colour_Samples();
+
+// --- Texts ---
+// Texts stand between the guillemets 0xAE and 0xAF; in them a guillemet becomes "<" or ">" and a
+// line end a blank, because such a byte would end the text. Alignment codes: horizontal 0 left,
+// 4 centre, 2 right; vertical 3 top, 4 middle, 1 bottom.
+
+// In place: 0xAE becomes "<", 0xAF ">", CR and LF a blank.
+void _Plot_Clean_Text(char* text);
+
+void Plot_Text(double x, double y, const char* text);
+void Plot_Text_Rotated(double x, double y, const char* text);
+void Plot_Text_At_Angle(double x, double y, const char* text);
+void Plot_Text_At_Angle_Aligned(double x, double y, int horizontal, int vertical,
+                                const char* format, ...) __attribute__((format(printf, 5, 6)));
+void Plot_Text_Aligned(double x, double y, int horizontal, int vertical, const char* format, ...)
+    __attribute__((format(printf, 5, 6)));
+void Plot_Text_Centred(double x, double y, const char* text);
+void Plot_Text_Centred_Above(double x, double y, const char* text);
+void Plot_Text_Centred_Vertical(double x, double y, const char* text);
+void Plot_Text_Right_Middle(double x, double y, const char* text);
+void Plot_Text_Left_Middle(double x, double y, const char* text);
+// Heights are page cm; scale is the y scale by which a page length becomes a model length.
+void Plot_Framed_Text(double x, double y, double height, const char* text);
+void Plot_Framed_Text_Scaled(double x, double y, double height, double scale, const char* text);
+void Plot_Framed_Text_Printf(double x, double y, double height, double scale, const char* format,
+                             ...) __attribute__((format(printf, 5, 6)));
+void Plot_Framed_Number(double x, double y, double height, int number);
+void Plot_Circled_Text(double x, double y, double height, double scale, const char* text);
+void Plot_Circled_Text_Printf(double x, double y, double height, double scale,
+                              const char* format, ...) __attribute__((format(printf, 5, 6)));
+void Plot_Circled_Number(double x, double y, double height, double scale, int number);
+// 200 + horizontal part + vertical part (records 9 and 10).
+int Plot_Alignment_Code(int horizontal, int vertical);
+// 1 + 3 column + row of the drawing file, 5 for other combinations.
+int Drawing_File_Alignment(int horizontal, int vertical);
+
+// --- Colours, fills, dashes ---
+
+// "50 r g b" of the colour shifted by the first kind's lightness shift (extended records on).
+void Plot_Colour_RGB(int red, int green, int blue);
+void Plot_Colour_Packed(int packed);
+void Plot_Set_Lightness_Shift(double percent);
+// The same for the second kind, record 51.
+void Plot_Second_Colour_RGB(int red, int green, int blue);
+void Plot_Second_Colour_Packed(int packed);
+void Plot_Set_Second_Lightness_Shift(double percent);
+// " 20  index" while fill colours are on, else " 20  0".
+void Plot_Fill_Colour(int index);
+// Dash patterns 1 to 4; any other type is solid.
+void Plot_Dash_Type(int type);
+void Plot_Marked_Fill_Colour(int mark_number, int fill_index);
+void Plot_Mark_61();
+void Plot_Mark_59();
+void Plot_Mark_60();
+// red + 256 green + 65536 blue, each clamped to 0..255.
+int Pack_RGB(int red, int green, int blue);
+void Unpack_RGB(int packed, int* red, int* green, int* blue);
+// The colour shifted by the factor q of the hexcone lightness (results not limited to 0..255).
+void Shift_Lightness(int red, int green, int blue, double q, int* out_red, int* out_green,
+                     int* out_blue);
+// The screen colour nearest to the colour lightened or darkened by the percentage.
+int Lighten_Screen_Colour(int packed, double percent);
+int Darken_Screen_Colour(int packed, double percent);

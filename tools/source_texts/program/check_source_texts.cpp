@@ -1,0 +1,108 @@
+// check_source_texts <source folder> <allow-list>
+//
+// Fails (exit code 1) when a program source below the folder holds a run of string literals with
+// a byte above 0x7F that is not converted to code page 850 by "_cp" or "_cpv": such a text
+// reaches the print list, a file or the screen as UTF-8 bytes, which every reader of code page
+// 850 shows garbled. Tests ("tests" folders) and build trees are not read. The allow-list names
+// the files or folders that hold UTF-8 on purpose, one a line, each with its reason.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/source_texts/literal_runs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Is_Source(const fs::path& path) {
+  static const char* const kExtensions[] = {".cpp", ".cc", ".cxx", ".c", ".h", ".hh", ".hpp", ".inc", ".ipp"};
+  const std::string ext = path.extension().string();
+  return std::any_of(std::begin(kExtensions), std::end(kExtensions), [&](const char* e) { return ext == e; });
+}
+
+bool Skipped_Folder(const fs::path& folder) {
+  const std::string name = folder.filename().string();
+  return name == "tests" || (!name.empty() && name[0] == '.') || fs::exists(folder / "CMakeCache.txt");
+}
+
+// Entries: a path relative to the source folder (a folder ends in "/"), blanks, the reason.
+// Gives false when the list cannot be read or an entry has no reason or names nothing there.
+bool Read_Allow_List(const fs::path& file, const fs::path& root, std::vector<std::string>& entries) {
+  std::ifstream in(file);
+  if (!in) {
+    std::fprintf(stderr, "cannot read the allow-list %s\n", file.c_str());
+    return false;
+  }
+  bool ok = true;
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    std::string path, reason;
+    words >> path >> reason;
+    if (reason.empty()) {
+      std::fprintf(stderr, "%s:%d: an allowed path needs its reason beside it\n", file.c_str(), number);
+      ok = false;
+    } else if (!fs::exists(root / path)) {
+      std::fprintf(stderr, "%s:%d: %s is not there any more\n", file.c_str(), number, path.c_str());
+      ok = false;
+    }
+    entries.push_back(path);
+  }
+  return ok;
+}
+
+bool Allowed(const std::string& relative, const std::vector<std::string>& entries) {
+  return std::any_of(entries.begin(), entries.end(), [&](const std::string& e) {
+    return e == relative || (!e.empty() && e.back() == '/' && relative.compare(0, e.size(), e) == 0);
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <source folder> <allow-list>\n", argv[0]);
+    return 2;
+  }
+  const fs::path root = fs::canonical(argv[1]);
+  std::vector<std::string> allowed;
+  if (!Read_Allow_List(argv[2], root, allowed)) return 2;
+
+  std::vector<fs::path> sources;
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+    if (it->is_directory() && Skipped_Folder(it->path()))
+      it.disable_recursion_pending();
+    else if (it->is_regular_file() && Is_Source(it->path()))
+      sources.push_back(it->path());
+  }
+  std::sort(sources.begin(), sources.end());
+
+  int found = 0;
+  std::size_t read = 0;
+  for (const fs::path& path : sources) {
+    const std::string relative = path.lexically_relative(root).generic_string();
+    if (Allowed(relative, allowed)) continue;
+    ++read;
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const source_texts::LiteralRun& run : source_texts::Unconverted_Runs(text)) {
+      std::printf("%s:%d: %s\n", relative.c_str(), run.line, run.spelling.c_str());
+      ++found;
+    }
+  }
+  if (found > 0) {
+    std::printf("%d text(s) with letters beyond ASCII but without _cp/_cpv: the program writes them "
+                "as UTF-8 where code page 850 is read. Add _cp (or _cpv) to the literal.\n", found);
+    return 1;
+  }
+  std::printf("%zu sources read (%zu allowed to hold UTF-8): every text beyond ASCII is a code page 850 "
+              "literal\n", read, sources.size() - read);
+  return 0;
+}
