@@ -8,6 +8,7 @@
 #include "base/codepage/codepage.h"
 #include "base/envlib/allocation.h"
 #include "platform/zuzivazevu/environment.h"
+#include "sectionlib/profile_tables/little_endian.h"
 
 namespace {
 
@@ -19,16 +20,6 @@ unsigned char Restore_Byte(unsigned char stored, int k) {
   const int r = k & 7;
   if (r == 0) return stored;
   return static_cast<unsigned char>((stored >> r) | (stored << (8 - r)));
-}
-
-float Little_Endian_Float(const unsigned char* p) {
-  const std::uint32_t bits = static_cast<std::uint32_t>(p[0]) |
-                             (static_cast<std::uint32_t>(p[1]) << 8) |
-                             (static_cast<std::uint32_t>(p[2]) << 16) |
-                             (static_cast<std::uint32_t>(p[3]) << 24);
-  float value = 0.0f;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
 }
 
 // A new text of the bytes; null for none or when no memory can be had.
@@ -111,7 +102,7 @@ int Read_Profile_Data_Record(std::FILE* file, ProfileDataRecord* record) {
   }
   unsigned char values[kValueBytes];
   if (std::fread(values, 1, sizeof values, file) != sizeof values) return 0;
-  for (int i = 0; i < kProfileDataValues; ++i) record->values[i] = Little_Endian_Float(values + 4 * i);
+  for (int i = 0; i < kProfileDataValues; ++i) record->values[i] = _Little_Endian_Float(values + 4 * i);
   record->values[12] *= 0.1f;
   record->values[13] *= 0.1f;
   if (record->family == 'Z') record->values[1] = 2.0f * record->values[1] - record->values[2];

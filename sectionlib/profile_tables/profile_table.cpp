@@ -11,6 +11,7 @@
 #include "base/envlib/allocation.h"
 #include "base/envlib/text_stream.h"
 #include "platform/zuzivazevu/environment.h"
+#include "sectionlib/profile_tables/little_endian.h"
 #include "sectionlib/profile_tables/profile_manager.h"
 
 namespace {
@@ -39,16 +40,6 @@ char g_last_name[kRegisterName + 1];
 float g_last_values[kProfileTableValues];
 char g_last_status[8];
 int g_last_result = 0;
-
-float Little_Endian_Float(const unsigned char* p) {
-  const std::uint32_t bits = static_cast<std::uint32_t>(p[0]) |
-                             (static_cast<std::uint32_t>(p[1]) << 8) |
-                             (static_cast<std::uint32_t>(p[2]) << 16) |
-                             (static_cast<std::uint32_t>(p[3]) << 24);
-  float value = 0.0f;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
 
 int Upper(unsigned char c) { return std::toupper(c); }
 
@@ -96,7 +87,7 @@ bool Read_Record(std::FILE* table, int position, float* values, char* status) {
     return false;
   float read[kProfileTableValues];
   for (int i = 0; i < kProfileTableValues; ++i) {
-    read[i] = Little_Endian_Float(bytes + kNameField + 4 * i);
+    read[i] = _Little_Endian_Float(bytes + kNameField + 4 * i);
     if (!std::isfinite(read[i])) return false;
   }
   std::memcpy(values, read, sizeof read);
