@@ -55,13 +55,24 @@ bool Is_Slotted(int kind_of_hole) {
   return kind_of_hole >= kHoleShortSlotTransverse && kind_of_hole <= kHoleLongSlotInLine;
 }
 
+}  // namespace
+
 double Hole_Diameter(const Fastener* f) {
+  if (!f) return 0.0;
   if (f->kind == kFastenerRivet) return f->bore_diameter;
   if (f->kind_of_hole == kHoleOversize) return f->d + f->large_clearance;
   return f->d + f->nominal_clearance;
 }
 
-}  // namespace
+double Slip_Factor_Of_Hole(int kind_of_hole) {
+  return kind_of_hole >= 0 && kind_of_hole < 6 ? kSlipFactorByHole[kind_of_hole] : 0.0;
+}
+
+double Friction_Coefficient(int friction_class) {
+  return friction_class >= 0 && friction_class < kFrictionClassCount
+             ? kFrictionClasses[friction_class].mu
+             : 0.0;
+}
 
 const char* Format_Strength_Class(int index) {
   static char text[16];

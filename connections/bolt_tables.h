@@ -94,6 +94,13 @@ double Get_Washer_Diameter(int index, double value, int large);
 double Get_Head_Height(int index, double value, int large);
 double Get_Nut_Height(int index, double value, int large);
 
+// The hole d0: a rivet's bore diameter, else d plus the oversize clearance for an oversize hole
+// and d plus the nominal clearance otherwise. 0 for a null record.
+double Hole_Diameter(const Fastener* fastener);
+// k_s of the hole kind and μ of the friction class; 0 outside the tables.
+double Slip_Factor_Of_Hole(int kind_of_hole);
+double Friction_Coefficient(int friction_class);
+
 // Minimum distances; d0 is a rivet's bore diameter, else d plus the oversize clearance for an
 // oversize hole and d plus the nominal clearance otherwise. 0 for a null record.
 double Min_End_Distance(const Fastener* fastener);   // 1.2 d0; slotted holes 1.5 (d + Δd)

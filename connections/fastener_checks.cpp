@@ -7,8 +7,8 @@
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 #include "connections/bolt_tables.h"
+#include "connections/check_report.h"
 #include "nad/sets/active_set.h"
-#include "platform/zuzivazevu/message_box.h"
 #include "sections/steel_grades.h"
 
 namespace {
@@ -22,65 +22,13 @@ constexpr int kClass80 = 9;
 constexpr int kSizeM5 = 0;
 constexpr int kSizeM12 = 4;
 
-// The lines of one check: every list format takes the line prefix first and, where it ends in
-// a marker, the marker last; a box format takes the values only.
-class Report {
- public:
-  Report(std::FILE* print_list, int message_flag) : list_(print_list), boxes_(message_flag) {}
-
-  // An error: the line with the red marker, the box when asked.
-  template <class... Values>
-  void Error(const char* list_format, const char* box_format, Values... values) {
-    Write(list_format, box_format, Mark_Exclaim_Red, values...);
-    error_ = 1;
-  }
-  // A note that needs a verification of its own: the line with the violet marker.
-  template <class... Values>
-  void Note(const char* list_format, const char* box_format, Values... values) {
-    Write(list_format, box_format, Mark_Exclaim_Violet, values...);
-  }
-  // A line without marker, the box when asked.
-  template <class... Values>
-  void Plain(const char* list_format, const char* box_format, Values... values) {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-#pragma GCC diagnostic ignored "-Wformat-security"
-    if (list_) Qlt_Printf(list_, list_format, Print_Line_Prefix, values...);
-    if (boxes_ && box_format) PrintMessage(box_format, values...);
-#pragma GCC diagnostic pop
-  }
-  // Errors found elsewhere (the material check) count as well.
-  void Count(int error) {
-    if (error) error_ = 1;
-  }
-  std::FILE* list() const { return list_; }
-  int boxes() const { return boxes_; }
-  int error() const { return error_; }
-
- private:
-  template <class... Values>
-  void Write(const char* list_format, const char* box_format, const char* (*marker)(),
-             Values... values) {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-#pragma GCC diagnostic ignored "-Wformat-security"
-    if (list_) Qlt_Printf(list_, list_format, Print_Line_Prefix, values..., marker());
-    if (boxes_ && box_format) PrintMessage(box_format, values...);
-#pragma GCC diagnostic pop
-  }
-
-  std::FILE* list_;
-  int boxes_;
-  int error_ = 0;
-};
-
 int German_Annex() {
   const EC3Parameters* annex = Get_Active_NAD_EC3();
   return annex && annex->variant;
 }
 
 // The note that a built-in rivet or pin steel follows the German annex, with the space after it.
-void Print_Annex_Steel_Note(Report& report, const char* format) {
+void Print_Annex_Steel_Note(CheckReport& report, const char* format) {
   if (!report.list()) return;
   report.Plain(format, nullptr);
   Qlt_Add_Space_Before(0.3);
@@ -88,13 +36,13 @@ void Print_Annex_Steel_Note(Report& report, const char* format) {
 
 // Own steel of a pin or a rivet: a table grade outside the admitted ones is refused by the
 // German annex.
-void Check_Annex_Grade(Report& report, const MaterialRecord& m, bool admitted) {
+void Check_Annex_Grade(CheckReport& report, const MaterialRecord& m, bool admitted) {
   if (m.own_values || admitted) return;
   report.Error("%sNA-DE: Stahlgüte %s nicht zugelassen %s\n"_cp,
                "NA-DE: Stahlgüte %s nicht zugelassen\n"_cp, Steel_Grade_Name(0, m.grade));
 }
 
-bool Material_Defined(Report& report, const Fastener* f, int highest) {
+bool Material_Defined(CheckReport& report, const Fastener* f, int highest) {
   if (f->material_index >= 0 && f->material_index <= highest) return true;
   report.Error("%sWerkstoff nicht definiert %s\n"_cp, nullptr);
   return false;
@@ -111,7 +59,7 @@ void Clear_Two_Mm_Unless_Kept(Fastener* f) {
 // `own_rule`; a table steel gives its strengths, with the note, under the recommended values,
 // that they follow the German annex.
 template <class OwnRule>
-void Apply_Steel(Fastener* f, Report& report, const FastenerSteelRow (&steels)[2], double thickness,
+void Apply_Steel(Fastener* f, CheckReport& report, const FastenerSteelRow (&steels)[2], double thickness,
                  const char* note, OwnRule own_rule) {
   MaterialRecord& m = f->material;
   if (!Material_Defined(report, f, kFastenerOwnSteel)) return;
@@ -125,7 +73,7 @@ void Apply_Steel(Fastener* f, Report& report, const FastenerSteelRow (&steels)[2
   if (!German_Annex()) Print_Annex_Steel_Note(report, note);
 }
 
-int Check_Rivet(Fastener* f, Report& report) {
+int Check_Rivet(Fastener* f, CheckReport& report) {
   f->threaded_hole = 0;
   f->large_width_across_flats = 0;
   f->kind_of_hole = kHoleNormal;
@@ -145,7 +93,7 @@ int Check_Rivet(Fastener* f, Report& report) {
   return report.error();
 }
 
-int Check_Pin_With(Fastener* f, Report& report) {
+int Check_Pin_With(Fastener* f, CheckReport& report) {
   f->kind_of_hole = kHoleNormal;
   f->fit_bolt = 0;
   f->countersunk = 0;
@@ -228,7 +176,7 @@ void Force_Switches(Fastener* f) {
 
 // The class rules of a bolt (and of an anchor bolt of a class): the classes the German annex
 // refuses, no countersinking in stainless steel, the table strengths.
-void Apply_Bolt_Class(Fastener* f, Report& report) {
+void Apply_Bolt_Class(Fastener* f, CheckReport& report) {
   const int c = f->class_index;
   if (German_Annex() && (c == kClass4_8 || c == kClass5_8 || c == kClass6_8))
     report.Error("%sNA-DE: Schraubenklasse %s nicht zugelassen %s\n"_cp,
@@ -242,12 +190,12 @@ void Apply_Bolt_Class(Fastener* f, Report& report) {
   f->fracture_elongation = Get_Class_Fracture_Elongation(c, f->d, 0.0, f->fracture_elongation);
 }
 
-void Refuse_Class(Report& report, int c) {
+void Refuse_Class(CheckReport& report, int c) {
   report.Error("%sSchraubenklasse %s nicht zugelassen %s\n"_cp,
                "Schraubenklasse %s nicht zugelassen"_cp, Format_Strength_Class(c));
 }
 
-void Apply_Strength(Fastener* f, Report& report) {
+void Apply_Strength(Fastener* f, CheckReport& report) {
   if (f->kind == kFastenerAnchorBolt && f->material_index < 0) {
     Material_Defined(report, f, kFastenerOwnSteel);
     return;
@@ -289,7 +237,7 @@ void Apply_Strength(Fastener* f, Report& report) {
   Apply_Bolt_Class(f, report);
 }
 
-void Check_Anchor_Yield(const Fastener* f, Report& report) {
+void Check_Anchor_Yield(const Fastener* f, CheckReport& report) {
   const char* note = "%sFestigkeit der Ankerschrauben bei Scherbeanspruchung nicht zugelassen %s\n"_cp;
   const char* box = "Festigkeit der Ankerschrauben nicht zugelassen";
   if (f->f_yb < 234.999 || f->f_yb > 640.001) report.Note(note, box);
@@ -297,7 +245,7 @@ void Check_Anchor_Yield(const Fastener* f, Report& report) {
     report.Error("%sFestigkeit der Ankerschrauben nicht zugelassen %s\n"_cp, box);
 }
 
-void Check_Stainless_Size(const Fastener* f, Report& report) {
+void Check_Stainless_Size(const Fastener* f, CheckReport& report) {
   static const double kLargestD[3] = {39.1, 24.1, 20.1};  // classes 50, 70, 80
   const int c = f->class_index;
   if (f->own_strength || !Is_Stainless_Class(c) || f->d <= kLargestD[c - kFirstStainlessClass])
@@ -312,7 +260,7 @@ void Check_Stainless_Size(const Fastener* f, Report& report) {
                size);
 }
 
-void Decide_Preload(Fastener* f, Report& report) {
+void Decide_Preload(Fastener* f, CheckReport& report) {
   const int c = f->class_index;
   const bool high_strength =
       f->own_strength ? f->f_ub > 700.1 : (c == kClass8_8 || c == kClass10_9 || c == kClass80);
@@ -363,7 +311,7 @@ void Find_Nearest_Class_And_Size(Fastener* f) {
   }
 }
 
-int Check_Bolt(Fastener* f, Report& report) {
+int Check_Bolt(Fastener* f, CheckReport& report) {
   if (f->kind_of_hole < kHoleNormal || f->kind_of_hole > kHoleLongSlotInLine)
     report.Error("%sLochart nicht definiert %s\n"_cp, nullptr);
   if (!f->own_size && !Is_Bolt_Size_Index(f->size_index))
@@ -389,7 +337,7 @@ int Check_Bolt(Fastener* f, Report& report) {
 
 int Check_Pin(Fastener* fastener, std::FILE* print_list, int message_flag) {
   if (!fastener) return 0;
-  Report report(print_list, message_flag);
+  CheckReport report(print_list, message_flag);
   return Check_Pin_With(fastener, report);
 }
 
@@ -397,7 +345,7 @@ int Check_Fastener(Fastener* fastener, std::FILE* print_list, int message_flag) 
   if (!fastener || fastener->kind < kFastenerBolt || fastener->kind > kFastenerAnchorBolt)
     return 0;
   if (fastener->kind == kFastenerPin) return Check_Pin(fastener, print_list, message_flag);
-  Report report(print_list, message_flag);
+  CheckReport report(print_list, message_flag);
   if (fastener->kind == kFastenerRivet) return Check_Rivet(fastener, report);
   return Check_Bolt(fastener, report);
 }
