@@ -4,8 +4,8 @@
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 #include "connections/bolt_tables.h"
-#include "connections/print_indent.h"
 #include "connections/fastener_print.h"
+#include "connections/resistance_lines.h"
 #include "sections/material_print.h"
 
 namespace {
@@ -16,7 +16,7 @@ constexpr double kKilo = 0.001;
 
 void Print_Anchor_Plates(const BoltedConnection* c, std::FILE* list, int level, int flags) {
   Qlt_Printf(list, "%s╬HAnschlusselemente\n"_cp, Prefix());
-  IndentedBlock block;
+  IndentedBlock block(list);
   Qlt_Printf(list, "%sStahlplatte", Prefix());
   Qlt_Printf(list, " mit ");
   Print_Plate(&c->plate1, list, flags, level, "p");
@@ -39,7 +39,7 @@ void Print_Anchor_Plates(const BoltedConnection* c, std::FILE* list, int level, 
 
 void Print_Plates(const BoltedConnection* c, std::FILE* list, int level, int flags, bool pin) {
   Qlt_Printf(list, "%s╬HAnschlussbleche\n"_cp, Prefix());
-  IndentedBlock block;
+  IndentedBlock block(list);
   Qlt_Printf(list, "%s%s", Prefix(), pin ? "Augenstab 1" : "Blech 1");
   if (c->options & kPlate1Unchecked) Qlt_Printf(list, " (ohne Nachweis)");
   Qlt_Printf(list, " mit ");
@@ -73,7 +73,7 @@ void Print_Plates(const BoltedConnection* c, std::FILE* list, int level, int fla
 void Print_Pin_Checks(const BoltedConnection* c, std::FILE* list, const char* name) {
   if (!c->with_loads) return;
   Qlt_Printf(list, "%s╬HNachweise\n"_cp, Prefix());
-  IndentedBlock block;
+  IndentedBlock block(list);
   Qlt_Printf(list, "%sBemessungswert der einwirkenden Zugkraft im Blech je %s F╬\\Ed╬r = %.1lf kN\n"_cp,
              Prefix(), name, c->F_Ed * kKilo);
   if (c->fastener.pin_replaceable)
@@ -94,7 +94,7 @@ void Print_Bearing_Distances(const BoltedConnection* c, std::FILE* list) {
   if (in_line) {
     Qlt_Printf(list, "%sLochleibung in Kraftrichtung", Prefix());
     Qlt_Printf(list, ":\n");
-    IndentedBlock block;
+    IndentedBlock block(list);
     Qlt_Printf(list, "%s", Prefix());
     const char* separator = "Randabstand ";
     if (c->e1 > 0.001) {
@@ -112,7 +112,7 @@ void Print_Bearing_Distances(const BoltedConnection* c, std::FILE* list) {
   if (c->e2 > 0.001 || c->p2 > 0.001) {
     Qlt_Printf(list, "%sLochleibung quer zur Kraftrichtung", Prefix());
     Qlt_Printf(list, ":\n");
-    IndentedBlock block;
+    IndentedBlock block(list);
     Qlt_Printf(list, "%s", Prefix());
     if (c->e2 > 0.001) Qlt_Printf(list, "e╬\\2╬r = %.1lf mm"_cp, c->e2);
     if (c->p2 > 0.001)
@@ -138,7 +138,7 @@ void Print_Shear_Category(const BoltedConnection* c, std::FILE* list, const char
     Qlt_Printf(list, ")");
   }
   Qlt_Printf(list, ":\n");
-  IndentedBlock block;
+  IndentedBlock block(list);
   if (c->with_loads) {
     Qlt_Printf(list, "%sBemessungswert der einwirkenden Scherkraft je %s F╬\\v,Ed╬r = %.1lf kN\n"_cp,
                Prefix(), name, c->F_Ed * kKilo);
@@ -187,7 +187,7 @@ void Print_Tension_Category(const BoltedConnection* c, std::FILE* list, const ch
   }
   Qlt_Printf(list, "%s", c->check_punching ? " (Zug, Durchstanzen)" : " (Zug)");
   Qlt_Printf(list, ":\n");
-  IndentedBlock block;
+  IndentedBlock block(list);
   Qlt_Printf(list, "%sBemessungswert der einwirkenden Zugkraft je %s F╬\\t,Edr╬r = %.1lf kN\n"_cp,
              Prefix(), name, c->F_t_Ed * kKilo);
   if (c->shear_category == kShearCategoryB)
@@ -199,7 +199,7 @@ void Print_Tension_Category(const BoltedConnection* c, std::FILE* list, const ch
 void Print_Group_Checks(const BoltedConnection* c, std::FILE* list, const char* name) {
   if (c->check_block_tearing) {
     Qlt_Printf(list, "%sBlockversagen von Schraubengruppen:\n", Prefix());
-    IndentedBlock block;
+    IndentedBlock block(list);
     if (c->with_loads)
       Qlt_Printf(list, "%sBemessungswert der einwirkenden Schubkraft je %s V╬\\eff,Ed╬r = %.1lf kN\n"_cp,
                  Prefix(), name, c->V_eff_Ed * kKilo);
@@ -214,7 +214,7 @@ void Print_Group_Checks(const BoltedConnection* c, std::FILE* list, const char* 
   }
   if (c->check_angle) {
     Qlt_Printf(list, "%sEinseitig angeschlossene Winkel unter Zugbelastung:\n", Prefix());
-    IndentedBlock block;
+    IndentedBlock block(list);
     if (c->with_loads)
       Qlt_Printf(list, "%sBemessungswert der einwirkenden Normalkraft je %s N╬\\Ed╬r = %.1lf kN\n"_cp,
                  Prefix(), name, c->N_Ed * kKilo);
@@ -235,7 +235,7 @@ void Print_Bolted_Connection_Input(const BoltedConnection* connection, std::FILE
   const char* name = Fastener_Kind_Name(kind);
   Qlt_Printf(list, "%s╬HVerbindungsmittel\n"_cp, Prefix());
   {
-    IndentedBlock block;
+    IndentedBlock block(list);
     Print_Fastener_Input(&c->fastener, -1, 0, list, level);
   }
   const bool anchor = kind == kFastenerAnchorBolt;
@@ -249,7 +249,7 @@ void Print_Bolted_Connection_Input(const BoltedConnection* connection, std::FILE
     return;
   }
   Qlt_Printf(list, "%s╬HNachweise\n"_cp, Prefix());
-  IndentedBlock block;
+  IndentedBlock block(list);
   Qlt_Printf(list, "%s%s\n", Prefix(),
              c->shear_planes == 2 ? "zweischnittiger Anschluss" : "einschnittiger Anschluss");
   if (c->shear_category >= kShearCategoryA && c->shear_category <= kShearCategoryC)

@@ -4,8 +4,8 @@
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 #include "connections/bolt_tables.h"
-#include "connections/print_indent.h"
 #include "connections/fastener_tension.h"
+#include "connections/resistance_lines.h"
 #include "sections/material_print.h"
 
 namespace {
@@ -24,7 +24,7 @@ const char* Prefix() { return Print_Line_Prefix; }
 void Print_Strengths(std::FILE* list, const char* head, const char* letter, double f_y, double f_u,
                      const char* elongation_line) {
   Qlt_Printf(list, "%s%s\n", Prefix(), head);
-  IndentedBlock block;
+  IndentedBlock block(list);
   Qlt_Printf(list, "%schar. Streckgrenze f╬\\y%s╬r = %.1lf N/mm²\n"_cp, Prefix(), letter, f_y);
   Qlt_Printf(list, "%schar. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²\n"_cp, Prefix(), letter, f_u);
   if (elongation_line) Qlt_Printf(list, "%s%s", Prefix(), elongation_line);
@@ -216,7 +216,7 @@ void Print_Hole_Line(std::FILE* list, const Fastener* f, int detail) {
 
 void Print_Dimensions(std::FILE* list, const Fastener* f) {
   Qlt_Printf(list, "%s%s", Prefix(), f->own_size ? "Abmessungen:\n" : "Rechenparameter:\n");
-  IndentedBlock block;
+  IndentedBlock block(list);
   const double clearance =
       f->kind_of_hole == kHoleOversize ? f->large_clearance : f->nominal_clearance;
   Qlt_Printf(list, "%sSchaftdurchmesser d = %.1lf mm,", Prefix(), f->d);
