@@ -7,7 +7,11 @@ struct DetailsPosition;
 
 // Builds the notch points from section, stiffeners, rail, end plate and ribs and assigns their
 // detail categories; non-zero on failure.
+// The user's switches (and, without standard categories, resistances) of points that did not
+// move are kept. More than 50 points or 20 bolt rows: 1, and the points stay as they were.
 int Setup_Notch_Points(DetailsPosition* position);
+// The number of notch points the position's geometry gives (also above 50).
+int Required_Notch_Points(const DetailsPosition* position);
 // The fatigue check of all load combinations with its print-out; non-zero when it could not be
 // carried out.
 int Run_Fatigue_Check(DetailsPosition* position, std::FILE* print_list, int level);
