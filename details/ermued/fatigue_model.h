@@ -15,6 +15,7 @@
 #include "sections/profile_record.h"
 
 struct DetailsPosition;
+struct StiffenedSection;
 
 inline constexpr int kBoltRowsMax = 20;
 inline constexpr int kNotchReferenceStored = 32;
@@ -91,6 +92,10 @@ int Build_Fatigue_Model(const DetailsPosition* position, FatigueModel* model);
 // printed by the print level; the result of Print_Profile_Section_Values.
 int Print_Fatigue_Section_Values(const FatigueModel* model, ProfileRecord* profile, std::FILE* print_list,
                                  int print_level);
+
+// The first longitudinal-stiffener group of the model in the web row of the section, and its side
+// value in every row.
+void Set_Model_Stiffeners(const FatigueModel* model, StiffenedSection* section);
 
 // The resistances, references and flags of every notch record by its kind, its place in the run
 // of its kind and the construction (EN 1993-1-9). Gives 0.

@@ -418,13 +418,7 @@ int Calc_Notch_Point_Stresses(FatigueModel* model) {
   auto section = std::make_unique<StiffenedSection>();
   Init_Stiffened_Section(section.get());
   Copy_Profile(&m.girder, &section->profile);
-  if (m.stiffener_count >= 1) {
-    StiffenerRow& row = section->rows[0];
-    row.count = m.stiffener_count;
-    Copy_Profile(&m.stiffener, &row.profile);
-    for (int i = 0; i < m.stiffener_count; ++i) row.positions[i] = m.stiffener_positions[i];
-  }
-  for (StiffenerRow& row : section->rows) row.side = m.stiffener_side;
+  Set_Model_Stiffeners(model, section.get());
   int index[kNotchPointsMax];
   int count = 0;
   for (int i = 0; i < m.notch_count; ++i) {

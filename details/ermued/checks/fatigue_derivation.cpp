@@ -43,6 +43,18 @@ bool Block_One_Written(const FatigueRun& run) {
   return run.col_x || run.col_tau || run.col_z || run.col_y || run.m->wheel_load > 0.001;
 }
 
+// The cells of the present columns (σ_x, τ, σ_z, σ_y), each behind a tab; a value only where
+// it is shown.
+void Column_Cells(const FatigueRun& run, const char* const formats[4], const double values[4],
+                  const bool shown[4]) {
+  const bool columns[4] = {run.col_x, run.col_tau, run.col_z, run.col_y};
+  for (int c = 0; c < 4; ++c) {
+    if (!columns[c]) continue;
+    Qlt_Printf(run.list, "╬t"_cp);
+    if (shown[c]) Qlt_Printf(run.list, formats[c], values[c]);
+  }
+}
+
 void Block_Ranges(FatigueRun& run) {
   std::FILE* list = run.list;
   const FatigueModel& m = *run.m;
@@ -88,22 +100,12 @@ void Block_Ranges(FatigueRun& run) {
     } else {
       Qlt_Printf(list, "╬t╬t"_cp);
     }
-    if (run.col_x) {
-      Qlt_Printf(list, "╬t"_cp);
-      if (r.dsigma_x_rd > 0.001 && r.dsigma_x_ed > 0.001) Qlt_Printf(list, "ú╠╬\\x,Ed╬r = %.1lf N/mm²"_cp, r.dsigma_x_ed);
-    }
-    if (run.col_tau) {
-      Qlt_Printf(list, "╬t"_cp);
-      if (r.dtau_rd > 0.001 && r.dtau_ed > 0.001) Qlt_Printf(list, "úÍ╬\\Ed╬r = %.1lf N/mm²"_cp, r.dtau_ed);
-    }
-    if (run.col_z) {
-      Qlt_Printf(list, "╬t"_cp);
-      if (r.dsigma_z_rd > 0.001 && r.dsigma_z_ed > 0.001) Qlt_Printf(list, "ú╠╬\\z,Ed╬r = %.1lf N/mm²"_cp, r.dsigma_z_ed);
-    }
-    if (run.col_y) {
-      Qlt_Printf(list, "╬t"_cp);
-      if (r.dsigma_y_rd > 0.001 && r.dsigma_y_ed > 0.001) Qlt_Printf(list, "ú╠╬\\y,Ed╬r = %.1lf N/mm²"_cp, r.dsigma_y_ed);
-    }
+    static const char* const kFormats[4] = {"ú╠╬\\x,Ed╬r = %.1lf N/mm²"_cp, "úÍ╬\\Ed╬r = %.1lf N/mm²"_cp,
+                                            "ú╠╬\\z,Ed╬r = %.1lf N/mm²"_cp, "ú╠╬\\y,Ed╬r = %.1lf N/mm²"_cp};
+    const double values[4] = {r.dsigma_x_ed, r.dtau_ed, r.dsigma_z_ed, r.dsigma_y_ed};
+    const bool shown[4] = {r.dsigma_x_rd > 0.001 && values[0] > 0.001, r.dtau_rd > 0.001 && values[1] > 0.001,
+                           r.dsigma_z_rd > 0.001 && values[2] > 0.001, r.dsigma_y_rd > 0.001 && values[3] > 0.001};
+    Column_Cells(run, kFormats, values, shown);
     Qlt_Printf(list, "\n");
   }
   Qlt_Add_Space_Before(0.3);
@@ -148,22 +150,12 @@ void Block_Equivalent(FatigueRun& run) {
     } else {
       Qlt_Printf(list, "╬t╬t"_cp);
     }
-    if (run.col_x) {
-      Qlt_Printf(list, "╬t"_cp);
-      if (r.dsigma_x_rd > 0.001 && r.dsigma_x_f > 0.001) Qlt_Printf(list, "ú╠╬\\x,f╬r = %.1lf N/mm²"_cp, r.dsigma_x_f);
-    }
-    if (run.col_tau) {
-      Qlt_Printf(list, "╬t"_cp);
-      if (r.dtau_rd > 0.001 && r.dtau_f > 0.001) Qlt_Printf(list, "úÍ╬\\f╬r = %.1lf N/mm²"_cp, r.dtau_f);
-    }
-    if (run.col_z) {
-      Qlt_Printf(list, "╬t"_cp);
-      if (r.dsigma_z_rd > 0.001 && r.dsigma_z_f > 0.001) Qlt_Printf(list, "ú╠╬\\z,f╬r = %.1lf N/mm²"_cp, r.dsigma_z_f);
-    }
-    if (run.col_y) {
-      Qlt_Printf(list, "╬t"_cp);
-      if (r.dsigma_y_rd > 0.001 && r.dsigma_y_f > 0.001) Qlt_Printf(list, "ú╠╬\\y,f╬r = %.1lf N/mm²"_cp, r.dsigma_y_f);
-    }
+    static const char* const kFormats[4] = {"ú╠╬\\x,f╬r = %.1lf N/mm²"_cp, "úÍ╬\\f╬r = %.1lf N/mm²"_cp,
+                                            "ú╠╬\\z,f╬r = %.1lf N/mm²"_cp, "ú╠╬\\y,f╬r = %.1lf N/mm²"_cp};
+    const double values[4] = {r.dsigma_x_f, r.dtau_f, r.dsigma_z_f, r.dsigma_y_f};
+    const bool shown[4] = {r.dsigma_x_rd > 0.001 && values[0] > 0.001, r.dtau_rd > 0.001 && values[1] > 0.001,
+                           r.dsigma_z_rd > 0.001 && values[2] > 0.001, r.dsigma_y_rd > 0.001 && values[3] > 0.001};
+    Column_Cells(run, kFormats, values, shown);
     Qlt_Printf(list, "\n");
   }
   Qlt_Add_Space_Before(0.3);
@@ -190,22 +182,13 @@ void Block_Resistances(FatigueRun& run) {
     if (r.kind < 0) continue;
     Fatigue_Point_Header(list, first, i + 1, r);
     first = false;
-    if (run.col_x) {
-      Qlt_Printf(list, "╬t"_cp);
-      if (r.dsigma_x_rd > 0.001) Qlt_Printf(list, "ú╠╬\\x,Rd,f╬r = %.1lf N/mm²"_cp, r.dsigma_x_rd / g);
-    }
-    if (run.col_tau) {
-      Qlt_Printf(list, "╬t"_cp);
-      if (r.dtau_rd > 0.001) Qlt_Printf(list, "úÍ╬\\Rd,f╬r = %.1lf N/mm²"_cp, r.dtau_rd / g);
-    }
-    if (run.col_z) {
-      Qlt_Printf(list, "╬t"_cp);
-      if (r.dsigma_z_rd > 0.001) Qlt_Printf(list, "ú╠╬\\z,Rd,f╬r = %.1lf N/mm²"_cp, r.dsigma_z_rd / g);
-    }
-    if (run.col_y) {
-      Qlt_Printf(list, "╬t"_cp);
-      if (r.dsigma_y_rd > 0.001) Qlt_Printf(list, "ú╠╬\\y,Rd,f╬r = %.1lf N/mm²"_cp, r.dsigma_y_rd / g);
-    }
+    static const char* const kFormats[4] = {
+        "ú╠╬\\x,Rd,f╬r = %.1lf N/mm²"_cp, "úÍ╬\\Rd,f╬r = %.1lf N/mm²"_cp,
+        "ú╠╬\\z,Rd,f╬r = %.1lf N/mm²"_cp, "ú╠╬\\y,Rd,f╬r = %.1lf N/mm²"_cp};
+    const double values[4] = {r.dsigma_x_rd / g, r.dtau_rd / g, r.dsigma_z_rd / g, r.dsigma_y_rd / g};
+    const bool shown[4] = {r.dsigma_x_rd > 0.001, r.dtau_rd > 0.001, r.dsigma_z_rd > 0.001,
+                           r.dsigma_y_rd > 0.001};
+    Column_Cells(run, kFormats, values, shown);
     Qlt_Printf(list, "\n");
   }
   if (run.L >= 1) Qlt_Add_Space_Before(0.3);

@@ -110,12 +110,17 @@ int Print_Fatigue_Section_Values(const FatigueModel* model, ProfileRecord* profi
   // The section works on the caller's copy of the girder.
   StiffenedSection section;
   Init_Stiffened_Section(&section);
+  Set_Model_Stiffeners(model, &section);
+  return Print_Profile_Section_Values(&section, profile, print_list, print_level, 0);
+}
+
+void Set_Model_Stiffeners(const FatigueModel* model, StiffenedSection* section) {
+  if (model == nullptr || section == nullptr) return;
   if (model->stiffener_count >= 1) {
-    StiffenerRow& row = section.rows[0];
+    StiffenerRow& row = section->rows[0];
     row.count = model->stiffener_count;
     Copy_Profile(&model->stiffener, &row.profile);
     for (int i = 0; i < model->stiffener_count; ++i) row.positions[i] = model->stiffener_positions[i];
   }
-  for (StiffenerRow& row : section.rows) row.side = model->stiffener_side;
-  return Print_Profile_Section_Values(&section, profile, print_list, print_level, 0);
+  for (StiffenerRow& row : section->rows) row.side = model->stiffener_side;
 }

@@ -106,6 +106,33 @@ TEST(FatigueCheck, CraneRunwayGirder) {
   EXPECT_NEAR(p.fatigue.points[0].utilisation, 0.118, 0.0005);
 }
 
+// An underslung crane on a rolled girder (b_fu 300, t_w 10, t_fu 20, the wheel at n = 72.5:
+// μ = 0.5, F 100 kN): the crane-runway point under the wheel takes σ_ux(1) = 371.3 and σ_uy(1) =
+// 323.3 N/mm²; its transverse utilisation 0.397·323.3·1.15/160 = 0.923 governs over
+// 0.315·371.3·1.15/160 = 0.841, doubled for two wheels closer than 450 mm.
+TEST(FatigueCheck, UnderslungCraneCountsTheTransverseStress) {
+  for (double a_R : {1000.0, 300.0}) {
+    Fixture fixture({0.0}, true);
+    DetailsPosition& p = *fixture.p;
+    p.girder = Rolled(Test_Profile(kHProfile, 400, 10, 300, 20, 300, 20), 27, 0);
+    Check_Profile(&p.girder, nullptr, 0, nullptr);
+    TransverseLoads& t = p.transverse_loads;
+    t.bottom_flange = 1;
+    t.F_z_Ed = 100e3;
+    t.n_y = 72.5;
+    t.a_R = a_R;
+    Calc_Bottom_Flange_Stresses(&p.girder, t.n_y, t.a_R, t.F_z_Ed, 0, &p.local_stresses[0],
+                                &p.local_stresses[3], nullptr, 0);
+    ASSERT_EQ(Setup_Notch_Points(&p), 0);
+    ASSERT_EQ(p.fatigue.points[20].kind, 3);
+    EXPECT_EQ(p.fatigue.points[20].dsigma_y_rd, 160);
+    Run_Fatigue_Check(&p, nullptr, 1);
+    const double factor = a_R < 450 ? 2.0 : 1.0;
+    EXPECT_NEAR(p.fatigue.points[20].utilisation, 0.923 * factor, 0.001 * factor) << a_R;
+    EXPECT_NEAR(p.fatigue.max_utilisation, 0.923 * factor, 0.001 * factor) << a_R;
+  }
+}
+
 TEST(FatigueCheck, MeanStressReducesCompression) {
   // Rows that give -2a and +a at the top flange: with the mean-stress switch the compressive part
   // counts 60 %, 0.6·2a + a = 2.2a against 3a (-80/+40: 88 against 120).
