@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/codepage/codepage.h"
@@ -160,6 +161,28 @@ TEST(FatigueCheck, RangeLimit) {
     fixture->print_options.result_detail = 0;
     text = Printed([&](std::FILE* l) { Run_Fatigue_Check(fixture.p.get(), l, 0); });
     EXPECT_EQ(text.find("Die Spannungsschwingbreite") != std::string::npos, over > 0.1) << over;
+  }
+}
+
+TEST(FatigueCheck, ShearRangeLimit) {
+  // 1.5·f_y/√3 = 203.5 at the web below the fillet (run number 4, with Δτ_Rd).
+  auto with_shear = [](double V_z) {
+    Fixture fixture({0.0, 0.0}, false);
+    fixture->main_rows[0].V_z_Ed = V_z;
+    auto m = std::make_unique<FatigueModel>();
+    Build_Fatigue_Model(fixture.p.get(), m.get());
+    std::vector<CombinationStresses> rows(2);
+    rows[0].values[1] = V_z;
+    m->combinations = rows.data();
+    m->combination_count = 2;
+    const int result = Check_Fatigue(m.get(), nullptr, 0, 0);
+    return std::pair<int, double>(result, m->notches[4].dtau_ed);
+  };
+  const double per_force = with_shear(1.0e3).second / 1.0e3;
+  for (double over : {0.05, 0.15}) {
+    const auto [result, range] = with_shear((203.5 + over) / per_force);
+    EXPECT_NEAR(range, 203.5 + over, 0.01);
+    EXPECT_EQ(result, over < 0.1 ? 0 : 1) << over;
   }
 }
 
