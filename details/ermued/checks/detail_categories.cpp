@@ -12,10 +12,10 @@ constexpr int kClearedFlags = kNotchPlainCategory | kNotchLocalFlangeA | kNotchW
                               kNotchRaisedZCategory;
 const double kRoot2 = std::sqrt(2.0);
 
-// Appends a reference piece such as " 8.1(2)" within the record's text.
-void Refer(NotchRecord& r, const char* piece) {
+// Appends a reference entry such as " 8.1(2)" within the record's text.
+void Refer(NotchRecord& r, const char* entry) {
   const std::size_t used = std::strlen(r.reference);
-  std::snprintf(r.reference + used, sizeof r.reference - used, "%s", piece);
+  std::snprintf(r.reference + used, sizeof r.reference - used, "%s", entry);
 }
 
 bool Is_Any(int n, std::initializer_list<int> numbers) {
