@@ -18,11 +18,8 @@ constexpr int kFreeGrade = 30;
 constexpr int kFreeRebar = 13;
 constexpr double kNormalDensity = 2200.0;
 
-constexpr double kOldNominal[5] = {15, 25, 35, 45, 55};
+// β_R of the grades B15 .. B55.
 constexpr double kOldDesign[5] = {10.5, 17.5, 23.0, 27.0, 30.0};
-constexpr double kOldStrength[5] = {12, 20, 28, 33, 36};
-constexpr double kOldModulus[5] = {26000, 30000, 34000, 37000, 39000};
-constexpr double kOldSteel[3] = {220, 420, 500};
 
 void Set_Name(char* name, const char* text) {
   std::snprintf(name, kMaterialItemNameSize, "%s", text ? text : "");
@@ -180,36 +177,35 @@ void Normalise_Rebar(MaterialSet* set, RebarItem& item) {
   }
 }
 
+// The law of an old grade B15 .. B55: parabola-rectangle to -2.0 and -3.5 per mille, normal
+// weight, the modulus E_b.
+void Old_Grade_Law(ConcreteItem& item, int grade, double f_ck, double f_cd) {
+  Set_Name(item.name, Concrete_Grade_Name(grade));
+  item.f_ck = f_ck;
+  item.f_cd = f_cd;
+  item.lightweight = 0;
+  item.eps_c2 = -2.0;
+  item.eps_c2u = -3.5;
+  item.n = 2.0;
+  item.density = kNormalDensity;
+  item.eta_1 = 1.0;
+  item.E_cm = Concrete_Elastic_Modulus(0, grade, f_ck, kNormalDensity, nullptr);
+}
+
 void Compute_Concrete(const MaterialSet* set, int kind, ConcreteItem& item) {
   item.law = 0;
   const int grade = item.grade;
   if (kind == 0) {
     const int i = std::clamp(grade, 0, 4);
-    Set_Name(item.name, Concrete_Grade_Name(i));
-    item.f_ck = kOldNominal[i];
-    item.f_cd = kOldDesign[i];
-    item.eps_c2 = -2.0;
-    item.eps_c2u = -3.5;
-    item.n = 2.0;
-    item.density = kNormalDensity;
-    item.eta_1 = 1.0;
-    item.E_cm = kOldModulus[i];
+    Old_Grade_Law(item, i, Concrete_Strength_By_Index(0, i), kOldDesign[i]);
     item.f_cm = Mean_Strength(0, item.f_ck, kNormalDensity);
-    item.f_ctm = item.f_ctk005 = 0.25 * std::pow(kOldNominal[i], 2.0 / 3.0);
+    item.f_ctm = item.f_ctk005 = Concrete_Fctm(0, i, item.f_ck, kNormalDensity, 0.0);
     return;
   }
   const bool keep_normal = set->austrian || set->normal_weight;
   if (grade < 5) {
-    Set_Name(item.name, Concrete_Grade_Name(grade));
-    item.f_ck = kOldStrength[grade];
-    item.lightweight = 0;
-    item.f_cd = item.f_ck * item.alpha_cc / set->gamma_c;
-    item.eps_c2 = -2.0;
-    item.eps_c2u = -3.5;
-    item.n = 2.0;
-    item.density = kNormalDensity;
-    item.eta_1 = 1.0;
-    item.E_cm = kOldModulus[grade];
+    const double f_ck = Concrete_Strength_By_Index(1, grade);
+    Old_Grade_Law(item, grade, f_ck, f_ck * item.alpha_cc / set->gamma_c);
     item.f_cm = item.f_ck + 8.0;
     item.f_ctm = Concrete_Fctm(kind, grade, item.f_ck, kNormalDensity, item.f_ctm);
   } else {
@@ -262,7 +258,7 @@ int Compute_Rebar(const MaterialSet* set, RebarItem& item) {
   if (grade <= 2) {
     const int i = std::clamp(grade, 0, 2);
     Set_Name(item.name, Rebar_Grade_Name(i, 0));
-    item.f_yk = item.f_y2 = item.f_tk = kOldSteel[i];
+    item.f_yk = item.f_y2 = item.f_tk = Rebar_Fyk_By_Index(i);
     item.f_yd = item.f_td = item.f_yk / set->gamma_s;
     item.E_s = 210000.0;
     item.eps_su = 5.0;

@@ -24,7 +24,6 @@ const char* const kPerMille = "ë"_cp;
 constexpr int kSlot = 8;
 constexpr int kLastTabulatedSteel = 12;
 constexpr int kFreeSteel = 13;
-constexpr double kOldSteel[3] = {220, 420, 500};
 
 void Put(std::FILE* list, const char* text) { List_Printf(list, "%s", text); }
 
@@ -136,7 +135,7 @@ void Print_Steel_1045_88(std::FILE* list, const SteelRows& rows, int legend) {
     if (rows.extra >= 0 && rows.extra <= 2 && rows.extra != rows.first->grade &&
         rows.extra != rows.second->grade)
       List_Printf(list, "%-13s %6.1lf%9.1lf\n", Rebar_Grade_Name(rows.extra, 0),
-                  kOldSteel[rows.extra], 210000.0);
+                  Rebar_Fyk_By_Index(rows.extra), 210000.0);
   }
   Put(list, "#END_OF_TEXT\n");
   if (!legend) return;
@@ -161,17 +160,13 @@ void Print_Steel(std::FILE* list, const SteelRows& rows, int two_layer, int lege
       (rows.second->grade != rows.first->grade || rows.first->grade == kFreeSteel))
     Steel_Row(list, *rows.second, " ╬T(oben)╬r "_cp);
   if (rows.extra >= 0 && rows.extra <= kLastTabulatedSteel) {
+    // The steel tables give the old steels f_tk = f_yk, ε_uk 5 and E_s 210000.
     const int e = rows.extra;
-    if (e >= 3) {
-      double eps_uk = 0.0;
-      const double f_yk = Rebar_Fyk_By_Index(e);
-      const double f_tk = Rebar_Ftk_By_Index(e, f_yk, &eps_uk);
-      List_Printf(list, "%-13s%6.1lf %6.1lf%6.2lf%9.1lf\n", Rebar_Grade_Name(e, 0), f_yk, f_tk,
-                  eps_uk, Rebar_Es_By_Index(e));
-    } else {
-      List_Printf(list, "%-13s%6.1lf %6.1lf%6.2lf%9.1lf\n", Rebar_Grade_Name(e, 0), kOldSteel[e],
-                  kOldSteel[e], 5.0, 210000.0);
-    }
+    double eps_uk = 0.0;
+    const double f_yk = Rebar_Fyk_By_Index(e);
+    const double f_tk = Rebar_Ftk_By_Index(e, f_yk, &eps_uk);
+    List_Printf(list, "%-13s%6.1lf %6.1lf%6.2lf%9.1lf\n", Rebar_Grade_Name(e, 0), f_yk, f_tk,
+                eps_uk, Rebar_Es_By_Index(e));
   }
   Put(list, "#END_OF_TEXT\n");
   if (!legend) return;
