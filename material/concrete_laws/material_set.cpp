@@ -34,6 +34,7 @@ struct SavedConcrete {
   int law;
   double alpha_cc;
   double eps_c2, eps_c2u, n, E_cm, density, f_ctm, f_cm;
+  double f_cd;  // a free grade keeps its own design strength
 };
 
 struct SavedRebar {
@@ -72,7 +73,7 @@ bool Save_State(const MaterialSet* set) {
   if (saved.has_concrete) {
     const ConcreteItem& c = set->concrete[0];
     saved.concrete = {c.grade, c.f_ck, c.law, c.alpha_cc, c.eps_c2, c.eps_c2u,
-                      c.n, c.E_cm, c.density, c.f_ctm, c.f_cm};
+                      c.n, c.E_cm, c.density, c.f_ctm, c.f_cm, c.f_cd};
   }
   for (int i = 0; i < count; ++i) {
     const RebarItem& r = set->rebars[i];
@@ -98,6 +99,7 @@ void Write_Back_State(MaterialSet* set) {
     c.density = s.density;
     c.f_ctm = s.f_ctm;
     c.f_cm = s.f_cm;
+    c.f_cd = s.f_cd;
   }
   const int count = set->rebars ? std::min(saved.rebar_count, set->rebar_count) : 0;
   for (int i = 0; i < count; ++i) {

@@ -209,6 +209,20 @@ TEST(MaterialSet, DesignModesAndTheirRestore) {
   EXPECT_EQ(s.concrete().grade, 9);
   EXPECT_EQ(Restore_Design_Mode(s.get()), 1);
   EXPECT_DOUBLE_EQ(s->gamma_c, 1.5);
+
+  // A free grade gets its own design strength back.
+  Set free(30, {4});
+  free.EN();
+  free.concrete().f_ck = 30;
+  free.concrete().f_cd = 15;
+  free.concrete().eps_c2 = -2.0;
+  free.concrete().eps_c2u = -3.5;
+  Compute_Material_Set(free.get(), 0);
+  free->design_mode = 1;
+  ASSERT_EQ(Apply_Design_Mode(free.get(), 1.5, 1.15, 0), 1);
+  EXPECT_NEAR(free.concrete().f_cd, 38 / 1.5, 1e-9);
+  ASSERT_EQ(Restore_Design_Mode(free.get()), 1);
+  EXPECT_DOUBLE_EQ(free.concrete().f_cd, 15);
 }
 
 TEST(MaterialSet, CopyValuesAndDepthLimit) {

@@ -17,10 +17,9 @@ class MaterialTables : public ::testing::Test {
  protected:
   void TearDown() override { Free_Material_Set(&set_); }
 
-  // One concrete of the grade and the steels, computed under EN 1992 (norm 1 and EN switch) or
+  // One concrete of the grade and the steels (what the set held before is freed), computed under EN 1992 (norm 1 and EN switch) or
   // the switches the test sets before Compute().
   void Make(int grade, std::initializer_list<int> steels) {
-    Reset_Material_Set(&set_);
     ASSERT_EQ(Alloc_Material_Set(&set_, 1, static_cast<int>(steels.size())), 0);
     set_.norm = 1;
     set_.en1992 = 1;
