@@ -59,27 +59,6 @@ void Add_Button(ClickRecord& record, const char* picture, int view, int x, int y
 
 }  // namespace
 
-double* Clamp_Not_Negative(double* value) {
-  if (*value < 0) *value = 0;
-  return value;
-}
-
-double* Clamp_At_Least_One(double* value) {
-  if (*value < 1) *value = 1;
-  return value;
-}
-
-double* Clamp_Zero_To_One(double* value) {
-  if (*value < 0) *value = 0;
-  if (*value > 1) *value = 1;
-  return value;
-}
-
-double* Clamp_To_Absolute(double* value) {
-  if (*value < 0) *value = -*value;
-  return value;
-}
-
 void Add_Flag_Hot_Spot(int view, int x1, int y1, int x2, int y2, int* flag, const char* tooltip) {
   if (flag == nullptr) return;
   const int number = hot_spot_clicks.Take(flag);

@@ -2,6 +2,8 @@
 
 #include "base/codepage/codepage.h"
 #include "base/widgets/scroll_view.h"
+#include "details/beulen/options_page/buckling_page.h"
+#include "drawings/screen_style.h"
 #include "frame/dialogs/small_dialogs.h"
 #include "frame/driver.h"
 #include "frame/load_editor/load_table_editor.h"
@@ -212,12 +214,13 @@ void Build_Register1_Page(int view, int x, int y, int right, int /*bottom*/) {
   Build_Panel_Page(p, view, x, &foot_y, 22, 18, width, 1);
 }
 
-void Build_Register2_Page(int view, int x, int y, int, int) {
+void Build_Register2_Page(int view, int x, int y, int right, int) {
   DetailsPosition* p = &Current_Position;
   int yp = y + 30;
-  if (p->buckling_kind)
-    Not_Built(view, x + 20, &yp, "Eingabe der Beulsteifen und des Beulfelds: noch nicht verfügbar"_cp);
-  else if (p->fatigue_kind)
+  if (p->buckling_kind) {
+    Reset_Field_Enable_Ring();
+    Build_Buckling_Page(p, view, x + 20, &yp, 22, 18, right - x - 40, 1);
+  } else if (p->fatigue_kind)
     Not_Built(view, x + 20, &yp, "Eingabe der Kranbahn und der Ermüdung: noch nicht verfügbar"_cp);
   else if (p->load_introduction_kind)
     Not_Built(view, x + 20, &yp, "Eingabe der Kranbahn und der Lasteinleitung: noch nicht verfügbar"_cp);
