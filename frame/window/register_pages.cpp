@@ -182,9 +182,9 @@ void Build_Register1_Page(int view, int x, int y, int right, int /*bottom*/) {
   Add_View_Text(view, right - 95, y + 10, heading.c_str(), 0x11000, Black(), 0);
 
   int left_y = y + 30;
-  Text(view, x + 20, left_y + 14, "Material", Emphasis());
+  Text(view, x + 20, left_y, "Material", Emphasis());
   left_y += 22;
-  Add_Steel_Grade_Panel(&p->material, view, x + 20, &left_y, 22, 18, width, Black(), kFont, 4);
+  Add_Steel_Grade_Panel(&p->material, view, x + 20, &left_y, 22, 18, width, 1, Black(), 0x04);
   left_y += 22;
   Band(view, x + 15, left_y, x + 190);
   Add_Action_Button(view, x + 40, left_y, &export_request, "Daten exportieren", 0);
@@ -197,9 +197,9 @@ void Build_Register1_Page(int view, int x, int y, int right, int /*bottom*/) {
   if (p->fatigue_kind) {
     Not_Built(view, rx, &right_y, "Sicherheitsbeiwerte der Ermüdung: noch nicht verfügbar"_cp);
   } else if (p->load_introduction_kind) {
-    Add_Safety_Factor_Panel(p, view, rx, &right_y, 22, 18, width, 1, 1038, 1);
+    Add_Safety_Factor_Panel(&p->safety_factors, view, rx, &right_y, 22, 18, width, 1, 1038, 1);
   } else {
-    Add_Safety_Factor_Panel(p, view, rx, &right_y, 22, 18, width, 1, 12, 1);
+    Add_Safety_Factor_Panel(&p->safety_factors, view, rx, &right_y, 22, 18, width, 1, 12, 1);
     right_y += 10 + 14;
     Add_View_Check_Box(view, rx, right_y, "Ergebnisse in Text-Datei schreiben", kFont, Black(),
                        &p->result_file, nullptr);
