@@ -110,8 +110,16 @@ void Set_Entry(int position, const char* name, int colour) {
   steel_list[position] = {colour, steel_texts[position]};
 }
 
-// The steel list with the foreign grade (when not -1) as a last entry; gives the entry count.
-int Fill_Steel_List(int enabled, int foreign) {
+// The steel list of the panels whose grade lies in a group; a panel with a foreign grade shows a
+// copy of it with its own grade as the last entry.
+struct ForeignList {
+  ListOption options[kSteelEntries];
+  char text[kNameChars];
+};
+std::deque<ForeignList> foreign_lists;
+
+// The steel list; gives the entry count.
+int Fill_Steel_List(int enabled) {
   const ScreenStyle& s = Screen_Style;
   const int length = Steel_List_Length();
   const bool empty_2_3 = Group_Of(1).count == 0 && Group_Of(2).count == 0;
@@ -125,9 +133,18 @@ int Fill_Steel_List(int enabled, int foreign) {
       Set_Entry(Grade_List_Position(id), kGradeNames[id], colour);
     }
   }
-  if (foreign == -1) return length;
-  Set_Entry(length, foreign >= 0 && foreign < kSteelGradeCount ? kGradeNames[foreign] : "-----", s.grey_192);
-  return length + 1;
+  return length;
+}
+
+// The list of the instance with the foreign grade as the entry behind the steel list.
+const ListOption* Foreign_List(int instance, int grade, int length) {
+  const std::size_t at = instance < 0 ? 0 : static_cast<std::size_t>(instance);
+  while (foreign_lists.size() <= at) foreign_lists.emplace_back();
+  ForeignList& f = foreign_lists[at];
+  for (int p = 0; p < length; ++p) f.options[p] = steel_list[p];
+  std::snprintf(f.text, sizeof f.text, "%-15s", grade >= 0 && grade < kSteelGradeCount ? kGradeNames[grade] : "-----");
+  f.options[length] = {Screen_Style.grey_192, f.text};
+  return f.options;
 }
 
 void Fill_Second_List(int enabled) {
@@ -239,8 +256,10 @@ int Add_Steel_Grade_Panel(MaterialRecord* material, int view, int x, int* y, int
     const int now = Grade_List_Position(material->grade);
     const bool foreign = now < 0;
     *cell = foreign ? length : now;
-    const int count = Fill_Steel_List(enabled, foreign ? material->grade : -1);
-    Add_View_Option_List(view, x + 80, top, steel_list, s.font_normal, 12, count, cell, list_cell);
+    Fill_Steel_List(enabled);
+    const ListOption* options = foreign ? Foreign_List(instance, material->grade, length) : steel_list;
+    Add_View_Option_List(view, x + 80, top, options, s.font_normal, 12, foreign ? length + 1 : length, cell,
+                         list_cell);
   } else if (kind == kMaterialSteelByTable) {
     Fill_Second_List(enabled);
     Add_View_Option_List(view, x + 80, top, second_list, s.font_normal, 12, kSecondTableEntries,

@@ -232,6 +232,19 @@ TEST_F(Panels, AGradeOutsideEveryGroupIsKept) {
   EXPECT_EQ(Items(kViewOptionList).front()->count, 26);
 }
 
+TEST_F(Panels, TwoForeignGradesShowTheirOwnNames) {
+  MaterialRecord a = Steel(30), b = Steel(40);
+  int y = 10;
+  Add_Steel_Grade_Panel(&a, view_, 10, &y, 22, 18, 500, 1, Screen_Style.black, 0);
+  Add_Steel_Grade_Panel(&b, view_, 10, &y, 22, 18, 500, 1, Screen_Style.black, 0);
+  const std::vector<const ViewItem*> lists = Items(kViewOptionList);
+  ASSERT_EQ(lists.size(), 2u);
+  EXPECT_EQ(std::string(lists[0]->options[26].text).substr(0, 6), "1.4462");
+  EXPECT_EQ(std::string(lists[1]->options[26].text).substr(0, 7), "S550 MC");
+  EXPECT_EQ(a.grade, 30);
+  EXPECT_EQ(b.grade, 40);
+}
+
 TEST_F(Panels, OwnStrengthsGoIntoEveryThicknessRange) {
   MaterialRecord m = Steel(0);
   m.own_values = 1;
