@@ -42,8 +42,23 @@ void Reset_Grade_Panel_Lists();
 // The position of the grade in the steel list, -1 when it lies in no group of the list.
 int Grade_List_Position(int grade);
 
-// Instance counter of the fastener panels, reset before register 1 is built.
-void Set_Fastener_Panel_Index(int index);
+// A fastener into the panel's units (areas cm², preload kN, the slot length of a slotted hole;
+// own sizes and strengths take the size and class the check derived from them) and back (then
+// checked silently; gives the result of the check).
+void Fastener_To_Panel_Units(Fastener* fastener);
+int Fastener_From_Panel_Units(Fastener* fastener);
+// The instance number of the next fastener panel (0 before the first panel of a page build);
+// gives it.
+int Set_Fastener_Panel_Index(int index);
+// Makes the fastener panels take their sizes from their records again.
+void Reset_Fastener_Panel_Lists();
+// The panel of the fastener; the mode bits fix the kind or leave parts out (0x01 and 0x02 bolt
+// only, 0x04 no slip-resistant switch, 0x08 preloadable bolts only, 0x10 normal width across
+// flats, 0x20 no size rows, 0x40 elongation row, 0x80 no fit bolt, 0x100 hole rows with a fixed
+// kind, 0x200 no stainless classes). The preload-switch flag 0 leaves out the width choice and
+// the fit-bolt and slip-resistant switches. *y comes back below the panel, never above its start.
+void Add_Fastener_Panel(Fastener* fastener, int view, int x, int* y, int row_step, int small_step, int width,
+                        int enable_value, int mode, int preload_switch);
 
 // The fastener in section through its plates, at the centre x and the reference y, with the scale
 // in pixels per mm. Bolts and rivets: plate a above the reference y, the gap g and plate b below;

@@ -24,6 +24,3 @@ void Build_Panel_Page(DetailsPosition*, int view, int x, int* y, int, int, int, 
 void Draw_Result_Line(DetailsPosition*, int view, int x, int* y, int, int, int, int, int*) {
   Not_Built_Note(view, x, y, "Ausnutzung: noch nicht verfügbar"_cp);
 }
-
-// not built yet
-void Set_Fastener_Panel_Index(int) {}

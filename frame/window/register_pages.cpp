@@ -250,6 +250,7 @@ int Handle_Page_Actions() {
     import_request = 0;
     Import_Position();
     Reset_Grade_Panel_Lists();
+    Reset_Fastener_Panel_Lists();
     result = 1;
   }
   if (export_request) {
