@@ -1,4 +1,4 @@
-#include "frame/dialogs/small_dialogs.h"
+#include "gui/page_controls/page_controls.h"
 
 #include "base/codepage/codepage.h"
 #include "base/widgets/scroll_view.h"
@@ -106,11 +106,4 @@ void Add_Fraction_Bar(int view, int x, int y, double fraction) {
   if (length <= 0) return;
   for (int i = 0; i < 10; ++i)
     Add_View_Line(view, x, y - 9 + i, x + length, y - 9 + i, Nearest_RGB_Color(0, kGreens[i], 0));
-}
-
-const char* Import_Button_Tooltip() {
-  static const char* const text =
-      "Schnittgrößenimport aus\nZ7-RAMO² (2D-Rahmen)\nZ7-TRIX² (3D-Stabtragwerk)\n"
-      "Z7-KOMBE (Durchlaufträger)"_cp;
-  return text;
 }
