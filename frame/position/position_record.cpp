@@ -9,6 +9,7 @@
 #include "sections/stiffened_section.h"
 
 DetailsPosition Current_Position;
+int Results_Current_Flag = 0;
 int Application_145_Flag = 0;
 
 namespace {

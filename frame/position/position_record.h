@@ -136,6 +136,8 @@ struct StiffenedSection;
 
 // The one position of the program; a static record, so its heap members start out null.
 extern DetailsPosition Current_Position;
+// 1 after every recalculation, 0 after rows were added to or deleted from a load table.
+extern int Results_Current_Flag;
 
 // 1 when the application number is 145, another edition of the family sharing this code.
 extern int Application_145_Flag;

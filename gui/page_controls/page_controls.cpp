@@ -1,4 +1,4 @@
-#include "frame/dialogs/small_dialogs.h"
+#include "gui/page_controls/page_controls.h"
 
 #include "base/codepage/codepage.h"
 #include "base/widgets/scroll_view.h"
@@ -59,27 +59,6 @@ void Add_Button(ClickRecord& record, const char* picture, int view, int x, int y
 
 }  // namespace
 
-double* Clamp_Not_Negative(double* value) {
-  if (*value < 0) *value = 0;
-  return value;
-}
-
-double* Clamp_At_Least_One(double* value) {
-  if (*value < 1) *value = 1;
-  return value;
-}
-
-double* Clamp_Zero_To_One(double* value) {
-  if (*value < 0) *value = 0;
-  if (*value > 1) *value = 1;
-  return value;
-}
-
-double* Clamp_To_Absolute(double* value) {
-  if (*value < 0) *value = -*value;
-  return value;
-}
-
 void Add_Flag_Hot_Spot(int view, int x1, int y1, int x2, int y2, int* flag, const char* tooltip) {
   if (flag == nullptr) return;
   const int number = hot_spot_clicks.Take(flag);
@@ -127,11 +106,4 @@ void Add_Fraction_Bar(int view, int x, int y, double fraction) {
   if (length <= 0) return;
   for (int i = 0; i < 10; ++i)
     Add_View_Line(view, x, y - 9 + i, x + length, y - 9 + i, Nearest_RGB_Color(0, kGreens[i], 0));
-}
-
-const char* Import_Button_Tooltip() {
-  static const char* const text =
-      "Schnittgrößenimport aus\nZ7-RAMO² (2D-Rahmen)\nZ7-TRIX² (3D-Stabtragwerk)\n"
-      "Z7-KOMBE (Durchlaufträger)"_cp;
-  return text;
 }
