@@ -49,7 +49,7 @@ int Wheel_On_Top(FatigueRun& run) {
       Qlt_Printf(list, "%s... auf die Flanschaußenkante "_cp, P);
       Qlt_Printf(list, "s╬\\s╬r = l╬\\eff╬r - 2%st╬\\f╬r = %.1lf mm"_cp, X, run.s_s);
       Qlt_Printf(list, " / ... auf den Steganschnitt ");
-      Qlt_Printf(list, "s╬\\w╬r = l╬\\eff╬r"_cp);
+      Qlt_Printf(list, "%s", "s╬\\w╬r = l╬\\eff╬r"_cp);
       if (run.rolled) Qlt_Printf(list, " + 2%sr", X);
       Qlt_Printf(list, " = %.1lf mm\n", run.s_w);
       Qlt_Printf(list, "%slokale Spannungen ...\n", P);

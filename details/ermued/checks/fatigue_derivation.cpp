@@ -50,7 +50,7 @@ void Column_Cells(const FatigueRun& run, const char* const formats[4], const dou
   const bool columns[4] = {run.col_x, run.col_tau, run.col_z, run.col_y};
   for (int c = 0; c < 4; ++c) {
     if (!columns[c]) continue;
-    Qlt_Printf(run.list, "╬t"_cp);
+    Qlt_Printf(run.list, "%s", "╬t"_cp);
     if (shown[c]) Qlt_Printf(run.list, formats[c], values[c]);
   }
 }
@@ -66,8 +66,8 @@ void Block_Ranges(FatigueRun& run) {
     } else {
       Qlt_Printf(list, "%s╬Sú╠╬\\x,Ed╬r╬S = ╠╬\\x,max╬r╬S-╠╬\\x,min╬r╬S,  Í╬\\Ed╬r╬S = Í╬\\xz,max╬r╬S-Í╬\\xz,min╬r╬S"_cp, P);
       if (m.wheel_load > 0.001) Qlt_Printf(list, " + 2%s╬SÍ╬\\o╬r╬S"_cp, X);
-      if (run.col_z) Qlt_Printf(list, ",  ú╠╬\\z,Ed╬r╬S = -╠╬\\oz╬r╬S"_cp);
-      if (run.col_z && std::fabs(run.sigma_t) > 0.001) Qlt_Printf(list, " ╬_+╬r╬S ╠╬\\T╬r╬S"_cp);
+      if (run.col_z) Qlt_Printf(list, "%s", ",  ú╠╬\\z,Ed╬r╬S = -╠╬\\oz╬r╬S"_cp);
+      if (run.col_z && std::fabs(run.sigma_t) > 0.001) Qlt_Printf(list, "%s", " ╬_+╬r╬S ╠╬\\T╬r╬S"_cp);
       Qlt_Printf(list, "\n");
     }
   }
@@ -80,12 +80,12 @@ void Block_Ranges(FatigueRun& run) {
     first = false;
     if (rows <= 1) {
       if (m.wheel_load <= 0.001) {
-        Qlt_Printf(list, " ╬tkeine Belastung vorhanden\n"_cp);
+        Qlt_Printf(list, "%s", " ╬tkeine Belastung vorhanden\n"_cp);
         continue;
       }
-      Qlt_Printf(list, "╬t╬t"_cp);
+      Qlt_Printf(list, "%s", "╬t╬t"_cp);
     } else if (run.I) {
-      Qlt_Printf(list, "╬tLk"_cp);
+      Qlt_Printf(list, "%s", "╬tLk"_cp);
       for (int k = 0; k < rows; ++k) {
         if (k > 0) Qlt_Printf(list, "%s╬t╬t╬t"_cp, P);
         Qlt_Printf(list, "╬t%d:"_cp, k + 1);
@@ -98,7 +98,7 @@ void Block_Ranges(FatigueRun& run) {
       }
       Qlt_Printf(list, "%s╬t╬t╬t╬t"_cp, P);
     } else {
-      Qlt_Printf(list, "╬t╬t"_cp);
+      Qlt_Printf(list, "%s", "╬t╬t"_cp);
     }
     static const char* const kFormats[4] = {"ú╠╬\\x,Ed╬r = %.1lf N/mm²"_cp, "úÍ╬\\Ed╬r = %.1lf N/mm²"_cp,
                                             "ú╠╬\\z,Ed╬r = %.1lf N/mm²"_cp, "ú╠╬\\y,Ed╬r = %.1lf N/mm²"_cp};
@@ -132,7 +132,7 @@ void Block_Equivalent(FatigueRun& run) {
     Fatigue_Point_Header(list, first, i + 1, r);
     first = false;
     if (m.combination_count <= 1 && m.wheel_load <= 0.001) {
-      Qlt_Printf(list, " ╬tkeine Belastung vorhanden\n"_cp);
+      Qlt_Printf(list, "%s", " ╬tkeine Belastung vorhanden\n"_cp);
       continue;
     }
     std::string local;
@@ -148,7 +148,7 @@ void Block_Equivalent(FatigueRun& run) {
     if (!local.empty()) {
       Qlt_Printf(list, "╬t(┼╬\\%s+╬r)"_cp, local.c_str());
     } else {
-      Qlt_Printf(list, "╬t╬t"_cp);
+      Qlt_Printf(list, "%s", "╬t╬t"_cp);
     }
     static const char* const kFormats[4] = {"ú╠╬\\x,f╬r = %.1lf N/mm²"_cp, "úÍ╬\\f╬r = %.1lf N/mm²"_cp,
                                             "ú╠╬\\z,f╬r = %.1lf N/mm²"_cp, "ú╠╬\\y,f╬r = %.1lf N/mm²"_cp};
@@ -170,9 +170,9 @@ void Block_Resistances(FatigueRun& run) {
   if (run.I) {
     Qlt_Printf(list, "%s╬Sú╠╬\\x,Rd,f╬r╬S = ú╠╬\\x,Rd╬r╬S/└╬\\Mf╬r╬S,  úÍ╬\\Rd,f╬r╬S = úÍ╬\\Rd╬r╬S/└╬\\Mf╬r╬S╬S"_cp, P);
     if (run.wheel_bottom) {
-      Qlt_Printf(list, ",  ú╠╬\\y,Rd,f╬r╬S = ú╠╬\\y,Rd╬r╬S/└╬\\Mf╬r╬S"_cp);
+      Qlt_Printf(list, "%s", ",  ú╠╬\\y,Rd,f╬r╬S = ú╠╬\\y,Rd╬r╬S/└╬\\Mf╬r╬S"_cp);
     } else if (run.col_z) {
-      Qlt_Printf(list, ",  ú╠╬\\z,Rd,f╬r╬S = ú╠╬\\z,Rd╬r╬S/└╬\\Mf╬r╬S"_cp);
+      Qlt_Printf(list, "%s", ",  ú╠╬\\z,Rd,f╬r╬S = ú╠╬\\z,Rd╬r╬S/└╬\\Mf╬r╬S"_cp);
     }
     Qlt_Printf(list, "\n");
   }
@@ -213,7 +213,7 @@ void Verdict_Header(std::FILE* list, bool pkt, int number, const NotchRecord& r)
   if (pkt) Qlt_Printf(list, "Pkt.");
   Qlt_Printf(list, "╬t%d: "_cp, number);
   Qlt_Printf(list, "╬ty = %.1lf mm, z = %.1lf mm"_cp, r.y_f, r.z_f);
-  Qlt_Printf(list, "╬t"_cp);
+  Qlt_Printf(list, "%s", "╬t"_cp);
 }
 
 void Block_Verdicts(FatigueRun& run) {
@@ -240,7 +240,7 @@ void Block_Verdicts(FatigueRun& run) {
       }
       if (r.u_interaction > 1e-8) {
         if (line) Qlt_Printf(list, "%s╬t╬t╬t"_cp, P);
-        Qlt_Printf(list, "Interaktion U╬\\i╬r = "_cp);
+        Qlt_Printf(list, "%s", "Interaktion U╬\\i╬r = "_cp);
         std::string terms;
         if (r.u_sigma_x > 0.001) terms += "U╬\\ú╠x╬r╬/3╬r"_cp;
         if (r.u_sigma_z > 0.001) terms += std::string(terms.empty() ? "" : "+") + "U╬\\ú╠z╬r╬/3╬r"_cp;
@@ -310,9 +310,9 @@ bool Fatigue_Range_Lines(FatigueRun& run) {
         Qlt_Printf(list, "╬tmin ╠╬\\x,Ed╬r = %.1lf N/mm² %s 0, max ╠╬\\x,Ed╬r = %.1lf N/mm² %s 0"_cp, lo,
                    lo < -0.001 ? "<" : lo > 0.001 ? ">" : "=", hi,
                    hi < -0.001 ? "<" : hi > 0.001 ? ">" : "=");
-        Qlt_Printf(list, lo < -0.001 ? "  ê  ok"_cp : "  ê  kein Einfluss"_cp);
+        Qlt_Printf(list, "%s", lo < -0.001 ? "  ê  ok"_cp : "  ê  kein Einfluss"_cp);
       } else {
-        Qlt_Printf(list, "╬tnicht relevant"_cp);
+        Qlt_Printf(list, "%s", "╬tnicht relevant"_cp);
       }
       Qlt_Printf(list, "\n");
       begun = true;
