@@ -8,32 +8,12 @@
 #include <fstream>
 #include <string>
 
+#include "drawings/tests/page_pictures.h"
 #include "drawings/tests/section_fixture.h"
 #include "testing/golden.h"
 #include "viewer/print_list_viewer.h"
 
 namespace {
-
-// The share of differing pixels as png_difference reports it; -1 when it cannot compare. With
-// UPDATE_GOLDEN=1 a missing or different stored picture is written from the produced one.
-double Difference(const std::string& produced, const std::string& stored) {
-  auto run = [&] {
-    const std::string command =
-        std::string(PNG_DIFFERENCE) + " '" + produced + "' '" + stored + "' 48 2>/dev/null";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return -1.0;
-    double share = -1.0;
-    if (std::fscanf(pipe, "%lf", &share) != 1) share = -1.0;
-    return pclose(pipe) == 0 ? share : -1.0;
-  };
-  double share = run();
-  const char* update = std::getenv("UPDATE_GOLDEN");
-  if (update && std::string(update) == "1" && share != 0.0) {
-    std::filesystem::copy_file(produced, stored, std::filesystem::copy_options::overwrite_existing);
-    share = run();
-  }
-  return share;
-}
 
 TEST(SectionPages, EveryTypeRendersAsTheStoredPictures) {
   testing_support::TempDir dir;
@@ -54,7 +34,7 @@ TEST(SectionPages, EveryTypeRendersAsTheStoredPictures) {
     const std::string produced = dir.file("page-" + std::to_string(page) + ".png");
     const std::string stored = testing_support::Test_Data_Path(
         "tests/golden/section_details_" + std::to_string(page) + ".png");
-    const double share = Difference(produced, stored);
+    const double share = drawings_test::Page_Difference(produced, stored);
     EXPECT_GE(share, 0.0) << "page " << page << ": reference picture missing (UPDATE_GOLDEN=1)";
     EXPECT_LT(share, 0.01) << "page " << page;
     ++pages;
