@@ -24,17 +24,7 @@ MaterialRecord Checked(int kind, int grade, double t) {
   return m;
 }
 
-class MaterialPrint : public ::testing::Test {
- protected:
-  void SetUp() override { Qlt_End_Paragraph(nullptr); }
-  void TearDown() override { Qlt_End_Paragraph(nullptr); }
-  // The list's text after the block was ended.
-  std::string Text() {
-    Qlt_End_Paragraph(list.file());
-    return list.text();
-  }
-  MemoryList list;
-};
+using MaterialPrint = sections_test::PrintListTest;
 
 TEST_F(MaterialPrint, SteelAluminiumAndConcreteBlocks) {
   MaterialRecord s355 = Checked(0, 2, 20);

@@ -31,16 +31,7 @@ ProfileRecord Welded_I(double a_o, double a_u) {
       Profile(kProfileParametric, kIProfile, 1000, 12, 300, 20, 250, 25), a_o, a_u);
 }
 
-class ProfileCheck : public ::testing::Test {
- protected:
-  void SetUp() override { Qlt_End_Paragraph(nullptr); }
-  void TearDown() override { Qlt_End_Paragraph(nullptr); }
-  std::string Text() {
-    Qlt_End_Paragraph(list.file());
-    return list.text();
-  }
-  MemoryList list;
-};
+using ProfileCheck = sections_test::PrintListTest;
 
 TEST_F(ProfileCheck, WeldThroatsAreRaisedOrLimited) {
   ProfileRecord small = Welded_I(2, 2);

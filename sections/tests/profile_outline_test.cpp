@@ -196,9 +196,9 @@ TEST(ProfileOutline, GapsAndStiffenersOnBothSidesOfTheWeb) {
   EXPECT_NEAR(Section_Values().field[kArea] * 100, 12000 + 9600 + 2000 - 1000, 1.0);
 }
 
-TEST(ProfileOutline, StiffenerProfilesOnTheFlanges) {
-  // Stiffeners of every shape on the top flange of a box girder and an I-girder: each builds a
-  // section the engine accepts, with the stiffener's area added.
+TEST(ProfileOutline, StiffenerProfilesOnWebsAndFlanges) {
+  // Stiffeners of every shape on the web and the top flange of a box girder and an I-girder: each
+  // builds a section the engine accepts without diagnostics, with the stiffener's area added.
   struct Case {
     const char* what;
     ProfileRecord stiffener;
@@ -211,19 +211,24 @@ TEST(ProfileOutline, StiffenerProfilesOnTheFlanges) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     for (const int type : {kIProfile, kBoxGirder}) {
-      ProfileRecord girder = Test_Profile(type, 1000, 12, 1200, 20, 1200, 20);
-      auto rows = std::make_unique<Rows>();
-      rows->rows[1].count = 1;
-      rows->rows[1].positions[0] = 300;
-      rows->rows[1].profile = c.stiffener;
-      Build_Profile_Outline(&girder, rows->rows, rows->gaps, 0, 0, nullptr);
-      ASSERT_EQ(Compute_Section(), 0);
-      const double with = Section_Values().field[kArea];
-      Build_Profile_Outline(&girder, nullptr, nullptr, 0, 0, nullptr);
-      ASSERT_EQ(Compute_Section(), 0);
-      const double without = Section_Values().field[kArea];
-      const int halves = type == kIProfile ? 2 : 1;  // an I-girder's row stands on both halves
-      EXPECT_GT(with - without, 0.9 * halves * 0.01 * 600);
+      for (const int row : {0, 1}) {  // on the web(s) and on the top flange
+        SCOPED_TRACE(row);
+        ProfileRecord girder = Test_Profile(type, 1000, 12, 1200, 20, 1200, 20);
+        auto rows = std::make_unique<Rows>();
+        rows->rows[row].count = 1;
+        rows->rows[row].positions[0] = 300;
+        rows->rows[row].profile = c.stiffener;
+        Build_Profile_Outline(&girder, rows->rows, rows->gaps, 0, 0, nullptr);
+        ASSERT_EQ(Compute_Section(), 0);
+        EXPECT_EQ(Section_Degraded(), 0);
+        const double with = Section_Values().field[kArea];
+        Build_Profile_Outline(&girder, nullptr, nullptr, 0, 0, nullptr);
+        ASSERT_EQ(Compute_Section(), 0);
+        const double without = Section_Values().field[kArea];
+        // an I-girder's flange row stands on both halves, a box girder's web row on both webs
+        const int copies = (type == kIProfile) == (row == 1) ? 2 : 1;
+        EXPECT_GT(with - without, 0.9 * copies * 0.01 * 600);
+      }
     }
   }
 }

@@ -19,20 +19,13 @@ using sections_test::Test_Profile;
 using sections_test::Rolled;
 using sections_test::Welded;
 
-class ProfilePrint : public ::testing::Test {
+class ProfilePrint : public sections_test::PrintListTest {
  protected:
-  void SetUp() override { Qlt_End_Paragraph(nullptr); }
-  void TearDown() override { Qlt_End_Paragraph(nullptr); }
   // Prints the profile as the input protocol does, behind a line naming the case.
   void Print(const char* what, const ProfileRecord& p, int long_form, int with_values) {
     Qlt_Printf(list.file(), "-- %s\n", what);
     Print_Profile_Parameters(&p, list.file(), long_form, with_values, 0);
   }
-  std::string Text() {
-    Qlt_End_Paragraph(list.file());
-    return list.text();
-  }
-  MemoryList list;
 };
 
 TEST_F(ProfilePrint, DimensionsAndHowTheProfileIsMade) {

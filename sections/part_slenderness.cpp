@@ -1,0 +1,356 @@
+// ε, the stress ratios of a profile's parts and the class of one compression part.
+#include <algorithm>
+#include <cmath>
+
+#include "base/codepage/codepage.h"
+#include "base/print/markup_kit.h"
+#include "base/print/print_paragraphs.h"
+#include "sections/section_classes.h"
+
+namespace {
+
+const char* const P = Print_Line_Prefix;
+
+// ---------------------------------------------------------------------------------------------
+// Stress ratios
+
+// The elastic stress (compression positive) at (y', z') relative to the centroid.
+struct StressField {
+  double n_over_a, k_z, k_y;
+  double At(double y, double z) const { return n_over_a + k_z * z - k_y * y; }
+};
+
+// α and σ_1 of a part from the stresses at its two edges; for an outstand edge a is the free
+// edge, b the supported one.
+struct PartStress {
+  double alpha = 0.0, sigma = 0.0;
+};
+
+PartStress Part_Ratio(double a, double b, bool outstand) {
+  PartStress r;
+  const double s1 = std::max(a, b), s2 = std::min(a, b);
+  r.sigma = s1;
+  if (s1 <= 0.0) return r;
+  if (std::fabs(s1 - s2) <= 1e-9 * std::max(1.0, std::fabs(s1))) {
+    r.alpha = kUniformCompression;
+    return r;
+  }
+  r.alpha = s1 / (s1 - s2);
+  if (outstand) {
+    if (r.alpha <= 0.01) {
+      r.alpha = 0.0;
+    } else if (b > a && a < 0.0) {
+      r.alpha = -r.alpha;  // the supported edge compressed, the free edge in tension
+    }
+  }
+  return r;
+}
+
+// The mirrored pair (∓y'): the side with the larger compression.
+PartStress Mirrored_Part(const StressField& f, double y_free, double y_root, double z,
+                         bool outstand) {
+  const PartStress left = Part_Ratio(f.At(-y_free, z), f.At(-y_root, z), outstand);
+  const PartStress right = Part_Ratio(f.At(y_free, z), f.At(y_root, z), outstand);
+  return right.sigma > left.sigma ? right : left;
+}
+
+void Set(double* out, double value) {
+  if (out) *out = value;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Part slenderness
+
+struct Limits {
+  double l1 = 0, l2 = 0, l3 = 0;
+};
+
+// β1, β2, β3 of EN 1999-1-1 Table 6.2: [outstand][class B][welded].
+constexpr double kAluminiumBeta[2][2][2][3] = {
+    {{{11, 16, 22}, {9, 13, 18}}, {{13, 16.5, 18}, {10, 13.5, 15}}},
+    {{{3, 4.5, 6}, {2.5, 4, 5}}, {{3.5, 4.5, 5}, {3, 3.5, 4}}},
+};
+
+}  // namespace
+
+double Calc_Epsilon(double f_y, double E, std::FILE* print_list) {
+  if (f_y < 0.001) return 0.0;
+  if (E < 0.001) E = 210000.0;
+  const double epsilon = std::sqrt(235.0 / f_y * E / 210000.0);
+  if (print_list) {
+    const bool other_E = std::fabs(E - 210000.0) > 1.0;
+    Qlt_Printf(print_list, "%s", "¥"_cp);
+    if (235.0 / f_y > 0.1) {
+      Qlt_Printf(print_list, " = (");
+      Qlt_Printf(print_list, "235/%.0lf", f_y);
+      if (other_E) {
+        Qlt_Printf(print_list, "%s", Print_Multiplication_Point);
+        Qlt_Printf(print_list, "%.0lf/210000", E);
+      }
+      Qlt_Printf(print_list, "%s", ")╬/0.5╬r"_cp);
+    } else if (other_E) {
+      Qlt_Printf(print_list, " = (");
+      Qlt_Printf(print_list, "%.0lf/210000", E);
+      Qlt_Printf(print_list, "%s", ")╬/0.5╬r"_cp);
+    }
+    Qlt_Printf(print_list, " = %.3lf", epsilon);
+  }
+  return epsilon;
+}
+
+int Calc_Stress_Ratio_Psi(const ProfileRecord* profile, double* alpha_top, double* alpha_bottom,
+                          double N, double M_y, double M_z, double* alpha_web, double* sigma_top,
+                          double* sigma_bottom, double* sigma_web, std::FILE* print_list) {
+  for (double* out : {alpha_top, alpha_bottom, alpha_web, sigma_top, sigma_bottom, sigma_web})
+    Set(out, 0.0);
+  if (!profile) return 1;
+  if (std::fabs(M_y) < 0.1) M_y = 0.0;
+  if (std::fabs(M_z) < 0.1) M_z = 0.0;
+  if (std::fabs(N) < 0.1) N = 0.0;
+  if (N == 0.0 && M_y == 0.0 && M_z == 0.0) return 0;
+  const ProfileRecord& p = *profile;
+  const ProfileSectionValues& v = p.values;
+  if (p.type == kZProfile || p.type == kTrapezoid) return 0;
+  if (v.A < 0.001) return 1;
+  const double n_over_a = N / v.A;
+  if (M_y == 0.0 && M_z == 0.0) {
+    const double alpha = N > 0.001 ? kUniformCompression : 0.0;
+    for (double* out : {alpha_top, alpha_bottom, alpha_web}) Set(out, alpha);
+    for (double* out : {sigma_top, sigma_bottom, sigma_web}) Set(out, n_over_a);
+    return 0;
+  }
+  const double D = v.I_y * v.I_z - v.I_yz * v.I_yz;
+  if (!(D > 0.0)) return 1;
+  const StressField f{n_over_a, (v.I_z * M_y + v.I_yz * M_z) / D, (v.I_yz * M_y + v.I_y * M_z) / D};
+  double c1 = 0.0, c2 = 0.0;
+  Profile_Corner_Sizes(&p, &c1, &c2, nullptr, nullptr);
+  const double z_s = v.z_s;
+  auto z = [z_s](double depth) { return depth - z_s; };
+  PartStress top, bottom, web;
+  switch (p.type) {
+    case kFlatBar:
+      web = Part_Ratio(f.At(0, z(p.t_fo)), f.At(0, z(p.h - p.t_fu)), false);
+      break;
+    case kRoundBar:
+    case kTube: {
+      const double bending = std::sqrt(M_y * M_y + M_z * M_z) / v.I_y * p.h / 2;
+      web = Part_Ratio(n_over_a + bending, n_over_a - bending, false);
+      break;
+    }
+    case kAngle: {
+      const double zl = z(p.h - p.t_fo / 2);
+      top = Part_Ratio(f.At(-v.y_s - p.b_fo, zl), f.At(-v.y_s - p.t_w, zl), true);
+      const double yl = -v.y_s - p.t_w / 2;
+      web = Part_Ratio(f.At(yl, z(0)), f.At(yl, z(p.h - p.t_fo)), true);
+      break;
+    }
+    case kCProfile:
+    case kUProfile:
+      top = Mirrored_Part(f, p.b_fo / 2, p.t_w / 2, z(p.t_fo / 2), true);
+      web = Part_Ratio(f.At(0, z(p.t_fo)), f.At(0, z(p.h - p.t_fu)), false);
+      break;
+    case kRectangularHollow:
+    case kBoxGirder: {
+      const double yo = p.b_fo / 2 - p.t_w, yu = p.b_fu / 2 - p.t_w;
+      top = Part_Ratio(f.At(-yo, z(p.t_fo / 2)), f.At(yo, z(p.t_fo / 2)), false);
+      bottom = Part_Ratio(f.At(-yu, z(p.h - p.t_fu / 2)), f.At(yu, z(p.h - p.t_fu / 2)), false);
+      const double wo = (p.b_fo - p.t_w) / 2, wu = (p.b_fu - p.t_w) / 2;
+      const PartStress left =
+          Part_Ratio(f.At(-wo, z(p.t_fo)), f.At(-wu, z(p.h - p.t_fu)), false);
+      const PartStress right = Part_Ratio(f.At(wo, z(p.t_fo)), f.At(wu, z(p.h - p.t_fu)), false);
+      web = right.sigma > left.sigma ? right : left;
+      break;
+    }
+    case kTProfile:
+    case kHalfIProfile:
+      top = Mirrored_Part(f, p.b_fo / 2, p.t_w / 2 + c1, z(p.t_fo / 2), true);
+      web = Part_Ratio(f.At(0, z(p.h - p.t_fu)), f.At(0, z(p.t_fo + c1)), true);
+      break;
+    default:
+      if (!Is_Profile_Group(4, p.type)) return 0;
+      top = Mirrored_Part(f, p.b_fo / 2, p.t_w / 2 + c1, z(p.t_fo / 2), true);
+      bottom = Mirrored_Part(f, p.b_fu / 2, p.t_w / 2 + c2, z(p.h - p.t_fu / 2), true);
+      web = Part_Ratio(f.At(0, z(p.t_fo + c1)), f.At(0, z(p.h - p.t_fu - c2)), false);
+      break;
+  }
+  Set(alpha_top, top.alpha);
+  Set(sigma_top, top.sigma);
+  Set(alpha_bottom, bottom.alpha);
+  Set(sigma_bottom, bottom.sigma);
+  Set(alpha_web, web.alpha);
+  Set(sigma_web, web.sigma);
+  if (print_list && p.type != kRoundBar && p.type != kTube)
+    Qlt_Printf(print_list, "%sDer Beiwert ║ wird elastisch ermittelt.\n"_cp, P);
+  return 0;
+}
+
+int Check_Part_Slenderness(const MaterialRecord* material, int part_kind, int unwelded,
+                           double c_t, double alpha, double sigma_com_Ed, double gamma_M0,
+                           int utilisation_class, double* utilisation, std::FILE* print_list,
+                           int print_level, const char* part_name) {
+  Set(utilisation, 0.0);
+  if (!material) return 0;
+  const bool aluminium = material->kind == kMaterialAluminium;
+  const double f_y = material->f_y;
+  double epsilon = 0.0;
+  if (aluminium)
+    epsilon = f_y < 0.001 ? 0.0 : std::sqrt(250.0 / f_y);
+  else
+    epsilon = Calc_Epsilon(f_y, material->E, nullptr);
+  if (!(epsilon > 0.0) || c_t / epsilon < 0.001) return 0;
+  // Any other kind is an internal part without a label.
+  const bool known_kind = part_kind >= kInternalPart && part_kind <= kAngleSecondCondition;
+  const int kind = known_kind ? part_kind : kInternalPart;
+  const bool free_in_tension = alpha < 0.0 && kind > 0;
+  alpha = std::fabs(alpha);
+  if (alpha < 0.01) return 0;
+  if (alpha >= kUniformCompression) alpha = 1.0;
+  const double psi = std::max(1.0 - 1.0 / alpha, -3.0);
+  const bool uniform = alpha > 0.99;
+  const bool bending = kind == kInternalPart && std::fabs(alpha - 0.5) < 0.01;
+
+  Limits lim;
+  double k_sigma = 0.0;
+  double eta = 1.0;
+  const bool aluminium_plate = aluminium && (kind == kInternalPart || kind == kOutstandPart);
+  if (kind == kCircularHollowPart) {
+    lim = {50, 70, 90};
+  } else if (kind == kAngleFirstCondition) {
+    lim = {0, 0, 15};
+  } else if (kind == kAngleSecondCondition) {
+    lim = {0, 0, 11.5};
+  } else if (aluminium_plate) {
+    const double* beta = kAluminiumBeta[kind][material->buckling_class ? 1 : 0][unwelded ? 0 : 1];
+    lim = {uniform ? beta[1] : beta[0], beta[1], beta[2]};
+    if (!uniform && (kind == kInternalPart || free_in_tension)) {
+      eta = bending ? 0.40 : psi > -1.001 ? 0.70 + 0.30 * psi : 0.80 / (1.0 - psi);
+    }
+  } else if (kind == kInternalPart) {
+    if (uniform) {
+      lim = {33, 38, 42};
+    } else if (bending) {
+      lim = {72, 83, 124};
+    } else {
+      lim.l1 = alpha > 0.5 ? 396.0 / (13 * alpha - 1) : 36.0 / alpha;
+      lim.l2 = alpha > 0.5 ? 456.0 / (13 * alpha - 1) : 41.5 / alpha;
+      lim.l3 = psi > -1.0 ? 126.0 / (2 + psi) : 62.0 * (1 - psi) * std::sqrt(-psi);
+    }
+  } else if (uniform) {
+    lim = {9, 10, 14};
+  } else {
+    const double root = free_in_tension ? alpha * std::sqrt(alpha) : alpha;
+    if (free_in_tension)
+      k_sigma = psi < -1.0 ? 23.8 : 1.7 - 5 * psi + 17.1 * psi * psi;
+    else
+      k_sigma = 0.57 - 0.21 * psi + 0.07 * psi * psi;
+    k_sigma = std::max(k_sigma, 0.43);
+    lim = {9.0 / root, 10.0 / root, 21.0 * std::sqrt(k_sigma)};
+  }
+
+  // Steel below its yield strength: the class-3 limit raised.
+  double factor = 1.0;
+  if (!aluminium && gamma_M0 * sigma_com_Ed > 0.0 && gamma_M0 * sigma_com_Ed < f_y) {
+    const double ratio = f_y / (gamma_M0 * sigma_com_Ed);
+    factor = kind == kCircularHollowPart ? ratio : std::sqrt(ratio);
+    if (factor <= 1.0) factor = 1.0;
+  }
+  const double l3_plain = lim.l3;
+  lim.l3 *= factor;
+
+  const double e_power = kind == kCircularHollowPart ? epsilon * epsilon : epsilon;
+  const double r = (aluminium_plate ? eta : 1.0) * c_t / e_power;
+  const int cls = r <= lim.l1 ? 1 : r <= lim.l2 ? 2 : r <= lim.l3 ? 3 : 4;
+
+  double u = 0.0;
+  if (utilisation_class > 0) {
+    const int uc = std::min(utilisation_class, 3);
+    const double limit = uc == 1 ? lim.l1 : uc == 2 ? lim.l2 : lim.l3;
+    u = limit > 0.001 ? r / limit : 0.0;
+    if (u > 1.0 && u < 1.001) u = 1.0;
+  }
+  Set(utilisation, u);
+
+  if (!print_list || print_level < 1) return cls;
+  const bool named = part_name && *part_name;
+  const char* weld_note = unwelded ? "un" : "";
+  Qlt_Printf(print_list, "%s", P);
+  if (named) {
+    Qlt_Printf(print_list, "%s", part_name);
+    if (aluminium) Qlt_Printf(print_list, " (%sgeschweißt)"_cp, weld_note);
+  }
+  if (print_level == 1) {
+    if (named) Qlt_Printf(print_list, ": ");
+    Qlt_Printf(print_list, "Q-Klasse %d", cls);
+    if (u > 0.001) {
+      Qlt_Printf(print_list, ",  ");
+      Qlt_Printf(print_list, "Ausnutzung ");
+      Qlt_Printf(print_list, "%s", "U╬\\c/t╬r"_cp);
+      Qlt_Printf(print_list, " = %.3lf", u);
+    }
+    return cls;
+  }
+  if (named) Qlt_Printf(print_list, "\n%s  ", P);
+  Qlt_Printf(print_list, "Q-Klasse %d", cls);
+  Qlt_Printf(print_list, "%s", " für"_cp);
+  const double shown_ct = aluminium_plate ? eta * c_t : c_t;
+  if (kind == kCircularHollowPart || kind == kAngleFirstCondition) {
+    Qlt_Printf(print_list, " c/t = %.2lf", c_t);
+  } else if (uniform) {
+    Qlt_Printf(print_list, " ");
+    Qlt_Printf(print_list, "║ = %.3lf,  "_cp, alpha);
+    Qlt_Printf(print_list, "c/t = %.2lf", shown_ct);
+  } else {
+    Qlt_Printf(print_list, " ");
+    if (aluminium_plate && eta < 1.0)
+      Qlt_Printf(print_list, "%.2lf%s", eta, Print_Multiplication_Point);
+    Qlt_Printf(print_list, "c/t = %.2lf", shown_ct);
+  }
+  if (!known_kind) {
+    // no label
+  } else if (kind == kInternalPart || kind == kOutstandPart) {
+    Qlt_Printf(print_list, " (%s gestützt"_cp, kind == kInternalPart ? "beidseitig" : "einseitig");
+    if (!uniform) {
+      if (bending)
+        Qlt_Printf(print_list, ", %s", "Biegung");
+      else if (aluminium_plate)
+        Qlt_Printf(print_list, ", Druck+Biegung (Ê = %.2lf, ┴ = %.2lf)"_cp, psi, eta);
+      else if (kind == kInternalPart)
+        Qlt_Printf(print_list, ", Druck+Biegung (Ê = %.2lf)"_cp, psi);
+      else
+        Qlt_Printf(print_list, ", Druck+Biegung (Ê = %.2lf, k╬\\╠╬r = %.2lf)"_cp, psi, k_sigma);
+    }
+    Qlt_Printf(print_list, ")");
+  } else if (kind == kCircularHollowPart) {
+    Qlt_Printf(print_list, " (runder Hohlquerschnitt)");
+  } else if (kind == kAngleFirstCondition) {
+    Qlt_Printf(print_list, "%s", " (knickstabähnl. Verhalten)"_cp);
+  }
+  const double governing = cls == 1 ? lim.l1 : cls == 2 ? lim.l2 : lim.l3;
+  const char* square = kind == kCircularHollowPart ? "²"_cp : "";
+  Qlt_Printf(print_list, " %s %.2lf%s¥"_cp,
+             Compare_Sign_Le(static_cast<float>(r), static_cast<float>(governing)), governing,
+             Print_Multiplication_Point);
+  Qlt_Printf(print_list, "%s", square);
+  Qlt_Printf(print_list, " = %.2lf", governing * e_power);
+  const bool raised = factor > 1.0 && utilisation_class >= 3;
+  if (raised) {
+    Qlt_Printf(print_list, "\n%s  ", P);
+    Qlt_Printf(print_list,
+               "╠╬\\com,Ed╬r = %.2lf N/mm²:  max c/t = %.2f%s%.2lf%s¥%s = %.2lf%s¥%s = %.2lf"_cp,
+               sigma_com_Ed, factor, Print_Multiplication_Point, l3_plain, Print_Multiplication_Point,
+               square, lim.l3, Print_Multiplication_Point, square, lim.l3 * e_power);
+  }
+  if (u > 0.001) {
+    Qlt_Printf(print_list, "\n%s  ", P);
+    Qlt_Printf(print_list, "Ausnutzung ");
+    Qlt_Printf(print_list, "%s", "U╬\\c/t╬r"_cp);
+    Qlt_Printf(print_list, " = (c/t) / (max c/t)");
+    Qlt_Printf(print_list, " = %.3lf", u);
+    if (!raised) {
+      Qlt_Printf(print_list, ",  max c/t = %.2lf%s¥%s"_cp, r / u, Print_Multiplication_Point,
+                 square);
+      Qlt_Printf(print_list, " = %.2lf", r * e_power / u);
+    }
+  }
+  return cls;
+}
