@@ -122,6 +122,11 @@ void Print_TStub_Tension_Input(const TStubTension* record, std::FILE* print_list
 // value none); nothing without a print list.
 void Print_Four_Bolt_Note(int model, int joint_variant, std::FILE* print_list, int detail);
 
+// The design tension resistance F_T,Rd (EN 1993-1-8 6.2.4, Table 6.2) with its derivation and, with
+// loads, the verification of the row forces; 1 when bit 0 of result_flags is set at the end.
+// Not built yet: the print list says that the T-stub was not calculated, bit 0 and utilisation -1.
+int Calc_TStub_Tension(TStubTension* record, std::FILE* print_list, int detail, int quiet);
+
 // The texts of the typified joints with four bolts per row ("B4" flush, "Ü4" extended; the null
 // text for other variants) and the sources of the calculation models.
 const char* Four_Bolt_Joint_Name(int joint_variant);

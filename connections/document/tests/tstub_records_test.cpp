@@ -343,3 +343,20 @@ TEST(TStubCompressionInputTest, Checks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TStubTensionCalcTest, NotCalculatedYetFailsTheCheck) {
+  TStubTension t = tstub_test::Sample_Tension();
+  t.ft_rd = 5.0;
+  int result = 0;
+  const std::string lines =
+      tstub_test::Printed([&](std::FILE* l) { result = Calc_TStub_Tension(&t, l, 1, 0); });
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(t.result_flags & 1, 1);
+  EXPECT_EQ(t.utilisation, -1.0);
+  EXPECT_EQ(t.ft_rd, 0.0);
+  EXPECT_NE(Cp850_To_Utf8(lines).find("Äquivalenter T-Stummel (Zug)"), std::string::npos);
+}
+
+}  // namespace
