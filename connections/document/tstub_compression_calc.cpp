@@ -15,15 +15,12 @@
 using tstub_rows::Dot;
 using tstub_rows::Indent;
 using tstub_rows::Line;
+using tstub_rows::Sign;
 using tstub_rows::Text;
 
 namespace {
 
 constexpr int kFailed = 0x2;
-
-const char* Sign(double value, double limit) {
-  return Compare_Sign_Le(static_cast<float>(value), static_cast<float>(limit));
-}
 
 // The end of a bearing width's line (from detail 1) and the width limited to c_max.
 double Limit_Width(std::FILE* list, double c, double c_max, const char* limited) {

@@ -18,15 +18,12 @@
 using tstub_rows::Dot;
 using tstub_rows::Indent;
 using tstub_rows::Line;
+using tstub_rows::Sign;
 using tstub_rows::Text;
 
 namespace {
 
 constexpr int kFailed = 0x1;
-
-const char* Sign(double value, double limit) {
-  return Compare_Sign_Le(static_cast<float>(value), static_cast<float>(limit));
-}
 
 struct Pass {
   TStubTension* r;
