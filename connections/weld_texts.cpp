@@ -22,10 +22,10 @@ void Length_And_Angle(const Weld* w, std::FILE* list, int side, int mode) {
   const bool butt = w->kind == kWeldButt;
   if (w->l_w > 0.1) {
     Qlt_Printf(list, ", Nahtlänge l╬\\w╬r = %.1lf mm"_cp, w->l_w);
-    if (!butt && w->full_length) Qlt_Printf(list, " (voll ausgeführt)"_cp);
+    if (!butt && w->full_length) Qlt_Printf(list, "%s", " (voll ausgeführt)"_cp);
   }
   if (w->theta < 0.1) {
-    Qlt_Printf(list, ", Stoß"_cp);
+    Qlt_Printf(list, "%s", ", Stoß"_cp);
   } else if (std::fabs(w->theta - 90.0) > 0.1) {
     const bool new_line = (w->l_w > 0.1 && !butt && w->full_length) || (butt && !w->full_penetration);
     if (new_line)
