@@ -114,14 +114,21 @@ TEST_F(CriticalStress, ColumnOnElasticFoundation) {
   EXPECT_NEAR(Calc_Orthotropic_Plate(&f.plate, 1, &f.panel.blocks[0], 100, 100, 1000, 100, 500,
                                      500, 0, 0, 0, list.file(), 2),
               592.5, 0.05);
-  // The panel as long as a_c = 3538 mm: the 1.05 formula.
-  f.plate.l = 3537.6;
-  const double at_a_c = Calc_Orthotropic_Plate(&f.plate, 1, &f.panel.blocks[0], 100, 100, 1000,
-                                               100, 500, 500, 0, 0, 0, nullptr, 0);
-  f.plate.l = 6000;
-  EXPECT_NEAR(Calc_Orthotropic_Plate(&f.plate, 1, &f.panel.blocks[0], 100, 100, 1000, 100, 500,
-                                     500, 0, 0, 0, nullptr, 0),
-              at_a_c, 0.5);
+  // The panel as long as a_c (up to the tolerance): the 1.05 formula, which is independent of a.
+  double I_sl = 0;
+  Calc_Stiffener_Inertia(1, &f.panel.blocks[0].section, &I_sl, 1000, 10);
+  const double a_c = 4.33 * std::pow(I_sl * 500.0 * 500 * 500 * 500 / (1000.0 * 1000), 0.25);
+  EXPECT_NEAR(a_c, 3538, 0.5);
+  auto sigma_at = [&](double a) {
+    f.plate.l = a;
+    return Calc_Orthotropic_Plate(&f.plate, 1, &f.panel.blocks[0], 100, 100, 1000, 100, 500, 500,
+                                  0, 0, 0, nullptr, 0);
+  };
+  const double long_panel = sigma_at(6000);
+  EXPECT_NEAR(long_panel, 1.05 * 210000 * std::sqrt(I_sl * 1000 * 1000) / (11440.0 * 500 * 500),
+              1e-9);
+  EXPECT_EQ(sigma_at(a_c - 0.0005), long_panel);
+  EXPECT_NE(sigma_at(a_c - 0.01), long_panel);
   // Extrapolated to the more compressed edge: σ_2 = 150, σ_sl = 100.
   f.plate.l = 1500;
   EXPECT_NEAR(Calc_Orthotropic_Plate(&f.plate, 1, &f.panel.blocks[0], 50, 150, 1000, 100, 500,

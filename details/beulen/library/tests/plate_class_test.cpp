@@ -131,6 +131,13 @@ TEST_F(PlateClass, SectionClassesOfGirders) {
   EXPECT_EQ(top, 3);
   EXPECT_EQ(web, 3);
 
+  // An angle under M_z: its horizontal leg c/t = 90/10 with the tip in compression is class 2.
+  ProfileRecord angle = Test_Profile(kAngle, 100, 10, 100, 10);
+  Check_Profile(&angle, nullptr, 0, "");
+  EXPECT_EQ(Print_Section_Class(&angle, 0, 0, 1e6, 0, 1.0, &top, &bottom, &web, nullptr, 0, ""), 2);
+  EXPECT_EQ(top, 2);
+  EXPECT_EQ(web, 2);
+
   // A tube d/t = 60 in compression: class 2; in tension: −1.
   ProfileRecord tube = Test_Profile(kTube, 300, 5);
   Check_Profile(&tube, nullptr, 0, "");
