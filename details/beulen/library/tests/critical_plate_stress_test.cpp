@@ -20,14 +20,7 @@ namespace {
 using sections_test::Test_Profile;
 using CriticalStress = sections_test::PrintListTest;
 
-PlateRecord Plate(double t, double b, double a) {
-  PlateRecord plate;
-  Init_Plate(&plate);
-  plate.t = t;
-  plate.b = b;
-  plate.l = a;
-  return plate;
-}
+PlateRecord Plate(double t, double b, double a) { return sections_test::Test_Plate(t, b, a); }
 
 // σ_E of the plate: σ_cr,p / σ_E is k_σ.
 double Sigma_E(const PlateRecord& p) {
