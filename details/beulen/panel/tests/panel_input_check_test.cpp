@@ -45,21 +45,21 @@ void Stiffen(PanelStiffenerBlock& block, int n, const ProfileRecord& section, do
   for (int j = 1; j < n; ++j) block.distances[j] = spacing;
 }
 
-const ProfileRecord kFlat = Test_Profile(kFlatBar, 60, 6);
+ProfileRecord Flat() { return Test_Profile(kFlatBar, 60, 6); }
 
 TEST_F(PanelInput, StiffenerCountsCutToTheSectionModel) {
   sections_test::MessageCapture boxes;
   // 47 flats on an I web: 95 div 2 = 47 admissible, so 46 are kept.
   auto panel = I_Panel();
-  Stiffen(panel->blocks[kPanelWeb], 47, kFlat, 20, 20);
+  Stiffen(panel->blocks[kPanelWeb], 47, Flat(), 20, 20);
   EXPECT_EQ(Check_Panel_Input(panel.get(), list.file(), 1), 0);
   EXPECT_EQ(panel->blocks[kPanelWeb].count, 46);
   ASSERT_EQ(sections_test::Shown_Messages().size(), 1u);
   EXPECT_EQ(sections_test::Shown_Messages()[0], "Max. Anzahl Steifen > 47: Wird angepasst!");
   // A box girder: 23 per web count twice against 92 div 2 = 46; 22 kept, none on the top flange.
   auto box = I_Panel(kBoxGirder);
-  Stiffen(box->blocks[kPanelWeb], 23, kFlat, 20, 20);
-  Stiffen(box->blocks[kPanelTopFlange], 2, kFlat, 100, 100);
+  Stiffen(box->blocks[kPanelWeb], 23, Flat(), 20, 20);
+  Stiffen(box->blocks[kPanelTopFlange], 2, Flat(), 100, 100);
   EXPECT_EQ(Check_Panel_Input(box.get(), nullptr, 0), 0);
   EXPECT_EQ(box->blocks[kPanelWeb].count, 22);
   EXPECT_EQ(box->blocks[kPanelTopFlange].count, 0);
@@ -92,7 +92,7 @@ TEST_F(PanelInput, StiffenerPositionsAndSections) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto panel = I_Panel();
-    Stiffen(panel->blocks[kPanelWeb], static_cast<int>(c.count), kFlat, c.first, c.spacing);
+    Stiffen(panel->blocks[kPanelWeb], static_cast<int>(c.count), Flat(), c.first, c.spacing);
     const std::string text = Lines_Of(
         [&](std::FILE* f) { EXPECT_EQ(Check_Panel_Input(panel.get(), f, 0), c.expected); });
     if (c.message)
@@ -160,7 +160,7 @@ TEST_F(PanelInput, TransverseLoadAdjusted) {
   panel->girder.b_fo = 200;
   panel->girder.t_fo = panel->girder.t_fu = 10;
   panel->F_z_Ed = 1e5;
-  Stiffen(panel->blocks[kPanelWeb], 1, kFlat, 3, 0);
+  Stiffen(panel->blocks[kPanelWeb], 1, Flat(), 3, 0);
   EXPECT_EQ(Check_Panel_Input(panel.get(), list.file(), 0), 1);
   EXPECT_EQ(panel->F_z_Ed, 0.0);
 }
