@@ -3,17 +3,22 @@
 # make bench: build and run the speed benchmarks of the eigenvalue tool, the strain-plane solver,
 # the section values of profiles and the reinforced-concrete analyses (not part of make test).
 # make fuzz: build the fuzz targets with clang and run each for FUZZ_SECONDS (default 60).
+# make fuzz-smoke: the same build, each target run for FUZZ_SMOKE_SECONDS (default 5) from its
+# corpus; fails when a target does not build or finds a fault (CI runs it after make test).
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+FUZZ_SMOKE_SECONDS ?= 5
+# The clang version whose packages fuzz/debian-packages.txt names.
+FUZZ_CLANG := $(shell sed -n 's/^clang-\([0-9][0-9]*\)$$/\1/p' fuzz/debian-packages.txt)
 JOBS       ?= $(shell nproc)
 PACKAGES   := $(shell grep -v '^\#' tools/debian-packages.txt)
 # The tests of the window run on a virtual display where none is given (xvfb, installed by deps).
 WITH_DISPLAY = $$([ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null 2>&1 && echo "xvfb-run -a")
 
-.PHONY: all deps build build-asan test test-normal test-asan bench demo fuzz clean
+.PHONY: all deps build build-asan test test-normal test-asan bench demo fuzz-build fuzz fuzz-smoke clean
 
 all: build
 
@@ -55,13 +60,18 @@ demo: build
 	tools/demo.sh $(BUILD)
 
 # clang's libFuzzer with ASan and UBSan; its packages come from fuzz/debian-packages.txt.
-fuzz:
+fuzz-build:
 	$(MAKE) deps PACKAGES="$(PACKAGES) $(shell grep -v '^\#' fuzz/debian-packages.txt)"
-	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang-14 \
-	  -DCMAKE_CXX_COMPILER=clang++-14 -DDETAILS_SANITIZE=ON -DDETAILS_FUZZ=ON \
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang-$(FUZZ_CLANG) \
+	  -DCMAKE_CXX_COMPILER=clang++-$(FUZZ_CLANG) -DDETAILS_SANITIZE=ON -DDETAILS_FUZZ=ON \
 	  -DCMAKE_C_FLAGS="-O1 -fsanitize=fuzzer-no-link" -DCMAKE_CXX_FLAGS="-O1 -fsanitize=fuzzer-no-link"
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+
+fuzz: fuzz-build
 	fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+fuzz-smoke: fuzz-build
+	fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

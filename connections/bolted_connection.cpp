@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/codepage/codepage.h"
+#include "base/envlib/bounded_int.h"
 #include "base/envlib/program_state.h"
 #include "base/envlib/stored_record.h"
 #include "platform/zuzivazevu/message_box.h"
@@ -119,7 +120,7 @@ int Read_Bolted_Connection(std::FILE* stream, BoltedConnection* connection, int 
   if (!stream || !connection) return 1;
   BoltedConnection* c = connection;
   int version = 0;
-  if (std::fscanf(stream, "%d", &version) != 1) return 1;
+  if (!Read_Fields(stream, &version)) return 1;
   if (!Check_Record_Version(version, kBoltedConnectionVersion, 0)) return 1;
   Init_Bolted_Connection(c);
   if (Read_Fastener(stream, &c->fastener)) return 1;
@@ -129,17 +130,16 @@ int Read_Bolted_Connection(std::FILE* stream, BoltedConnection* connection, int 
   if (Read_Plate(stream, &filler)) return 1;
   c->filler_thickness = filler.t;
   int constant = 0;
-  if (std::fscanf(stream, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf%lf%d%lf%d%d%d%lf%lf%d%d%lf%lf%lf%d%d",
-                  &c->shear_category, &c->tension_category, &c->F_Ed, &c->F_Ed_ser,
+  if (!Read_Fields(stream, &c->shear_category, &c->tension_category, &c->F_Ed, &c->F_Ed_ser,
                   &c->sum_F_v_Ed, &c->F_t_Ed, &c->F_t_Ed_ser, &c->V_eff_Ed, &c->options, &c->e1,
                   &c->e2, &c->p1, &c->p2, &constant, &c->net_area, &c->shear_planes,
                   &c->friction_class, &c->check_block_tearing, &c->block_area_tension,
                   &c->block_area_shear, &c->check_angle, &c->bolts_per_row, &c->N_Ed,
                   &c->angle_net_area, &c->eye_bar_gap, &c->eye_bar_geometry,
-                  &c->check_punching) != 27)
+                  &c->check_punching))
     return 1;
   if (version >= 1) {
-    if (std::fscanf(stream, "%d", &c->no_distance_check) != 1) return 1;
+    if (!Read_Fields(stream, &c->no_distance_check)) return 1;
   } else {
     if (c->fastener.kind == kFastenerPin)
       Halve_Plate_2(c, interactive,
@@ -155,19 +155,19 @@ int Read_Bolted_Connection(std::FILE* stream, BoltedConnection* connection, int 
     c->no_distance_check = 0;
   }
   if (version >= 2) {
-    if (std::fscanf(stream, "%d%d%d%d%d", &c->check_shear, &c->check_bearing, &c->check_slip,
-                    &c->check_net_section, &c->check_tension) != 5)
+    if (!Read_Fields(stream, &c->check_shear, &c->check_bearing, &c->check_slip,
+                    &c->check_net_section, &c->check_tension))
       return 1;
   } else {
     c->check_shear = c->check_bearing = c->check_slip = c->check_net_section = c->check_tension = 1;
   }
-  if (version >= 3 && std::fscanf(stream, "%d", &c->filler) != 1) return 1;
+  if (version >= 3 && !Read_Fields(stream, &c->filler)) return 1;
   if (version >= 4 && std::fscanf(stream, "%lf", &c->e1_2) != 1) return 1;
   if (version >= 5 && std::fscanf(stream, "%lf", &c->joint_length) != 1) return 1;
   double reserved_a = 0.0;
   double reserved_b = 0.0;
   int reserved_int = 0;
-  if (version >= 6 && std::fscanf(stream, "%lf %d %lf", &reserved_a, &reserved_int, &reserved_b) != 3)
+  if (version >= 6 && !Read_Fields(stream, &reserved_a, &reserved_int, &reserved_b))
     return 1;
   if (version >= 7 && std::fscanf(stream, "%lf", &reserved_a) != 1) return 1;
   if (version <= 2 && c->filler_thickness > 0.1) c->filler = 1;

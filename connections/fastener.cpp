@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/envlib/bounded_int.h"
 #include "base/envlib/stored_record.h"
 
 int Init_Fastener(Fastener* fastener) {
@@ -78,37 +79,32 @@ int Read_Fastener(std::FILE* stream, Fastener* fastener) {
   if (!stream || !fastener) return 1;
   Fastener* f = fastener;
   int version = 0;
-  if (std::fscanf(stream, "%d", &version) != 1) return 1;
+  if (!Read_Int_Field(stream, &version)) return 1;
   if (!Check_Record_Version(version, kFastenerVersion, 0)) return 1;
-  if (std::fscanf(stream,
-                  "%d%d%d%d%lf%d%d%d%d%d %lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%d%d",
-                  &f->kind, &f->class_index, &f->slip_resistant, &f->kind_of_hole,
-                  &f->countersink_head_depth, &f->large_width_across_flats, &f->fit_bolt,
-                  &f->size_index, &f->own_strength, &f->own_size, &f->f_yb, &f->f_ub, &f->d,
-                  &f->nominal_clearance, &f->bore_diameter, &f->area, &f->stress_area,
-                  &f->width_across_flats, &f->width_across_corners, &f->washer_thickness,
-                  &f->washer_diameter, &f->head_height, &f->nut_height, &f->resin_strength,
-                  &f->large_clearance, &f->pin_diameter, &f->pin_replaceable,
-                  &f->material_index) != 28)
+  if (!Read_Fields(stream, &f->kind, &f->class_index, &f->slip_resistant, &f->kind_of_hole,
+                   &f->countersink_head_depth, &f->large_width_across_flats, &f->fit_bolt,
+                   &f->size_index, &f->own_strength, &f->own_size, &f->f_yb, &f->f_ub, &f->d,
+                   &f->nominal_clearance, &f->bore_diameter, &f->area, &f->stress_area,
+                   &f->width_across_flats, &f->width_across_corners, &f->washer_thickness,
+                   &f->washer_diameter, &f->head_height, &f->nut_height, &f->resin_strength,
+                   &f->large_clearance, &f->pin_diameter, &f->pin_replaceable, &f->material_index))
     return 1;
   // Files of version 0 counted the sizes from M12.
   if (version == 0) f->size_index += 4;
-  if (version >= 2 && std::fscanf(stream, "%d%lf%lf", &f->countersunk,
-                                  &f->countersink_nut_depth, &f->countersunk_head_diameter) != 3)
+  if (version >= 2 && !Read_Fields(stream, &f->countersunk, &f->countersink_nut_depth,
+                                   &f->countersunk_head_diameter))
     return 1;
   if (version >= 3 && std::fscanf(stream, "%lf", &f->fracture_elongation) != 1) return 1;
   if (version >= 4 && std::fscanf(stream, "%lf", &f->preload) != 1) return 1;
-  if (version >= 5 && std::fscanf(stream, "%d", &f->washer_sides) != 1) return 1;
-  if (version >= 6 && std::fscanf(stream, "%d%lf", &f->threaded_hole, &f->thread_engagement) != 2)
-    return 1;
-  if (version >= 7 && std::fscanf(stream, "%d", &f->two_mm_clearance) != 1) return 1;
+  if (version >= 5 && !Read_Int_Field(stream, &f->washer_sides)) return 1;
+  if (version >= 6 && !Read_Fields(stream, &f->threaded_hole, &f->thread_engagement)) return 1;
+  if (version >= 7 && !Read_Int_Field(stream, &f->two_mm_clearance)) return 1;
   if (Read_Material(stream, &f->material)) return 1;
   // Reserved values, read and dropped.
   int reserved_int = 0;
   double reserved_a = 0.0;
   double reserved_b = 0.0;
-  if (version >= 8 && std::fscanf(stream, " %d%lf%lf", &reserved_int, &reserved_a, &reserved_b) != 3)
-    return 1;
-  if (version >= 9 && std::fscanf(stream, " %d", &reserved_int) != 1) return 1;
+  if (version >= 8 && !Read_Fields(stream, &reserved_int, &reserved_a, &reserved_b)) return 1;
+  if (version >= 9 && !Read_Int_Field(stream, &reserved_int)) return 1;
   return 0;
 }

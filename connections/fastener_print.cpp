@@ -5,6 +5,7 @@
 #include "base/print/print_paragraphs.h"
 #include "connections/bolt_tables.h"
 #include "connections/fastener_tension.h"
+#include "connections/resistance_lines.h"
 #include "sections/material_print.h"
 
 namespace {
@@ -18,21 +19,12 @@ constexpr int kSizeM12 = 4;
 
 const char* Prefix() { return Print_Line_Prefix; }
 
-// The lines of a sub-block, 0.3 cm further in; the indent goes back at the end of the scope.
-class Indented {
- public:
-  Indented() { Qlt_Set_Indent(Qlt_Get_Indent() + 0.3); }
-  ~Indented() { Qlt_Set_Indent(Qlt_Get_Indent() - 0.3); }
-  Indented(const Indented&) = delete;
-  Indented& operator=(const Indented&) = delete;
-};
-
 // The head and, indented, the two strengths with the fastener's index letter (f_yb, f_ur, ...),
 // then the fracture elongation line when given.
 void Print_Strengths(std::FILE* list, const char* head, const char* letter, double f_y, double f_u,
                      const char* elongation_line) {
   Qlt_Printf(list, "%s%s\n", Prefix(), head);
-  Indented block;
+  IndentedBlock block(list);
   Qlt_Printf(list, "%schar. Streckgrenze f╬\\y%s╬r = %.1lf N/mm²\n"_cp, Prefix(), letter, f_y);
   Qlt_Printf(list, "%schar. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²\n"_cp, Prefix(), letter, f_u);
   if (elongation_line) Qlt_Printf(list, "%s%s", Prefix(), elongation_line);
@@ -224,7 +216,7 @@ void Print_Hole_Line(std::FILE* list, const Fastener* f, int detail) {
 
 void Print_Dimensions(std::FILE* list, const Fastener* f) {
   Qlt_Printf(list, "%s%s", Prefix(), f->own_size ? "Abmessungen:\n" : "Rechenparameter:\n");
-  Indented block;
+  IndentedBlock block(list);
   const double clearance =
       f->kind_of_hole == kHoleOversize ? f->large_clearance : f->nominal_clearance;
   Qlt_Printf(list, "%sSchaftdurchmesser d = %.1lf mm,", Prefix(), f->d);
@@ -260,9 +252,7 @@ int Print_Fastener_Input(const Fastener* fastener, int shear_plane, int flags,
   const Fastener* f = fastener;
   std::FILE* list = print_list;
   if (flags == 0) {
-    static const char* const kNames[] = {"Schraube", "Niet", "Injektionsschraube", "Bolzen",
-                                         "Ankerschraube"};
-    Qlt_Printf(list, "%s%s: ", kNames[f->kind],
+    Qlt_Printf(list, "%s%s: ", Fastener_Kind_Name(f->kind),
                f->kind == kFastenerPin && f->pin_replaceable ? ", austauschbar" : "");
   }
   if (f->kind == kFastenerRivet) {
@@ -287,4 +277,10 @@ int Print_Fastener_Input(const Fastener* fastener, int shear_plane, int flags,
   if (shear_plane >= 0)
     Qlt_Printf(list, "%s%s in der Scherfuge\n", Prefix(), shear_plane == 0 ? "Schaft" : "Gewinde");
   return shear_plane;
+}
+
+const char* Fastener_Kind_Name(int kind) {
+  static const char* const kNames[] = {"Schraube", "Niet", "Injektionsschraube", "Bolzen",
+                                       "Ankerschraube"};
+  return kind >= kFastenerBolt && kind <= kFastenerAnchorBolt ? kNames[kind] : "";
 }

@@ -17,3 +17,6 @@
 // 0..4.
 int Print_Fastener_Input(const Fastener* fastener, int shear_plane, int flags,
                          std::FILE* print_list, int detail);
+
+// "Schraube", "Niet", "Injektionsschraube", "Bolzen", "Ankerschraube"; empty outside 0..4.
+const char* Fastener_Kind_Name(int kind);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/codepage/codepage.h"
+#include "base/envlib/bounded_int.h"
 #include "base/envlib/stored_record.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
@@ -56,21 +57,21 @@ int Write_Weld(std::FILE* stream, const Weld* weld) {
 int Read_Weld(std::FILE* stream, Weld* weld) {
   if (!stream || !weld) return 1;
   int version = 0;
-  if (std::fscanf(stream, "%d", &version) != 1) return 1;
+  if (!Read_Fields(stream, &version)) return 1;
   if (!Check_Record_Version(version, kWeldVersion, 0)) return 1;
   int dropped = 0;
-  if (std::fscanf(stream, "%d%lf%lf%lf%d%d%lf", &weld->kind, &weld->a, &weld->d, &weld->l,
-                  &weld->full_penetration, &dropped, &weld->theta) != 7)
+  if (!Read_Fields(stream, &weld->kind, &weld->a, &weld->d, &weld->l,
+                  &weld->full_penetration, &dropped, &weld->theta))
     return 1;
   weld->l_w = 0.0;
   weld->full_length = 0;
   weld->penetration = 0.0;
-  if (version >= 1 && std::fscanf(stream, "%lf%d", &weld->l_w, &weld->full_length) != 2) return 1;
+  if (version >= 1 && !Read_Fields(stream, &weld->l_w, &weld->full_length)) return 1;
   if (version >= 2 && std::fscanf(stream, "%lf", &weld->penetration) != 1) return 1;
   int reserved_int = 0;
   double reserved_real = 0.0;
-  if (version >= 3 && std::fscanf(stream, "%d%d%d%lf", &reserved_int, &reserved_int,
-                                  &reserved_int, &reserved_real) != 4)
+  if (version >= 3 && !Read_Fields(stream, &reserved_int, &reserved_int,
+                                  &reserved_int, &reserved_real))
     return 1;
   return 0;
 }

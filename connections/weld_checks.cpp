@@ -31,42 +31,17 @@ WeldMaterial Weld_Material(const WeldConnection& c) {
   return {f_u, part.material.beta_w};
 }
 
-// Whether the factors can divide: γ_M2 (and β_w γ_M2 with the weld factor) above 0.001. When they
-// cannot, the red line (with a print list) and 1.
+// Whether the factors can divide: Weld_Factors_Refused, and β_w γ_M2 above 0.001 with the weld
+// factor. When they cannot, the red line (with a print list) and 1.
 int Refuse_Weld_Factors(const WeldConnection& c, std::FILE* list, bool with_beta_w,
                         double beta_w) {
-  const char* const P = Print_Line_Prefix;
-  if (!c.factors) {
-    Qlt_Printf(list, "%sTeilsicherheitsbeiwerte nicht gesetzt %s\n", P, Mark_Exclaim_Red());
-    return 1;
-  }
-  const double gamma_M2 = c.factors->gamma_M2;
-  if (!(gamma_M2 > kTolerance)) {
-    Qlt_Printf(list, "%s╬HFehler╬r: └╬\\M2╬r ¾ 0 %s\n"_cp, P, Mark_Exclaim_Red());
-    return 1;
-  }
-  if (with_beta_w && !(beta_w * gamma_M2 > kTolerance)) {
-    Qlt_Printf(list, "%s╬HFehler╬r: ╗╬\\w╬r%s└╬\\M2╬r ¾ 0 %s\n"_cp, P,
+  if (Weld_Factors_Refused(&c, list)) return 1;
+  if (with_beta_w && !(beta_w * c.factors->gamma_M2 > kTolerance)) {
+    Qlt_Printf(list, "%s╬HFehler╬r: ╗╬\\w╬r%s└╬\\M2╬r ¾ 0 %s\n"_cp, Print_Line_Prefix,
                Print_Multiplication_Point, Mark_Exclaim_Red());
     return 1;
   }
   return 0;
-}
-
-void Refresh_Weld_Factors(SafetyFactors* f) {
-  if (!f || !f->standard) return;
-  double nine[9] = {f->gamma_M0, f->gamma_M1,     f->gamma_M2, f->gamma_M3,    f->gamma_M4,
-                    f->gamma_M5, f->gamma_M6_ser, f->gamma_M7, f->gamma_M3_ser};
-  Get_NAD_Safety_Factors(f->selector, nine);
-  f->gamma_M0 = nine[0];
-  f->gamma_M1 = nine[1];
-  f->gamma_M2 = nine[2];
-  f->gamma_M3 = nine[3];
-  f->gamma_M4 = nine[4];
-  f->gamma_M5 = nine[5];
-  f->gamma_M6_ser = nine[6];
-  f->gamma_M7 = nine[7];
-  f->gamma_M3_ser = nine[8];
 }
 
 // U = effect / resistance (above 1 up to 1.001 counts as 1) raises U_max; with a print list the
@@ -301,6 +276,42 @@ int Check_Full_Butt(WeldConnection& c, std::FILE* list, int detail, const char* 
 }
 
 }  // namespace
+
+void Refresh_Weld_Factors(SafetyFactors* f) {
+  if (!f || !f->standard) return;
+  double nine[9] = {f->gamma_M0, f->gamma_M1,     f->gamma_M2, f->gamma_M3,    f->gamma_M4,
+                    f->gamma_M5, f->gamma_M6_ser, f->gamma_M7, f->gamma_M3_ser};
+  Get_NAD_Safety_Factors(f->selector, nine);
+  f->gamma_M0 = nine[0];
+  f->gamma_M1 = nine[1];
+  f->gamma_M2 = nine[2];
+  f->gamma_M3 = nine[3];
+  f->gamma_M4 = nine[4];
+  f->gamma_M5 = nine[5];
+  f->gamma_M6_ser = nine[6];
+  f->gamma_M7 = nine[7];
+  f->gamma_M3_ser = nine[8];
+}
+
+int Weld_Factors_Refused(const WeldConnection* connection, std::FILE* print_list) {
+  const char* const P = Print_Line_Prefix;
+  if (!connection || !connection->factors) {
+    Qlt_Printf(print_list, "%sTeilsicherheitsbeiwerte nicht gesetzt %s\n", P, Mark_Exclaim_Red());
+    return 1;
+  }
+  if (!(connection->factors->gamma_M2 > kTolerance)) {
+    Qlt_Printf(print_list, "%s╬HFehler╬r: └╬\\M2╬r ¾ 0 %s\n"_cp, P, Mark_Exclaim_Red());
+    return 1;
+  }
+  return 0;
+}
+
+int Compare_Weld_Force(WeldConnection* connection, std::FILE* print_list, const char* label,
+                       int judged) {
+  if (!connection) return 1;
+  return Judge(*connection, print_list, kForceTexts, connection->F_w_Ed, connection->F_w_Rd,
+               judged != 0, label ? label : "");
+}
 
 int Calc_Weld_Shear_Strength(WeldConnection* connection, std::FILE* print_list) {
   if (!connection) return 1;

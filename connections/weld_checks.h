@@ -15,6 +15,16 @@
 
 #include "connections/weld_connection.h"
 
+// Refreshes standard-flagged factors (γ_M0 .. γ_M3,ser) from the active national annex.
+void Refresh_Weld_Factors(SafetyFactors* factors);
+// 1 with its red line (with a print list) when the connection has no factors or a γ_M2 of at most
+// 0.001, else 0.
+int Weld_Factors_Refused(const WeldConnection* connection, std::FILE* print_list);
+// F_w,Ed against F_w,Rd: a negative F_w,Rd fails; when judged, a zero one fails under F_w,Ed above
+// 0.001 (a note without) and any other gives U and raises U_max. 1 for a failure.
+int Compare_Weld_Force(WeldConnection* connection, std::FILE* print_list, const char* label,
+                       int judged);
+
 // f_vw,d = f_u / √3 / (β_w γ_M2); standard-flagged factors are refreshed from the active annex
 // first. Fails only for refused factors.
 int Calc_Weld_Shear_Strength(WeldConnection* connection, std::FILE* print_list);

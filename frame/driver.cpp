@@ -565,19 +565,13 @@ void Local_Runway_Stresses(DetailsPosition* p, std::FILE* list, int level) {
   const TransverseLoads& t = p->transverse_loads;
   // The switch is set when both integer switches of the wheel (position, reinforcement) are 0.
   const int both_zero = t.wheel_position == 0 && t.flange_reinforced == 0;
-  Calc_Bottom_Flange_Stresses(&p->girder, t.a_R, t.n_y, t.wheel_position, t.x_e, t.F_z_Ed,
-                              both_zero, ux, uy, list, level);
+  Calc_Bottom_Flange_Stresses(&p->girder, t.n_y, t.a_R, t.F_z_Ed, both_zero, ux, uy, list, level);
   const bool variant = Get_Active_NAD_Variant() != 0;
   const double factor = variant ? 0.75 : 1.0;
   for (double& stress : p->local_stresses) stress *= factor;
   if (variant && level >= 1) {
     Qlt_Printf(list, "%s%.0lf%% der lokalen Spannungen aus der Kranbahn:\n", P, 75.0);
-    Qlt_Printf(list,
-               "%s╠╬\\ux,Ed╬r(0) = %.1lf N/mm²,  ╠╬\\ux,Ed╬r(1) = %.1lf N/mm²,  ╠╬\\ux,Ed╬r(2) = %.1lf N/mm²\n"_cp,
-               P, ux[0], ux[1], ux[2]);
-    Qlt_Printf(list,
-               "%s╠╬\\uy,Ed╬r(0) = %.1lf N/mm²,  ╠╬\\uy,Ed╬r(1) = %.1lf N/mm²,  ╠╬\\uy,Ed╬r(2) = %.1lf N/mm²\n"_cp,
-               P, uy[0], uy[1], uy[2]);
+    Print_Bottom_Flange_Stresses(list, ux, uy);
   }
 }
 

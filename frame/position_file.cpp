@@ -1,6 +1,7 @@
 #include "frame/position_file.h"
 
 #include "base/codepage/codepage.h"
+#include "base/envlib/bounded_int.h"
 #include "base/envlib/file_names.h"
 #include "base/envlib/program_state.h"
 #include "base/envlib/stored_record.h"
@@ -85,13 +86,12 @@ void Adjust_Older_File(DetailsPosition* p, int v) {
 
 int Read_Section_Rows(std::FILE* s, DetailsPosition* p, int v) {
   int reserved = 0;
-  if (std::fscanf(s, "%d%d%d%d%d", &reserved, &p->result_file, &p->crane_runway_flag,
-                  &p->buckling_object, &p->automatic_recalculation) != 5) {
+  if (!Read_Fields(s, &reserved, &p->result_file, &p->crane_runway_flag, &p->buckling_object,
+                   &p->automatic_recalculation)) {
     return 1;
   }
   int zeros[5];
-  if (std::fscanf(s, "%d%d%d%d%d%d", &p->biaxial, &zeros[0], &zeros[1], &zeros[2], &zeros[3],
-                  &zeros[4]) != 6) {
+  if (!Read_Fields(s, &p->biaxial, &zeros[0], &zeros[1], &zeros[2], &zeros[3], &zeros[4])) {
     return 1;
   }
   if (Read_Safety_Factors(s, &p->safety_factors) != 0) return 1;
@@ -113,11 +113,11 @@ int Read_Section_Rows(std::FILE* s, DetailsPosition* p, int v) {
   if (Read_Load_Tables(s, p) != 0) return 1;
   if (Read_Print_Options(s, &p->print_options) != 0) return 1;
   if (v > 5) {
-    if (std::fscanf(s, "%d%d", &p->longitudinal_stiffeners, &p->transverse_stiffeners) != 2) {
+    if (!Read_Fields(s, &p->longitudinal_stiffeners, &p->transverse_stiffeners)) {
       return 1;
     }
     for (StiffenerGroup& g : p->stiffener_groups) {
-      if (std::fscanf(s, "%d%lf%lf%d", &g.count, &g.first_distance, &g.spacing, &g.side) != 4) {
+      if (!Read_Fields(s, &g.count, &g.first_distance, &g.spacing, &g.side)) {
         return 1;
       }
       if (g.count < 0) return 1;
@@ -190,7 +190,7 @@ int Read_Details_Section(std::FILE* stream, DetailsPosition* position) {
   if (stream == nullptr || position == nullptr) return 1;
   Reset_Details_Position(position);
   int v = 0;
-  if (std::fscanf(stream, "%d", &v) != 1) return 1;
+  if (!Read_Int_Field(stream, &v)) return 1;
   if (v < 0) {
     New_Details_Position(position);
     Check_Details_Input(position, nullptr, 0, 0);

@@ -1,6 +1,7 @@
 #include "frame/startup.h"
 
 #include "base/codepage/codepage.h"
+#include "base/envlib/bounded_int.h"
 #include "base/envlib/file_names.h"
 #include "base/envlib/program_state.h"
 #include "base/envlib/stdio_table.h"
@@ -12,8 +13,6 @@
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/graphics.h"
 
-#include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,13 +27,10 @@ int Usage(const char* program) {
 
 // A whole decimal number (leading blanks and a sign allowed, nothing behind it) in int range.
 bool Read_Whole_Number(const char* text, int& value) {
-  errno = 0;
-  char* end = nullptr;
-  long number = std::strtol(text, &end, 10);
-  if (end == text || *end != '\0' || errno == ERANGE || number < INT_MIN || number > INT_MAX) {
-    return false;
-  }
-  value = static_cast<int>(number);
+  const char* end = nullptr;
+  int number = 0;
+  if (!Parse_Int_Field(text, &number, &end) || *end != '\0') return false;
+  value = number;
   return true;
 }
 

@@ -22,6 +22,7 @@ for source in "$here"/targets/*.cpp; do
   else
     result="FINDING (see $work/log and $work/findings/)"
     status=1
+    tail -n 40 "$work/log"
   fi
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log")
   echo "  $name: ${runs:-?} executions, $result"

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/codepage/codepage.h"
+#include "base/envlib/bounded_int.h"
 #include "base/envlib/stored_record.h"
 #include "base/envlib/text_helpers.h"
 #include "base/print/markup_kit.h"
@@ -299,12 +300,11 @@ int Read_Material(std::FILE* stream, MaterialRecord* material) {
   if (!stream || !material) return 1;
   MaterialRecord* m = material;
   int version = 0;
-  if (std::fscanf(stream, "%d", &version) != 1) return 1;
+  if (!Read_Int_Field(stream, &version)) return 1;
   if (!Check_Record_Version(version, kMaterialRecordVersion, 0)) return 1;
   double f_y = 0.0;
   double f_u = 0.0;
-  if (std::fscanf(stream, "%d%d%lf%lf%lf", &m->grade, &m->own_values, &f_y, &f_u, &m->beta_w) != 5)
-    return 1;
+  if (!Read_Fields(stream, &m->grade, &m->own_values, &f_y, &f_u, &m->beta_w)) return 1;
   if (std::fscanf(stream, "%lf%lf%lf%lf", &m->E, &m->nu, &m->G, &m->alpha_T) != 4) return 1;
   if (version <= 0) {
     m->f_y_40 = m->f_y_80 = m->f_y_above = f_y;
@@ -319,6 +319,6 @@ int Read_Material(std::FILE* stream, MaterialRecord* material) {
     if (Read_Text_Token(stream, name, kMaterialNameSize)) return 1;
     std::memcpy(m->name, name, sizeof name);
   }
-  if (version >= 3 && std::fscanf(stream, "%d", &m->buckling_class) != 1) return 1;
+  if (version >= 3 && !Read_Int_Field(stream, &m->buckling_class)) return 1;
   return 0;
 }

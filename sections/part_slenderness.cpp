@@ -79,7 +79,7 @@ double Calc_Epsilon(double f_y, double E, std::FILE* print_list) {
   const double epsilon = std::sqrt(235.0 / f_y * E / 210000.0);
   if (print_list) {
     const bool other_E = std::fabs(E - 210000.0) > 1.0;
-    Qlt_Printf(print_list, "¥"_cp);
+    Qlt_Printf(print_list, "%s", "¥"_cp);
     if (235.0 / f_y > 0.1) {
       Qlt_Printf(print_list, " = (");
       Qlt_Printf(print_list, "235/%.0lf", f_y);
@@ -87,11 +87,11 @@ double Calc_Epsilon(double f_y, double E, std::FILE* print_list) {
         Qlt_Printf(print_list, "%s", Print_Multiplication_Point);
         Qlt_Printf(print_list, "%.0lf/210000", E);
       }
-      Qlt_Printf(print_list, ")╬/0.5╬r"_cp);
+      Qlt_Printf(print_list, "%s", ")╬/0.5╬r"_cp);
     } else if (other_E) {
       Qlt_Printf(print_list, " = (");
       Qlt_Printf(print_list, "%.0lf/210000", E);
-      Qlt_Printf(print_list, ")╬/0.5╬r"_cp);
+      Qlt_Printf(print_list, "%s", ")╬/0.5╬r"_cp);
     }
     Qlt_Printf(print_list, " = %.3lf", epsilon);
   }
@@ -284,14 +284,14 @@ int Check_Part_Slenderness(const MaterialRecord* material, int part_kind, int un
     if (u > 0.001) {
       Qlt_Printf(print_list, ",  ");
       Qlt_Printf(print_list, "Ausnutzung ");
-      Qlt_Printf(print_list, "U╬\\c/t╬r"_cp);
+      Qlt_Printf(print_list, "%s", "U╬\\c/t╬r"_cp);
       Qlt_Printf(print_list, " = %.3lf", u);
     }
     return cls;
   }
   if (named) Qlt_Printf(print_list, "\n%s  ", P);
   Qlt_Printf(print_list, "Q-Klasse %d", cls);
-  Qlt_Printf(print_list, " für"_cp);
+  Qlt_Printf(print_list, "%s", " für"_cp);
   const double shown_ct = aluminium_plate ? eta * c_t : c_t;
   if (kind == kCircularHollowPart || kind == kAngleFirstCondition) {
     Qlt_Printf(print_list, " c/t = %.2lf", c_t);
@@ -323,7 +323,7 @@ int Check_Part_Slenderness(const MaterialRecord* material, int part_kind, int un
   } else if (kind == kCircularHollowPart) {
     Qlt_Printf(print_list, " (runder Hohlquerschnitt)");
   } else if (kind == kAngleFirstCondition) {
-    Qlt_Printf(print_list, " (knickstabähnl. Verhalten)"_cp);
+    Qlt_Printf(print_list, "%s", " (knickstabähnl. Verhalten)"_cp);
   }
   const double governing = cls == 1 ? lim.l1 : cls == 2 ? lim.l2 : lim.l3;
   const char* square = kind == kCircularHollowPart ? "²"_cp : "";
@@ -343,7 +343,7 @@ int Check_Part_Slenderness(const MaterialRecord* material, int part_kind, int un
   if (u > 0.001) {
     Qlt_Printf(print_list, "\n%s  ", P);
     Qlt_Printf(print_list, "Ausnutzung ");
-    Qlt_Printf(print_list, "U╬\\c/t╬r"_cp);
+    Qlt_Printf(print_list, "%s", "U╬\\c/t╬r"_cp);
     Qlt_Printf(print_list, " = (c/t) / (max c/t)");
     Qlt_Printf(print_list, " = %.3lf", u);
     if (!raised) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/codepage/codepage.h"
+#include "base/envlib/bounded_int.h"
 #include "base/envlib/stored_record.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
@@ -103,7 +104,7 @@ int Write_Plate(std::FILE* stream, const PlateRecord* plate) {
 int Read_Plate(std::FILE* stream, PlateRecord* plate) {
   if (!stream || !plate) return 1;
   int version = 0;
-  if (std::fscanf(stream, "%d", &version) != 1) return 1;
+  if (!Read_Int_Field(stream, &version)) return 1;
   if (!Check_Record_Version(version, kPlateRecordVersion, 0)) return 1;
   if (std::fscanf(stream, "%lf%lf%lf", &plate->t, &plate->b, &plate->l) != 3) return 1;
   return Read_Material(stream, &plate->material);

@@ -196,12 +196,12 @@ void Trapezoid_Dimensions(std::FILE* l, const ProfileRecord& p, bool long_form) 
 // The top and bottom weld texts of a welded I-profile ("oben ..., unten ...").
 void Top_Bottom_Welds(std::FILE* l, const ProfileRecord& p) {
   if (p.full_penetration_top)
-    Qlt_Printf(l, "oben durchgeschweißt"_cp);
+    Qlt_Printf(l, "%s", "oben durchgeschweißt"_cp);
   else
     Qlt_Printf(l, "oben Kehlnaht a╬\\o╬r = %.1lf mm"_cp, p.a_o);
   Qlt_Printf(l, ", ");
   if (p.full_penetration_bottom)
-    Qlt_Printf(l, "unten durchgeschweißt"_cp);
+    Qlt_Printf(l, "%s", "unten durchgeschweißt"_cp);
   else
     Qlt_Printf(l, "unten Kehlnaht a╬\\u╬r = %.1lf mm"_cp, p.a_u);
 }
@@ -237,7 +237,7 @@ void Making_Suffix(std::FILE* l, const ProfileRecord& p) {
       if (Welds_Differ(p))
         Top_Bottom_Welds(l, p);
       else if (p.full_penetration_top)
-        Qlt_Printf(l, "durchgeschweißt"_cp);
+        Qlt_Printf(l, "%s", "durchgeschweißt"_cp);
       else
         Qlt_Printf(l, "Kehlnaht a = %.1lf mm", p.a_o);
     }
@@ -249,7 +249,7 @@ void Making_Suffix(std::FILE* l, const ProfileRecord& p) {
       if (p.rolled)
         Rolled_With_Radii(l, p, true);
       else
-        Qlt_Printf(l, ", durchgeschweißt"_cp);
+        Qlt_Printf(l, "%s", ", durchgeschweißt"_cp);
       return;
     case kZProfile:
     case kTProfile:
@@ -258,7 +258,7 @@ void Making_Suffix(std::FILE* l, const ProfileRecord& p) {
       if (p.rolled)
         Rolled_With_Radii(l, p, false);
       else if (type == kZProfile || type == kRectangularHollow || p.full_penetration_top)
-        Qlt_Printf(l, ", durchgeschweißt"_cp);
+        Qlt_Printf(l, "%s", ", durchgeschweißt"_cp);
       else
         Qlt_Printf(l, ", Kehlnaht a = %.1lf mm", p.a_o);
       if (type == kRectangularHollow) {
@@ -309,13 +309,13 @@ void Summary_Line(std::FILE* l, const ProfileRecord& p) {
     case kCProfile:
     case kUProfile:
     case kBoxGirder:
-      Qlt_Printf(l, " (durchgeschweißt)"_cp);
+      Qlt_Printf(l, "%s", " (durchgeschweißt)"_cp);
       break;
     case kTProfile:
     case kHalfIProfile:
     case kZProfile:
       if (p.full_penetration_top)
-        Qlt_Printf(l, ", durchgeschweißt"_cp);
+        Qlt_Printf(l, "%s", ", durchgeschweißt"_cp);
       else
         Qlt_Printf(l, ", Kehlnahtdicke a = %.1lf mm", p.a_o);
       break;
@@ -324,7 +324,7 @@ void Summary_Line(std::FILE* l, const ProfileRecord& p) {
         Qlt_Printf(l, ": ");
         Top_Bottom_Welds(l, p);
       } else if (p.full_penetration_top) {
-        Qlt_Printf(l, ", durchgeschweißt"_cp);
+        Qlt_Printf(l, "%s", ", durchgeschweißt"_cp);
       } else {
         Qlt_Printf(l, ", Kehlnahtdicke a = %.1lf mm", p.a_o);
       }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/codepage/codepage.h"
+#include "base/envlib/bounded_int.h"
 #include "base/envlib/program_state.h"
 #include "base/envlib/stored_record.h"
 #include "base/envlib/text_helpers.h"
@@ -90,8 +91,8 @@ double Extreme_Thickness(const ProfileRecord* p, bool largest) {
 }
 
 int Read_Ints(std::FILE* stream, int count, std::int32_t* a, std::int32_t* b = nullptr) {
-  if (count == 1) return std::fscanf(stream, "%d", a) == 1;
-  return std::fscanf(stream, "%d%d", a, b) == 2;
+  if (count == 1) return Read_Int_Field(stream, a);
+  return Read_Fields(stream, a, b);
 }
 
 }  // namespace
@@ -375,11 +376,10 @@ int Read_Profile(std::FILE* stream, ProfileRecord* profile) {
   ProfileRecord* p = profile;
   Init_Profile(p);
   int version = 0;
-  if (std::fscanf(stream, "%d", &version) != 1) return 1;
+  if (!Read_Int_Field(stream, &version)) return 1;
   if (!Check_Record_Version(version, kProfileRecordVersion, 0)) return 1;
-  if (std::fscanf(stream, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf", &p->source, &p->type, &p->h,
-                  &p->t_w, &p->b_fo, &p->t_fo, &p->b_fu, &p->t_fu, &p->rolled, &p->r, &p->a_o,
-                  &p->a_u) != 12)
+  if (!Read_Fields(stream, &p->source, &p->type, &p->h, &p->t_w, &p->b_fo, &p->t_fo, &p->b_fu,
+                   &p->t_fu, &p->rolled, &p->r, &p->a_o, &p->a_u))
     return 1;
   if (version >= 1) {
     if (Read_Text_Token(stream, p->name, kProfileNameSize)) return 1;

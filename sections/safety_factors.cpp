@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/codepage/codepage.h"
+#include "base/envlib/bounded_int.h"
 #include "base/envlib/stored_record.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
@@ -147,9 +148,9 @@ int Write_Safety_Factors(std::FILE* stream, const SafetyFactors* factors) {
 int Read_Safety_Factors(std::FILE* stream, SafetyFactors* factors) {
   if (!stream || !factors) return 1;
   int version = 0;
-  if (std::fscanf(stream, "%d", &version) != 1) return 1;
+  if (!Read_Int_Field(stream, &version)) return 1;
   if (!Check_Record_Version(version, kSafetyFactorsVersion, 0)) return 1;
-  if (std::fscanf(stream, "%d", &factors->standard) != 1) return 1;
+  if (!Read_Int_Field(stream, &factors->standard)) return 1;
   double* fields[kNine];
   Nine_Fields(factors, fields);
   for (double* field : fields)

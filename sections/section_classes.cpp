@@ -67,7 +67,7 @@ int Print_Comparison(std::FILE* list, const char* heading, int cls, int allowed)
       Qlt_Printf(list, "%d", allowed);
       Qlt_Printf(list, "  ê  genauer Nachweis erforderlich %s"_cp, Mark_Exclaim_Red());
     } else {
-      Qlt_Printf(list, " ¾ "_cp);
+      Qlt_Printf(list, "%s", " ¾ "_cp);
       Qlt_Printf(list, "%d", allowed);
       Qlt_Printf(list, "  %s", Mark_Ok_Violet());
     }
@@ -321,7 +321,7 @@ int Check_Shear_Buckling_Slenderness(double h_p, double t_p, double f_y, double 
     if (exceeded)
       Qlt_Printf(print_list, " %s╬H>╬r%s "_cp, Markup_Red(), Markup_Colour_Off());
     else
-      Qlt_Printf(print_list, " ¾ "_cp);
+      Qlt_Printf(print_list, "%s", " ¾ "_cp);
     Qlt_Printf(print_list, "72%s¥/┴ = %.2lf"_cp, Print_Multiplication_Point, bound);
     if (print_level > 1)
       Qlt_Printf(print_list, ",  h╬\\p╬r = %.1lf mm,  t╬\\p╬r = %.1lf mm"_cp, h_p, t_p);

@@ -28,7 +28,7 @@ int Print_Profile_Section_Values(StiffenedSection* section, ProfileRecord* girde
     Qlt_Printf(print_list, "Querschnittswerte");
     Qlt_Printf(print_list, ": ");
   } else {
-    Qlt_Printf(print_list, "╬_"_cp);
+    Qlt_Printf(print_list, "%s", "╬_"_cp);
     Qlt_Printf(print_list, "Querschnittswerte");
     Qlt_Printf(print_list, "\n%s", P);
   }

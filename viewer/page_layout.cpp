@@ -26,6 +26,10 @@ constexpr double kHeadSize = 0.3;      // font size of the page head
 constexpr double kTableGap = 0.5;
 constexpr double kGraphicGap = 0.4;
 
+// A number of a layout record taken as a whole number; one beyond the range of int is no mode,
+// slot or kind the list can mean and stays beyond every one (held at +-1e9).
+int Whole(double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); }
+
 double Chars_Of_Style(int style) {
   static const int kChars[] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
   return style >= 0 && style <= 10 ? kChars[style] : 96;
@@ -110,13 +114,20 @@ class Layouter {
         margins_.pop_back();
       }
     } else if (item.name == "Y_POSITION_CM") {
-      if (static_cast<int>(value(0)) == 1) Move(value(1));
+      const int mode = Whole(value(0));
+      if (mode == 1) {
+        Move(value(1));
+      } else if (mode == 4 && page_ >= 0) {
+        const double below = last_graphic_page_ == page_ ? std::max(y_, last_graphic_bottom_) : y_;
+        y_ = std::max(kTop, below + value(1));
+        if (y_ > kBottom) break_pending_ = true;
+      }
     } else if (item.name == "RESERVE_CM") {
       const double h = value(0);
       if (page_ >= 0 && has_content_ && h < kBottom - kTop && y_ + h > kBottom)
         break_pending_ = true;
     } else if (item.name == "STORE_Y" || item.name == "RESTORE_Y") {
-      const int slot = static_cast<int>(value(0));
+      const int slot = Whole(value(0));
       if (slot < 0 || slot > 9) return;
       if (item.name == "STORE_Y") {
         stored_[slot] = {page_, y_};
@@ -124,7 +135,7 @@ class Layouter {
         y_ = stored_[slot].second;
       }
     } else if (item.name == "BOOKMARK") {
-      Bookmark_Record(static_cast<int>(value(0)), item.text);
+      Bookmark_Record(Whole(value(0)), item.text);
     }
   }
 
@@ -352,12 +363,25 @@ class Layouter {
 
   void Graphic_Block(const Graphic& g) {
     const double available = std::max(1.0, kTextWidth - margin_left_ - margin_right_);
-    const double w = std::min(std::fabs(g.x2 - g.x1), available);
-    const double h = std::min(std::fabs(g.y2 - g.y1), kBottom - kTop);
-    if (w <= 0 || h <= 0) return;
+    const double gw = std::fabs(g.x2 - g.x1), gh = std::fabs(g.y2 - g.y1);
+    if (gw <= 0 || gh <= 0) return;
+    const double k = std::min({1.0, available / gw, (kBottom - kTop) / gh});
+    const double w = gw * k, h = gh * k;
     const double top = Place(h);
     Resolve_Bookmarks(top);
     const double x = kLeft + margin_left_;
+    if (Graphic_Draws(g)) {
+      Current().graphics.push_back(Draw_Graphic_Records(g, x, top, w, h));
+    } else {
+      Picture_Frame(g, x, top, w, h);
+    }
+    last_graphic_page_ = page_;
+    last_graphic_bottom_ = top + h;
+    Move(kGraphicGap);
+  }
+
+  // A block that holds only pictures: the frame of its extent with their names.
+  void Picture_Frame(const Graphic& g, double x, double top, double w, double h) {
     Rule(x, top, x + w, top);
     Rule(x + w, top, x + w, top + h);
     Rule(x + w, top + h, x, top + h);
@@ -375,7 +399,6 @@ class Layouter {
       Current().texts.push_back(std::move(run));
       baseline += size * kLineShare;
     }
-    Move(kGraphicGap);
   }
 
   void Draw_Page_Heads() {
@@ -402,6 +425,8 @@ class Layouter {
   std::string position_;
   std::vector<std::string> page_positions_;
   int page_ = -1;
+  int last_graphic_page_ = -1;
+  double last_graphic_bottom_ = 0.0;
   double y_ = kTop;
   bool has_content_ = false;
   bool break_pending_ = false;

@@ -16,8 +16,29 @@
 //   STORE_Y / RESTORE_Y   a stored position on the same page;
 //   BOOKMARK              the next text line becomes an entry of the PDF outline (kind 16 opens a
 //                         group, 17 closes the innermost one).
-// Graphic blocks reserve their extent and show a frame of it (with the name of each symbol
-// picture of the environment it names); a block or a reserved height is never split.
+//   Y_POSITION_CM mode 4  the position becomes the lower of the current one and the bottom of the
+//                         last graphic block on the page, plus the value.
+// Graphic blocks stand at the left margin, are never split and are scaled down uniformly when
+// wider than the text width or taller than a page; their records are clipped to the block.
+// Drawing of the records (page cm in the frame of the extent, x1, y1 at the lower left, x2, y2 at
+// the upper right, either axis may run reversed):
+//   1 line; 18 filled polygon (even-odd rule, so the seamed holes of rings stay open); 24 filled
+//   box; fill 20: index 0 is the paper (white, covering what lies below), any other index fills
+//   solid in the current colour (the state at a block's start);
+//   50 colour (channels clamped to 0..255; 51 is read only); 4 pen: 0 0.10 mm, 1 0.18, 2 0.35,
+//   3 0.50, 4 0.25, others 0.18 mm; 6 line width in cm until the next pen; 38 dash pattern in cm
+//   (count 0 solid);
+//   texts 2, 3, 9, 10 in DejaVu Sans with the height (13, cm; 0.25 at a block's start) that of a
+//   capital; 2 and 3 start on the baseline at their point, 9 and 10 are placed by their code
+//   (200 + horizontal 0 left, 8 centre, 24 right + vertical 1 top, 2 middle, 4 baseline at the
+//   point; 256 added turns the text vertical); 3 and 10 stand at the text angle of 14 (degrees,
+//   counter-clockwise on the page); style 7 = 3 sets a text at 0.7 of the height, style 4 shows the
+//   print font's symbol bytes as their Greek letters and signs, other styles plain code page 850;
+//   30 saves this state and 31 restores it (a stack; an unmatched 31 and 52, 53 change nothing);
+//   pictures 27, 34 and 75 (which no drawing describes) are framed boxes with their names, and a
+//   block that holds only pictures is the frame of its extent with their names;
+//   8, 16, 21, 23 and 59 to 62 are read, not drawn.
+// A block or a reserved height is never split.
 #pragma once
 
 #include <cairo.h>
@@ -47,10 +68,38 @@ struct Stroke {
   std::uint32_t colour = 0;
 };
 
+// A drawn primitive of a graphic block, page cm.
+struct GraphicShape {
+  enum class Kind { kLine, kPolygon, kText };
+  Kind kind = Kind::kLine;
+  std::vector<double> xs, ys;   // a line's two ends, a polygon's corners, a text's anchor
+  std::uint32_t colour = 0;
+  double width = 0.018;         // lines
+  std::vector<double> dashes;   // lines; empty: solid
+  std::string utf8;             // texts
+  double cap_height = 0.25;     // texts: height of a capital
+  double angle = 0.0;           // texts: degrees, counter-clockwise
+  int horizontal = 0;           // texts: 0 left, 1 centre, 2 right of the anchor
+  int vertical = 0;             // texts: 0 baseline, 1 top, 2 middle at the anchor
+};
+
+// The shapes of one graphic block and the rectangle they are clipped to.
+struct GraphicClip {
+  double x = 0, y = 0, width = 0, height = 0;
+  std::vector<GraphicShape> shapes;
+};
+
 struct Page {
   std::vector<TextRun> texts;
   std::vector<Stroke> strokes;
+  std::vector<GraphicClip> graphics;
 };
+
+// The shapes of a block's records placed into the rectangle (x, top, width, height) of the page.
+GraphicClip Draw_Graphic_Records(const Graphic& graphic, double x, double top, double width,
+                                 double height);
+// True when the block holds a record that draws (anything but pictures and state records).
+bool Graphic_Draws(const Graphic& graphic);
 
 struct Bookmark {
   std::string utf8;

@@ -2,6 +2,7 @@
 #include <cairo-pdf.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -15,6 +16,8 @@ namespace {
 
 constexpr double kPointsPerCm = 72.0 / 2.54;
 constexpr const char* kFontFamily = "DejaVu Sans Mono";
+constexpr const char* kGraphicFontFamily = "DejaVu Sans";
+constexpr double kCapShare = 0.729;  // height of a capital of DejaVu Sans, share of the em
 
 void Set_Colour(cairo_t* cr, std::uint32_t rgb) {
   cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0,
@@ -40,6 +43,67 @@ void Paint_Text(cairo_t* cr, PangoLayout* layout, const TextRun& run, double sca
   pango_cairo_show_layout(cr, layout);
 }
 
+void Paint_Graphic_Text(cairo_t* cr, PangoLayout* layout, const GraphicShape& s, double scale) {
+  PangoFontDescription* font = pango_font_description_new();
+  pango_font_description_set_family(font, kGraphicFontFamily);
+  const double em = s.cap_height / kCapShare * scale;
+  pango_font_description_set_absolute_size(font, std::max(em, 0.1) * PANGO_SCALE);
+  pango_layout_set_font_description(layout, font);
+  pango_font_description_free(font);
+  pango_layout_set_attributes(layout, nullptr);
+  pango_layout_set_text(layout, s.utf8.c_str(), static_cast<int>(s.utf8.size()));
+  int width = 0, height = 0;
+  pango_layout_get_size(layout, &width, &height);
+  const double baseline = pango_layout_get_baseline(layout) / static_cast<double>(PANGO_SCALE);
+  const double w = width / static_cast<double>(PANGO_SCALE);
+  const double cap = s.cap_height * scale;
+  const double dx = s.horizontal == 1 ? -w / 2 : s.horizontal == 2 ? -w : 0.0;
+  const double dy = s.vertical == 1 ? cap : s.vertical == 2 ? cap / 2 : 0.0;
+  cairo_save(cr);
+  Set_Colour(cr, s.colour);
+  cairo_translate(cr, s.xs[0] * scale, s.ys[0] * scale);
+  cairo_rotate(cr, -s.angle * 3.14159265358979323846 / 180.0);
+  cairo_move_to(cr, dx, dy - baseline);
+  pango_cairo_show_layout(cr, layout);
+  cairo_restore(cr);
+}
+
+void Paint_Graphic(cairo_t* cr, PangoLayout* layout, const GraphicClip& g, double scale) {
+  cairo_save(cr);
+  cairo_rectangle(cr, g.x * scale, g.y * scale, g.width * scale, g.height * scale);
+  cairo_clip(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  for (const GraphicShape& s : g.shapes) {
+    switch (s.kind) {
+      case GraphicShape::Kind::kLine: {
+        Set_Colour(cr, s.colour);
+        cairo_set_line_width(cr, std::max(s.width * scale, 0.5));
+        std::vector<double> dashes;
+        for (double d : s.dashes) dashes.push_back(d * scale);
+        cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), 0.0);
+        cairo_move_to(cr, s.xs[0] * scale, s.ys[0] * scale);
+        cairo_line_to(cr, s.xs[1] * scale, s.ys[1] * scale);
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0.0);
+        break;
+      }
+      case GraphicShape::Kind::kPolygon:
+        Set_Colour(cr, s.colour);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_new_path(cr);
+        for (std::size_t i = 0; i < s.xs.size(); ++i)
+          cairo_line_to(cr, s.xs[i] * scale, s.ys[i] * scale);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        break;
+      case GraphicShape::Kind::kText:
+        Paint_Graphic_Text(cr, layout, s, scale);
+        break;
+    }
+  }
+  cairo_restore(cr);
+}
+
 }  // namespace
 
 void Paint_Page(cairo_t* cr, const Page& page, double scale) {
@@ -58,6 +122,7 @@ void Paint_Page(cairo_t* cr, const Page& page, double scale) {
     cairo_stroke(cr);
   }
   PangoLayout* layout = pango_cairo_create_layout(cr);
+  for (const GraphicClip& g : page.graphics) Paint_Graphic(cr, layout, g, scale);
   for (const TextRun& run : page.texts) Paint_Text(cr, layout, run, scale);
   g_object_unref(layout);
   cairo_restore(cr);

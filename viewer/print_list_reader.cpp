@@ -336,14 +336,181 @@ void Read_Table(Lines& lines, PrintListDocument& d) {
   d.items.push_back(std::move(item));
 }
 
-// The name of a symbol picture in a record 27, or empty.
-std::string Symbol_Name(const std::string& record) {
-  const std::size_t at = record.find("%FONT%");
-  if (at == std::string::npos) return "";
-  std::string name = record.substr(at + 6);
-  while (!name.empty() && (name[0] == '\\' || name[0] == '/')) name.erase(0, 1);
-  while (!name.empty() && name.back() == ' ') name.pop_back();
+// The name of a picture after "%FONT%" and its "\" or "/", to the line end.
+std::string Symbol_Name(const std::string& rest) {
+  std::string name = rest;
+  const std::size_t at = name.find("%FONT%");
+  if (at != std::string::npos) name = name.substr(at + 6);
+  while (!name.empty() && (name[0] == '\\' || name[0] == '/' || name[0] == ' ')) name.erase(0, 1);
+  while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.pop_back();
   return name;
+}
+
+// The records of a graphic block as a stream of fields over its lines: numbers separated by blanks
+// or line ends, texts between the guillemets, names to the line end.
+class RecordScanner {
+ public:
+  explicit RecordScanner(Lines& lines) : lines_(lines) {}
+
+  // The next record number, or false at the end record -1.
+  bool Next_Record(int* number) {
+    record_ = 0;
+    if (!Skip_Blanks()) throw ReadError{lines_.number(), "Grafik ohne Ende"_cp};
+    const double v = To_Double(Token(), lines_.number());
+    if (v == -1.0) return false;
+    *number = Whole_Number(v, lines_.number());
+    record_ = *number;
+    return true;
+  }
+  double Number() {
+    if (!Skip_Blanks()) Incomplete();
+    return To_Double(Token(), lines_.number());
+  }
+  int Whole() { return Whole_Number(Number(), lines_.number()); }
+  int Count() {
+    const int n = Whole();
+    if (n < 0 || n > kMostGraphicCount) {
+      char text[80];
+      std::snprintf(text, sizeof text, "Anzahl %d in Grafiksatz %d", n, record_);
+      throw ReadError{lines_.number(), text};
+    }
+    return n;
+  }
+  // A text between 0xAE and 0xAF on the current line.
+  std::string Text() {
+    if (!Skip_Blanks() || line_[pos_] != '\xAE') Incomplete();
+    const std::size_t close = line_.find('\xAF', pos_ + 1);
+    if (close == std::string::npos) Incomplete();
+    std::string text = line_.substr(pos_ + 1, close - pos_ - 1);
+    pos_ = close + 1;
+    return text;
+  }
+  // The rest of the current line.
+  std::string Rest() {
+    if (!Skip_Blanks()) Incomplete();
+    std::string rest = line_.substr(pos_);
+    pos_ = line_.size();
+    return rest;
+  }
+  // Skips the hex bytes of a picture from "{" to "}".
+  void Skip_Bytes() {
+    if (!Skip_Blanks() || line_[pos_] != '{') Incomplete();
+    for (;;) {
+      const std::size_t close = line_.find('}', pos_);
+      if (close != std::string::npos) {
+        pos_ = close + 1;
+        return;
+      }
+      pos_ = line_.size();
+      if (!lines_.Next(line_)) Incomplete();
+      pos_ = 0;
+    }
+  }
+
+ private:
+  [[noreturn]] void Incomplete() {
+    char text[60];
+    std::snprintf(text, sizeof text, "Grafiksatz %d unvollst\x84ndig", record_);
+    throw ReadError{lines_.number(), text};
+  }
+  // Moves to the next field; false at the end of the input or at a block's keyword line (which
+  // a record never contains).
+  bool Skip_Blanks() {
+    for (;;) {
+      while (pos_ < line_.size() && (line_[pos_] == ' ' || line_[pos_] == '\t')) ++pos_;
+      if (pos_ < line_.size()) return true;
+      if (!lines_.Next(line_)) return false;
+      pos_ = 0;
+      if (!line_.empty() && line_[0] == '#') {
+        if (record_ != 0) Incomplete();
+        throw ReadError{lines_.number(), "Grafik ohne Ende"_cp};
+      }
+    }
+  }
+  std::string Token() {
+    const std::size_t end = line_.find_first_of(" \t", pos_);
+    std::string token = line_.substr(pos_, end == std::string::npos ? std::string::npos : end - pos_);
+    pos_ = end == std::string::npos ? line_.size() : end;
+    return token;
+  }
+
+  Lines& lines_;
+  std::string line_;
+  std::size_t pos_ = 0;
+  int record_ = 0;
+};
+
+// Reads the fields of one record by its number.
+GraphicRecord Read_Record(RecordScanner& in, int number, int line) {
+  GraphicRecord r;
+  r.number = number;
+  auto numbers = [&](int n) {
+    for (int i = 0; i < n; ++i) r.values.push_back(in.Number());
+  };
+  switch (number) {
+    case 30: case 31: case 52: case 53: case 59: case 60: case 61:
+      break;
+    case 4: case 6: case 7: case 8: case 13: case 16: case 20: case 21: case 62:
+      numbers(1);
+      break;
+    case 14: case 23:
+      numbers(2);
+      break;
+    case 50: case 51:
+      numbers(3);
+      break;
+    case 1: case 24:
+      numbers(4);
+      break;
+    case 2: case 3:
+      numbers(2);
+      r.text = in.Text();
+      break;
+    case 9: case 10:
+      numbers(5);
+      r.text = in.Text();
+      break;
+    case 27: case 34:
+      numbers(2);
+      r.text = Symbol_Name(in.Rest());
+      break;
+    case 18: {
+      const int n = in.Count();
+      r.values.push_back(n);
+      numbers(2 * n);
+      break;
+    }
+    case 38: {
+      const int n = in.Count();
+      r.values.push_back(n);
+      numbers(n + 1);
+      break;
+    }
+    case 75: {
+      const int flags = in.Whole();
+      r.values.push_back(flags);
+      numbers(2);
+      if (flags & 0x30) numbers(1);
+      if (flags & 0x1) numbers(2);
+      if (flags & 0xE) numbers(2);
+      r.text = in.Text();
+      if (flags & 0x1000) in.Skip_Bytes();
+      break;
+    }
+    default: {
+      char text[40];
+      std::snprintf(text, sizeof text, "unbekannter Grafiksatz %d", number);
+      throw ReadError{line, text};
+    }
+  }
+  return r;
+}
+
+// The flag line of three captions and the lines of the captions it announces.
+void Read_Captions(Lines& lines, Graphic& g) {
+  const std::vector<double> flags = Next_Numbers(lines, "einer Grafik"_cp, 3);
+  for (double flag : flags)
+    if (flag == 1.0) g.captions.push_back(lines.Must("einer Grafik"_cp));
 }
 
 void Read_Graphic(Lines& lines, PrintListDocument& d) {
@@ -351,8 +518,8 @@ void Read_Graphic(Lines& lines, PrintListDocument& d) {
   item.kind = ItemKind::kGraphic;
   item.line = lines.number();
   Graphic& g = item.graphic;
-  lines.Must("einer Grafik"_cp);  // the two caption lines
-  lines.Must("einer Grafik"_cp);
+  Read_Captions(lines, g);
+  Read_Captions(lines, g);
   std::vector<double> mode_line = Next_Numbers(lines, "einer Grafik"_cp, 1, true);
   std::size_t k = 0;
   long flags = 0;
@@ -373,25 +540,12 @@ void Read_Graphic(Lines& lines, PrintListDocument& d) {
   g.y1 = Length(extent[2], lines.number());
   g.y2 = Length(extent[3], lines.number());
   if (mode == 3) Next_Numbers(lines, "einer Grafik"_cp, 1);
-  // The graphic records up to the closing "-1"; embedded picture bytes between "{" and "}".
-  bool in_bytes = false;
-  for (;;) {
-    const std::string line = lines.Must("einer Grafik"_cp);
-    if (in_bytes) {
-      if (line.find('}') != std::string::npos) in_bytes = false;
-      continue;
-    }
-    const std::vector<std::string> t = Tokens(line);
-    if (t.empty()) continue;
-    if (t.size() == 1 && t[0] == "-1") break;
-    if (line[0] == '#') throw ReadError{lines.number(), "Grafik ohne Ende"_cp};
-    if (line.find('{') != std::string::npos && line.find('}') == std::string::npos &&
-        t[0] != "2")
-      in_bytes = true;
-    if (t[0] == "27") {
-      const std::string name = Symbol_Name(line);
-      if (!name.empty()) g.symbols.push_back(name);
-    }
+  RecordScanner in(lines);
+  int number = 0;
+  while (in.Next_Record(&number)) {
+    GraphicRecord r = Read_Record(in, number, lines.number());
+    if (number == 27 || number == 34 || number == 75) g.symbols.push_back(r.text);
+    g.records.push_back(std::move(r));
   }
   d.items.push_back(std::move(item));
 }

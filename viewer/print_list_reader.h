@@ -45,10 +45,23 @@ struct Table {
   std::vector<std::string> rows;
 };
 
+// One drawing record of a graphic block: its number, its numbers in the order written, and its
+// text (records 2, 3, 9, 10; the path of a picture 75; the name of a symbol 27 or 34).
+struct GraphicRecord {
+  int number = 0;
+  std::vector<double> values;
+  std::string text;
+};
+
 struct Graphic {
   double x1 = 0, x2 = 0, y1 = 0, y2 = 0;  // extent (cm)
-  std::vector<std::string> symbols;       // names of the environment's symbol pictures (%FONT%)
+  std::vector<std::string> captions;      // the captions announced by the flag lines
+  std::vector<GraphicRecord> records;
+  std::vector<std::string> symbols;       // names of the pictures the block shows (27, 34, 75)
 };
+
+// Most points of a record 18 and most lengths of a record 38 the reader takes.
+inline constexpr int kMostGraphicCount = 10000;
 
 enum class ItemKind {
   kParagraphBegin,  // format

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "base/envlib/allocation.h"
+#include "base/envlib/bounded_int.h"
 #include "base/envlib/text_stream.h"
 
 namespace {
@@ -70,11 +71,13 @@ int Read_Key_Line(std::FILE* stream, ExportKey* key) {
   if (!stream || !key) return 0;
   *key = ExportKey{};
   for (int i = 0; i < kExportKeyLength; ++i) {
-    long value = 0;
-    char behind = 0;
-    // A value beyond the range of int is a malformed line, not another number.
-    if (std::fscanf(stream, "%ld%c", &value, &behind) != 2 || value < INT_MIN || value > INT_MAX)
-      return 0;
+    long long value = 0;
+    // A value beyond the range of int is a malformed line, not another number; the character
+    // behind it is read in either case.
+    const int got = Read_Bounded_Int(stream, INT_MIN, INT_MAX, &value, nullptr);
+    if (got == kIntNone) return 0;
+    const int behind = std::fgetc(stream);
+    if (got != kIntRead || behind == EOF) return 0;
     key->values[i] = static_cast<int>(value);
     if (behind == '\n') return 1;
     if (behind != '|') return 0;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/envlib/allocation.h"
+#include "base/envlib/bounded_int.h"
 #include "base/envlib/pointer_array.h"
 #include "base/envlib/text_serialise.h"
 #include "base/envlib/text_stream.h"
@@ -84,7 +85,7 @@ ExportObject* Read_Export_Object(std::FILE* stream) {
   ExportObject* object = New_Empty_Object();
   if (!object) return nullptr;
   int type_code = 0;
-  if (!Param_Read_Header(stream, &object->header) || std::fscanf(stream, " %d", &type_code) != 1) {
+  if (!Param_Read_Header(stream, &object->header) || !Read_Int_Field(stream, &type_code)) {
     Release_Object(object);
     return nullptr;
   }
@@ -199,7 +200,7 @@ void Free_Export_Data1(ExportData1* data) {
 ExportData1* Read_Export_Data1(std::FILE* stream, ExportObject* object) {
   if (!stream || !object) return nullptr;
   int flags = 0;
-  if (std::fscanf(stream, " %d", &flags) != 1) return nullptr;
+  if (!Read_Int_Field(stream, &flags)) return nullptr;
   ExportData1* data = New_Export_Data1(object);
   if (!data) return nullptr;
   data->flags = flags;

@@ -3,10 +3,12 @@
 #include <cctype>
 #include <cstring>
 
+#include "base/envlib/bounded_int.h"
+
 namespace {
 
 bool Convert(const char* word, double& value) { return std::sscanf(word, "%lf", &value) == 1; }
-bool Convert(const char* word, int& value) { return std::sscanf(word, "%i", &value) == 1; }
+bool Convert(const char* word, int& value) { return Parse_Int_Field(word, &value, nullptr, "", 0); }
 
 bool Is_White(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
@@ -29,11 +31,14 @@ int Read_Line_Values(std::FILE* stream, T* values, int n) {
   return got_line ? 1 : 0;
 }
 
+bool Scan(std::FILE* stream, double& value) { return std::fscanf(stream, " %lf", &value) == 1; }
+bool Scan(std::FILE* stream, int& value) { return Read_Int_Field(stream, &value, "", 0); }
+
 template <class T>
-int Read_Stream_Values(std::FILE* stream, T* values, int n, const char* format) {
+int Read_Stream_Values(std::FILE* stream, T* values, int n) {
   if (!stream || !values || n <= 0) return 0;
   int read = 0;
-  while (read < n && std::fscanf(stream, format, &values[read]) == 1) ++read;
+  while (read < n && Scan(stream, values[read])) ++read;
   for (int i = read; i < n; ++i) values[i] = 0;
   return read;
 }
@@ -49,9 +54,9 @@ int Read_Line_Ints(std::FILE* stream, int* values, int n) {
 }
 
 int Read_Doubles(std::FILE* stream, double* values, int n) {
-  return Read_Stream_Values(stream, values, n, " %lf");
+  return Read_Stream_Values(stream, values, n);
 }
 
 int Read_Ints(std::FILE* stream, int* values, int n) {
-  return Read_Stream_Values(stream, values, n, " %i");
+  return Read_Stream_Values(stream, values, n);
 }

@@ -1,6 +1,7 @@
 // Readers of numbers from text streams. Each fills an array of n values; the values behind the
-// last one read are set to 0 (all n when nothing was read). Integers are read as "%i" reads them:
-// decimal, hexadecimal with 0x, octal with a leading 0.
+// last one read are set to 0 (all n when nothing was read). Integers are decimal, hexadecimal with
+// 0x or octal with a leading 0, each ending at white space; a word with anything behind its digits
+// or a number beyond int converts to nothing (base/envlib/bounded_int.h).
 #pragma once
 
 #include <cstdio>

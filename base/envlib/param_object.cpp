@@ -1,17 +1,36 @@
 #include "base/envlib/param_object.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include "base/envlib/allocation.h"
-#include "base/envlib/number_readers.h"
+#include "base/envlib/bounded_int.h"
 #include "base/envlib/text_serialise.h"
 #include "base/envlib/text_stream.h"
 
 const char* const kParamEmptyText = "";
 
 namespace {
+
+// The ID and the comment flag, the rest of a header line. A missing one is 0, and so are both
+// from a word on that is no number; a number beyond int or with more behind its digits is a read
+// error.
+bool Read_Header_Rest(std::FILE* stream, int* rest) {
+  rest[0] = rest[1] = 0;
+  char line[200];
+  if (!std::fgets(line, sizeof line, stream)) return true;
+  const char* p = line;
+  for (int i = 0; i < 2; ++i) {
+    while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+    const char* digits = (*p == '+' || *p == '-') ? p + 1 : p;
+    if (!std::isdigit(static_cast<unsigned char>(*digits))) break;
+    if (!Parse_Int_Field(p, &rest[i], &p, "", 0)) return false;
+  }
+  return true;
+}
 
 // The count of a list, 0 when its array is missing.
 int Ints_Of(const ParamValues* v) { return v->Ints ? std::max(v->IntCount, 0) : 0; }
@@ -50,7 +69,7 @@ int Param_Init_Header(ParamHeader* header) {
 
 int Param_Set_Header(int type, int number, int id, const char* name, ParamHeader* header) {
   if (!header) return 0;
-  header->Type = type;
+  header->Type = static_cast<int>(static_cast<std::uint32_t>(type));
   header->Number = number;
   header->ID = id;
   KVX_FREE(header->Name);
@@ -80,14 +99,17 @@ int Param_Set_Comment(char* text, ParamHeader* header) {
 int Param_Read_Header(std::FILE* stream, ParamHeader* header) {
   if (!stream || !header) return 0;
   Param_Init_Header(header);
-  int type = 0;
+  // The type is written as an unsigned hexadecimal word, so it may reach the top of 32 bits.
+  long long type = 0;
   int number = 0;
-  if (std::fscanf(stream, " %i%d", &type, &number) != 2) return 0;
+  if (Read_Bounded_Int(stream, INT_MIN, UINT_MAX, &type, "", 0) != kIntRead ||
+      !Read_Int_Field(stream, &number))
+    return 0;
   char name[kParamNameMax + 1];
   Read_Delimited_String(stream, name, sizeof name, kGuillemetOpen, kGuillemetClose);
   int rest[2];
-  Read_Line_Ints(stream, rest, 2);
-  header->Type = type;
+  if (!Read_Header_Rest(stream, rest)) return 0;
+  header->Type = static_cast<int>(static_cast<std::uint32_t>(type));
   header->Number = number;
   header->ID = rest[0];
   header->Name = KVX_STRDUP(name);
@@ -294,14 +316,8 @@ int Param_Set_Values(ParamValues* values,
 namespace {
 
 // One integer of a value text; a number beyond the range of int is a read error, not another
-// number. (A number too large even for long reads as the largest long, which is out of range
-// too.)
-bool Scan_Int(std::FILE* stream, int& out) {
-  long value = 0;
-  if (std::fscanf(stream, " %ld", &value) != 1 || value < INT_MIN || value > INT_MAX) return false;
-  out = static_cast<int>(value);
-  return true;
-}
+// number.
+bool Scan_Int(std::FILE* stream, int& out) { return Read_Int_Field(stream, &out); }
 
 // With the sizes from the stream a list starts at most this large and doubles as its entries are
 // read, so that a garbled count in a short stream asks for no memory before the stream proves

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/envlib/bounded_int.h"
 #include "base/envlib/text_stream.h"
 
 namespace {
@@ -52,7 +53,9 @@ char* Read_Text_Box_Text(std::FILE* stream) {
   if (!stream) return nullptr;
   if (Skip_Blanks(stream) != 'T') return nullptr;
   int announced = 0;
-  if (std::fscanf(stream, "XB%d", &announced) != 1 || announced <= 0) return nullptr;
+  if (std::fgetc(stream) != 'X' || std::fgetc(stream) != 'B' ||
+      !Read_Int_Field(stream, &announced) || announced <= 0)
+    return nullptr;
   // No more than kMaxChunks chunks of the longest chunk can be read, so a larger announced length
   // needs no larger block.
   const std::size_t length = std::min<std::size_t>(

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstring>
 
+#include "base/envlib/bounded_int.h"
+
 namespace {
 
 bool Is_Skipped_Before_Text(int c) { return c == ' ' || c == '\t' || c == '\n'; }
@@ -91,7 +93,7 @@ int Find_Keyword_Line(const char* keyword, std::FILE* stream, int* out) {
   while (std::fgets(chunk, sizeof chunk, stream)) {
     if (std::strncmp(chunk, keyword, length) != 0) continue;
     int value = 0;
-    if (out && std::strlen(chunk) >= length && std::sscanf(chunk + length, "%d", &value) == 1)
+    if (out && std::strlen(chunk) >= length && Parse_Int_Field(chunk + length, &value))
       *out = value;
     return 1;
   }

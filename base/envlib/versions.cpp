@@ -2,6 +2,7 @@
 
 #include "base/codepage/codepage.h"
 #include "base/envlib/annex_versions.h"
+#include "base/envlib/bounded_int.h"
 #include "nad/designations/norm_designations.h"
 #include "platform/zuzivazevu/environment.h"
 
@@ -40,11 +41,11 @@ void Parse_Version_Word(const char* text, int* first, int* second, char* suffix)
     int blank = -1;
     for (int i = 1; i <= length - 2; ++i)
       if (text[i] == ' ') blank = i;
-    if (blank > 0) {
-      char separator1 = 0;
-      char separator2 = 0;
-      std::sscanf(text + blank, "%d%c%d%c%4s", &a, &separator1, &b, &separator2, tail);
-    }
+    // First number, any one separator, second number, any one separator, the suffix word.
+    const char* end = nullptr;
+    if (blank > 0 && Parse_Int_Field(text + blank, &a, &end, nullptr) && *end &&
+        Parse_Int_Field(end + 1, &b, &end, nullptr) && *end)
+      std::sscanf(end + 1, "%4s", tail);
   }
   if (first) *first = a;
   if (second) *second = b;

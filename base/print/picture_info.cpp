@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/envlib/bounded_int.h"
 #include "base/envlib/text_stream.h"
 
 const PictureInfo kDefaultPictureInfo = {"???", 0, 0, 300, 0.0, 0.0};
@@ -43,8 +44,8 @@ int Read_Picture_Info(std::FILE* file, PictureInfo* info) {
   if (Read_Delimited_String(file, info->name, sizeof info->name, kGuillemetOpen,
                             kGuillemetClose) < 0)
     return 0;
-  if (std::fscanf(file, "%d %d", &info->first, &info->second) != 2) return 0;
-  if (std::fscanf(file, "%d", &info->third) != 1) return 0;
+  if (!Read_Fields(file, &info->first, &info->second)) return 0;
+  if (!Read_Int_Field(file, &info->third)) return 0;
   if (std::fscanf(file, "%lf %lf", &info->first_value, &info->second_value) != 2) return 0;
   return 1;
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/envlib/bounded_int.h"
 #include "base/widgets/view_internal.h"
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/graphics.h"
@@ -27,7 +28,7 @@ int Read_Setting(const char* name) {
   char buffer[21];
   if (!KVXGetUserString(name, buffer, 21)) return 0;
   int value = 0;
-  if (std::sscanf(buffer, "%d", &value) != 1) return 0;
+  if (!Parse_Int_Field(buffer, &value)) return 0;
   return value != 0 ? 1 : 0;
 }
 

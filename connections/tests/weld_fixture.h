@@ -59,9 +59,10 @@ class WeldFixture : public ::testing::Test {
     Set_Plate(&c_.plate_1, t1, grade_1);
     Set_Plate(&c_.plate_2, t2, grade_2);
   }
-  // The two-sided 90° fillet weld of l_eff 100 mm under N = 100 kN, throat a.
+  // The two-sided 90° fillet weld of l_eff = l_w = 100 mm (full length) under N = 100 kN, throat a.
   void Two_Sided_Tie(double a) {
     c_.weld.a = a;
+    c_.weld.l_w = 100;
     c_.l_eff = 100;
     c_.N_Ed = 100000;
     c_.forces = 1;

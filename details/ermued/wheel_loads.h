@@ -1,4 +1,11 @@
-// Effective lengths and local bottom-flange stresses under the wheels of a crane runway.
+// The local effects of a crane wheel after EN 1993-6: the effective loaded length of the web
+// under a wheel on the rail, the effective length of the bottom flange under a wheel of an
+// underslung crane, the bending stress of the web from the torsion of the loaded top flange and
+// the local bending stresses of the bottom flange at its points 0 (web root), 1 (under the load)
+// and 2 (flange tip). Forces in N, lengths in mm, stresses in N/mm².
+//
+// Each routine computes and, given a print list, prints its derivation by the detail level: 0 or
+// below nothing, 1 a short form, 2 and above with headings and inputs.
 #pragma once
 
 #include <cstdio>
@@ -6,17 +13,39 @@
 struct ProfileRecord;
 struct CraneRunway;
 
-// The effective loaded length l_eff under a wheel on the top flange, printed with its
-// derivation from level 1 on.
+// Wheel positions on a bottom flange.
+inline constexpr int kWheelAtUnsupportedEnd = 0;
+inline constexpr int kWheelAwayFromEnds = 1;
+inline constexpr int kWheelAtBuffer = 2;
+inline constexpr int kWheelAtSupportedEnd = 3;
+
+// The effective loaded length l_eff under a wheel on the rail of the top flange: rail and flange
+// together for a shear-fixed rail, their sum of second moments for a floating one (k = 4.25 on
+// an elastic pad with clamps, else 3.25).
 double Calc_Rail_Effective_Length(const ProfileRecord* girder, const CraneRunway* runway,
                                   std::FILE* print_list, int level);
-// The effective length for bottom-flange bending under a wheel by wheel position 0 to 3; -1
-// when it cannot be determined.
-double Calc_Wheel_Effective_Length(const ProfileRecord* girder, int wheel_position, double n_y,
-                                   double a_R, double x_e, std::FILE* print_list, int level);
-// The local bottom-flange stresses σ_ux,Ed and σ_uy,Ed at the points 0 to 2 under the wheels
-// of an underslung crane. Gives 0, or non-zero when they cannot be determined.
-int Calc_Bottom_Flange_Stresses(const ProfileRecord* girder, double a_R, double n_y,
-                                int wheel_position, double x_e, double wheel_load, int switch_flag,
-                                double sigma_ux[3], double sigma_uy[3], std::FILE* print_list,
-                                int level);
+// The effective length of the bottom flange under a wheel by wheel position (0 .. 3, above); n is
+// the distance of the wheel load from the flange edge, x_w the distance of the wheel axles, x_e
+// the distance of the wheel from the girder end. -1 when the position or the distances allow no
+// formula. At a buffer the limit for wide axle distances stays at its value for x_w = x_e +
+// 2·√2·(m + n), 2·√2·(m + n) + x_e, where the formula for wide distances would grow without bound.
+double Calc_Wheel_Effective_Length(const ProfileRecord* girder, int wheel_position, double n,
+                                   double x_w, double x_e, std::FILE* print_list, int level);
+// σ_T,Ed in the web from the torsion of the top flange under the eccentricity e_y of the wheel
+// load, with a the spacing of the transverse stiffeners; the rail's torsion constant counts for a
+// shear-fixed rail. 0 when there is no torsion to consider (load or eccentricity within the web),
+// -1 when it cannot be determined (no stiffener spacing, a web or top flange without thickness),
+// with a red line in the print list. At level 1 the line is left open for the caller.
+double Calc_Web_Bending_Stress(const ProfileRecord* girder, double e_y, double a, double F_z_Ed,
+                               const CraneRunway* runway, std::FILE* print_list, int level);
+// σ_ux,Ed and σ_uy,Ed at the points 0, 1, 2 of the bottom flange under a wheel at the distance n
+// from the flange edge; a_R is the distance of the wheels (below 1.5·b_fu, 0 included, the
+// stresses of two wheels add up: doubled). With the unreinforced-end switch (wheel at an
+// unsupported flange end that is not reinforced) the transverse stresses take the end
+// coefficient. All six are 0 without load or for a flange without width or thickness.
+void Calc_Bottom_Flange_Stresses(const ProfileRecord* girder, double n, double a_R, double F_z_Ed,
+                                 int unreinforced_end, double sigma_ux[3], double sigma_uy[3],
+                                 std::FILE* print_list, int level);
+// The two lines of σ_ux,Ed(0..2) and σ_uy,Ed(0..2); nothing without a print list.
+void Print_Bottom_Flange_Stresses(std::FILE* print_list, const double sigma_ux[3],
+                                  const double sigma_uy[3]);

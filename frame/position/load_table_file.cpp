@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "base/envlib/allocation.h"
+#include "base/envlib/bounded_int.h"
 #include "base/envlib/checked_memory.h"
 #include "base/envlib/program_state.h"
 #include "base/envlib/stored_record.h"
@@ -75,13 +76,6 @@ bool Read_Row(std::FILE* stream, LoadCombinationRow* row, bool six_values) {
   return true;
 }
 
-bool Read_Int(std::FILE* stream, std::int32_t* value) {
-  int v = 0;
-  if (std::fscanf(stream, "%d", &v) != 1) return false;
-  *value = v;
-  return true;
-}
-
 bool Read_Double(std::FILE* stream, double* value) {
   return std::fscanf(stream, "%lf", value) == 1;
 }
@@ -90,18 +84,18 @@ bool Read_Double(std::FILE* stream, double* value) {
 bool Read_Transverse_Loads(std::FILE* stream, DetailsPosition* p, int version) {
   TransverseLoads& t = p->transverse_loads;
   if (!Read_Doubles(stream, &t.F_z_Ed, &t.H_Ed_sls, &t.a_R)) return false;
-  if (version >= 1 && !Read_Int(stream, &t.bottom_flange)) return false;
+  if (version >= 1 && !Read_Int_Field(stream, &t.bottom_flange)) return false;
   if (version >= 2 && !Read_Double(stream, &t.s_s)) return false;
   if (version == 2 || version == 3) {
-    if (!Read_Int(stream, &p->buckling.transverse_load)) return false;
+    if (!Read_Int_Field(stream, &p->buckling.transverse_load)) return false;
   } else if (version >= 4 && !Read_Double(stream, &t.e_y)) {
     return false;
   }
-  if (version >= 3 && !Read_Int(stream, &p->unstiffened_axis)) return false;
+  if (version >= 3 && !Read_Int_Field(stream, &p->unstiffened_axis)) return false;
   if (version >= 4 && !Read_Double(stream, &t.n_y)) return false;
   if (version >= 6) {
-    if (!Read_Int(stream, &t.wheel_position) || !Read_Int(stream, &t.flange_reinforced) ||
-        !Read_Double(stream, &t.x_e))
+    if (!Read_Int_Field(stream, &t.wheel_position) ||
+        !Read_Int_Field(stream, &t.flange_reinforced) || !Read_Double(stream, &t.x_e))
       return false;
   }
   return true;
@@ -156,11 +150,11 @@ int Read_Load_Tables(std::FILE* stream, DetailsPosition* position) {
   if (!stream || !position) return 1;
   DetailsPosition* p = position;
   int version = 0;
-  if (std::fscanf(stream, "%d", &version) != 1) return 1;
+  if (!Read_Int_Field(stream, &version)) return 1;
   if (!Check_Record_Version(version, kLoadTablesVersion, Import_Mode_Flag)) return 1;
 
   int count = 0;
-  if (std::fscanf(stream, "%d", &count) != 1 || count < 0) return 1;
+  if (!Read_Int_Field(stream, &count) || count < 0) return 1;
   Reset_Load_Tables(p, Rows_At_Once(count));
   for (int i = 0; i < count; ++i) {
     Grow_Rows(&p->main_rows, &p->main_count, i + 1, count);
@@ -171,9 +165,9 @@ int Read_Load_Tables(std::FILE* stream, DetailsPosition* position) {
   if (version >= 7) {
     int ultimate = 0;
     int ignored = 0;
-    if (std::fscanf(stream, "%d", &ultimate) != 1 || ultimate < 0) return 1;
+    if (!Read_Int_Field(stream, &ultimate) || ultimate < 0) return 1;
     Reset_Ultimate_Load_List(p, Rows_At_Once(ultimate));
-    if (std::fscanf(stream, "%d", &ignored) != 1) return 1;
+    if (!Read_Int_Field(stream, &ignored)) return 1;
     for (int i = 0; i < ultimate; ++i) {
       Grow_Rows(&p->ultimate_rows, &p->ultimate_count, i + 1, ultimate);
       if (!Read_Row(stream, &p->ultimate_rows[i], true)) return 1;

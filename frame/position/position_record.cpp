@@ -115,14 +115,12 @@ void Release_Details_Position(DetailsPosition* position) {
   position->main_count = position->ultimate_count = 0;
 }
 
-int Calc_Girder_Section_Values(DetailsPosition* position, ProfileRecord* girder,
-                               std::FILE* print_list, int print_level, int plastic_moduli) {
-  if (!position || !girder) return 1;
-  StiffenedSection section;
-  Init_Stiffened_Section(&section);
+void Set_First_Stiffener_Row(const DetailsPosition* position, const ProfileRecord* girder,
+                             StiffenedSection* section) {
+  if (!position || !girder || !section) return;
   const StiffenerGroup& first = position->stiffener_groups[0];
   if (position->longitudinal_stiffeners && first.count >= 1) {
-    StiffenerRow& row = section.rows[0];
+    StiffenerRow& row = section->rows[0];
     // The row holds at most 199 stiffeners; a larger count is the input check's to refuse.
     const int count = first.count < kStiffenerRowMax ? first.count : kStiffenerRowMax;
     row.count = count;
@@ -130,7 +128,15 @@ int Calc_Girder_Section_Values(DetailsPosition* position, ProfileRecord* girder,
     row.positions[0] = first.first_distance - girder->t_fo;
     for (int i = 1; i < count; ++i) row.positions[i] = first.spacing;
   }
-  for (int k = 0; k < 3; ++k) section.rows[k].side = position->stiffener_groups[k].side;
+  for (int k = 0; k < 3; ++k) section->rows[k].side = position->stiffener_groups[k].side;
+}
+
+int Calc_Girder_Section_Values(DetailsPosition* position, ProfileRecord* girder,
+                               std::FILE* print_list, int print_level, int plastic_moduli) {
+  if (!position || !girder) return 1;
+  StiffenedSection section;
+  Init_Stiffened_Section(&section);
+  Set_First_Stiffener_Row(position, girder, &section);
   return Print_Profile_Section_Values(&section, girder, print_list, print_level, plastic_moduli);
 }
 

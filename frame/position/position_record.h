@@ -130,6 +130,8 @@ struct DetailsPosition {
   std::int32_t automatic_recalculation;  // "Online-Berechnung"; saved with the position
 };
 
+struct StiffenedSection;
+
 // The one position of the program; a static record, so its heap members start out null.
 extern DetailsPosition Current_Position;
 
@@ -143,6 +145,11 @@ void Init_Details_Position(DetailsPosition* position);
 void Reset_Details_Position(DetailsPosition* position);
 // Frees the heap members and sets them null (counts 0).
 void Release_Details_Position(DetailsPosition* position);
+// Puts the first longitudinal-stiffener group into the web row of the section (when the
+// position has stiffeners; the first one measured from the inner face of the girder's top
+// flange) and the side switch of each group into its row.
+void Set_First_Stiffener_Row(const DetailsPosition* position, const ProfileRecord* girder,
+                             StiffenedSection* section);
 // Section values of the girder with its first longitudinal-stiffener group, printed into the
 // list when one is given; non-zero when they cannot be determined.
 int Calc_Girder_Section_Values(DetailsPosition* position, ProfileRecord* girder,

@@ -4,6 +4,7 @@
 
 #include "base/codepage/codepage.h"
 #include "base/envlib/allocation.h"
+#include "base/envlib/bounded_int.h"
 #include "base/envlib/checked_memory.h"
 #include "base/envlib/program_state.h"
 #include "base/envlib/stored_record.h"
@@ -19,17 +20,10 @@ char* Copy_Text(const char* text) {
   return copy;
 }
 
-bool Read_Int(std::FILE* stream, std::int32_t* value) {
-  int v = 0;
-  if (std::fscanf(stream, "%d", &v) != 1) return false;
-  *value = v;
-  return true;
-}
-
 // The preface: its length, the blank in front of it, then exactly that many characters.
 bool Read_Preface(std::FILE* stream, PrintOptions* options) {
   int length = 0;
-  if (std::fscanf(stream, "%d", &length) != 1) return false;
+  if (!Read_Int_Field(stream, &length)) return false;
   if (length < 0 || length > kPrefaceMaxLength) return false;
   if (length == 0) return true;
   auto* text = static_cast<char*>(KVX_MALLOC(static_cast<std::size_t>(length) + 1));
@@ -107,13 +101,13 @@ int Read_Print_Options(std::FILE* stream, PrintOptions* options) {
   if (!stream || !options) return 1;
   PrintOptions& o = *options;
   int version = 0;
-  if (std::fscanf(stream, "%d", &version) != 1) return 1;
+  if (!Read_Int_Field(stream, &version)) return 1;
   if (!Check_Record_Version(version, kPrintOptionsVersion, Import_Mode_Flag)) return 1;
   int first[5];
   int last[3];
   double scale = 0.0;
-  if (std::fscanf(stream, "%d%d%d%d%d%lf%d%d%d", &first[0], &first[1], &first[2], &first[3],
-                  &first[4], &scale, &last[0], &last[1], &last[2]) != 9)
+  if (!Read_Fields(stream, &first[0], &first[1], &first[2], &first[3], &first[4], &scale, &last[0],
+                   &last[1], &last[2]))
     return 1;
   o.graphics = first[0];
   o.additional_information = first[1];
@@ -124,11 +118,11 @@ int Read_Print_Options(std::FILE* stream, PrintOptions* options) {
   o.annex_parameters = last[0];
   o.regulations = last[1];
   o.design_values = last[2];
-  if (version >= 1 && !Read_Int(stream, &o.intermediate_results)) return 1;
-  if (version >= 2 && !Read_Int(stream, &o.sketches)) return 1;
-  if (version >= 3 && !Read_Int(stream, &o.tabular_detail)) return 1;
-  if (version >= 4 && !Read_Int(stream, &o.no_section_numbers)) return 1;
-  if (version >= 6 && !Read_Int(stream, &o.edition_switch)) return 1;
+  if (version >= 1 && !Read_Int_Field(stream, &o.intermediate_results)) return 1;
+  if (version >= 2 && !Read_Int_Field(stream, &o.sketches)) return 1;
+  if (version >= 3 && !Read_Int_Field(stream, &o.tabular_detail)) return 1;
+  if (version >= 4 && !Read_Int_Field(stream, &o.no_section_numbers)) return 1;
+  if (version >= 6 && !Read_Int_Field(stream, &o.edition_switch)) return 1;
   if (version >= 7 && std::fscanf(stream, "%lf", &o.tolerance) != 1) return 1;
   if (version >= 5 && !Read_Preface(stream, options)) return 1;
   return 0;

@@ -2,9 +2,13 @@
 
 #include "frame/startup_state.h"
 #include "base/widgets/scroll_view.h"
+#include "frame/new_position.h"
+#include "frame/position/position_record.h"
+#include "frame/position_file.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/headless.h"
 #include "platform/zuzivazevu/prop_sheet.h"
+#include "testing/damaged_numbers.h"
 #include "testing/golden.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +108,32 @@ TEST_F(Startup, AnUnreadablePositionFileEndsTheRefreshWithoutAPrintList) {
     EXPECT_EQ(out.find("Programm"), std::string::npos) << contents;
     EXPECT_EQ(out.find("Lesefehler"), std::string::npos) << contents;
     EXPECT_FALSE(Exists(dir_.file("ABCD_07.QLT"))) << contents;
+  }
+}
+
+TEST_F(Startup, APositionWithADamagedNumberIsNotCalculated) {
+  DetailsPosition written{};
+  New_Details_Position(&written);
+  written.print_options.sketches = 424242;
+  const std::string good =
+      testing_support::Written_By([&](std::FILE* s) { Write_Details_Section(s, &written); });
+  Release_Details_Position(&written);
+  const auto refresh = [&](const std::string& contents) {
+    std::FILE* file = std::fopen(dir_.file("ABCD_07.INP").c_str(), "w");
+    std::fputs(contents.c_str(), file);
+    std::fclose(file);
+    std::remove(dir_.file("ABCD_07.QLT").c_str());
+    std::string out;
+    return Run_Details({Id(), "1", "7", "12", "-refresh"}, &out);
+  };
+  ASSERT_EQ(refresh(good), 1);
+  ASSERT_TRUE(Exists(dir_.file("ABCD_07.QLT")));
+  // A flag behind the version, and a print option far into the section.
+  for (const int word : {2, testing_support::Word_Index(good, "424242")}) {
+    for (const char* damaged : testing_support::kDamagedIntegerWords) {
+      EXPECT_EQ(refresh(testing_support::With_Word(good, word, damaged)), 1) << damaged;
+      EXPECT_FALSE(Exists(dir_.file("ABCD_07.QLT"))) << damaged << " as word " << word;
+    }
   }
 }
 

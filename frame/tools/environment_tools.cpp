@@ -1,6 +1,7 @@
 #include "frame/tools/environment_tools.h"
 
 #include "base/codepage/codepage.h"
+#include "base/envlib/bounded_int.h"
 #include "base/envlib/text_stream.h"
 #include "frame/tools/tool_start.h"
 #include "platform/zuzivazevu/environment.h"
@@ -98,7 +99,7 @@ void Read_Component_Result(std::FILE* in, ComponentRecord* record) {
   record->archive_flag = 0;
   record->archive_path[0] = '\0';
   int first = 0, second = 0;
-  if (std::fscanf(in, "%d%d", &first, &second) == 2) {
+  if (Read_Fields(in, &first, &second)) {
     record->first_number = first;
     record->second_number = second;
   }
@@ -109,7 +110,7 @@ void Read_Component_Result(std::FILE* in, ComponentRecord* record) {
   Read_Field(in, record->fifth_text, 40);
   Read_Field(in, record->sixth_text, 40);
   int flag = 0;
-  if (std::fscanf(in, "%d", &flag) == 1) {
+  if (Read_Int_Field(in, &flag)) {
     record->archive_flag = flag;
     if (flag != 0) Read_Field(in, record->archive_path, 260);
   }

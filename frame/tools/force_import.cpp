@@ -1,6 +1,7 @@
 #include "frame/tools/force_import.h"
 
 #include "base/codepage/codepage.h"
+#include "base/envlib/bounded_int.h"
 #include "base/envlib/export_object.h"
 #include "base/envlib/text_stream.h"
 #include "frame/tools/tool_start.h"
@@ -65,7 +66,7 @@ bool Read_Sets(std::FILE* in, int sets, int values) {
     set.values.resize(static_cast<std::size_t>(values));
     for (float& v : set.values)
       if (std::fscanf(in, "%f", &v) != 1) return false;
-    if (std::fscanf(in, "%d%f", &set.number, &set.factor) != 2) return false;
+    if (!Read_Fields(in, &set.number, &set.factor)) return false;
     if (!Read_Text(in, set, 0) || !Read_Text(in, set, 1)) return false;
   }
   return true;
@@ -155,8 +156,10 @@ int Run_Force_Selection_Tool(const char* exchange_file, int a, int b, int c, int
 int Read_Force_Sets_Result(std::FILE* in, int values_asked) {
   Free_Force_Import();
   int version = 0, sets = 0, values = 0;
-  const bool head = std::fscanf(in, " V:%d", &version) == 1 &&
-                    std::fscanf(in, "%d%d", &sets, &values) == 2 && sets > 0 && values > 0;
+  int behind_label = -1;  // set only when the label " V:" stood there
+  std::fscanf(in, " V:%n", &behind_label);
+  const bool head = behind_label >= 0 && Read_Int_Field(in, &version) &&
+                    Read_Fields(in, &sets, &values) && sets > 0 && values > 0;
   if (!head || !Counts_Acceptable(sets, values, values_asked)) return 0;
   state.values_per_set = values;
   if (!Read_Sets(in, sets, values)) {
@@ -168,7 +171,7 @@ int Read_Force_Sets_Result(std::FILE* in, int values_asked) {
   // The optional info block: the set count again, then five texts a set.
   int info_sets = 0;
   char word[8] = {};
-  if (std::fscanf(in, "%d %7s", &info_sets, word) == 2 && info_sets == sets &&
+  if (Read_Int_Field(in, &info_sets) && std::fscanf(in, " %7s", word) == 1 && info_sets == sets &&
       std::strcmp(word, "Info") == 0) {
     bool ok = true;
     for (ForceSet& set : state.sets)
@@ -196,7 +199,7 @@ std::pair<int, int> Read_Cut_Results(std::FILE* in, int n) {
   };
   int cuts = INT_MIN;
   if (!Find_Keyword_Line("MULTICUT", in, &cuts)) return fail();
-  if (cuts == INT_MIN && std::fscanf(in, "%d", &cuts) != 1) return fail();
+  if (cuts == INT_MIN && !Read_Int_Field(in, &cuts)) return fail();
   if (cuts != n) return fail();
   for (int i = 0; i < n; ++i) {
     state.cuts[i] = Read_Export_Object(in);
@@ -206,7 +209,7 @@ std::pair<int, int> Read_Cut_Results(std::FILE* in, int n) {
   if (!Find_Keyword_Line("RESULTS", in, nullptr)) return fail();
   long total = 0;
   for (int i = 0; i < n; ++i) {
-    if (std::fscanf(in, "%d", &state.cut_sets[i]) != 1 || state.cut_sets[i] < 0) return fail();
+    if (!Read_Int_Field(in, &state.cut_sets[i]) || state.cut_sets[i] < 0) return fail();
     total += state.cut_sets[i];
   }
   const int sets = total > kMaxForceSets ? kMaxForceSets + 1 : static_cast<int>(total);

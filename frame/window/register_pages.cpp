@@ -26,6 +26,8 @@ int preview_request = 0;
 int tool_installed = -1;
 
 constexpr int kFont = 0x1000;
+// A constant of its own: clang 14 crashes on this text inside the expression that appends to it.
+const char* const kDesignValuesIn = ",  Bemessungsgrößen im "_cp;
 
 int Black() { return Nearest_Color_Index(0, 0, 0); }
 int Emphasis() { return Nearest_Color_Index(0, 70, 160); }
@@ -80,8 +82,7 @@ void Build_Load_Page_Of(int view, int x, int y, int right, int register_flag, co
   yp += 12 + 10;
   Text(view, x + 12, yp, "Die Schnittgrößen enthalten den Anteil aus"_cp);
   Text(view, x + 214, yp, crane ? "Radlast (s. Register 2)" : "Querbelastung (s. Register 2)");
-  static constexpr std::string_view kDesignValues = ",  Bemessungsgrößen im "_cpv;
-  const std::string tail = std::string(kDesignValues) + word;
+  const std::string tail = std::string(kDesignValuesIn) + word;
   Text(view, crane ? x + 320 : x + 352, yp, tail.c_str());
   if (biaxial) {
     yp += 12 + 10;

@@ -1,15 +1,19 @@
 // The bolted connection of a connection document read over its reset record and written back;
-// on a record that was read, with partial factors set, the input check (with and without a print
-// list) and the resistances of the fastener and the plates, printed at levels 0 and 2.
+// on a record that was read, with partial factors set, the input print, the input check (with and
+// without a print list), the resistances of the fastener and the plates at levels 0 and 2, the
+// pin check, and the whole check of the connection with and without design forces.
 
 #include <memory>
 
 #include "base/print/print_paragraphs.h"
 #include "connections/bolt_resistances.h"
 #include "connections/bolted_connection.h"
+#include "connections/bolted_connection_check.h"
 #include "connections/bolted_connection_input.h"
+#include "connections/bolted_connection_print.h"
 #include "connections/fastener_groups.h"
 #include "connections/long_joints.h"
+#include "connections/pin_connection.h"
 #include "connections/slip_resistances.h"
 #include "connections/tests/connection_fixture.h"
 #include "fuzz/fuzz_input.h"
@@ -57,6 +61,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check_Bolted_Connection_Input(silent.get(), nullptr, 0);
   Check_Bolted_Connection_Input(c, list, 0);
   for (int level : {0, 2}) Resistances(c, list, level);
+  Print_Bolted_Connection_Input(c, list, 2);
+  int situation = 0;
+  Check_Pin_Connection(c, &situation, list, 2);
+  for (int loads : {0, 1}) {
+    for (int level : {0, 1, 2}) {
+      c->with_loads = loads;
+      c->print_summary = 1;
+      Calc_Bolted_Connection(c, level == 1 ? nullptr : list, level);
+    }
+  }
   Qlt_End_Paragraph(list);
   return 0;
 }

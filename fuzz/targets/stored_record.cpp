@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "base/envlib/bounded_int.h"
 #include "base/envlib/program_state.h"
 #include "base/envlib/stored_record.h"
 #include "fuzz/fuzz_input.h"
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Refresh_Mode_Flag = (flags & 0x80) ? 1 : 0;
   InputStream in(input);
   int version = 0;
-  if (std::fscanf(in.get(), " %d", &version) != 1) return 0;
+  if (!Read_Int_Field(in.get(), &version)) return 0;
   const int accepted = Check_Record_Version(version, own_version, (flags & 0x40) ? 1 : 0);
   Fuzz_Check(accepted == ((version <= own_version || version > 9998) ? 1 : 0),
              "version gate gives the wrong answer");

@@ -1,6 +1,7 @@
 #include "material/grade_records/versioned_data_file.h"
 
 #include "base/codepage/codepage.h"
+#include "base/envlib/bounded_int.h"
 #include "base/envlib/checked_memory.h"
 #include "base/toollib/rounding.h"
 #include "gui/messages/message_output.h"
@@ -89,13 +90,7 @@ int Read_Double(std::FILE* stream, double* value) {
 int Read_Int(std::FILE* stream, std::int32_t* value) {
   char token[kNumberTokenMax];
   if (Read_Token(stream, token, sizeof token) != 0) return 1;
-  char* end = nullptr;
-  errno = 0;
-  const long long read = std::strtoll(token, &end, 10);
-  if (end == token || *end != '\0' || errno == ERANGE || read < INT32_MIN || read > INT32_MAX)
-    return 1;
-  *value = static_cast<std::int32_t>(read);
-  return 0;
+  return Parse_Int_Field(token, value) ? 0 : 1;
 }
 
 // A default of an integer field: rounded half away from zero, within int.

@@ -5,6 +5,7 @@
 
 #include "base/codepage/codepage.h"
 #include "base/envlib/allocation.h"
+#include "base/envlib/bounded_int.h"
 #include "base/envlib/text_stream.h"
 #include "material/imported_sections/imported_sections_internal.h"
 #include "material/imported_sections/section_exchange_file.h"
@@ -52,10 +53,8 @@ void _Free_Imported_Block(ImportedSection* entry) {
 std::string _On_Disk(const std::string& name) { return Cp850_To_Utf8(name); }
 
 bool _Read_Imported_Int(std::FILE* stream, int& out) {
-  long value = 0;
-  if (std::fscanf(stream, " %ld", &value) != 1 || value < INT_MIN || value > INT_MAX) return false;
-  out = static_cast<int>(value);
-  return true;
+  // A name in guillemets may follow the number directly.
+  return Read_Int_Field(stream, &out, "\xAE");
 }
 
 ImportedSection* New_Imported_Section() {

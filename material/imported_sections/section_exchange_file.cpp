@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "base/envlib/allocation.h"
+#include "base/envlib/bounded_int.h"
 #include "base/envlib/file_names.h"
 #include "base/envlib/text_stream.h"
 #include "material/imported_sections/imported_sections_internal.h"
@@ -265,11 +266,7 @@ int Find_Imported_Section_Key(const ImportedSection* entry, const char* keyword,
   if (!line) return 0;
   if (number) {
     if (const char* digits = Number_Start(line + size)) {
-      errno = 0;
-      char* behind = nullptr;
-      const long value = std::strtol(digits, &behind, 10);
-      if (behind != digits && errno == 0 && value >= INT_MIN && value <= INT_MAX)
-        *number = static_cast<int>(value);
+      Parse_Int_Field(digits, number, nullptr, nullptr);  // beyond int: the number stays
     }
   }
   const char* line_end = std::strchr(line, '\n');

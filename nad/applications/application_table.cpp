@@ -2,6 +2,7 @@
 
 #include "base/codepage/codepage.h"
 #include "base/envlib/allocation.h"
+#include "base/envlib/bounded_int.h"
 #include "base/envlib/text_helpers.h"
 #include "base/envlib/text_stream.h"
 #include "gui/messages/message_output.h"
@@ -102,9 +103,11 @@ void Read_Directory(const std::string& exec, const char* directory) {
   DOSFindRecord file{};
   if (DOSFindFirstFile((folder + "/APP*.DEF").c_str(), &file) == 0) {
     do {
+      // The number is the (at most four) digits behind "APP".
       int number = 0;
-      if (std::strlen(file.name) > 3 && std::sscanf(file.name + 3, "%4d", &number) == 1 &&
-          number > 0)
+      char digits[5] = {};
+      if (std::strlen(file.name) > 3) std::memcpy(digits, file.name + 3, strnlen(file.name + 3, 4));
+      if (Parse_Int_Field(digits, &number, nullptr, ".") && number > 0)
         Read_Definition_File(folder + "/" + file.name, directory, number);
     } while (DOSFindNext(&file) == 0);
   }

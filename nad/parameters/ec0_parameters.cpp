@@ -1,5 +1,6 @@
 #include "nad/parameters/ec0_parameters.h"
 
+#include "base/envlib/bounded_int.h"
 #include "nad/parameters/part_io.h"
 #include "nad/parameters/section_search.h"
 
@@ -127,7 +128,7 @@ int Read_EC0_Parameters(std::FILE* stream, EC0Parameters* record, int status) {
     n = Read_Triple(stream, v + kEC0BuildingPsiSlot + 4 * c);
 
   int version = 2;
-  n = std::fscanf(stream, "%d", &version);
+  n = Read_Int_Field(stream, &version) ? 1 : 0;
   Set_EC0_Version(*record, version);
   if (n != 1) return n;
 

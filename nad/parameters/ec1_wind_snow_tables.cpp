@@ -2,6 +2,7 @@
 
 #include "base/codepage/codepage.h"
 #include "base/envlib/allocation.h"
+#include "base/envlib/bounded_int.h"
 #include "nad/parameters/part_io.h"
 #include "platform/zuzivazevu/environment.h"
 
@@ -76,13 +77,14 @@ bool Read_Table_Definition(std::FILE* stream, EC1Table* t) {
   if (!(t->second_title = KVX_STRDUP(line.c_str()))) return false;
   int* a = t->first_quadruple;
   int* b = t->second_quadruple;
-  if (std::fscanf(stream, "%d%d%d%d", &a[0], &a[1], &a[2], &a[3]) != 4) return false;
-  if (std::fscanf(stream, "%d%d%d%d", &b[0], &b[1], &b[2], &b[3]) != 4) return false;
+  if (!Read_Fields(stream, &a[0], &a[1], &a[2], &a[3])) return false;
+  if (!Read_Fields(stream, &b[0], &b[1], &b[2], &b[3])) return false;
   b[0] -= a[0];
   b[1] -= a[1];
   int columns, rows;
   char word[kTemplateLineLength + 1];
-  if (std::fscanf(stream, "%d%d%198s", &columns, &rows, word) != 3) return false;
+  if (!Read_Fields(stream, &columns, &rows) || std::fscanf(stream, "%198s", word) != 1)
+    return false;
   const int next = std::fgetc(stream);
   if (next != EOF && !std::isspace(next)) return false;  // a word longer than a line
   if (columns < 0 || rows < 0) return false;
@@ -105,17 +107,17 @@ bool Read_Set_Data(std::FILE* stream, EC1WindSnowTables* record) {
     if (Begins_With(line, "#NAD")) return true;
     if (Begins_With(line, "~DATA")) {
       int dropped;
-      std::fscanf(stream, "%d%d%d", &dropped, &record->first_setting, &record->second_setting);
+      Read_Fields(stream, &dropped, &record->first_setting, &record->second_setting);
       continue;
     }
     int m;
-    if (!Begins_With(line, "~TAB") || std::sscanf(line.c_str() + 4, "%d", &m) != 1) continue;
+    if (!Begins_With(line, "~TAB") || !Parse_Int_Field(line.c_str() + 4, &m)) continue;
     if (m == 99) {
       int count, other;
-      if (std::fscanf(stream, "%d%d", &count, &other) != 2) continue;
+      if (!Read_Fields(stream, &count, &other)) continue;
       if (count > kEC1Tables) count = kEC1Tables;
       for (int i = 0; i < count; ++i)
-        if (std::fscanf(stream, "%d", &record->choices[i]) != 1) break;
+        if (!Read_Int_Field(stream, &record->choices[i])) break;
       continue;
     }
     if (m < 1 || m > kEC1Tables || !record->tables[m - 1]) continue;
@@ -163,7 +165,7 @@ int Read_EC1_Table_Template(EC1WindSnowTables* record) {
   std::string line;
   while (Read_Line_Limited(stream, line, kTemplateLineLength)) {
     int n;
-    if (!Begins_With(line, "#TAB") || std::sscanf(line.c_str() + 4, "%d", &n) != 1 || n < 1 ||
+    if (!Begins_With(line, "#TAB") || !Parse_Int_Field(line.c_str() + 4, &n) || n < 1 ||
         n > kEC1Tables)
       continue;
     auto* table = static_cast<EC1Table*>(KVX_CALLOC(1, sizeof(EC1Table)));
@@ -208,7 +210,7 @@ void Load_EC1_Set_From_File(const char* path, const char* name, EC1WindSnowTable
       at_set = Begins_With(line, "#NAD");
       continue;
     }
-    std::fscanf(stream, "%d", &record->variant_selector);
+    Read_Int_Field(stream, &record->variant_selector);
     at_set = Read_Set_Data(stream, record);
   }
   std::fclose(stream);

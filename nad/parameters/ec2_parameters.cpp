@@ -1,6 +1,7 @@
 #include "nad/parameters/ec2_parameters.h"
 
 #include "base/codepage/codepage.h"
+#include "base/envlib/bounded_int.h"
 #include "nad/designations/norm_designations.h"
 #include "nad/parameters/part_io.h"
 
@@ -174,7 +175,8 @@ void Set_National_Roughness(EC2Parameters* r) {
 // reserved double must fit its 511 characters.
 bool Read_Item(std::FILE* s, const Item& item, char (&token)[512]) {
   switch (item.kind) {
-    case Kind::kInt: return std::fscanf(s, "%d", static_cast<int*>(item.value)) == 1;
+    case Kind::kInt:
+      return Read_Int_Field(s, static_cast<int*>(item.value));
     case Kind::kDouble: return std::fscanf(s, "%lf", static_cast<double*>(item.value)) == 1;
     case Kind::kToken: {
       if (std::fscanf(s, "%511s", token) != 1) return false;
@@ -479,7 +481,7 @@ int Read_EC2_Parameters(std::FILE* stream, EC2Parameters* r) {
   for (; next < items.size() && items[next].line < kVersionLine; ++next)
     if (!Read_Item(stream, items[next], token)) return -1;
   int v;
-  if (std::fscanf(stream, "%d", &v) != 1) return -1;
+  if (!Read_Int_Field(stream, &v)) return -1;
   if (v != 12 && std::sscanf(token, "%lf", &r->reserved_line4) != 1) return -1;
   const int gate = v > kEC2RecordVersion ? kEC2RecordVersion : v;
 

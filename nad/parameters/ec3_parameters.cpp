@@ -1,5 +1,6 @@
 #include "nad/parameters/ec3_parameters.h"
 
+#include "base/envlib/bounded_int.h"
 #include "nad/parameters/part_io.h"
 #include "nad/parameters/section_search.h"
 
@@ -108,8 +109,8 @@ int Read_EC3_1_Parameters(std::FILE* stream, EC3_1Parameters* r) {
   if (v > 2 && !Read_Double(stream, &r->gamma_M_fi)) return 1;
   if (v > 3) {
     // The six values of the lateral-torsional buckling choices count only all together.
-    if (std::fscanf(stream, "%lf%lf%d%lf%d%lf", &r->lambda_LT0, &r->beta, &r->f_given, &r->f,
-                    &r->k_c_from_table, &r->k_c) != 6)
+    if (!Read_Fields(stream, &r->lambda_LT0, &r->beta, &r->f_given, &r->f, &r->k_c_from_table,
+                     &r->k_c))
       return 1;
   }
   if (v > 4) {
@@ -194,7 +195,7 @@ int Read_EC3_8_Parameters(std::FILE* stream, EC3_8Parameters* r) {
   for (int i = 0; i < 6; ++i)
     if (!Read_Double(stream, Ec3_8_Factor(r, i))) return 1;
   if (v > 1) {
-    if (std::fscanf(stream, "%d%lf", &r->shear_lag_note, &r->eta) != 2) return 1;
+    if (!Read_Fields(stream, &r->shear_lag_note, &r->eta)) return 1;
   }
   if (v > 2 && (!Read_Double(stream, &r->gamma_Mf_low_tolerant) ||
                 !Read_Double(stream, &r->gamma_Mf_low_safe_life) ||
@@ -267,14 +268,13 @@ int Read_EC3_Parameters(std::FILE* stream, EC3Parameters* record, int status) {
   if (status == 0) {
     const int layout_a = Find_Section_Line(stream, kTitleLayoutA, kSetStopKeyword, nullptr);
     if (layout_a == 1) {
-      const int n = std::fscanf(stream, "%d", &record->variant);
-      if (n != 1) return n;
+      if (!Read_Int_Field(stream, &record->variant)) return 0;
     } else {
       // The oldest layout: the variant, an EN 1993-1-1 block and the six EN 1993-1-8 factors.
       const int found = Find_Section_Line(stream, kTitleEc3_8, kSetStopKeyword, nullptr);
       if (found != 1) return found;
-      int n = std::fscanf(stream, "%d", &record->variant);
-      if (n != 1) return n;
+      if (!Read_Int_Field(stream, &record->variant)) return 0;
+      int n = 1;
       if (Read_EC3_1_Parameters(stream, &record->part1) != 0) return 1;
       for (int i = 0; i < 6; ++i) {
         n = std::fscanf(stream, "%lf", Ec3_8_Factor(&record->part8, i));

@@ -4,6 +4,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "base/envlib/bounded_int.h"
+
 namespace nad_io {
 
 // Writes formatted texts until one fails. result() is the result of the last write: the
@@ -31,7 +33,7 @@ class PartWriter {
 };
 
 // One value of the given kind; false (and the value untouched) when none converts.
-inline bool Read_Int(std::FILE* stream, int* value) { return std::fscanf(stream, "%d", value) == 1; }
+inline bool Read_Int(std::FILE* stream, int* value) { return Read_Int_Field(stream, value); }
 inline bool Read_Double(std::FILE* stream, double* value) {
   return std::fscanf(stream, "%lf", value) == 1;
 }

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "base/envlib/bounded_int.h"
+
 namespace {
 
 constexpr int kLineLength = 300;
@@ -32,7 +34,7 @@ int Find_Section_Line(std::FILE* stream, const char* title, const char* stop_key
   while (Read_Section_Line(stream, line)) {
     if (Begins_With(line, title)) {
       int number;
-      if (out && std::sscanf(line + std::strlen(title), "%d", &number) == 1) *out = number;
+      if (out && Parse_Int_Field(line + std::strlen(title), &number)) *out = number;
       return 1;
     }
     if (stop_keyword && *stop_keyword && Begins_With(line, stop_keyword)) {

@@ -8,7 +8,7 @@
 inline constexpr const char* kSetStopKeyword = "#NAD";
 
 // Reads lines (at most 300 characters of each count) forward from the current position until one
-// begins with the title: then, when out is given and a number ("%d") follows the title on that
+// begins with the title: then, when out is given and a number of int follows the title on that
 // line, stores it; gives 1 with the stream behind that line. A line that begins with the stop
 // keyword (none: no stop) gives 2, the end of the stream 0; both return the stream to where the
 // search began. 0 for a null stream or title.

@@ -2,6 +2,7 @@
 
 #include "base/codepage/codepage.h"
 #include "base/envlib/allocation.h"
+#include "base/envlib/bounded_int.h"
 #include "base/envlib/program_state.h"
 #include "base/envlib/text_stream.h"
 #include "gui/messages/message_output.h"
@@ -191,7 +192,7 @@ const char* Build_NAD_Selection_List() {
     char name[kGuillemetTextMax + 1] = "";
     int flag_number = 0;
     if (std::fgets(line, sizeof line, stream)) {
-      std::fscanf(stream, " %d", &flag_number);
+      Read_Int_Field(stream, &flag_number);
       Read_Guillemet_String(stream, name);
     }
     std::fclose(stream);

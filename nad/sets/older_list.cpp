@@ -2,6 +2,7 @@
 
 #include "base/codepage/codepage.h"
 #include "base/envlib/allocation.h"
+#include "base/envlib/bounded_int.h"
 #include "base/envlib/text_stream.h"
 #include "nad/parameters/ec0_parameters.h"
 #include "platform/zuzivazevu/environment.h"
@@ -55,7 +56,7 @@ void Read_Load_Factor_Block(std::FILE* stream, NADListEntry* entry) {
     return;
   }
   int layout;
-  if (std::fscanf(stream, "%d", &layout) != 1) return;
+  if (!Read_Int_Field(stream, &layout)) return;
   const int pairs = layout > 0 ? kOlderFactorPairs : 7;
   for (int i = 0; i < pairs; ++i)
     if (std::fscanf(stream, "%lf%lf", &entry->factors[i][0], &entry->factors[i][1]) != 2) return;
@@ -133,7 +134,7 @@ NADListEntry* Build_NAD_List() {
         if (std::strncmp(line, "#NAD", 4) != 0) continue;
         NADListEntry* entry = New_NAD_List_Entry();
         if (!entry) break;
-        std::fscanf(stream, " %d", &entry->number);
+        Read_Int_Field(stream, &entry->number);
         char name[kGuillemetTextMax + 1];
         Read_Guillemet_String(stream, name);
         Copy_String_Limited(entry->name, name, kOlderNameMax + 1);

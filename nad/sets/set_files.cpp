@@ -1,6 +1,7 @@
 #include "nad/sets/set_files.h"
 
 #include "base/codepage/codepage.h"
+#include "base/envlib/bounded_int.h"
 #include "base/envlib/text_stream.h"
 #include "nad/parameters/part_io.h"
 #include "nad/sets/active_set.h"
@@ -111,10 +112,19 @@ int Load_NAD_Set(int file_number, const char* name, NADSet* set) {
 int Read_NAD_File(std::FILE* stream, NADSet* set) {
   if (!stream || !set) return 0;
   int format_version;
-  if (std::fscanf(stream, "NAD/Version %d", &format_version) != 1) return 0;
-  std::fscanf(stream, "%d", &set->flag_number);
-  Read_Set_Name(stream, set->name);
-  std::fscanf(stream, "%d", &set->variant);
+  int behind_label = -1;  // set only when the label stood there
+  std::fscanf(stream, "NAD/Version%n", &behind_label);
+  if (behind_label < 0 || !Read_Int_Field(stream, &format_version)) return 0;
+  // A missing or damaged flag number or variant is a read error that leaves the set as it was.
+  int flag_number = 0;
+  int variant = 0;
+  char name[kNADSetNameMax + 1];
+  if (!Read_Int_Field(stream, &flag_number)) return 0;
+  Read_Set_Name(stream, name);
+  if (!Read_Int_Field(stream, &variant)) return 0;
+  set->flag_number = flag_number;
+  std::memcpy(set->name, name, sizeof name);
+  set->variant = variant;
   if (Find_Keyword_Line("#EC0", stream, nullptr)) Read_EC0_Parameters(stream, &set->ec0, 1);
   if (Find_Keyword_Line("#EC2", stream, nullptr)) Read_EC2_Parameters(stream, &set->ec2);
   if (Find_Keyword_Line("#EC3", stream, nullptr)) Read_EC3_Parameters(stream, &set->ec3, 1);
@@ -205,7 +215,7 @@ int Safeguard_Proper_Version() {
   while (std::fgets(line, sizeof line, older)) {
     if (std::strncmp(line, "#NAD", 4) != 0) continue;
     Default_NAD_Set(record.get());
-    std::fscanf(older, " %d", &record->flag_number);
+    Read_Int_Field(older, &record->flag_number);
     Read_Set_Name(older, record->name);
     Read_EC2_Parameters(older, &record->ec2);
     Read_EC3_Parameters(older, &record->ec3, 0);

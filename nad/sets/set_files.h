@@ -23,7 +23,8 @@ void Spread_NAD_Variant(NADSet* set);
 // missing, the file does not open or its header is not valid.
 int Load_NAD_Set(int file_number, const char* name, NADSet* set);
 // Reads the format line, the header and the parts; 1 when the format line was read, else 0
-// (nothing read). A name over 27 characters is cut.
+// (nothing read). 0 too, with the set untouched, when the flag number or the variant of the header
+// is missing or damaged. A name over 27 characters is cut.
 int Read_NAD_File(std::FILE* stream, NADSet* set);
 // Writes the set file; gives the result of the last part writer (negative after a failed
 // write).

@@ -30,7 +30,9 @@
 //   PUSH_MARGINS saves the margins in force, POP_MARGINS returns to the last saved ones,
 //   RESET_MAX_MARGIN forgets the widest margin met so far.
 // - Y_POSITION_CM: mode 1 moves the current vertical position by value cm (negative moves up);
-//   mode 4 (with 0) returns to the line position after a graphic block.
+//   mode 4 makes it the lower of the current position and the bottom of the last graphic block
+//   on the page, plus value cm (with 0: the text continues below both a block and the text set
+//   beside it).
 // - RESERVE_CM: the following content of that height is not split by a page break.
 // - STORE_Y / RESTORE_Y: store the vertical position in slot 0..9 and return to it; a slot outside
 //   0..9 writes nothing.

@@ -2,6 +2,7 @@
 #include "platform/zuzivazevu/graphics.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -208,8 +209,15 @@ int Init_Grafik_Mode() {
   if (s.open) return 0;
   int w = 1280, h = 900;
   if (const char* size = std::getenv("DETAILS_SCREEN_SIZE")) {
+    // "<width>x<height>"; from_chars refuses a number beyond int instead of wrapping it.
+    const char* const end = size + std::strlen(size);
     int a = 0, b = 0;
-    if (std::sscanf(size, "%dx%d", &a, &b) == 2 && a >= 320 && b >= 200 && a <= 8192 && b <= 8192) {
+    const auto width = std::from_chars(size, end, a);
+    const auto height = width.ec == std::errc() && width.ptr < end && *width.ptr == 'x'
+                            ? std::from_chars(width.ptr + 1, end, b)
+                            : std::from_chars_result{size, std::errc::invalid_argument};
+    if (height.ec == std::errc() && height.ptr == end && a >= 320 && b >= 200 && a <= 8192 &&
+        b <= 8192) {
       w = a;
       h = b;
     }

@@ -4,12 +4,12 @@
 // formatted input: every token is bounded, every number is checked to fit its field, and any
 // mismatch ends the read with an error.
 
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 
 #include "base/codepage/codepage.h"
+#include "base/envlib/bounded_int.h"
 
 #include "sectionlib/general/general_section.h"
 #include "sectionlib/general/section_text_form.h"
@@ -75,19 +75,11 @@ bool Read_Token(TextSource& in, char* buffer, std::size_t capacity, bool stop_at
   return length > 0;
 }
 
-bool Parse_Integer(const char* text, int base, long long low, long long high, long long& out) {
-  errno = 0;
-  char* end = nullptr;
-  const long long value = std::strtoll(text, &end, base);
-  if (errno != 0 || end == text || *end != '\0' || value < low || value > high) return false;
-  out = value;
-  return true;
-}
-
 bool Read_Int(TextSource& in, std::int32_t& out) {
   char token[kMaxNumberLength + 1];
   long long value = 0;
-  if (!Read_Token(in, token, sizeof token) || !Parse_Integer(token, 10, INT32_MIN, INT32_MAX, value))
+  if (!Read_Token(in, token, sizeof token) ||
+      !Parse_Bounded_Int(token, INT32_MIN, INT32_MAX, &value))
     return false;
   out = static_cast<std::int32_t>(value);
   return true;
@@ -111,7 +103,7 @@ bool Read_Type_Word(TextSource& in, std::uint32_t& out) {
   char token[kMaxNumberLength + 1];
   long long value = 0;
   if (!Read_Token(in, token, sizeof token, true) ||
-      !Parse_Integer(token, 0, INT32_MIN, UINT32_MAX, value))
+      !Parse_Bounded_Int(token, INT32_MIN, UINT32_MAX, &value, nullptr, "", 0))
     return false;
   out = static_cast<std::uint32_t>(value);
   return true;

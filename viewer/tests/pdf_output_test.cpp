@@ -20,17 +20,7 @@ namespace {
 
 using print_list_view::LaidOutList;
 
-// Standard output of a command (the arguments are paths of the test's own folder).
-std::string Output_Of(const std::string& command) {
-  std::string out;
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return out;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-  pclose(p);
-  return out;
-}
+using viewer_test::Output_Of;
 
 LaidOutList Lay_Out(const std::string& text) {
   print_list_view::PrintListDocument document;

@@ -88,4 +88,15 @@ std::string Fixture_List(int filler, bool reserve) {
   return text;
 }
 
+std::string Output_Of(const std::string& command) {
+  std::string out;
+  FILE* p = popen(command.c_str(), "r");
+  if (!p) return out;
+  char buffer[4096];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
+  pclose(p);
+  return out;
+}
+
 }  // namespace viewer_test

@@ -16,6 +16,9 @@ void Write_Fixture_List(std::FILE* list, int filler, bool reserve);
 // The same into a string.
 std::string Fixture_List(int filler, bool reserve);
 
+// Standard output of a shell command (the tests' own commands on paths of their folders).
+std::string Output_Of(const std::string& command);
+
 // Lines of the reserved block: "Reserviert 1" .. "Reserviert 10".
 inline constexpr int kReservedLines = 10;
 

@@ -79,6 +79,21 @@ TEST(PrintListReader, BrokenListsGiveTheLineOfTheFault) {
       {"\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n215050729822 3.0\n7 0 3 1\n-1\n",
        "Zeile 6: keine ganze Zahl"},
       {"#LAYOUT RESERVE_CM drei\n", "Zeile 1: keine Zahl: drei"},
+      // Graphic records.
+      {"#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 5 0 5\n 1 0 0 1 1\n 99 1 2\n -1\n",
+       "Zeile 7: unbekannter Grafiksatz 99"},
+      {"#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 5 0 5\n 18 3 0 0 1 1\n -1\n",
+       "Zeile 7: Grafiksatz 18 unvollständig"},
+      {"#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 5 0 5\n 18 -2\n -1\n", "Zeile 6: Anzahl -2 in Grafiksatz 18"},
+      {"#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 5 0 5\n 38 10001 0.1\n -1\n",
+       "Zeile 6: Anzahl 10001 in Grafiksatz 38"},
+      {"#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 5 0 5\n 1 0 0 inf 1\n -1\n", "Zeile 6: keine Zahl: inf"},
+      {"#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 5 0 5\n 2 1 1 \xAE" "ohne Ende\n -1\n",
+       "Zeile 6: Grafiksatz 2 unvollständig"},
+      {"#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 5 0 5\n 1 0 0 1\n#SHOWPARA\n",
+       "Zeile 7: Grafiksatz 1 unvollständig"},
+      {"#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 5 0 5\n 30\n#SHOWPARA\n", "Zeile 7: Grafik ohne Ende"},
+      {"#SHOWGRAFIC\n 1 0 0\n", "Zeile 2: Druckliste endet vorzeitig in einer Grafik"},
       {"\x89PNG\r\n\x1a\n", "Zeile 1: unerwartete Zeile"},
   };
   for (const Case& c : cases) {

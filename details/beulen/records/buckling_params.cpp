@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/codepage/codepage.h"
+#include "base/envlib/bounded_int.h"
 #include "base/envlib/program_state.h"
 #include "platform/zuzivazevu/message_box.h"
 
@@ -67,12 +68,11 @@ int Read_Older_Stiffener_Groups(std::FILE* stream, BucklingParams* p, int versio
     std::int32_t count = 0;
     double first_distance = 0.0;
     double spacing = 0.0;
-    if (std::fscanf(stream, "%d%lf%lf%lf", &count, &first_distance, &spacing, &p->alpha_cr[i]) != 4)
-      return 1;
+    if (!Read_Fields(stream, &count, &first_distance, &spacing, &p->alpha_cr[i])) return 1;
     if (count < 0) return 1;
     if (version >= 4) {
       int dropped = 0;
-      if (std::fscanf(stream, "%d", &dropped) != 1) return 1;
+      if (!Read_Int_Field(stream, &dropped)) return 1;
     }
     const BucklingStiffenerGroupParts* group = older ? &older->groups[i] : nullptr;
     if (group && group->count) *group->count = count;
@@ -81,7 +81,7 @@ int Read_Older_Stiffener_Groups(std::FILE* stream, BucklingParams* p, int versio
     if (Read_Section(stream, group ? group->section : nullptr)) return 1;
   }
   std::int32_t flag = 0;
-  if (std::fscanf(stream, "%d", &flag) != 1) return 1;
+  if (!Read_Int_Field(stream, &flag)) return 1;
   if (older && older->longitudinal_stiffeners) *older->longitudinal_stiffeners = flag;
   return 0;
 }
@@ -104,24 +104,22 @@ int Read_Buckling_Params(std::FILE* stream, BucklingParams* params, int version,
     if (std::fscanf(stream, "%lf", &panel_length) != 1) return 1;
     if (older && older->panel_length) *older->panel_length = panel_length;
   }
-  if (std::fscanf(stream, "%lf%d%lf%d%d%d%d%d%lf%d%d%d%d", &p->shear_lag_length, &p->location,
-                  &p->end_distance, &p->end_post, &p->orthotropic, &p->transverse_load,
-                  &p->suppress_local_buckling, &p->method, &p->flange_radius, &p->class4_only,
-                  &p->no_iteration, &p->stability_check, &p->separate_effective_values) != 13)
+  if (!Read_Fields(stream, &p->shear_lag_length, &p->location, &p->end_distance, &p->end_post,
+                   &p->orthotropic, &p->transverse_load, &p->suppress_local_buckling, &p->method,
+                   &p->flange_radius, &p->class4_only, &p->no_iteration, &p->stability_check,
+                   &p->separate_effective_values))
     return 1;
   if (v <= 9) p->suppress_local_buckling = 1;
-  if (v >= 1 && std::fscanf(stream, "%d%d", &p->shear_lag, &p->factor_source) != 2) return 1;
+  if (v >= 1 && !Read_Fields(stream, &p->shear_lag, &p->factor_source)) return 1;
   if (v >= 2 && v <= 5) {
     std::int32_t flag = 0;
-    if (std::fscanf(stream, "%d", &flag) != 1) return 1;
+    if (!Read_Int_Field(stream, &flag)) return 1;
     if (older && older->transverse_stiffeners) *older->transverse_stiffeners = flag;
     if (Read_Section(stream, older ? older->transverse_section : nullptr)) return 1;
   }
-  if (v >= 3 &&
-      std::fscanf(stream, "%d%d", &p->combined_loading, &p->no_precondition_check) != 2)
-    return 1;
+  if (v >= 3 && !Read_Fields(stream, &p->combined_loading, &p->no_precondition_check)) return 1;
   if (v >= 5) {
-    if (std::fscanf(stream, "%d", &p->given_stresses) != 1) return 1;
+    if (!Read_Int_Field(stream, &p->given_stresses)) return 1;
     if (Read_Stress_State(stream, p, 0)) return 1;
     if (v >= 20)
       for (int i = 1; i < kGivenStressStates; ++i)

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/envlib/bounded_int.h"
 #include "connections/fastener_checks.h"
 #include "details/ermued/records/rail_tables.h"
 
@@ -64,22 +65,20 @@ int Read_Crane_Runway(std::FILE* stream, CraneRunway* runway, int version) {
   if (!stream || !runway) return 1;
   CraneRunway* r = runway;
   const int v = version;
-  if (std::fscanf(stream, "%d%d%lf%lf%lf%lf%lf%lf", &r->rail_kind, &r->rail_size, &r->foot_width,
-                  &r->worn_height, &r->i_y, &r->i_z, &r->i_t, &r->area) != 8)
+  if (!Read_Fields(stream, &r->rail_kind, &r->rail_size, &r->foot_width, &r->worn_height, &r->i_y,
+                   &r->i_z, &r->i_t, &r->area))
     return 1;
   // A rail of form A or F names its table row; there is none below 0.
   if ((r->rail_kind == kRailFormA || r->rail_kind == kRailFormF) && r->rail_size < 0) return 1;
   if (Read_Material(stream, &r->rail_steel)) return 1;
-  if (std::fscanf(stream, "%d%d%lf%lf", &r->connection, &r->fixing, &r->weld_throat,
-                  &r->weld_length) != 4)
-    return 1;
+  if (!Read_Fields(stream, &r->connection, &r->fixing, &r->weld_throat, &r->weld_length)) return 1;
   if (v >= 8) {
-    if (std::fscanf(stream, "%d%lf", &r->rail_pad, &r->bolt_edge_distance) != 2) return 1;
+    if (!Read_Fields(stream, &r->rail_pad, &r->bolt_edge_distance)) return 1;
     if (Read_Fastener(stream, &r->bolts)) return 1;
   }
-  if (v >= 9 && std::fscanf(stream, "%d", &r->crane_class) != 1) return 1;
+  if (v >= 9 && !Read_Int_Field(stream, &r->crane_class)) return 1;
   if (v >= 12 && std::fscanf(stream, "%lf", &r->head_width) != 1) return 1;
-  if (v >= 15 && std::fscanf(stream, "%d", &r->wear) != 1) return 1;
+  if (v >= 15 && !Read_Int_Field(stream, &r->wear)) return 1;
   if (v >= 16) {
     if (std::fscanf(stream, "%lf", &r->height) != 1) return 1;
   } else {

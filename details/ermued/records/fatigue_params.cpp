@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/envlib/bounded_int.h"
 #include "nad/sets/active_set.h"
 
 void Init_Notch_Point(NotchPoint* point) {
@@ -70,23 +71,22 @@ int Read_Fatigue_Params(std::FILE* stream, FatigueParams* params, int version) {
   if (!stream) return 1;
   FatigueParams* p = params;
   const int v = version;
-  if (std::fscanf(stream, "%d%d%d%lf%d", &p->design_concept, &p->consequence_class,
-                  &p->gamma_mf_standard, &p->gamma_mf, &p->lambdas_from_crane_class) != 5)
+  if (!Read_Fields(stream, &p->design_concept, &p->consequence_class, &p->gamma_mf_standard,
+                   &p->gamma_mf, &p->lambdas_from_crane_class))
     return 1;
   if (std::fscanf(stream, "%lf%lf%lf%lf", &p->lambda_sigma, &p->lambda_tau, &p->lambda_sigma_plus,
                   &p->lambda_tau_plus) != 4)
     return 1;
   int count = 0;
-  if (std::fscanf(stream, "%d%d%d%d", &p->standard_categories, &p->governing_points_only, &p->side,
-                  &count) != 4)
+  if (!Read_Fields(stream, &p->standard_categories, &p->governing_points_only, &p->side, &count))
     return 1;
   // The record holds 50 points: a larger count, or a negative one, is no file of this program.
   if (count < 0 || count > kNotchPointsMax) return 1;
   p->count = count;
   for (int i = 0; i < count; ++i) {
     NotchPoint& n = p->points[i];
-    if (std::fscanf(stream, "%d%d%d%lf%lf%lf%lf", &n.switched_on, &n.kind, &n.flags, &n.y_f, &n.z_f,
-                    &n.dsigma_x_rd, &n.dtau_rd) != 7)
+    if (!Read_Fields(stream, &n.switched_on, &n.kind, &n.flags, &n.y_f, &n.z_f, &n.dsigma_x_rd,
+                     &n.dtau_rd))
       return 1;
     if (v >= 13) {
       if (std::fscanf(stream, "%lf", &n.dsigma_z_rd) != 1) return 1;
@@ -94,7 +94,7 @@ int Read_Fatigue_Params(std::FILE* stream, FatigueParams* params, int version) {
       n.dsigma_z_rd = n.dsigma_x_rd;
     }
   }
-  if (v >= 11 && std::fscanf(stream, "%d", &p->mean_stress) != 1) return 1;
-  if (v >= 17 && std::fscanf(stream, "%d", &p->range_check) != 1) return 1;
+  if (v >= 11 && !Read_Int_Field(stream, &p->mean_stress)) return 1;
+  if (v >= 17 && !Read_Int_Field(stream, &p->range_check)) return 1;
   return 0;
 }

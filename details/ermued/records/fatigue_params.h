@@ -41,6 +41,11 @@ struct NotchPoint {
   double y_f;         // from the web centre line
   double z_f;         // downward from the top face of the top flange
   char reference[kNotchReferenceSize];  // detail references, such as " 8.1(2)"
+  // In memory only: the global stresses at the point of the last stress calculation of one load
+  // combination (N/mm²): σ_x, τ and the comparison stress σ_v.
+  double sigma_x;
+  double tau;
+  double sigma_v;
 };
 
 struct FatigueParams {

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "base/envlib/bounded_int.h"
+
 void Init_Load_Introduction(LoadIntroParams* params) {
   if (!params) return;
   std::memset(params, 0, sizeof *params);
@@ -67,19 +69,19 @@ int Read_Load_Introduction(std::FILE* stream, LoadIntroParams* params, int versi
   Init_Load_Introduction(params);
   if (!stream) return 1;
   LoadIntroParams* p = params;
-  if (std::fscanf(stream, "%d%d", &p->check_uls, &p->check_sls) != 2) return 1;
+  if (!Read_Fields(stream, &p->check_uls, &p->check_sls)) return 1;
   if (version <= 13) {
     // Older files had one switch between the two checks.
     p->check_sls = p->check_uls == 0 ? 1 : 0;
     return 0;
   }
   if (version <= 17) return 0;
-  if (std::fscanf(stream, "%d%d%d%lf%lf%lf", &p->check_transverse, &p->load_kind, &p->location,
-                  &p->bearer_plate_thickness, &p->bearer_weld_throat, &p->end_distance) != 6)
+  if (!Read_Fields(stream, &p->check_transverse, &p->load_kind, &p->location,
+                   &p->bearer_plate_thickness, &p->bearer_weld_throat, &p->end_distance))
     return 1;
   if (Read_Profile(stream, &p->load_bearer)) return 1;
   if (version == 18) return 0;
-  if (std::fscanf(stream, "%d", &p->with_ribs) != 1) return 1;
+  if (!Read_Int_Field(stream, &p->with_ribs)) return 1;
   return 0;
 }
 

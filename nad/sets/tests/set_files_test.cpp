@@ -1,5 +1,6 @@
 #include "base/codepage/codepage.h"
 #include "nad/sets/tests/annex_fixture.h"
+#include "testing/damaged_numbers.h"
 
 #include <cstring>
 #include <string>
@@ -93,6 +94,28 @@ TEST_F(SetFiles, SavingReplacesTheUserFileWholeAndDeletingRemovesIt) {
   EXPECT_EQ(Save_NAD_File(2, nullptr), 0);
   unsetenv("DRAM");
   EXPECT_EQ(Save_NAD_File(2, set.get()), 0);
+}
+
+TEST_F(SetFiles, DamagedNumbersOfTheHeaderLeaveTheSetUntouched) {
+  const auto good = [](int flag, int variant) { return Written(*Set_Of(flag, "Kopf", variant)); };
+  const auto header = [](int NADSet::*field) -> testing_support::FieldReader {
+    return [field](std::FILE* s) -> std::optional<long long> {
+      auto set = Set_Of(3, "Vorher", 0);
+      const int read = Read_NAD_File(s, set.get());
+      if (read != 1) {
+        EXPECT_EQ(set->flag_number, 3);
+        EXPECT_STREQ(set->name, "Vorher");
+        EXPECT_EQ(set->variant, 0);
+        return std::nullopt;
+      }
+      return field ? set.get()->*field : 0;
+    };
+  };
+  testing_support::Expect_Integer_Word_Checked(good(7, 1), 1, header(nullptr), false);
+  testing_support::Expect_Integer_Field_Checked(good(424242, 1), "424242",
+                                                header(&NADSet::flag_number));
+  testing_support::Expect_Integer_Field_Checked(good(7, 424242), "424242",
+                                                header(&NADSet::variant));
 }
 
 TEST_F(SetFiles, TheActiveSetIsWrittenForAnIdentifier) {
