@@ -8,6 +8,7 @@
 #include "base/codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
+#include "details/beulen/library/library_internal.h"
 #include "sections/stiffener_foot.h"
 
 namespace {
@@ -15,21 +16,6 @@ namespace {
 const char* const P = Print_Line_Prefix;
 const char* const X = Print_Multiplication_Point;
 constexpr double kPi2 = std::numbers::pi * std::numbers::pi;
-
-// The stiffener's centroid distance from the plate surface and its own second moment about the
-// axis parallel to the plate: channels stand on their flange tips.
-void Stiffener_Centroid(const ProfileRecord& s, double* v, double* own) {
-  if (Is_Profile_Group(12, s.type)) {
-    *v = s.b_fo + s.values.y_s;
-    *own = s.values.I_z;
-  } else if (Is_Profile_Group(3, s.type)) {
-    *v = s.values.z_s;
-    *own = s.values.I_y;
-  } else {
-    *v = s.h - s.values.z_s;
-    *own = s.values.I_y;
-  }
-}
 
 // k_σ of an unstiffened part (Tables 4.1, 4.2); ψ as used for the print.
 struct BucklingFactor {
@@ -94,11 +80,6 @@ double Euler_Stress(const PlateRecord& plate, double b) {
   return kPi2 * plate.material.E * plate.t * plate.t / (12.0 * (1.0 - nu * nu) * b * b);
 }
 
-void Print_Euler_Line(std::FILE* list, double sigma_E, double b) {
-  Qlt_Printf(list, "╠╬\\%s╬r = ╔²%sE/(12%s(1-ã²))%s(t/b')² = %.1lf N/mm²,  b' = %.1lf mm"_cp, "E",
-             X, X, X, sigma_E, b);
-}
-
 // σ_cr,p = k_σ·σ_E with σ_E and k_σ (short) or the σ_E line (full), and the line end.
 void Print_Critical_Stress(std::FILE* list, int detail, double sigma_cr, double sigma_E,
                            double k_sigma, double b) {
@@ -108,7 +89,7 @@ void Print_Critical_Stress(std::FILE* list, int detail, double sigma_cr, double 
     Qlt_Printf(list, ",  ╠╬\\E╬r = %.1lf N/mm²,  k╬\\╠╬r = %.2lf"_cp, sigma_E, k_sigma);
   } else {
     Qlt_Printf(list, "  mit ");
-    Print_Euler_Line(list, sigma_E, b);
+    _Print_Euler_Stress(list, "E", sigma_E, b);
   }
   Qlt_Printf(list, "\n");
 }
@@ -174,9 +155,7 @@ double Single_Stiffener(const PlateRecord& plate, const ProfileRecord& stiffener
   const int shown = edge ? edge : sigma_1 > 0.001 ? 1 : 2;
   const double sigma_edge = shown == 1 ? sigma_1 : sigma_2;
   auto ratio_line = [&] {
-    Qlt_Printf(list, "╠╬\\cr,p╬r = ╠╬\\cr,p,sl╬r%s╠╬\\%d╬r/╠╬\\sl╬r = %.1lf N/mm²"_cp, X, shown,
-               sigma_cr);
-    Qlt_Printf(list, ",  ╠╬\\%d╬r/╠╬\\sl╬r = %.3lf"_cp, shown, sigma_edge / sigma_sl);
+    _Print_Extrapolated_Stress(list, "p", shown, sigma_cr, sigma_edge, sigma_sl);
   };
   Qlt_Printf(list, "%s╬SEC 3-1-5, Anhang A.2.2 (Ersatzstab mit elastischer Bettung):\n"_cp, P);
   if (detail == 1) {
@@ -261,21 +240,48 @@ double Orthotropic(const PlateRecord& plate, const PanelStiffenerBlock& block, d
 
 }  // namespace
 
+StiffenerStrip _Stiffener_Strip(int n, const ProfileRecord* stiffener, double b, double t) {
+  StiffenerStrip s{};
+  if (!stiffener) return s;
+  n = std::max(n, 1);
+  // Channels stand on their flange tips, with their web parallel to the plate.
+  if (Is_Profile_Group(12, stiffener->type)) {
+    s.v = stiffener->b_fo + stiffener->values.y_s;
+    s.own = stiffener->values.I_z;
+  } else if (Is_Profile_Group(3, stiffener->type)) {
+    s.v = stiffener->values.z_s;
+    s.own = stiffener->values.I_y;
+  } else {
+    s.v = stiffener->h - stiffener->values.z_s;
+    s.own = stiffener->values.I_y;
+  }
+  s.A_p = t * b / n;
+  s.A = stiffener->values.A;
+  s.has_area = std::fabs(s.A_p + s.A) >= 0.001;
+  if (s.has_area) s.z = (s.A * (t + s.v) + s.A_p * t / 2.0) / (s.A_p + s.A);
+  return s;
+}
+
+void _Print_Extrapolated_Stress(std::FILE* print_list, const char* letter, int edge,
+                                double sigma_cr, double sigma_edge, double sigma_sl) {
+  Qlt_Printf(print_list, "╠╬\\cr,%s╬r = ╠╬\\cr,%s,sl╬r%s╠╬\\%d╬r/╠╬\\sl╬r = %.1lf N/mm²"_cp, letter,
+             letter, X, edge, sigma_cr);
+  Qlt_Printf(print_list, ",  ╠╬\\%d╬r/╠╬\\sl╬r = %.3lf"_cp, edge, sigma_edge / sigma_sl);
+}
+
+void _Print_Euler_Stress(std::FILE* print_list, const char* subscript, double sigma, double b) {
+  Qlt_Printf(print_list, "╠╬\\%s╬r = ╔²%sE/(12%s(1-ã²))%s(t/b')² = %.1lf N/mm²,  b' = %.1lf mm"_cp,
+             subscript, X, X, X, sigma, b);
+}
+
 void Calc_Stiffener_Inertia(int n, const ProfileRecord* stiffener, double* result, double b,
                             double t) {
   if (!stiffener) return;
   n = std::max(n, 1);
-  double v = 0.0, own = 0.0;
-  Stiffener_Centroid(*stiffener, &v, &own);
-  const double A_p = t * b / n;
-  const double A = stiffener->values.A;
-  double z = 0.0, d = t / 2.0;
-  if (std::fabs(A_p + A) >= 0.001) {
-    // From the free plate face.
-    z = (A * (t + v) + A_p * t / 2.0) / (A_p + A);
-    d = t + v - z;
-  }
-  const double I = n * (A * d * d + own) + b * t * (t * t / 12.0 + (z - t / 2.0) * (z - t / 2.0));
+  const StiffenerStrip s = _Stiffener_Strip(n, stiffener, b, t);
+  // The stiffener's centroid from the centroid of the whole; without areas half the plate.
+  const double d = s.has_area ? t + s.v - s.z : t / 2.0;
+  const double I = n * (s.A * d * d + s.own) + b * t * (t * t / 12.0 + (s.z - t / 2.0) * (s.z - t / 2.0));
   if (result) *result = I;
 }
 
