@@ -1,12 +1,12 @@
 // A stand-in of the environment's tools for the tests of the tool clients: linked into a test's
-// EXEC directory under a tool's name (Kompix.exe, Lastkor.exe, Blattor.exe, MIRALUX.EXE, 7za), it
-// behaves as that tool does towards the program: it runs a while, writes its result file into
-// TEMP and ends.
+// EXEC directory under a tool's name (Kompix.exe, Lastkor.exe, Blattor.exe, MIRALUX.EXE, 7za,
+// the profile managers Sekmat and PROFILE), it behaves as that tool does towards the program: it
+// runs a while, writes its result file into TEMP and ends.
 //
 // What it does is read from "<TEMP>/<name>.recipe": the first line the run time in milliseconds,
-// the second the exit status, everything behind them the bytes of the result file ("Kompix.tmp"
-// or "Lastkor.res"; none is written when nothing follows, as after a cancel). Without a recipe it
-// ends at once with status 0 and writes nothing. Its arguments go one a line into
+// the second the exit status, everything behind them the bytes of the result file ("Kompix.tmp",
+// "Lastkor.res" or "PROFIL"; none is written when nothing follows, as after a cancel). Without a
+// recipe it ends at once with status 0 and writes nothing. Its arguments go one a line into
 // "<TEMP>/<name>.args"; the force selection adds whether its exchange file (first argument)
 // existed while it ran. As "7za" it writes the file named by its fourth argument into the folder
 // of its "-o" argument.
@@ -65,9 +65,10 @@ int main(int argc, char** argv) {
     return status;
   }
   if (write_result) {
-    const char* file = name == "Kompix.exe"    ? "Kompix.tmp"
-                       : name == "Lastkor.exe" ? "Lastkor.res"
-                                               : nullptr;
+    const char* file = name == "Kompix.exe"                        ? "Kompix.tmp"
+                       : name == "Lastkor.exe"                     ? "Lastkor.res"
+                       : name == "Sekmat" || name == "PROFILE"     ? "PROFIL"
+                                                                   : nullptr;
     if (file != nullptr) {
       std::ofstream out(temp + "/" + file, std::ios::binary);
       out << result;

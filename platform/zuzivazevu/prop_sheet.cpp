@@ -38,7 +38,7 @@ ButtonPicture* SYMBOLIC_HELP_RASTER = &g_help;
 
 namespace {
 
-enum class Kind { kRegister, kEscape, kArea, kVSlider, kHSlider, kButton, kFloat };
+enum class Kind { kRegister, kEscape, kArea, kVSlider, kHSlider, kButton, kFloat, kOption };
 
 struct Member {
   int handle, x1, x2, active, id;
@@ -80,6 +80,9 @@ struct Element {
   double* value = nullptr;
   bool stepped = false;
   double minimum = 0, step = 1, maximum = 0;
+  // option field (width_chars as for a number field)
+  std::vector<std::pair<std::string, int>> options;  // text and colour
+  int* selection = nullptr;
 };
 
 struct Sheet {
@@ -376,6 +379,20 @@ void Draw_Float(const Element& f) {
   screen::Draw_Text(x1 + 5, y1 + 14, text, 0, screen::Rgb_Of(f.active < 0 ? Nearest_RGB_Color(128, 128, 128) : 0));
 }
 
+// The selected entry of an option field (none when the selection is outside the entries).
+void Draw_Option(const Element& f) {
+  SaveDrawing keep;
+  int x1, y1, x2, y2;
+  Float_Box(f, x1, y1, x2, y2);
+  look::Field_Box(x1, y1, x2, y2, f.active >= 0);
+  const int chosen = f.selection ? *f.selection : -1;
+  if (chosen < 0 || chosen >= static_cast<int>(f.options.size())) return;
+  const auto& [text, colour] = f.options[static_cast<std::size_t>(chosen)];
+  const int shown = f.active < 0 ? Nearest_RGB_Color(128, 128, 128) : colour;
+  pxView(x1 + 2, y1 + 2, x2 - 2, y2 - 2);
+  screen::Draw_Text(x1 + 5, y1 + 14, text, 0, screen::Rgb_Of(shown));
+}
+
 void Draw_Element(int handle) {
   const Element* e = Get(handle);
   if (!e) return;
@@ -386,6 +403,7 @@ void Draw_Element(int handle) {
     case Kind::kHSlider: Draw_Slider(*e); break;
     case Kind::kButton: Draw_Button(*e); break;
     case Kind::kFloat: Draw_Float(*e); break;
+    case Kind::kOption: Draw_Option(*e); break;
     case Kind::kEscape: break;
   }
 }
@@ -592,6 +610,23 @@ bool Click(int x, int y, int& result) {
       }
       result = b ? b->id : 0;
       return true;
+    } else if (e.kind == Kind::kOption && e.active > 0) {
+      int x1, y1, x2, y2;
+      Float_Box(e, x1, y1, x2, y2);
+      if (Inside(x, y, x1, y1, x2, y2)) {
+        // The entries as a menu at the mouse; a choice selects the entry.
+        std::vector<MenueEntry> entries;
+        for (const auto& option : e.options)
+          entries.push_back({option.first.c_str(), nullptr, 1, nullptr, nullptr});
+        Menue menu{e.width_chars, 0, static_cast<int>(entries.size()), entries.data()};
+        const int chosen = entries.empty() ? 0 : Menue_Manager(&menu);
+        Element* f = Get(i);
+        if (chosen < 1 || !f) return false;
+        if (f->selection) *f->selection = chosen - 1;
+        Draw_Option(*f);
+        result = f->id;
+        return true;
+      }
     } else if (e.kind == Kind::kFloat && e.active > 0) {
       int x1, y1, x2, y2;
       Float_Box(e, x1, y1, x2, y2);
@@ -1035,6 +1070,25 @@ int Add_Float_to_PS(int x, int y, int width, const char* format, int active, int
   e.id = id;
   e.value = value;
   return Add(std::move(e));
+}
+
+int Add_Option_Field_to_PS(int x, int y, int width, int active, int id, int* selection) {
+  Element e(Kind::kOption);
+  e.x1 = x;
+  e.y1 = y;
+  e.width_chars = std::clamp(width, 1, 60);
+  e.active = active;
+  e.id = id;
+  e.selection = selection;
+  return Add(std::move(e));
+}
+
+int Fill_Stringlist_of_PS(int field, const char* text, int colour) {
+  Element* e = Get(field);
+  if (!e || e->kind != Kind::kOption) return -1;
+  e->options.emplace_back(text ? text : "", colour);
+  if (Current()->active) Draw_Option(*e);
+  return static_cast<int>(e->options.size());
 }
 
 void Add_SingleStep_to_Float(int field, double minimum, double step, double maximum) {

@@ -113,6 +113,13 @@ void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy);
 // A number field of width characters bound to the caller's double.
 int Add_Float_to_PS(int x, int y, int width, const char* format, int active, int id, double* value);
 void Add_SingleStep_to_Float(int field, double minimum, double step, double maximum);
+
+// An option field of width characters showing the entry *selection (0-based) of its list; a
+// click shows the entries as a menu, and a choice sets *selection and returns the field's id.
+int Add_Option_Field_to_PS(int x, int y, int width, int active, int id, int* selection);
+// Appends an entry in the colour to the option field's list; gives the number of entries, -1
+// for a handle that is no option field.
+int Fill_Stringlist_of_PS(int field, const char* text, int colour);
 void Set_Prop_Sheet_Edit_Float_Auto_Mode();
 
 // Functions called while the sheet editor waits (about every 100 ms).

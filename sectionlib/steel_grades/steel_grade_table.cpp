@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "base/envlib/allocation.h"
+#include "platform/zuzivazevu/graphics.h"
+#include "platform/zuzivazevu/prop_sheet.h"
 
 namespace {
 
@@ -277,6 +279,16 @@ int User_Steel_Grade_Count() { return users.count; }
 const SteelGradeRecord* User_Steel_Grade_At(int position) {
   if (position < 0 || position >= users.count) return &kDefaultTable1Edition0;
   return &users.items[position];
+}
+
+int Fill_Steel_Grade_List(int list, const std::int32_t* ids, int n, std::int32_t current) {
+  if (!ids || n <= 0) return 0;
+  int position = 0;
+  for (int i = 0; i < n; ++i) {
+    Fill_Stringlist_of_PS(list, Steel_Grade_Table_Name(ids[i]), BLACK_CI);
+    if (ids[i] == current) position = i;
+  }
+  return position;
 }
 
 std::int32_t Steel_Grade_Id_At(int position, const std::int32_t* ids, int n) {

@@ -70,5 +70,9 @@ int User_Steel_Grade_Count();
 // 0 .. count - 1.
 const SteelGradeRecord* User_Steel_Grade_At(int position);
 
+// Appends the names of the n ids to a prop-sheet option list (in black) and gives the position of
+// the last id equal to the current one, 0 when none is (or for a null array or n <= 0).
+int Fill_Steel_Grade_List(int list, const std::int32_t* ids, int n, std::int32_t current);
+
 // The id at a position of an array of n ids; 5 outside the array or for a null array.
 std::int32_t Steel_Grade_Id_At(int position, const std::int32_t* ids, int n);

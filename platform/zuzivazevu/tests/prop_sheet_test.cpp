@@ -120,6 +120,24 @@ TEST_F(SheetTest, EscapeAndUnreadableNumberKeepTheValue) {
   EXPECT_DOUBLE_EQ(value, 3.0);
 }
 
+TEST_F(SheetTest, OptionFieldShowsItsEntriesAsAMenu) {
+  // The menu opens at the click (460, 130) with entries 20 pixels high from y 133.
+  Open("click 460 130\nclick 470 160\nclick 460 130\nclick 20 470\n");
+  Define_Prop_Sheet(20, 20, 620, 460, 1, 0, "Werkstoff", 10, 1);
+  int selection = 0;
+  const int field = Add_Option_Field_to_PS(450, 120, 10, 1, 9, &selection);
+  Activate_Prop_Sheet();
+  EXPECT_EQ(Fill_Stringlist_of_PS(field, "S235", BLACK_CI), 1);
+  EXPECT_EQ(Fill_Stringlist_of_PS(field, "S355", BLACK_CI), 2);
+  EXPECT_EQ(Fill_Stringlist_of_PS(field, "S460", Nearest_RGB_Color(200, 0, 0)), 3);
+  EXPECT_EQ(Fill_Stringlist_of_PS(field + 1, "S275", BLACK_CI), -1);
+  EXPECT_EQ(Edit_Prop_Sheet(), 9);
+  EXPECT_EQ(selection, 1);
+  // A menu left without a choice keeps the selection; the editor waits on.
+  EXPECT_EQ(Edit_Prop_Sheet(), -1);
+  EXPECT_EQ(selection, 1);
+}
+
 TEST_F(SheetTest, ScrollPositionStaysWithinTheContent) {
   Open("");
   double value = 0;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/zuzivazevu/graphics.h"
+#include "platform/zuzivazevu/prop_sheet.h"
+
 #include <cmath>
 #include <string>
 
@@ -115,6 +118,27 @@ TEST_F(SteelGradeTable, DesignStrengthsAndIdLists) {
   EXPECT_EQ(Steel_Grade_Id_At(-1, ids, 3), 5);
   EXPECT_EQ(Steel_Grade_Id_At(3, ids, 3), 5);
   EXPECT_EQ(Steel_Grade_Id_At(2, ids, 3), 7);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SteelGradeList, NamesGoIntoTheOptionListAndTheCurrentIsFound) {
+  Init_Prop_Sheets();
+  Define_Prop_Sheet(0, 0, 300, 200, 0, 0, "", 4, 1);
+  int selection = 0;
+  const int list = Add_Option_Field_to_PS(10, 10, 12, 1, 1, &selection);
+  const std::int32_t ids[] = {5, 7, 0x10005};
+  EXPECT_EQ(Fill_Steel_Grade_List(list, ids, 3, 7), 1);
+  EXPECT_EQ(Fill_Stringlist_of_PS(list, "frei", BLACK_CI), 4);  // three names came before
+  const std::int32_t twice[] = {7, 5, 7};
+  EXPECT_EQ(Fill_Steel_Grade_List(list, twice, 3, 7), 2);  // the last equal id
+  EXPECT_EQ(Fill_Steel_Grade_List(list, ids, 3, 99), 0);
+  EXPECT_EQ(Fill_Steel_Grade_List(list, nullptr, 3, 7), 0);
+  EXPECT_EQ(Fill_Steel_Grade_List(list, ids, 0, 7), 0);
+  Undefine_Prop_Sheet();
+  Exit_Prop_Sheets();
 }
 
 }  // namespace

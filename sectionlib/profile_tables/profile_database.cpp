@@ -1,0 +1,150 @@
+#include "sectionlib/profile_tables/profile_database.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "base/codepage/codepage.h"
+#include "base/envlib/allocation.h"
+#include "platform/zuzivazevu/environment.h"
+#include "sectionlib/profile_tables/little_endian.h"
+
+namespace {
+
+constexpr char kFamilies[] = "DUTLRKZEFO";
+constexpr int kHeaderBytes = 5;
+constexpr int kValueBytes = kProfileDataValues * 4;
+
+unsigned char Restore_Byte(unsigned char stored, int k) {
+  const int r = k & 7;
+  if (r == 0) return stored;
+  return static_cast<unsigned char>((stored >> r) | (stored << (8 - r)));
+}
+
+// A new text of the bytes; null for none or when no memory can be had.
+char* New_Text(const unsigned char* bytes, int length) {
+  if (length <= 0) return nullptr;
+  auto* text = static_cast<char*>(KVX_MALLOC(static_cast<std::size_t>(length) + 1));
+  if (!text) return nullptr;
+  std::memcpy(text, bytes, static_cast<std::size_t>(length));
+  text[length] = '\0';
+  return text;
+}
+
+void Free_Texts(ProfileDataRecord* record) {
+  KVX_FREE(record->name);
+  KVX_FREE(record->alias);
+  record->name = record->alias = nullptr;
+}
+
+int Lower(unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
+
+// A record without name (or alias) never equals a key.
+bool Same_Name(const char* stored, const char* key) {
+  return stored && Compare_Profile_Names(stored, key) == 0;
+}
+
+bool Read_At(std::FILE* file, long index, ProfileDataRecord* record) {
+  return std::fseek(file, index * kProfileDataRecordSize, SEEK_SET) == 0 &&
+         Read_Profile_Data_Record(file, record) == 1;
+}
+
+// Looks the key up in the open file into the record: first and last name, a binary search over
+// the names, then the aliases from the start. False when the key is neither.
+bool Search(std::FILE* file, const char* key, ProfileDataRecord* record) {
+  if (std::fseek(file, 0, SEEK_END) != 0) return false;
+  const long count = std::ftell(file) / kProfileDataRecordSize;
+  if (count <= 0) return false;
+  const long last = count - 1;
+  if (Read_At(file, 0, record) && Same_Name(record->name, key)) return true;
+  if (Read_At(file, last, record) && Same_Name(record->name, key)) return true;
+  long lo = 0, hi = last, mid = last / 2;
+  while (mid != 0 && Read_At(file, mid, record)) {
+    const int order = Compare_Profile_Names(record->name ? record->name : "", key);
+    if (order == 0 && record->name) return true;
+    const long next = order <= 0 ? (hi + mid) / 2 : (lo + mid) / 2;
+    if (next == mid) break;
+    if (order <= 0) lo = mid;
+    else hi = mid;
+    mid = next;
+  }
+  if (std::fseek(file, 0, SEEK_SET) != 0) return false;
+  while (Read_Profile_Data_Record(file, record))
+    if (Same_Name(record->alias, key)) return true;
+  return false;
+}
+
+}  // namespace
+
+int Profile_Family_Letter(int index) { return index >= 0 && index <= 9 ? kFamilies[index] : 0; }
+
+int Read_Profile_Data_Record(std::FILE* file, ProfileDataRecord* record) {
+  if (!file || !record) return 0;
+  unsigned char head[kHeaderBytes + kProfileDataNameBytes];
+  if (std::fread(head, 1, sizeof head, file) != sizeof head) return 0;
+  record->family = head[0] < 0xA0 ? Profile_Family_Letter(head[0] >> 4) : 0;
+  const int k = head[0] & 0x0F;
+  const int n = head[1];
+  const int a = head[2];
+  record->series = head[3];
+  record->upper_flag = (head[4] >> 7) & 1;
+  record->lower_flag = (head[4] >> 6) & 1;
+  record->upper_number = (head[4] >> 3) & 7;
+  record->lower_number = head[4] & 7;
+  Free_Texts(record);
+  // Lengths beyond the name field fit no record: such a record has neither text.
+  if (n + a <= kProfileDataNameBytes) {
+    unsigned char* bytes = head + kHeaderBytes;
+    for (int i = 0; i < n + a; ++i) bytes[i] = Restore_Byte(bytes[i], k);
+    record->name = New_Text(bytes, n);
+    record->alias = New_Text(bytes + n, a);
+  }
+  unsigned char values[kValueBytes];
+  if (std::fread(values, 1, sizeof values, file) != sizeof values) return 0;
+  for (int i = 0; i < kProfileDataValues; ++i) record->values[i] = _Little_Endian_Float(values + 4 * i);
+  record->values[12] *= 0.1f;
+  record->values[13] *= 0.1f;
+  if (record->family == 'Z') record->values[1] = 2.0f * record->values[1] - record->values[2];
+  return 1;
+}
+
+int Profile_Data_Values_Finite(const ProfileDataRecord* record) {
+  if (!record) return 0;
+  for (float v : record->values)
+    if (!std::isfinite(v)) return 0;
+  return 1;
+}
+
+int Compare_Profile_Names(const char* a, const char* b) {
+  const auto* x = reinterpret_cast<const unsigned char*>(a ? a : "");
+  const auto* y = reinterpret_cast<const unsigned char*>(b ? b : "");
+  for (;; ++x, ++y) {
+    const int d = Lower(*x) - Lower(*y);
+    if (d != 0) return d < 0 ? -1 : 1;
+    if (*x == '\0') return 0;
+  }
+}
+
+ProfileDataRecord* Find_Profile_Data(const char* name) {
+  const char* data = KVXGetEnv("DATA");
+  if (!name || !data) return nullptr;
+  std::FILE* file = std::fopen(Cp850_To_Utf8(std::string(data) + "/ProfilData.bin").c_str(), "rb");
+  if (!file) return nullptr;
+  auto* record = static_cast<ProfileDataRecord*>(KVX_MALLOC(sizeof(ProfileDataRecord)));
+  if (record) std::memset(record, 0, sizeof *record);
+  const bool found = record && Search(file, name, record) && Profile_Data_Values_Finite(record);
+  std::fclose(file);
+  if (!found) {
+    Free_Profile_Data_Record(record);
+    return nullptr;
+  }
+  record->next = nullptr;
+  return record;
+}
+
+void Free_Profile_Data_Record(ProfileDataRecord* record) {
+  if (!record) return;
+  Free_Texts(record);
+  KVX_FREE(record);
+}

@@ -1,0 +1,171 @@
+#include "sectionlib/profile_tables/profile_database.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/envlib/allocation.h"
+#include "platform/zuzivazevu/environment.h"
+#include "testing/golden.h"
+
+namespace {
+
+using testing_support::TempDir;
+
+struct Spec {
+  int family;  // index 0 to 9 (or a whole byte 0 with family_byte)
+  int k;
+  std::string name, alias;
+  std::vector<float> values;  // the first values; the rest 0
+};
+
+unsigned char Rotate_Left(unsigned char b, int k) {
+  const int r = k & 7;
+  return r ? static_cast<unsigned char>((b << r) | (b >> (8 - r))) : b;
+}
+
+std::string Record(const Spec& s) {
+  std::string r(kProfileDataRecordSize, '\0');
+  r[0] = static_cast<char>((s.family << 4) | s.k);
+  r[1] = static_cast<char>(s.name.size());
+  r[2] = static_cast<char>(s.alias.size());
+  r[3] = 7;
+  r[4] = static_cast<char>(0x80 | (5 << 3) | 2);
+  const std::string text = s.name + s.alias;
+  for (std::size_t i = 0; i < text.size() && i < 39; ++i)
+    r[5 + i] = static_cast<char>(Rotate_Left(static_cast<unsigned char>(text[i]), s.k));
+  for (std::size_t i = 0; i < s.values.size(); ++i) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &s.values[i], 4);
+    for (int b = 0; b < 4; ++b) r[44 + 4 * i + b] = static_cast<char>((bits >> (8 * b)) & 0xFF);
+  }
+  return r;
+}
+
+class ProfileDatabase : public ::testing::Test {
+ protected:
+  void SetUp() override { KVXSetEnv("DATA", dir_.path().c_str()); }
+  void TearDown() override { KVXSetEnv("DATA", nullptr); }
+  void Write(const std::vector<Spec>& specs) const {
+    std::ofstream out(dir_.file("ProfilData.bin"), std::ios::binary);
+    for (const Spec& s : specs) out << Record(s);
+  }
+  TempDir dir_;
+};
+
+TEST_F(ProfileDatabase, RecordsReadWithRotationFamilyAndCorrections) {
+  Write({{3, 5, "L100X10", "L 100", {10, 10, 1}},
+         {0, 1, "\xC0", "", {}},
+         {6, 0, "Z100", "", {10, 5.5f, 0.7f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 30, 40}},
+         {0, 0, std::string(30, 'N'), std::string(10, 'A'), {1}}});
+  std::FILE* file = std::fopen(dir_.file("ProfilData.bin").c_str(), "rb");
+  ASSERT_NE(file, nullptr);
+  ProfileDataRecord r{};
+  ASSERT_EQ(Read_Profile_Data_Record(file, &r), 1);
+  EXPECT_EQ(r.family, 'L');
+  EXPECT_STREQ(r.name, "L100X10");
+  EXPECT_STREQ(r.alias, "L 100");
+  EXPECT_EQ(r.series, 7);
+  EXPECT_EQ(r.upper_flag, 1);
+  EXPECT_EQ(r.lower_flag, 0);
+  EXPECT_EQ(r.upper_number, 5);
+  EXPECT_EQ(r.lower_number, 2);
+  EXPECT_FLOAT_EQ(r.values[2], 1.0f);
+  ASSERT_EQ(Read_Profile_Data_Record(file, &r), 1);
+  EXPECT_EQ(r.family, 'D');
+  EXPECT_EQ(static_cast<unsigned char>(r.name[0]), 0xC0);  // stored 0x81 with rotation 1
+  EXPECT_EQ(r.alias, nullptr);
+  ASSERT_EQ(Read_Profile_Data_Record(file, &r), 1);
+  EXPECT_EQ(r.family, 'Z');
+  EXPECT_FLOAT_EQ(r.values[1], 10.3f);
+  EXPECT_FLOAT_EQ(r.values[12], 3.0f);
+  EXPECT_FLOAT_EQ(r.values[13], 4.0f);
+  ASSERT_EQ(Read_Profile_Data_Record(file, &r), 1);  // 30 + 10 bytes do not fit: no texts
+  EXPECT_EQ(r.name, nullptr);
+  EXPECT_EQ(r.alias, nullptr);
+  EXPECT_EQ(Read_Profile_Data_Record(file, &r), 0);
+  std::fclose(file);
+  KVX_FREE(r.name);
+  KVX_FREE(r.alias);
+
+  // A record cut short, and a family byte beyond the ten families.
+  std::string bytes = Record({0, 0, "IPE", "", {1}});
+  bytes[0] = static_cast<char>(0xB0);
+  std::ofstream(dir_.file("cut.bin"), std::ios::binary) << bytes << bytes.substr(0, 120);
+  file = std::fopen(dir_.file("cut.bin").c_str(), "rb");
+  ProfileDataRecord s{};
+  EXPECT_EQ(Read_Profile_Data_Record(file, &s), 1);
+  EXPECT_EQ(s.family, 0);
+  EXPECT_EQ(Read_Profile_Data_Record(file, &s), 0);
+  std::fclose(file);
+  KVX_FREE(s.name);
+}
+
+TEST_F(ProfileDatabase, NamesAndAliasesAreFoundIgnoringCase) {
+  std::vector<Spec> specs;
+  for (const char* name : {"HE100A", "HE280A", "HEB100", "HEB10X", "IPE300", "IPE400", "L50X5",
+                           "QR100X5", "UPN300"})
+    specs.push_back({0, 3, name, "", {static_cast<float>(specs.size() + 1)}});
+  specs[5].alias = "IPE 400 ALT";
+  specs[6].name.clear();
+  specs[6].alias = "NUR ALIAS";
+  Write(specs);
+  const struct {
+    const char* key;
+    float first_value;  // 0: not found
+  } cases[] = {{"HE100A", 1}, {"upn300", 9}, {"he280a", 2}, {"HEB100", 3}, {"IPE300", 5},
+               {"qr100x5", 8}, {"ipe 400 alt", 6}, {"nur alias", 7}, {"HEB10", 0}, {"", 0},
+               {"ZZZ", 0}};
+  for (const auto& c : cases) {
+    ProfileDataRecord* r = Find_Profile_Data(c.key);
+    if (c.first_value == 0) {
+      EXPECT_EQ(r, nullptr) << c.key;
+      continue;
+    }
+    ASSERT_NE(r, nullptr) << c.key;
+    EXPECT_FLOAT_EQ(r->values[0], c.first_value) << c.key;
+    Free_Profile_Data_Record(r);
+  }
+  ProfileDataRecord* r = Find_Profile_Data("IPE 400 ALT");
+  ASSERT_NE(r, nullptr);
+  EXPECT_STREQ(r->name, "IPE400");  // the record carries its current name
+  Free_Profile_Data_Record(r);
+}
+
+TEST_F(ProfileDatabase, SmallFilesUnknownValuesAndNoFile) {
+  for (int count : {1, 2}) {
+    std::vector<Spec> specs = {{0, 0, "HEA100", "ALT1", {1}}, {0, 0, "IPE100", "ALT2", {2}}};
+    specs.resize(count);
+    Write(specs);
+    for (const Spec& s : specs) {
+      for (const std::string& key : {s.name, s.alias}) {
+        ProfileDataRecord* r = Find_Profile_Data(key.c_str());
+        ASSERT_NE(r, nullptr) << key;
+        Free_Profile_Data_Record(r);
+      }
+    }
+  }
+  Write({{0, 0, "HEA100", "", {1, NAN}}});
+  EXPECT_EQ(Find_Profile_Data("HEA100"), nullptr);
+  std::remove(dir_.file("ProfilData.bin").c_str());
+  EXPECT_EQ(Find_Profile_Data("HEA100"), nullptr);
+  KVXSetEnv("DATA", nullptr);
+  EXPECT_EQ(Find_Profile_Data("HEA100"), nullptr);
+  EXPECT_EQ(Find_Profile_Data(nullptr), nullptr);
+}
+
+TEST(ProfileNames, CompareLikeTheFileIsSorted) {
+  EXPECT_EQ(Compare_Profile_Names("he280a", "HE280A"), 0);
+  EXPECT_LT(Compare_Profile_Names("HEB10", "HEB100"), 0);
+  EXPECT_GT(Compare_Profile_Names("IPE", "HEB"), 0);
+  EXPECT_LT(Compare_Profile_Names("", "A"), 0);
+  EXPECT_EQ(Profile_Family_Letter(9), 'O');
+  EXPECT_EQ(Profile_Family_Letter(10), 0);
+}
+
+}  // namespace
