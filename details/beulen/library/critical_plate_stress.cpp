@@ -269,6 +269,13 @@ void _Print_Extrapolated_Stress(std::FILE* print_list, const char* letter, int e
   Qlt_Printf(print_list, ",  ╠╬\\%d╬r/╠╬\\sl╬r = %.3lf"_cp, edge, sigma_edge / sigma_sl);
 }
 
+void _Print_Critical_Stress_Undeterminable(std::FILE* print_list, int detail) {
+  if (!print_list || detail < 1) return;
+  Qlt_Printf(print_list, "%skritische Beulspannung", P);
+  if (detail >= 2) Qlt_Printf(print_list, " ╬S(Z7-Werkzeug)╬r"_cp);
+  Qlt_Printf(print_list, " nicht ermittelbar %s\n", Mark_Exclaim_Red());
+}
+
 void _Print_Euler_Stress(std::FILE* print_list, const char* subscript, double sigma, double b) {
   Qlt_Printf(print_list, "╠╬\\%s╬r = ╔²%sE/(12%s(1-ã²))%s(t/b')² = %.1lf N/mm²,  b' = %.1lf mm"_cp,
              subscript, X, X, X, sigma, b);

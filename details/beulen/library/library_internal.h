@@ -18,5 +18,8 @@ StiffenerStrip _Stiffener_Strip(int n, const ProfileRecord* stiffener, double b,
 // "σ_cr,X = σ_cr,X,sl·σ_k/σ_sl = value,  σ_k/σ_sl = ratio" with X the letter and k the edge.
 void _Print_Extrapolated_Stress(std::FILE* print_list, const char* letter, int edge,
                                 double sigma_cr, double sigma_edge, double sigma_sl);
+// "kritische Beulspannung (Z7-Werkzeug) nicht ermittelbar !!" of a failed tool run (detail 1 or
+// more; the tool's name from detail 2).
+void _Print_Critical_Stress_Undeterminable(std::FILE* print_list, int detail);
 // "σ_X = π²·E/(12·(1-ν²))·(t/b')² = value N/mm²,  b' = width mm" with X the subscript.
 void _Print_Euler_Stress(std::FILE* print_list, const char* subscript, double sigma, double b);

@@ -277,11 +277,7 @@ double Calc_Patch_Load_Resistance(PatchLoadPanel* panel, std::FILE* print_list, 
           alpha = Calc_Critical_Load_Factor(&web, 0, 0, 0, sigma_z, 0, p.l_eff, 0, p.stiffeners, 0,
                                             print_list);
         }
-        if (alpha < -0.001 && print_list && detail >= 1) {
-          Qlt_Printf(print_list, "%skritische Beulspannung", P);
-          if (detail >= 2) Qlt_Printf(print_list, " ╬S(Z7-Werkzeug)╬r"_cp);
-          Qlt_Printf(print_list, " nicht ermittelbar %s\n", Mark_Exclaim_Red());
-        }
+        if (alpha < -0.001) _Print_Critical_Stress_Undeterminable(print_list, detail);
       }
       if (alpha > 0.001) {
         F_cr = alpha * F;

@@ -235,11 +235,7 @@ double Calc_Plate_Reduction_Factor(const PlateRecord* plate, int internal, int i
         alpha = Calc_Critical_Load_Factor(&whole, sigma_2, sigma_1, 0, 0, 0, 0, 0, block,
                                           tool_option, print_list);
       }
-      if (alpha < -0.001 && print) {
-        Qlt_Printf(print_list, "%skritische Beulspannung", P);
-        if (detail >= 2) Qlt_Printf(print_list, " ╬S(Z7-Werkzeug)╬r"_cp);
-        Qlt_Printf(print_list, " nicht ermittelbar %s\n", Mark_Exclaim_Red());
-      }
+      if (alpha < -0.001) _Print_Critical_Stress_Undeterminable(print_list, detail);
     }
     if (alpha > 0.001) {
       const double sigma_Ed = std::max(sigma_1, sigma_2);

@@ -8,6 +8,7 @@
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 #include "details/beulen/critical_load/critical_load_factor.h"
+#include "details/beulen/library/library_internal.h"
 #include "details/beulen/library/shear_buckling.h"
 #include "sections/section_classes.h"
 
@@ -223,11 +224,7 @@ double Calc_Shear_Buckling_Resistance(ShearPanel* panel, std::FILE* print_list, 
                                                          p.stiffeners, 0, print_list);
       if (alpha < -0.001) {
         failed = true;
-        if (print) {
-          Qlt_Printf(print_list, "%skritische Beulspannung", P);
-          if (detail >= 2) Qlt_Printf(print_list, " ╬S(Z7-Werkzeug)╬r"_cp);
-          Qlt_Printf(print_list, " nicht ermittelbar %s\n", Mark_Exclaim_Red());
-        }
+        _Print_Critical_Stress_Undeterminable(print_list, detail);
       }
     }
     if (alpha > 0.001) {

@@ -49,10 +49,23 @@ Torsion Torsional_Buckling(const ProfileRecord& s, double f_y, double E) {
   return r;
 }
 
-void Print_Torsion_Line(std::FILE* list, const Torsion& r) {
+// "Drillknicken:" (detail 1 or more), the percentages with the verdict, the constants (detail 2
+// or more) and the red line of a failure (detail 1 or more).
+void Print_Torsion_Check(std::FILE* list, const Torsion& r, int detail) {
+  if (!list) return;
+  const double indent = Qlt_Get_Indent();
+  if (detail >= 1) Qlt_Printf(list, "%sDrillknicken:\n", P);
+  if (detail >= 2) Qlt_Set_Indent(indent + 0.3);
   Qlt_Printf(list, "%s", P);
   Qlt_Printf(list, "I╬\\T,st╬r/I╬\\p,st╬r = %.2lf%%  %s  5.3%sf╬\\y╬r/E = %.2lf%%"_cp, r.ratio,
              Sign(r.ratio, r.limit), X, r.limit);
+  Qlt_Printf(list, "  %s╬r"_cp, Verdict(!r.failed));
+  if (detail >= 2)
+    Qlt_Printf(list, "  mit I╬\\T,st╬r = %.1lf cm╬/4╬r,  I╬\\p,st╬r = %.1lf cm╬/4╬r"_cp, r.I_T * 1e-4,
+               r.I_p * 1e-4);
+  Qlt_Printf(list, "\n");
+  if (r.failed && detail >= 1) Print_Red_Line(list, "Drillknicken kann nicht ausgeschlossen werden");
+  Qlt_Set_Indent(indent);
 }
 
 }  // namespace
@@ -214,19 +227,7 @@ bool Check_Transverse_Stiffeners(const ProfileRecord* stiffener, const PlateReco
                    Mark_Exclaim_Violet());
     } else {
       if (torsion.failed) failed = true;
-      if (print_list) {
-        if (print) Qlt_Printf(print_list, "%sDrillknicken:\n", P);
-        if (full) indent_by(0.3);
-        Print_Torsion_Line(print_list, torsion);
-        Qlt_Printf(print_list, "  %s╬r"_cp, Verdict(!torsion.failed));
-        if (full)
-          Qlt_Printf(print_list, "  mit I╬\\T,st╬r = %.1lf cm╬/4╬r,  I╬\\p,st╬r = %.1lf cm╬/4╬r"_cp,
-                     torsion.I_T * 1e-4, torsion.I_p * 1e-4);
-        Qlt_Printf(print_list, "\n");
-        if (torsion.failed && detail >= 1)
-          Print_Red_Line(print_list, "Drillknicken kann nicht ausgeschlossen werden");
-        if (full) indent_by(-0.3);
-      }
+      Print_Torsion_Check(print_list, torsion, detail);
     }
   }
 
@@ -311,17 +312,7 @@ bool Check_Longitudinal_Stiffeners(const ProfileRecord* stiffener, const PlateRe
     } else {
       torsion_failed = torsion.failed;
       if (print_list) {
-        if (print) Qlt_Printf(print_list, "%sDrillknicken:\n", P);
-        if (full) Qlt_Set_Indent(Qlt_Get_Indent() + 0.3);
-        Print_Torsion_Line(print_list, torsion);
-        Qlt_Printf(print_list, "  %s╬r"_cp, Verdict(!torsion.failed));
-        if (full)
-          Qlt_Printf(print_list, "  mit I╬\\T,st╬r = %.1lf cm╬/4╬r,  I╬\\p,st╬r = %.1lf cm╬/4╬r"_cp,
-                     torsion.I_T * 1e-4, torsion.I_p * 1e-4);
-        Qlt_Printf(print_list, "\n");
-        if (torsion.failed && detail >= 1)
-          Print_Red_Line(print_list, "Drillknicken kann nicht ausgeschlossen werden");
-        if (full) Qlt_Set_Indent(Qlt_Get_Indent() - 0.3);
+        Print_Torsion_Check(print_list, torsion, detail);
         if (torsion.failed && detail == 1) {
           Qlt_Set_Indent(indent);
           return true;
