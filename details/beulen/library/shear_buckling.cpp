@@ -76,15 +76,17 @@ double Check_Stiffener_Min_Stiffness(const PlateRecord* plate, int n,
   const double gamma = I_sl / I_p;
   const bool ok = gamma >= 24.999;
   if (!ok) stiffness_failed = 1;
-  if (print) {
+  if (print_list) {
+    // The verdict at every detail, the heading and the second moments from detail 1.
     Qlt_Printf(print_list, "%s", P);
-    Qlt_Printf(print_list, "Mindeststeifigkeit der Längssteife "_cp);
+    if (print) Qlt_Printf(print_list, "Mindeststeifigkeit der Längssteife "_cp);
     Qlt_Printf(print_list, "I╬\\sl╬r/I╬\\pl╬r = %.1lf  %s  "_cp, gamma,
                Compare_Sign_Le(static_cast<float>(gamma), 25.0f));
     Qlt_Printf(print_list, "%.0lf", 25.0);
     Qlt_Printf(print_list, "  %s╬r"_cp, ok ? Mark_Ok() : Mark_Not_Ok());
-    Qlt_Printf(print_list, "  mit I╬\\sl╬r = %.2lf cm╬/4╬r,  I╬\\pl╬r = %.2lf cm╬/4╬r"_cp,
-               I_sl * 0.0001, I_p * 0.0001);
+    if (print)
+      Qlt_Printf(print_list, "  mit I╬\\sl╬r = %.2lf cm╬/4╬r,  I╬\\pl╬r = %.2lf cm╬/4╬r"_cp,
+                 I_sl * 0.0001, I_p * 0.0001);
     Qlt_Printf(print_list, "\n");
     if (!ok && detail >= 2) Print_Red_Line(print_list, "Erforderliche Mindeststeifigkeit nicht eingehalten");
   }

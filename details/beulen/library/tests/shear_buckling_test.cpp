@@ -97,6 +97,10 @@ TEST_F(ShearTest, MinimumStiffnessAndItsFlag) {
   const PlateRecord wide = Web(10, b * 1.01, 2000);
   Check_Stiffener_Min_Stiffness(&wide, 1, &flat, 0, 0, 0, nullptr, 0);
   EXPECT_EQ(Stiffener_Stiffness_Failed(), 1);
+  // Detail 0 prints the verdict alone.
+  Check_Stiffener_Min_Stiffness(&wide, 1, &flat, 0, 0, 0, list.file(), 0);
+  EXPECT_EQ(testing_support::Text_Lines(Text()),
+            " I╬\\sl╬r/I╬\\pl╬r = 24.8  <  25  ╬{C 1 230 0 0}╬Hnicht ok !!╬{C 768}╬r\n"_cp);
   Reset_Stiffener_Stiffness_Flag();
   EXPECT_EQ(Stiffener_Stiffness_Failed(), 0);
 }
