@@ -53,7 +53,7 @@ void Write_Fixture_List(std::FILE* list, int filler, bool reserve) {
   static const double values[] = {1.5, -2.25, 3.0};
   std::snprintf(columns[0].second_title, sizeof columns[0].second_title, "Nr");
   std::snprintf(columns[1].title, sizeof columns[1].title, "Moment");
-  std::snprintf(columns[1].second_title, sizeof columns[1].second_title, "M╬\\y╬r"_cp);
+  std::snprintf(columns[1].second_title, sizeof columns[1].second_title, "%s", "M╬\\y╬r"_cp);
   std::snprintf(columns[1].kind, sizeof columns[1].kind, "kNm");
   columns[1].width = 8;
   columns[1].decimals = 2;

@@ -119,7 +119,7 @@ int Check_Loaded_Flange(LocalStressCheck* c, std::FILE* list, int level) {
         Qlt_Printf(list, "\n");
       }
       Qlt_Printf(list, "%s|╠╬\\o%s,Ed╬r|"_cp, P, letter);
-      if (Present(sigma_t)) Qlt_Printf(list, "+|╠╬\\T,Ed╬r|"_cp);
+      if (Present(sigma_t)) Qlt_Printf(list, "%s", "+|╠╬\\T,Ed╬r|"_cp);
       Qlt_Printf(list, " = ");
       Stress_Verdict(list, value, c->sigma_rd, u);
     }
@@ -170,7 +170,7 @@ int Check_Loaded_Flange(LocalStressCheck* c, std::FILE* list, int level) {
         Qlt_Printf(list, "╠╬\\x,Ed╬r = %.1lf N/mm²\n"_cp, sigma_x);
         Qlt_Printf(list, "%s", P);
       }
-      Qlt_Printf(list, "|╠╬\\x,Ed╬r| = "_cp);
+      Qlt_Printf(list, "%s", "|╠╬\\x,Ed╬r| = "_cp);
       Stress_Verdict(list, std::fabs(sigma_x), c->sigma_rd, u);
     }
   } else if (!Present(tau_xz)) {
@@ -240,7 +240,7 @@ int Check_Loaded_Flange(LocalStressCheck* c, std::FILE* list, int level) {
       Qlt_Printf(list, ")╬/1/2╬r = %.1lf N/mm²\n"_cp, sigma_v);
       Qlt_Printf(list, "%s", P);
     }
-    Qlt_Printf(list, "╠╬\\v╬r = "_cp);
+    Qlt_Printf(list, "%s", "╠╬\\v╬r = "_cp);
     Stress_Verdict(list, sigma_v, c->sigma_rd, u);
   }
   return 0;

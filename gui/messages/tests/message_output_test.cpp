@@ -108,7 +108,7 @@ TEST_F(Messages, SwitchedOffOrEmptyNothingIsShown) {
 TEST_F(Messages, StdoutOverrideTurnsBoxesIntoLinesForGood) {
   Set_Message_Stdout_Override(1);
   CaptureStdout();
-  Output_Message("Speicher nicht aussreichend!"_cp);
+  Output_Message("%s", "Speicher nicht aussreichend!"_cp);
   Set_Message_Stdout_Override(0);
   Output_Message("danach");  // the mode stays 1
   Set_Message_Stdout_Override(1);
@@ -132,16 +132,16 @@ TEST_F(Messages, InModeRestoresTheModeInForce) {
 }
 
 TEST_F(Messages, CollectingKeepsOutRepeats) {
-  Collect_Message("vor dem Öffnen"_cp);  // dropped: category 0 is free
+  Collect_Message("%s", "vor dem Öffnen"_cp);  // dropped: category 0 is free
   EXPECT_EQ(Count_Current_Messages(), 0);
 
   const int category = Open_Message_Category();
   ASSERT_EQ(category, 0);
   Collect_Message("ab");
   Collect_Message("ab");  // two characters: collected every time
-  Collect_Message("Träger zu schwach!"_cp);  // 18 characters
-  Collect_Message("Träger zu schwach"_cp);   // its first 17: a repeat
-  Collect_Message("Träger zu schwach!!"_cp); // longer: new
+  Collect_Message("%s", "Träger zu schwach!"_cp);  // 18 characters
+  Collect_Message("%s", "Träger zu schwach"_cp);   // its first 17: a repeat
+  Collect_Message("%s", "Träger zu schwach!!"_cp); // longer: new
   EXPECT_EQ(Count_Category_Messages(category), 4);
 
   // A collected line keeps 498 characters of its message and the line end.
