@@ -272,7 +272,7 @@ void _Print_Extrapolated_Stress(std::FILE* print_list, const char* letter, int e
 void _Print_Critical_Stress_Undeterminable(std::FILE* print_list, int detail) {
   if (!print_list || detail < 1) return;
   Qlt_Printf(print_list, "%skritische Beulspannung", P);
-  if (detail >= 2) Qlt_Printf(print_list, " ╬S(Z7-Werkzeug)╬r"_cp);
+  if (detail >= 2) Qlt_Printf(print_list, "%s", " ╬S(Z7-Werkzeug)╬r"_cp);
   Qlt_Printf(print_list, " nicht ermittelbar %s\n", Mark_Exclaim_Red());
 }
 

@@ -29,7 +29,7 @@ void Print_Plate_Line(std::FILE* print_list, const PlateRecord& plate, double si
 
 void Print_Tension_Width(std::FILE* print_list, double b) {
   Qlt_Printf(print_list, "%swirksame Breite ", P);
-  Qlt_Printf(print_list, "b╬\\t,eff╬r"_cp);
+  Qlt_Printf(print_list, "%s", "b╬\\t,eff╬r"_cp);
   Qlt_Printf(print_list, " = b");
   Qlt_Printf(print_list, " = %.1lf mm\n", b);
 }
@@ -83,7 +83,7 @@ double Calc_Effective_Width(PlatePart* part, std::FILE* print_list, int detail) 
   if (part->internal) b_e1 = std::clamp(2.0 * b_eff / (5.0 - psi), 0.4 * b_eff, 0.5 * b_eff);
   if (print) {
     Qlt_Printf(print_list, "%swirksame Breite ", P);
-    Qlt_Printf(print_list, "b╬\\c,eff╬r"_cp);
+    Qlt_Printf(print_list, "%s", "b╬\\c,eff╬r"_cp);
     const bool unreduced = std::fabs(b_eff - b) <= 0.001;
     if (unreduced)
       Qlt_Printf(print_list, " = b");

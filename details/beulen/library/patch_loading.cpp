@@ -86,12 +86,12 @@ void Print_Loaded_Length(std::FILE* list, int type, const LoadedLength& l, doubl
   Qlt_Printf(list, "%swirksame Lastausbreitungslänge l╬\\y╬r = min(l╬\\y,2╬r,l╬\\y,3╬r) = %.1lf mm   mit\n"_cp,
              P, l.l_y);
   Qlt_Printf(list, "%s  l╬\\y,2╬r = l╬\\e╬r + t╬\\f╬r%s(m╬\\1╬r/2+(l╬\\e╬r/t╬\\f╬r)²"_cp, P, X);
-  if (with_m_2) Qlt_Printf(list, "+m╬\\2╬r"_cp);
+  if (with_m_2) Qlt_Printf(list, "%s", "+m╬\\2╬r"_cp);
   Qlt_Printf(list, ")╬/1/2╬r = %.1lf mm"_cp, l.l_y2);
   Qlt_Printf(list, ",  l╬\\e╬r = min(k╬\\F╬r/2%sE/f╬\\y╬r%st╬\\w╬r²/h╬\\w╬r, s╬\\s╬r+c) = %.1lf mm\n"_cp,
              X, X, l.l_e);
   Qlt_Printf(list, "%s  l╬\\y,3╬r = l╬\\e╬r + t╬\\f╬r%s(m╬\\1╬r"_cp, P, X);
-  if (with_m_2) Qlt_Printf(list, "+m╬\\2╬r"_cp);
+  if (with_m_2) Qlt_Printf(list, "%s", "+m╬\\2╬r"_cp);
   Qlt_Printf(list, ")╬/1/2╬r = %.1lf mm"_cp, l.l_y3);
   Qlt_Printf(list, ",  m╬\\1╬r = b╬\\f╬r/t╬\\w╬r = %.2lf"_cp, m_1);
   if (with_m_2) Qlt_Printf(list, m_2_text, X, m_2);
@@ -150,7 +150,7 @@ double Calc_Patch_Buckling_Coefficient(int load_type, const PlateRecord* web,
   if (full) {
     Qlt_Printf(print_list, "%sSteifenanteil k╬\\F,sl╬r = (5.44%sb╬\\1╬r/a-0.21)%s└╬\\s╬r╬/1/2╬r = %.2lf"_cp,
                P, X, X, k_sl);
-    if (k_sl < 0.001) Qlt_Printf(print_list, " < 0  ê  Steifen unwirksam"_cp);
+    if (k_sl < 0.001) Qlt_Printf(print_list, "%s", " < 0  ê  Steifen unwirksam"_cp);
     Qlt_Printf(print_list, ",  └╬\\s╬r = └╬\\s,%d╬r = %.2lf\n"_cp, gamma_1 <= gamma_2 ? 1 : 2,
                gamma_s);
     Qlt_Printf(print_list,
@@ -182,12 +182,12 @@ double Calc_Patch_Buckling_Coefficient(int load_type, const PlateRecord* web,
     if (flange)
       Qlt_Printf(print_list, "(s╬\\s╬r+2%st╬\\f╬r)"_cp, X);
     else
-      Qlt_Printf(print_list, "s╬\\s╬r"_cp);
+      Qlt_Printf(print_list, "%s", "s╬\\s╬r"_cp);
     Qlt_Printf(print_list, "/a+0.6)%s(a/b╬\\1╬r)╬/0.6%s╬/"_cp, X, X);
     if (flange)
       Qlt_Printf(print_list, "(s╬\\s╬r╬/+2%s╬/t╬\\f╬r╬/)"_cp, X);
     else
-      Qlt_Printf(print_list, "s╬\\s╬r╬/"_cp);
+      Qlt_Printf(print_list, "%s", "s╬\\s╬r╬/"_cp);
     Qlt_Printf(print_list, "/a+0.5╬r = %.2lf\n"_cp, k_F2);
     Qlt_Printf(print_list, "%sF╬\\cr,1╬r = k╬\\F,1╬r%s╠╬\\E,1╬r%st╬\\w╬r%sh╬\\w╬r = %.1lf kN,  "_cp, P,
                X, X, X, F_cr1 * 0.001);
@@ -201,7 +201,7 @@ double Calc_Patch_Buckling_Coefficient(int load_type, const PlateRecord* web,
                P, X, F_cr * 0.001);
     Qlt_Printf(print_list, "%sBeulwert k╬\\F╬r = F╬\\cr╬r/(╠╬\\E╬r%st╬\\w╬r%sh╬\\w╬r) = %.2lf"_cp, P, X,
                X, k_F);
-    Qlt_Printf(print_list, ",  ╠╬\\E╬r = ╠╬\\E,1╬r\n"_cp);
+    Qlt_Printf(print_list, "%s", ",  ╠╬\\E╬r = ╠╬\\E,1╬r\n"_cp);
   }
   return k_F;
 }
@@ -347,7 +347,7 @@ double Calc_Patch_Load_Resistance(PatchLoadPanel* panel, std::FILE* print_list, 
         } else {
           Qlt_Printf(print_list, "%sAbminderungsfaktor ╝╬\\F╬r"_cp, P);
           if (full) {
-            Qlt_Printf(print_list, " = 0.5/┼╬\\F╬r"_cp);
+            Qlt_Printf(print_list, "%s", " = 0.5/┼╬\\F╬r"_cp);
             if (lambda_F >= 0.001 && 0.5 / lambda_F > 1.0)
               Qlt_Printf(print_list, " = %.3lf  >  1  ê  ╝╬\\F╬r"_cp, 0.5 / lambda_F);
           }
@@ -376,7 +376,7 @@ double Calc_Patch_Load_Resistance(PatchLoadPanel* panel, std::FILE* print_list, 
           Qlt_Printf(print_list, "\n");
         } else {
           Qlt_Printf(print_list, "%sNachweis", P);
-          Qlt_Printf(print_list, "╬r: "_cp);
+          Qlt_Printf(print_list, "%s", "╬r: "_cp);
         }
         Qlt_Printf(print_list, "%sF╬\\z,Ed╬r/F╬\\z,Rd╬r = %.3lf  %s  1  %s\n"_cp, P, U,
                    Compare_Sign_Le(static_cast<float>(U), 1.0f), U <= 1.0 ? Mark_Ok() : Mark_Not_Ok());

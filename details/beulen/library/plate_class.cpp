@@ -110,7 +110,7 @@ int Calc_Plate_Part_Class(int reversed, int kind, std::FILE* print_list, double 
   Print_Name(print_list, name);
   Qlt_Printf(print_list, "Querschnittsklasse");
   Qlt_Printf(print_list, " %d", cls);
-  Qlt_Printf(print_list, " für"_cp);
+  Qlt_Printf(print_list, "%s", " für"_cp);
   if (alpha < 0.999) Qlt_Printf(print_list, " ║ = %.3lf und"_cp, alpha);
   if (lower > 0.001) Qlt_Printf(print_list, " %.2lf <", lower * e_power);
   Qlt_Printf(print_list, " c/t = %.2lf", c_t);

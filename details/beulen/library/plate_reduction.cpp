@@ -50,7 +50,7 @@ double Calc_Reduction_Factor_Rho(int internal, std::FILE* print_list, int detail
   const bool reduced = lambda_p > limit;
   Qlt_Printf(print_list, "%s", P);
   Qlt_Printf(print_list, "Abminderungsfaktor ");
-  Qlt_Printf(print_list, "╦ = "_cp);
+  Qlt_Printf(print_list, "%s", "╦ = "_cp);
   if (reduced && internal)
     Qlt_Printf(print_list, "(┼╬\\p╬r-0.055%s(3+Ê))/┼╬\\p╬r² = %.3lf ¾ "_cp, X, rho);
   else if (reduced)
@@ -132,7 +132,7 @@ double Calc_Reduction_Factor_Chi_C(const PlateRecord* plate, const ProfileRecord
     Qlt_Printf(print_list, " = %.3lf ¾ 1  für ┼╬\\c╬r > 0.2\n"_cp, chi);
     return chi;
   }
-  Qlt_Printf(print_list, " = 1/(Ñ+(Ñ²-┼╬\\c╬r²)╬/1/2╬r)"_cp);
+  Qlt_Printf(print_list, "%s", " = 1/(Ñ+(Ñ²-┼╬\\c╬r²)╬/1/2╬r)"_cp);
   Qlt_Printf(print_list, " = %.3lf ¾ 1  für ┼╬\\c╬r > 0.2"_cp, chi);
   Qlt_Printf(print_list, "  mit Ñ = 0.5%s(1+║%s(┼╬\\c╬r-0.2)+┼╬\\c╬r²) = %.3lf"_cp, X, X, phi);
   if (stiffened) {
@@ -190,7 +190,7 @@ double Calc_Column_Critical_Stress(const PlateRecord* plate, const ProfileRecord
     return sigma_cr;
   }
   Qlt_Printf(print_list, "%smitwirkende Breite der Steife b╬\\sl╬r = %.1lf mm"_cp, P, b_sl);
-  if (source == kAlphaByCode && !orthotropic) Qlt_Printf(print_list, " ╬S(s. Plattenbeulen)╬r"_cp);
+  if (source == kAlphaByCode && !orthotropic) Qlt_Printf(print_list, "%s", " ╬S(s. Plattenbeulen)╬r"_cp);
   Qlt_Printf(print_list, "\n");
   Qlt_Printf(print_list, "%skritische Beulspannung ", P);
   Qlt_Printf(print_list, "╠╬\\cr,c%s╬r"_cp, edge ? ",sl" : "");
@@ -307,7 +307,7 @@ double Calc_Plate_Reduction_Factor(const PlateRecord* plate, int internal, int i
     Qlt_Printf(print_list,
                "%sendgültiger Abminderungsfaktor ╦╬\\%s╬r = (╦╬\\%s╬r-╝╬\\c╬r)%sÐ%s(2-Ð) + ╝╬\\c╬r = %.3lf"_cp,
                P, "", "", X, X, rho_c);
-    Qlt_Printf(print_list, "  mit  Ð"_cp);
+    Qlt_Printf(print_list, "%s", "  mit  Ð"_cp);
     if (detail == 1) {
       Qlt_Printf(print_list, " = %.3lf", xi);
     } else {

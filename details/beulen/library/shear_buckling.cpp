@@ -79,7 +79,7 @@ double Check_Stiffener_Min_Stiffness(const PlateRecord* plate, int n,
   if (print_list) {
     // The verdict at every detail, the heading and the second moments from detail 1.
     Qlt_Printf(print_list, "%s", P);
-    if (print) Qlt_Printf(print_list, "Mindeststeifigkeit der Längssteife "_cp);
+    if (print) Qlt_Printf(print_list, "%s", "Mindeststeifigkeit der Längssteife "_cp);
     Qlt_Printf(print_list, "I╬\\sl╬r/I╬\\pl╬r = %.1lf  %s  "_cp, gamma,
                Compare_Sign_Le(static_cast<float>(gamma), 25.0f));
     Qlt_Printf(print_list, "%.0lf", 25.0);
@@ -145,7 +145,7 @@ double Calc_Shear_Buckling_Coefficient(const PlateRecord* web, const PanelStiffe
     Qlt_Printf(print_list, "%sSchubbeulwert für a/h╬\\w╬r = %.2lf %s 1:  k╬\\Í╬r"_cp, P, alpha,
                alpha_sign);
     Qlt_Printf(print_list, "%s", plain_text);
-    Qlt_Printf(print_list, " + k╬\\Í,sl╬r"_cp);
+    Qlt_Printf(print_list, "%s", " + k╬\\Í,sl╬r"_cp);
     Qlt_Printf(print_list, " = %.2lf", k);
     if (detail >= 2) Qlt_Printf(print_list, ",  a = %.1lf mm,  h╬\\w╬r = %.1lf mm"_cp, a, h_w);
     Qlt_Printf(print_list,
@@ -198,7 +198,7 @@ double Calc_Reduction_Factor_Chi_W(int end_post, std::FILE* print_list, int deta
     chi = eta;
     if (print) {
       Qlt_Printf(print_list, "%s", P);
-      Qlt_Printf(print_list, "Abminderungsfaktor ╝╬\\w╬r = "_cp);
+      Qlt_Printf(print_list, "%s", "Abminderungsfaktor ╝╬\\w╬r = "_cp);
       Qlt_Printf(print_list, "%.3lf = ┴  für ┼╬\\w╬r < 0.83/┴ = %.3lf"_cp, eta, 0.83 / eta);
       Qlt_Printf(print_list, "\n");
     }
@@ -208,9 +208,9 @@ double Calc_Reduction_Factor_Chi_W(int end_post, std::FILE* print_list, int deta
     chi = 1.37 / (0.7 + lambda_w);
     if (print) {
       Qlt_Printf(print_list, "%s", P);
-      Qlt_Printf(print_list, "Abminderungsfaktor ╝╬\\w╬r = "_cp);
+      Qlt_Printf(print_list, "%s", "Abminderungsfaktor ╝╬\\w╬r = "_cp);
       Qlt_Printf(print_list, "1.37/(0.7+┼╬\\w╬r) = %.3lf"_cp, chi);
-      Qlt_Printf(print_list, "  für ┼╬\\w╬r ‗ 1.08"_cp);
+      Qlt_Printf(print_list, "%s", "  für ┼╬\\w╬r ‗ 1.08"_cp);
       if (detail != 1) Qlt_Printf(print_list, " (starre Auflagersteife)");
       Qlt_Printf(print_list, "\n");
     }
@@ -219,13 +219,13 @@ double Calc_Reduction_Factor_Chi_W(int end_post, std::FILE* print_list, int deta
   chi = lambda_w >= 0.001 ? 0.83 / lambda_w : 0.0;
   if (print) {
     Qlt_Printf(print_list, "%s", P);
-    Qlt_Printf(print_list, "Abminderungsfaktor ╝╬\\w╬r = "_cp);
+    Qlt_Printf(print_list, "%s", "Abminderungsfaktor ╝╬\\w╬r = "_cp);
     if (lambda_w <= 1.079) {
       Qlt_Printf(print_list, "0.83/┼╬\\w╬r = %.3lf  für 0.83/┴ = %.3lf ¾ ┼╬\\w╬r < 1.08"_cp, chi,
                  0.83 / eta);
     } else {
       Qlt_Printf(print_list, "0.83/┼╬\\w╬r = %.3lf"_cp, chi);
-      Qlt_Printf(print_list, "  für ┼╬\\w╬r ‗ 1.08"_cp);
+      Qlt_Printf(print_list, "%s", "  für ┼╬\\w╬r ‗ 1.08"_cp);
       if (detail != 1) Qlt_Printf(print_list, " (verformbare Auflagersteife)");
     }
     Qlt_Printf(print_list, "\n");
@@ -254,7 +254,7 @@ bool Check_Shear_Buckling_Needed(const PlateRecord* web, const PanelStiffenerBlo
     if (exceeded)
       Qlt_Printf(print_list, " %s╬H>╬r%s "_cp, Markup_Red(), Markup_Colour_Off());
     else
-      Qlt_Printf(print_list, " ¾ "_cp);
+      Qlt_Printf(print_list, "%s", " ¾ "_cp);
     if (stiffened)
       Qlt_Printf(print_list, "31%s¥%sk╬\\Í╬r╬/1/2╬r/┴ = %.2lf"_cp, X, X, limit);
     else
@@ -262,7 +262,7 @@ bool Check_Shear_Buckling_Needed(const PlateRecord* web, const PanelStiffenerBlo
     if (detail >= 2)
       Qlt_Printf(print_list, ",  h╬\\%s╬r = %.1lf mm,  t╬\\%s╬r = %.1lf mm"_cp, s, web->b, s, web->t);
     if (exceeded) {
-      Qlt_Printf(print_list, "  ê  genauer Nachweis"_cp);
+      Qlt_Printf(print_list, "%s", "  ê  genauer Nachweis"_cp);
       Qlt_Printf(print_list, " %s", Mark_Exclaim_Red());
     } else {
       Qlt_Printf(print_list, "  %s", Mark_Ok());

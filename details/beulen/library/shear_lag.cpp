@@ -50,7 +50,7 @@ double Calc_Shear_Lag_Factor(int kind, double alpha_0, double b_0, double t, dou
     Qlt_Printf(print_list, "ı = ║╬\\0╬r%sb╬\\0╬r/L╬\\e╬r = %.3lf\n"_cp, X, kappa);
     Qlt_Printf(print_list, "%sfür "_cp, P);
     if (kappa < 0.021)
-      Qlt_Printf(print_list, "ı ¾ 0.02: ╗╬\\1╬r = ╗╬\\2╬r = 1"_cp);
+      Qlt_Printf(print_list, "%s", "ı ¾ 0.02: ╗╬\\1╬r = ╗╬\\2╬r = 1"_cp);
     else if (kappa < 0.701)
       Qlt_Printf(print_list,
                  "0.02 < ı ¾ 0.70: ╗╬\\1╬r = 1/(1+6.4%sı²) = %.3lf,  ╗╬\\2╬r = "

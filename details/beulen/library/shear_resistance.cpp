@@ -134,7 +134,7 @@ double Calc_Shear_Buckling_Resistance(ShearPanel* panel, std::FILE* print_list, 
       Add_Indent(0.3);
       Qlt_Printf(print_list, "%saufnehmbares Moment ", P);
       if (detail >= 2) {
-        Qlt_Printf(print_list, "alleine der wirksamen Flächen der Flansche:\n"_cp);
+        Qlt_Printf(print_list, "%s", "alleine der wirksamen Flächen der Flansche:\n"_cp);
         Add_Indent(0.3);
       }
     }
@@ -289,8 +289,8 @@ double Calc_Shear_Buckling_Resistance(ShearPanel* panel, std::FILE* print_list, 
   if (print) {
     Qlt_Printf(print_list, "%s", P);
     Qlt_Printf(print_list, "Bemessungswert der Beanspruchbarkeit ");
-    Qlt_Printf(print_list, "V╬\\b,Rd╬r = V╬\\bw,Rd╬r"_cp);
-    if (V_bf > 1.0) Qlt_Printf(print_list, " + V╬\\bf,Rd╬r"_cp);
+    Qlt_Printf(print_list, "%s", "V╬\\b,Rd╬r = V╬\\bw,Rd╬r"_cp);
+    if (V_bf > 1.0) Qlt_Printf(print_list, "%s", " + V╬\\bf,Rd╬r"_cp);
     Qlt_Printf(print_list, " = %.1lf kN", V_b * 0.001);
     if (detail >= 2 || V_lim + 0.001 < V_b) {
       Qlt_Printf(print_list, "  %s  lim V╬\\b,Rd╬r  ê  V╬\\b,Rd╬r = %.1lf kN\n"_cp,

@@ -111,7 +111,7 @@ bool Check_Transverse_Stiffeners(const ProfileRecord* stiffener, const PlateReco
     Qlt_Printf(print_list, "%sLagerung des Beulfelds:\n", P);
     if (full) indent_by(0.3);
     Qlt_Printf(print_list, "%s╬SAnnahme: Quersteifen ohne Normalkraft"_cp, P);
-    if (equal_neighbour) Qlt_Printf(print_list, ", benachbarte Beulfelder gleich groß"_cp);
+    if (equal_neighbour) Qlt_Printf(print_list, "%s", ", benachbarte Beulfelder gleich groß"_cp);
     Qlt_Printf(print_list, ".\n");
   }
 
@@ -159,7 +159,7 @@ bool Check_Transverse_Stiffeners(const ProfileRecord* stiffener, const PlateReco
       indent_by(0.3);
       Qlt_Printf(print_list, "%s╠╬\\m╬r = ╠╬\\cr,c╬r/╠╬\\cr,p╬r %s "_cp, P, X);
       Qlt_Printf(print_list, "N╬\\Ed╬r/b %s (1/a╬\\1╬r+1/a╬\\2╬r) = %.2lf N/mm²"_cp, X, sigma_m);
-      Qlt_Printf(print_list, ",  ╠╬\\cr,c╬r/╠╬\\cr,p╬r ¸ 1"_cp);
+      Qlt_Printf(print_list, "%s", ",  ╠╬\\cr,c╬r/╠╬\\cr,p╬r ¸ 1"_cp);
       Qlt_Printf(print_list, ",  N╬\\Ed╬r = %.1lf kN"_cp, N_Ed * 0.001);
       Qlt_Printf(print_list, ",  ╠╬\\c╬r = %.1lf N/mm²"_cp, sigma_c);
       Qlt_Printf(print_list, "\n");
