@@ -1,4 +1,4 @@
-#include "frame/tools/busy_animation.h"
+#include "frame/busy_animation/busy_animation.h"
 
 #include "platform/zuzivazevu/graphics.h"
 
