@@ -54,6 +54,7 @@ struct WeldConnection {
   std::int32_t document_int;  // kept for the connection document; no check reads them
   double document_value;
   std::int32_t document_print_mode;
+  std::int32_t common_material;  // the connection document prints the plates without material
   std::int32_t forces;          // 1: design forces given, the weld is verified against them
   std::int32_t summary;         // 1: the check ends with the largest utilisation and the verdict
   std::int32_t skip_input_check;

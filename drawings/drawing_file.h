@@ -36,6 +36,15 @@ void Set_Drawing_Pen(int pen);
 void Set_Drawing_Filling(int filling);
 void Set_Drawing_Linetype(int type);
 void Set_Drawing_Font(int font);
+// "-opengroup" and "-closegroup" around entities that belong together, while a file is open.
+void Open_Drawing_Group();
+void Close_Drawing_Group();
+// A line entity between two points given in the file's coordinates, with its own pen and line
+// type, while a file is open.
+void Write_Drawing_File_Line(double x1, double y1, double x2, double y2, int pen, int linetype);
+// Takes the file out of the writer for records that shall not reach it, and gives it back.
+std::FILE* Pause_Drawing_File();
+void Resume_Drawing_File(std::FILE* file);
 // Written as "-setlayer" while a file is open.
 void Set_Drawing_Layer(int layer);
 // With an open file: the end of the file, closed and forgotten (the caller must not close it).

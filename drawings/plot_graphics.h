@@ -21,6 +21,9 @@ void Plot_Restore_State();
 // The angle is multiplied by the orientation sign and brought to 2 pi or below.
 void Plot_Set_Text_Angle(double radians);
 double Plot_Get_Text_Angle();
+// The text angle of texts along a line of the direction: the direction times the block's y sign
+// (+1 upward, -1 downward), reduced by whole turns into (0, 2 pi] when above 2 pi.
+void Plot_Set_Text_Angle_Along(double direction);
 void Plot_Redirect(std::FILE* print_list);
 void Plot_Restore_Target();
 void Plot_Set_Extended_Records(int on);

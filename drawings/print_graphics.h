@@ -172,6 +172,18 @@ inline void Plot_Begin_Block_Uniform(std::FILE* print_list, double x1, double y1
   Plot_Begin_Block(print_list, x1, y1, x2, y2, scale, scale, angle, captions);
 }
 
+// The line entity between two points in the drawing file's coordinates with its pen and line
+// type, while the file is open; the entity and point numbers advance.
+inline void _Drawing_File_Line(double x1, double y1, double x2, double y2, int pen, int linetype) {
+  DrawingFileState& d = Drawing_File;
+  if (!d.file) return;
+  std::fprintf(d.file, "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n", d.next_entity, d.next_point,
+               x1, y1, d.next_point + 1, pen, linetype);
+  std::fprintf(d.file, "-point @%d %lf %lf\n", d.next_point + 1, x2, y2);
+  d.next_entity += 1;
+  d.next_point += 2;
+}
+
 // A line between two model points (record 1); with the drawing file open also its line entity.
 inline void Plot_Line(double x1, double y1, double x2, double y2) {
   PlotState& s = Plot_State;
@@ -182,14 +194,8 @@ inline void Plot_Line(double x1, double y1, double x2, double y2) {
   _Plot_Turn(x2, y2, &bx, &by);
   Fprintf_If_Open(s.print_list, " 1  %lf %lf %lf %lf\n", ax * s.x_scale, ay * s.y_scale,
                   bx * s.x_scale, by * s.y_scale);
-  DrawingFileState& d = Drawing_File;
-  if (d.file) {
-    std::fprintf(d.file, "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n", d.next_entity,
-                 d.next_point, ax, _Drawing_File_Y(ay), d.next_point + 1, d.pen, d.linetype);
-    std::fprintf(d.file, "-point @%d %lf %lf\n", d.next_point + 1, bx, _Drawing_File_Y(by));
-    d.next_entity += 1;
-    d.next_point += 2;
-  }
+  _Drawing_File_Line(ax, _Drawing_File_Y(ay), bx, _Drawing_File_Y(by), Drawing_File.pen,
+                     Drawing_File.linetype);
 }
 
 // The outline of the rectangle between two corners as four lines.

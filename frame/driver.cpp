@@ -41,7 +41,6 @@
 #include <cstring>
 #include <string>
 
-int Results_Current_Flag = 0;
 int Current_Heading_Level = 1;
 
 namespace {

@@ -20,8 +20,6 @@ void Recalculate_Position();
 // The preview with fixed print options, shown in the print-list viewer.
 void Quick_Preview();
 
-// 1 after every recalculation, 0 after rows were added to or deleted from a load table.
-extern int Results_Current_Flag;
 // The heading level of the print list's current chapter; the check modules print their
 // sub-headings one level below it.
 extern int Current_Heading_Level;

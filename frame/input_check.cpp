@@ -6,6 +6,7 @@
 #include "connections/bolt_tables.h"
 #include "connections/fastener.h"
 #include "details/ermued/fatigue_check.h"
+#include "details/ermued/fatigue_model.h"
 #include "details/ermued/records/crane_runway.h"
 #include "details/ermued/records/fatigue_params.h"
 #include "details/ermued/records/load_intro_params.h"
@@ -73,10 +74,8 @@ double Hole_Diameter(const Fastener& f) {
   return (f.kind_of_hole == 1 ? f.bore_diameter : f.d) + f.nominal_clearance;
 }
 
-// Step 2: the bolted end-plate detail of the fatigue kind. The detail's unnamed numbers are
-// taken as: edge_distance e_2, first_row_offset e_1 at the top, row_reference e_1 at the bottom,
-// value_a the vertical pitch p_1; gross_net the thread switch and bottom_point the
-// spacing-rule switch.
+// Step 2: the bolted end-plate detail of the fatigue kind: e_2 at the sides, e_1 of the first row
+// from the plate's end and of the last row from its lower end, the pitches between the rows.
 bool End_Plate_Detail(DetailsPosition* p, Reporter& r, int level) {
   FatigueEndPlate& d = p->end_plate;
   bool error = false;
@@ -93,12 +92,12 @@ bool End_Plate_Detail(DetailsPosition* p, Reporter& r, int level) {
     r.List_Message("%s", "Ermüdung: Schraubenfestigkeit zu gering"_cp);
     error = true;
   }
-  if (d.gross_net) {
+  if (d.thread_in_shear_plane) {
     r.Box("%s", "Ermüdung: Schraubengewinde in der Scherfuge - nicht zulässig"_cp);
     r.List_Message("%s", "Ermüdung: Schraubengewinde in der Scherfuge - nicht zulässig"_cp);
     error = true;
   }
-  const bool rule_note = d.bottom_point == 2;
+  const bool rule_note = d.spacing_rule == 2;
   const bool show_all = !rule_note;
   bool heading = false;
   if (r.list != nullptr && show_all) {
@@ -117,11 +116,11 @@ bool End_Plate_Detail(DetailsPosition* p, Reporter& r, int level) {
   failed |= Check_Bolt_Spacing(&bolt, d.edge_distance, 0.0, list, show_all, h, 2) != 0;
   failed |= Check_Bolt_Spacing(&bolt, 0.0, d.plate.b - 2.0 * d.edge_distance, list, show_all, h,
                                2) != 0;
-  failed |= Check_Bolt_Spacing(&bolt, d.first_row_offset, 0.0, list, show_all, v, 1) != 0;
-  for (int row = 1; row < d.row_count; ++row) {
-    failed |= Check_Bolt_Spacing(&bolt, 0.0, d.value_a, list, show_all, v, 1) != 0;
-  }
   failed |= Check_Bolt_Spacing(&bolt, d.row_reference, 0.0, list, show_all, v, 1) != 0;
+  for (int row = 1; row < d.row_count && row <= kBoltRowsMax; ++row) {
+    failed |= Check_Bolt_Spacing(&bolt, 0.0, d.row_spacings[row - 1], list, show_all, v, 1) != 0;
+  }
+  failed |= Check_Bolt_Spacing(&bolt, d.bottom_edge_distance, 0.0, list, show_all, v, 1) != 0;
   if (failed) {
     if (rule_note) {
       if (list != nullptr) {
@@ -582,6 +581,14 @@ int Check_Details_Input(DetailsPosition* p, std::FILE* list, int level, int inte
     FatigueParams& f = p->fatigue;
     if (f.gamma_mf_standard) {
       f.gamma_mf = Get_Fatigue_Partial_Factor(f.design_concept, f.consequence_class);
+    }
+    // The notch list holds 50 points and the end plate 20 bolt rows; more are refused, not cut.
+    if (p->end_plate.detail && p->end_plate.bolted && p->end_plate.row_count > kBoltRowsMax) {
+      r.List_Message("%s", "Zu viele Schraubenreihen (höchstens 20)"_cp);
+      r.Box("%s", "Zu viele Schraubenreihen (höchstens 20)"_cp);
+    } else if (Required_Notch_Points(p) > kNotchPointsMax) {
+      r.List_Message("%s", "Zu viele Kerbpunkte (höchstens 50)"_cp);
+      r.Box("%s", "Zu viele Kerbpunkte (höchstens 50)"_cp);
     }
     if (Setup_Notch_Points(p) != 0) error = true;
   }

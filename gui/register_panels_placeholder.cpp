@@ -1,4 +1,4 @@
-// The panels of the input pages are not built yet; these stand-ins show a line that says so.
+// Panels of the input pages not built yet; these stand-ins show a line that says so.
 #include "gui/register_panels.h"
 
 #include "base/codepage/codepage.h"
@@ -16,16 +16,6 @@ void Not_Built_Note(int view, int x, int* y, const char* what) {
 }  // namespace
 
 // not built yet
-void Add_Steel_Grade_Panel(MaterialRecord*, int view, int x, int* y, int, int, int, int, int, int) {
-  Not_Built_Note(view, x, y, "Stahlsorte: noch nicht verfügbar"_cp);
-}
-
-// not built yet
-void Add_Safety_Factor_Panel(DetailsPosition*, int view, int x, int* y, int, int, int, int, int, int) {
-  Not_Built_Note(view, x, y, "Materialsicherheit: noch nicht verfügbar"_cp);
-}
-
-// not built yet
 void Build_Panel_Page(DetailsPosition*, int view, int x, int* y, int, int, int, int) {
   Not_Built_Note(view, x, y, "Auswahl Beulfeld oder Träger: noch nicht verfügbar"_cp);
 }
@@ -34,10 +24,3 @@ void Build_Panel_Page(DetailsPosition*, int view, int x, int* y, int, int, int, 
 void Draw_Result_Line(DetailsPosition*, int view, int x, int* y, int, int, int, int, int*) {
   Not_Built_Note(view, x, y, "Ausnutzung: noch nicht verfügbar"_cp);
 }
-
-// not built yet
-void Set_Grade_Panel_Index(int) {}
-// not built yet
-void Set_Fastener_Panel_Index(int) {}
-// not built yet
-void Reset_Grade_Panel_Lists() {}

@@ -7,9 +7,9 @@
 #include "base/envlib/text_stream.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
+#include "material/concrete_laws/concrete_laws.h"
 #include "sectionlib/steel_grades/steel_grade_table.h"
 #include "sections/aluminium_grades.h"
-#include "sections/concrete_grades.h"
 #include "sections/steel_grades.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// Inside the bolt-row units: the lines of a row's derivation.
+// Inside the T-stub units: the lines of a derivation.
 #pragma once
 
 #include <cstdio>
@@ -30,6 +30,11 @@ void Text(std::FILE* list, const char* format, Values... values) {
 #pragma GCC diagnostic ignored "-Wformat-security"
   if (list) Qlt_Printf(list, format, values...);
 #pragma GCC diagnostic pop
+}
+
+// The comparison sign of a value against a limit in the print font (Compare_Sign_Le).
+inline const char* Sign(double value, double limit) {
+  return Compare_Sign_Le(static_cast<float>(value), static_cast<float>(limit));
 }
 
 inline void Indent(std::FILE* list, double step) {

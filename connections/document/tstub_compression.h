@@ -56,3 +56,11 @@ void _Prepare_TStub_Compression(TStubCompression* record, int common_material, i
                                 const SafetyFactors* safety_factors);
 void Print_TStub_Compression_Input(const TStubCompression* record, std::FILE* print_list,
                                    int detail);
+
+// The design compression resistance F_C,Rd (EN 1993-1-8 6.2.5) with its derivation: f_jd from f_ck,
+// α_cc and γ_c of the active annex, β_j and A_c1/A_c0 (kept within 1..9 in the record), the
+// additional bearing width c_max limiting c1, c2 and c3, l_eff and b_eff; with loads the
+// verification against F_c,Ed and, with print_verdict, the closing lines. Missing partial factors,
+// γ_M0 or γ_c of at most 0.001, an input error and, with a load, a resistance of at most 0.001 fail
+// (bit 0x2 of result_flags, utilisation -1). 1 when bit 0x2 is set at the end.
+int Calc_TStub_Compression(TStubCompression* record, std::FILE* print_list, int detail);

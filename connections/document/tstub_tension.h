@@ -122,6 +122,17 @@ void Print_TStub_Tension_Input(const TStubTension* record, std::FILE* print_list
 // value none); nothing without a print list.
 void Print_Four_Bolt_Note(int model, int joint_variant, std::FILE* print_list, int detail);
 
+// The design tension resistance F_T,Rd (EN 1993-1-8 6.2.4, Table 6.2) with its derivation: prying
+// test, modes 1 to 3 (standard or alternative method, backing plates), the L-stub, the limit of the
+// welds to the beam tension flange; with loads the verification of the row forces and, with
+// print_verdict, the closing lines. The caller sets e_min, m and the effective lengths first.
+// Detail 0 writes the summary, weld and verification lines only (with quiet, the verification
+// line only; an input error then gives 1 at once). An input error, missing partial factors, a γ
+// of at most 0.001, a zero length or distance and, with a load, a resistance of at most 0.001 set
+// bit 0 of result_flags and utilisation -1. 1 when bit 0 is set at the end.
+// Four bolts per row are not built yet: the print list says so, bit 0 and utilisation -1.
+int Calc_TStub_Tension(TStubTension* record, std::FILE* print_list, int detail, int quiet);
+
 // The texts of the typified joints with four bolts per row ("B4" flush, "Ü4" extended; the null
 // text for other variants) and the sources of the calculation models.
 const char* Four_Bolt_Joint_Name(int joint_variant);

@@ -160,7 +160,9 @@ TEST_F(PlateWeldConnectionTest, InputPrint) {
   Print_Plate_Weld_Input(&p_, list.file(), 0);
   const std::string text = Cp850_To_Utf8(list.text());
   EXPECT_NE(text.find("Schweißnaht:\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("Schweißnaht: Berechnung nicht durchgeführt"), std::string::npos) << text;
+  EXPECT_NE(text.find("Kehlnaht, beidseitig, Nahtdicke a = 4.0 mm, Nahtlänge l╬\\w╬r = 130.0 mm (voll ausgeführt)\n"),
+            std::string::npos)
+      << text;
   EXPECT_NE(text.find("Blech 1:  "), std::string::npos) << text;
   EXPECT_NE(text.find("Futterblech mit t╬\\p╬r = 3.0 mm\n"), std::string::npos) << text;
   EXPECT_NE(text.find("vereinfachtes Verfahren\n"), std::string::npos) << text;

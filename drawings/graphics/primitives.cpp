@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "base/toollib/rounding.h"
+#include "drawings/drawing_file.h"
 #include "drawings/plot_graphics.h"
 
 namespace {
@@ -69,12 +70,8 @@ void Write_Circle_Points(double cx, double cy, double r, int points) {
   }
 }
 
-void Open_Group() {
-  if (Drawing_File.file) std::fputs("-opengroup\n", Drawing_File.file);
-}
-void Close_Group() {
-  if (Drawing_File.file) std::fputs("-closegroup\n", Drawing_File.file);
-}
+void Open_Group() { Open_Drawing_Group(); }
+void Close_Group() { Close_Drawing_Group(); }
 
 // The area of a filled circle about a turned centre, as a group.
 void Write_Circle_Area(double cx, double cy, double r) {

@@ -147,3 +147,10 @@ bool Message_Dialog(int mode, int width, int height, const char* help_topic, con
   Close_Dialog(message_placement, f, view);
   return result;
 }
+
+const char* Import_Button_Tooltip() {
+  static const char* const text =
+      "Schnittgrößenimport aus\nZ7-RAMO² (2D-Rahmen)\nZ7-TRIX² (3D-Stabtragwerk)\n"
+      "Z7-KOMBE (Durchlaufträger)"_cp;
+  return text;
+}

@@ -1,26 +1,12 @@
-// Small dialogs and page controls of the program frame: the end question, the general question
-// box whose text a caller paints, the flag buttons, the up/down button and the fraction bar of
-// the register pages, the clamps of number fields, and the export-information file of a position.
+// Small dialogs of the program frame: the end question, the general question box whose text a
+// caller paints and the export-information file of a position; with them the page controls
+// (gui/page_controls/) and the clamps of number fields (base/widgets/) that their callers use.
 #pragma once
 
 #include <cstdio>
 
-// Change callbacks of number fields (Set_Item_Change_Callback): they correct the value in place
-// and give its pointer.
-double* Clamp_Not_Negative(double* value);  // below 0 becomes 0
-double* Clamp_At_Least_One(double* value);  // below 1 becomes 1
-double* Clamp_Zero_To_One(double* value);   // into 0 to 1
-double* Clamp_To_Absolute(double* value);   // a negative value becomes its absolute value
-
-// Flag controls: a click sets the flag to 1 at the next build of the page (the page owner acts on
-// it and clears it).
-void Add_Flag_Hot_Spot(int view, int x1, int y1, int x2, int y2, int* flag, const char* tooltip);
-void Add_Action_Button(int view, int x, int y, int* flag, const char* label, int tooltip_only);
-void Add_Work_Button(int view, int x, int y, int* flag, const char* label);
-// A click on the upper half sets the value to 1, on the lower half to 2, at the next build.
-void Add_Up_Down_Button(int view, int x, int y, int* value);
-// A 100-pixel bar showing a fraction from 0 to 1; a red bar for any other value.
-void Add_Fraction_Bar(int view, int x, int y, double fraction);
+#include "base/widgets/field_callbacks.h"
+#include "gui/page_controls/page_controls.h"
 
 // "BEARBEITUNG BEENDEN": 1 "speichern und beenden", 0 "beenden ohne zu speichern", -1 cancelled
 // (application 166 also 2 "speichern ohne zu rechnen").

@@ -9,6 +9,7 @@
 #include "sections/stiffened_section.h"
 
 DetailsPosition Current_Position;
+int Results_Current_Flag = 0;
 int Application_145_Flag = 0;
 
 namespace {
@@ -34,16 +35,17 @@ void Init_Transverse_Stiffener(DetailsPosition* p) {
 
 void Init_End_Plate(FatigueEndPlate* d) {
   d->detail = 0;
-  d->second_switch = 1;
+  d->gross_section = 1;
   Init_Plate(&d->plate);
   d->bolted = 0;
   Init_Fastener(&d->bolt);
-  d->gross_net = 0;
-  d->first_row_offset = d->edge_distance = 0.0;
-  d->row_reference = d->value_a = d->value_b = 0.0;
+  d->thread_in_shear_plane = 0;
+  d->first_row_offset = d->edge_distance = d->row_reference = 0.0;
+  d->bottom_offset = d->bottom_edge_distance = 0.0;
   d->row_count = 0;
-  std::memset(d->bolt_arrangement, 0, sizeof d->bolt_arrangement);
+  for (double& spacing : d->row_spacings) spacing = 0.0;
   d->bottom_point = 0;
+  d->spacing_rule = 0;
   d->weld_top = d->weld_bottom = d->weld_web = 0.0;
   d->second_plate_switch = 0;
   Init_Plate(&d->second_plate);

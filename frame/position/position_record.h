@@ -62,27 +62,29 @@ struct TransverseLoads {
   double s_s;         // (rigid) load-introduction length
 };
 
-// Plate and bolt group of a bolted or welded detail of the fatigue kind. Read by the input check
-// and the sketch; not part of the position file. Fields without a known meaning are kept and
-// passed on.
+// Plate and bolt group of a bolted or welded detail of the fatigue kind: an end plate welded to
+// the girder end and bolted on. Read by the input check, the notch points and the sketch; not
+// part of the position file. Depths run downward, the plate's end lies above the girder's top
+// edge by first_row_offset.
 struct FatigueEndPlate {
-  std::int32_t detail;        // 1: the detail is present
-  std::int32_t second_switch; // 1 after initialisation
+  std::int32_t detail;         // 1: the detail is present
+  std::int32_t gross_section;  // 1: the plate stress on the gross area (after initialisation)
   PlateRecord plate;
-  std::int32_t bolted;        // 1: the plate is bolted
+  std::int32_t bolted;         // 1: the plate is bolted
   Fastener bolt;
-  std::int32_t gross_net;     // gross or net area switch
-  double first_row_offset;
-  double edge_distance;
-  double row_reference;
-  double value_a;
-  double value_b;
+  std::int32_t thread_in_shear_plane;  // 1: the bolt thread lies in the shear plane
+  double first_row_offset;     // the plate end above the girder's top edge
+  double edge_distance;        // e_2 of the bolts from the plate's side edges
+  double row_reference;        // e_1 of the first row from the plate's end
+  double bottom_offset;        // the plate's lower end below the girder's bottom edge
+  double bottom_edge_distance; // e_1 of the last row from the plate's lower end
   std::int32_t row_count;
-  std::int32_t bolt_arrangement[40];
-  std::int32_t bottom_point;  // the bottom-point switch
-  double weld_top;            // throat at the top flange
-  double weld_bottom;         // throat at the bottom flange
-  double weld_web;            // throat at the web
+  double row_spacings[20];     // from each row to the next
+  std::int32_t bottom_point;   // 1: the bottom-flange plate points at a quarter of the width
+  std::int32_t spacing_rule;   // 2: the minimum bolt distances are only a note
+  double weld_top;             // throat at the top flange
+  double weld_bottom;          // throat at the bottom flange
+  double weld_web;             // throat at the web
   std::int32_t second_plate_switch;
   PlateRecord second_plate;
   double second_plate_value;
@@ -134,6 +136,8 @@ struct StiffenedSection;
 
 // The one position of the program; a static record, so its heap members start out null.
 extern DetailsPosition Current_Position;
+// 1 after every recalculation, 0 after rows were added to or deleted from a load table.
+extern int Results_Current_Flag;
 
 // 1 when the application number is 145, another edition of the family sharing this code.
 extern int Application_145_Flag;

@@ -2,6 +2,8 @@
 
 #include "base/codepage/codepage.h"
 #include "base/widgets/scroll_view.h"
+#include "details/beulen/options_page/buckling_page.h"
+#include "drawings/screen_style.h"
 #include "frame/dialogs/small_dialogs.h"
 #include "frame/driver.h"
 #include "frame/load_editor/load_table_editor.h"
@@ -180,9 +182,9 @@ void Build_Register1_Page(int view, int x, int y, int right, int /*bottom*/) {
   Add_View_Text(view, right - 95, y + 10, heading.c_str(), 0x11000, Black(), 0);
 
   int left_y = y + 30;
-  Text(view, x + 20, left_y + 14, "Material", Emphasis());
+  Text(view, x + 20, left_y, "Material", Emphasis());
   left_y += 22;
-  Add_Steel_Grade_Panel(&p->material, view, x + 20, &left_y, 22, 18, width, Black(), kFont, 4);
+  Add_Steel_Grade_Panel(&p->material, view, x + 20, &left_y, 22, 18, width, 1, Black(), 0x04);
   left_y += 22;
   Band(view, x + 15, left_y, x + 190);
   Add_Action_Button(view, x + 40, left_y, &export_request, "Daten exportieren", 0);
@@ -195,9 +197,9 @@ void Build_Register1_Page(int view, int x, int y, int right, int /*bottom*/) {
   if (p->fatigue_kind) {
     Not_Built(view, rx, &right_y, "Sicherheitsbeiwerte der Ermüdung: noch nicht verfügbar"_cp);
   } else if (p->load_introduction_kind) {
-    Add_Safety_Factor_Panel(p, view, rx, &right_y, 22, 18, width, 1, 1038, 1);
+    Add_Safety_Factor_Panel(&p->safety_factors, view, rx, &right_y, 22, 18, width, 1, 1038, 1);
   } else {
-    Add_Safety_Factor_Panel(p, view, rx, &right_y, 22, 18, width, 1, 12, 1);
+    Add_Safety_Factor_Panel(&p->safety_factors, view, rx, &right_y, 22, 18, width, 1, 12, 1);
     right_y += 10 + 14;
     Add_View_Check_Box(view, rx, right_y, "Ergebnisse in Text-Datei schreiben", kFont, Black(),
                        &p->result_file, nullptr);
@@ -212,12 +214,13 @@ void Build_Register1_Page(int view, int x, int y, int right, int /*bottom*/) {
   Build_Panel_Page(p, view, x, &foot_y, 22, 18, width, 1);
 }
 
-void Build_Register2_Page(int view, int x, int y, int, int) {
+void Build_Register2_Page(int view, int x, int y, int right, int) {
   DetailsPosition* p = &Current_Position;
   int yp = y + 30;
-  if (p->buckling_kind)
-    Not_Built(view, x + 20, &yp, "Eingabe der Beulsteifen und des Beulfelds: noch nicht verfügbar"_cp);
-  else if (p->fatigue_kind)
+  if (p->buckling_kind) {
+    Reset_Field_Enable_Ring();
+    Build_Buckling_Page(p, view, x + 20, &yp, 22, 18, right - x - 40, 1);
+  } else if (p->fatigue_kind)
     Not_Built(view, x + 20, &yp, "Eingabe der Kranbahn und der Ermüdung: noch nicht verfügbar"_cp);
   else if (p->load_introduction_kind)
     Not_Built(view, x + 20, &yp, "Eingabe der Kranbahn und der Lasteinleitung: noch nicht verfügbar"_cp);
@@ -247,6 +250,7 @@ int Handle_Page_Actions() {
     import_request = 0;
     Import_Position();
     Reset_Grade_Panel_Lists();
+    Reset_Fastener_Panel_Lists();
     result = 1;
   }
   if (export_request) {

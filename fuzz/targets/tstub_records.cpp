@@ -1,7 +1,8 @@
 // The two T-stub records of a connection document: the first byte chooses the T-stub in tension
 // (even) or in compression (odd), the rest is read over the initialised record and written back.
 // On a record that was read: the input check with and without a print list and the print of the
-// input at levels 0 and 2; in tension also the effective lengths of the rows, m and e_min.
+// input at levels 0 and 2; in tension also the effective lengths of the rows, m and e_min; then the
+// resistance with loads and the test factors at levels 0 and 2.
 
 #include <memory>
 
@@ -9,6 +10,7 @@
 #include "connections/document/effective_lengths.h"
 #include "connections/document/tstub_compression.h"
 #include "connections/document/tstub_tension.h"
+#include "connections/tests/connection_fixture.h"
 #include "fuzz/fuzz_input.h"
 
 namespace {
@@ -31,6 +33,8 @@ void Tension(const std::uint8_t* data, std::size_t size, std::FILE* list) {
     Calc_TStub_M(t->component, 0, 0, 0, 0, t->m1, t->m_input, list, level);
     Print_TStub_Tension_Input(t, list, level);
     Print_Four_Bolt_Note(t->four_bolt_model, t->joint_variant, list, level);
+    _Prepare_TStub_Tension(t, 0, 1, &connection_test::Test_Factors());
+    Calc_TStub_Tension(t, list, level, 0);
   }
 }
 
@@ -47,6 +51,8 @@ void Compression(const std::uint8_t* data, std::size_t size, std::FILE* list) {
   Check_TStub_Compression_Input(record.get(), list, 0, 0);
   _Prepare_TStub_Compression(record.get(), 0, 1, nullptr);
   Print_TStub_Compression_Input(record.get(), list, 2);
+  _Prepare_TStub_Compression(record.get(), 0, 1, &connection_test::Test_Factors());
+  for (int level : {0, 2}) Calc_TStub_Compression(record.get(), list, level);
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 //                                 every part, variant 0.
 //   FOLDER/NAD/Deutschland.NAD    the set "Deutschland", variant 1 (the rules of the German
 //                                 national annex). Its EN 1993-1-1 group holds the values of the
-//                                 German annex (Set_EC3_Variant_Values); the other parts hold
-//                                 the recommended values, with the variant flag 1 in every part.
-//                                 (The older national-code values of the EN 1992 defaults belong
-//                                 to no national annex and are not used.)
+//                                 German annex (Set_EC3_Variant_Values), its EN 1992 part the
+//                                 national values of the EN 1992 defaults (α_cc 0.85 as in the
+//                                 German annex); the other parts hold the recommended values,
+//                                 with the variant flag 1 in every part.
 //   FOLDER/Z7-VORX1/VERSION ...   the version text of each edition's program directory.
 //
 // Every value comes from the default routines of the parameter records, so the files always
@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
 
   auto germany = std::make_unique<NADSet>();
   Recommended_Parts(germany.get());
+  Default_EC2_By_Type(1, &germany->ec2);
   Set_EC3_Variant_Values(&germany->ec3);
   germany->flag_number = kGermanySetFlag;
   germany->variant = 1;

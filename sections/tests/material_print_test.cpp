@@ -119,3 +119,23 @@ TEST_F(MaterialPrint, TorsionResistanceMultiplies) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ConcreteMaterial, DefaultGradeCarriesTheValuesOfItsLaw) {
+  MaterialRecord concrete;
+  Init_Material(&concrete);
+  Default_Concrete_Material(&concrete);
+  EXPECT_STREQ(concrete.name, " C20/25");
+  EXPECT_DOUBLE_EQ(concrete.f_y, 20.0);
+  EXPECT_NEAR(concrete.E, 29962.0, 0.5);  // 22000 (28 / 10)^0.3
+  concrete.grade = 30;                    // the free grade has no tabulated strength
+  Set_Concrete_Material_Values(&concrete);
+  EXPECT_STREQ(concrete.name, "frei");
+  EXPECT_DOUBLE_EQ(concrete.f_y, 0.0);
+  concrete.own_values = 1;
+  Set_Concrete_Material_Values(&concrete);
+  EXPECT_STREQ(concrete.name, " ");
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "base/codepage/codepage.h"
 #include "base/print/print_paragraphs.h"
 #include "sections/tests/message_capture.h"
+#include "sections/tests/profile_fixtures.h"
 #include "sections/tests/record_streams.h"
 #include "testing/golden.h"
 
@@ -16,14 +17,7 @@ using sections_test::MemoryList;
 using sections_test::Read_From;
 using sections_test::Written_By;
 
-PlateRecord Plate(double t, double b, double l) {
-  PlateRecord plate;
-  Init_Plate(&plate);
-  plate.t = t;
-  plate.b = b;
-  plate.l = l;
-  return plate;
-}
+PlateRecord Plate(double t, double b, double l) { return sections_test::Test_Plate(t, b, l); }
 
 TEST(Plates, ThicknessLengthWidthAndDiameterChecks) {
   struct Case {

@@ -1,5 +1,5 @@
-// Profiles for the tests: a parametric profile of the given type and plates (mm) with the default
-// material, and its rolled and welded variants.
+// Profiles and plates for the tests: a parametric profile of the given type and plates (mm) with
+// the default material, its rolled and welded variants, and a plate.
 #pragma once
 
 #include "sections/profile_record.h"
@@ -20,6 +20,16 @@ inline ProfileRecord Test_Profile(int type, double h, double t_w, double b_fo = 
   p.b_fu = b_fu;
   p.t_fu = t_fu;
   return p;
+}
+
+// A plate t × b × l (mm) with the default material.
+inline PlateRecord Test_Plate(double t, double b, double l) {
+  PlateRecord plate;
+  Init_Plate(&plate);
+  plate.t = t;
+  plate.b = b;
+  plate.l = l;
+  return plate;
 }
 
 // Rolled with the root radius r and the toe radius r_2, top and bottom alike.

@@ -46,6 +46,10 @@ struct NotchPoint {
   double sigma_x;
   double tau;
   double sigma_v;
+  // In memory only: Δσ_y,Rd for transverse stress ranges in a bottom flange under an underslung
+  // crane, from the detail categories (or, without them, the user's Δσ_x,Rd where the categories
+  // take the two alike).
+  double dsigma_y_rd;
 };
 
 struct FatigueParams {
@@ -96,5 +100,7 @@ void Print_Fatigue_Params(FatigueParams* params, int fatigue_kind, const CraneRu
                           std::FILE* print_list);
 // The category table of the notch points, given a print list.
 void Print_Detail_Categories(const FatigueParams* params, std::FILE* print_list);
-// The category table itself. Not built yet: writes that the table is not printed.
+// The category table itself: the points in use and switched on with their coordinates and
+// resistances, the place and (with standard categories) the references, and the notes on weld,
+// bolt and raised-category points.
 void Print_Detail_Category_Table(const FatigueParams* params, std::FILE* print_list);

@@ -202,6 +202,34 @@ TEST_F(MainWindow, LongPrintListIsAskedOnceAboveTenCombinations) {
   EXPECT_TRUE(Exists(id_ + "_01.QLT"));
 }
 
+// Register 1: a partial factor typed with the annex switch cleared goes into the position.
+TEST_F(MainWindow, TypedSafetyFactorIsStoredInThePosition) {
+  if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
+  Write_Position(1, 0);
+  Current_Position.safety_factors.standard = 0;
+  ASSERT_EQ(Save_Position_File(), 0);
+  // The field of γ_M0 in the right column of register 1.
+  EXPECT_EQ(Run("click 925 103\ntype 1,05\nkey Enter\nwait 10\n"), 0);
+  EXPECT_EQ(Current_Position.safety_factors.standard, 0);
+  EXPECT_DOUBLE_EQ(Current_Position.safety_factors.gamma_M0, 1.05);
+}
+
+// Register 2 of a buckling position shows the buckling options page.
+TEST_F(MainWindow, RegisterTwoShowsTheBucklingOptions) {
+  if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
+  Write_Position(1, 0);
+  EXPECT_EQ(Run(Tab(2) + "wait 10\n"), 0);
+  EXPECT_EQ(Current_Register, 2);
+  bool heading = false, method = false;
+  for (const std::string& text : Headless_Drawn_Texts()) {
+    heading = heading || text == "Beulnachweise";
+    method = method || text == "Methode der reduzierten Spannungen";
+    EXPECT_EQ(text.find("Beulsteifen und des Beulfelds"), std::string::npos) << text;
+  }
+  EXPECT_TRUE(heading);
+  EXPECT_TRUE(method);
+}
+
 TEST_F(MainWindow, AFifthArgumentOtherThanRefreshOpensTheWindow) {
   if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
   EXPECT_EQ(Run("png " + dir_.file("window.png") + "\n", "-Refresh"), 0);

@@ -183,6 +183,9 @@ TEST_F(SetFiles, TheGermanEC2ValuesAreLoadedOnceAndNeverZero) {
   Use_Shipped_Data();
   Copy_EC2_Of_Germany(record.get());
   EXPECT_EQ(record->variant, 1);
+  // The shipped set carries the national values of EN 1992, not the recommended ones.
+  EXPECT_DOUBLE_EQ(record->alpha_cc, 0.85);
+  EXPECT_DOUBLE_EQ(record->alpha_lcc, 0.75);
   unsetenv("DATA");  // a second call copies without reading again
   record->variant = 0;
   Copy_EC2_Of_Germany(record.get());

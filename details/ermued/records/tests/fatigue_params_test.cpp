@@ -110,7 +110,7 @@ TEST(FatigueParams, RoundTripAndOlderSectionVersions) {
   written.design_concept = 1;
   written.side = 2;
   written.count = 2;
-  written.points[1] = {0, 80, 71, 36, 0.9, 3, 0x24, -12.5, 40, " 8.1(2)", 0, 0, 0};
+  written.points[1] = {0, 80, 71, 36, 0.9, 3, 0x24, -12.5, 40, " 8.1(2)", 0, 0, 0, 0};
   written.mean_stress = 1;
   written.range_check = 0;
   const std::string text =

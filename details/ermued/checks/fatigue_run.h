@@ -1,0 +1,37 @@
+// Inside the fatigue check: the state of one check of a model, shared by the computation and the
+// derivation it prints.
+#pragma once
+
+#include <cstdio>
+
+#include "details/ermued/fatigue_model.h"
+
+struct FatigueRun {
+  FatigueModel* m = nullptr;
+  std::FILE* list = nullptr;
+  int L = 0;  // print level
+  int I = 0;  // intermediate results
+  double h = 0, t_w = 0, b_o = 0, t_o = 0, b_u = 0, t_u = 0, r = 0, f_y = 0;
+  int rolled = 0;
+  double s_s = 0, s_w = 0, sigma_t = 0;
+  bool wheel_top = false, wheel_bottom = false;  // a wheel load on the top or bottom flange
+  // Columns of the result blocks.
+  bool col_x = false, col_tau = false, col_z = false, col_y = false;
+  double dsigma[kNotchPointsMax] = {};  // ranges before the local stresses
+  double dtau[kNotchPointsMax] = {};
+  double sigma_min[kNotchPointsMax] = {}, sigma_max[kNotchPointsMax] = {};
+  bool range_failed = false;
+
+  double sigma(int row, int point) const { return m->combinations[row].values[6 + point]; }
+  double tau(int row, int point) const { return m->combinations[row].values[56 + point]; }
+  double& sigma_ref(int row, int point) { return m->combinations[row].values[6 + point]; }
+  double& tau_ref(int row, int point) { return m->combinations[row].values[56 + point]; }
+  int rows() const { return m->combination_count > 0 ? m->combination_count : 1; }
+};
+
+// The derivation the check prints: the mean-stress and range lines (gives whether a range
+// failed), and the four result blocks.
+bool Fatigue_Range_Lines(FatigueRun& run);
+void Fatigue_Result_Blocks(FatigueRun& run);
+// The point header "╬t<n>:╬ty_f = ..., z_f = ..." with "Pkt." before it when asked.
+void Fatigue_Point_Header(std::FILE* list, bool pkt, int number, const NotchRecord& r);
