@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "base/codepage/codepage.h"
+#include "base/codepage/font_symbols.h"
 
 namespace print_list_view {
 namespace {
@@ -13,20 +14,15 @@ constexpr unsigned char kHeadingMark = 0x40;
 
 unsigned char Byte(std::string_view cp850) { return static_cast<unsigned char>(cp850[0]); }
 
-// The character the print font shows for a byte.
+// The character the print font shows for a byte: of the fonts' symbol bytes those that print
+// lists carry.
 std::string Printed(unsigned char c) {
-  struct Symbol {
-    unsigned char byte;
-    const char* utf8;
+  static const unsigned char kPrintedSymbols[] = {
+      Byte("└"_cpv), Byte("┼"_cpv), Byte("╗"_cpv), Byte("╝"_cpv), Byte("┴"_cpv),
+      Byte("©"_cpv), Byte("╠"_cpv), Byte("Í"_cpv), 0xF3, 0xF2, 0xF7, 0xEC, 0x8C, 0x88,
   };
-  static const Symbol kSymbols[] = {
-      {Byte("└"_cpv), "γ"}, {Byte("┼"_cpv), "λ"}, {Byte("╗"_cpv), "β"}, {Byte("╝"_cpv), "χ"},
-      {Byte("┴"_cpv), "η"}, {Byte("©"_cpv), "ψ"}, {Byte("╠"_cpv), "σ"}, {Byte("Í"_cpv), "τ"},
-      {0xF3, "≤"},          {0xF2, "≥"},          {0xF7, "≈"},          {0xEC, "∞"},
-      {0x8C, "⌀"},          {0x88, "→"},
-  };
-  for (const Symbol& s : kSymbols)
-    if (s.byte == c) return s.utf8;
+  for (const unsigned char s : kPrintedSymbols)
+    if (s == c) return Font_Symbol_Utf8(c);
   if (c < 0x20) return " ";  // control bytes print as blanks
   const char byte = static_cast<char>(c);
   return Cp850_To_Utf8(std::string_view(&byte, 1));

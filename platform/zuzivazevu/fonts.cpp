@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/codepage/codepage.h"
+#include "base/codepage/font_symbols.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/screen_state.h"
 
@@ -68,12 +69,13 @@ cairo_t* Measure_Context() {
   return cr;
 }
 
-// Line breaks and tabs are drawn as spaces: a screen text is one line.
+// Line breaks and tabs are drawn as spaces: a screen text is one line. The fonts' symbol bytes
+// are drawn (and measured) as their symbols.
 std::string Printable(const std::string& cp850) {
   std::string s = cp850;
   for (char& c : s)
     if (static_cast<unsigned char>(c) < 32) c = ' ';
-  return Cp850_To_Utf8(s);
+  return Cp850_Symbols_To_Utf8(s);
 }
 
 void Show(cairo_t* cr, int x, int y, const FontSpec& face, const std::string& utf8) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -70,6 +71,7 @@ struct Element {
   ButtonPicture picture{0, 0, 0, nullptr};
   std::vector<unsigned char> picture_bits;
   bool has_picture = false;
+  std::vector<std::uint32_t> snapped_face;  // the screen under the button when it was snapped
   std::string comment;
   std::string help_topic;
   bool help = false;
@@ -327,6 +329,11 @@ void Draw_Button(const Element& b) {
   SaveDrawing keep;
   const int w = Button_W(b), h = Button_H(b);
   const int x1 = b.x1, y1 = b.y1, x2 = b.x1 + w - 1, y2 = b.y1 + h - 1;
+  if (b.snapped_face.size() == static_cast<std::size_t>(w) * h) {
+    for (int r = 0; r < h; ++r)
+      for (int c = 0; c < w; ++c) screen::Put_Pixel(x1 + c, y1 + r, b.snapped_face[static_cast<std::size_t>(r) * w + c]);
+    return;
+  }
   const bool pressed = b.action_state != 0;
   if (pressed)
     look::Sunken_Box(x1, y1, x2, y2);
@@ -1047,7 +1054,16 @@ void Reset_Button_Frame(int button) {
   if (e && e->kind == Kind::kButton && Current()->active) Draw_Button(*e);
 }
 
-void Snap_Colored_Layout_of_Single_Button(int) {}
+void Snap_Colored_Layout_of_Single_Button(int button) {
+  Element* e = Get(button);
+  if (!e || e->kind != Kind::kButton || !Grafik_Mode_Active()) return;
+  const int w = Button_W(*e), h = Button_H(*e);
+  screen::Flush_Cairo();
+  e->snapped_face.resize(static_cast<std::size_t>(w) * h);
+  for (int r = 0; r < h; ++r)
+    for (int c = 0; c < w; ++c)
+      e->snapped_face[static_cast<std::size_t>(r) * w + c] = Screen_Pixel(e->x1 + c, e->y1 + r);
+}
 
 void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy) {
   const Element* e = Get(button);

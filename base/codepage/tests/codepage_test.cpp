@@ -1,4 +1,5 @@
 #include "base/codepage/codepage.h"
+#include "base/codepage/font_symbols.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,22 @@ TEST(Cp1252, ConvertsLettersAndReplacesBoxDrawing) {
       EXPECT_EQ(Cp1252_To_Cp850(w), one) << "byte " << b;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FontSymbols, SymbolBytesShowTheirSymbolsAndLettersStayLetters) {
+  // The diameter and sum signs of the reinforcement sheet, Greek letters of two byte sets, the
+  // per-mille sign, and code page 850's own ² beside them.
+  EXPECT_EQ(Cp850_Symbols_To_Utf8("î 12 = 1.13 cm²"_cpv), "⌀ 12 = 1.13 cm²");
+  EXPECT_EQ(Cp850_Symbols_To_Utf8("\xB2 = \xBA\xE0 \xC0\xCC \x89"), "Σ = αα γσ ‰");
+  EXPECT_EQ(Font_Symbol_Utf8(0x88), std::string("→"));
+  EXPECT_EQ(Font_Symbol_Utf8(0xFD), nullptr);
+  // No letter of a German text is a symbol.
+  for (const unsigned char c : "äöüÄÖÜßé"_cpv) EXPECT_EQ(Font_Symbol_Utf8(c), nullptr) << int(c);
+  for (int c = 0x20; c < 0x7F; ++c) EXPECT_EQ(Font_Symbol_Utf8(static_cast<unsigned char>(c)), nullptr);
 }
 
 }  // namespace

@@ -15,6 +15,11 @@
 // "VuvGrImportButton.bmp" rows 0 (51 x 33), 36 and 76 (51 x 36) on grey 192;
 // "NAD/Buttons.bmp" rows 577 (42 x 8), 587 (9 x 7) on grey 212/208/200 and 598 (40 x 41) on
 // grey 192. "UComment.bmp" (62 x 66) and "VuvZ7.bmp" (56 x 17) are plain pictures.
+// The dialog kit's pictures: the text-button faces "textbuttonbg.bmp", "TextButtonBg.bmp",
+// "TextButtonBg_ro.bmp" (rolled over), "TextButtonBgInaktive.bmp" and
+// "TextButtonBgInaktive_ro.bmp", plain faces of 400 x 19; "deskbuts.bmp" with the explorer
+// button at row 250 (38 x 38) and "but_hinweise_reaktivieren.bmp" (212 x 21), four states each on
+// the key colour 255, 251, 240.
 #include <cairo.h>
 
 #include <algorithm>
@@ -568,6 +573,44 @@ bool Page_Pictures(const std::filesystem::path& dir) {
   return ok;
 }
 
+// A plain face: a soft vertical gradient between two colours with a thin lower edge.
+bool Text_Button_Face(const std::filesystem::path& path, Rgb top, Rgb bottom) {
+  cairo_t* cr;
+  cairo_surface_t* s = Canvas(400, 19, top, cr);
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 19);
+  cairo_pattern_add_color_stop_rgb(g, 0, top.r / 255, top.g / 255, top.b / 255);
+  cairo_pattern_add_color_stop_rgb(g, 1, bottom.r / 255, bottom.g / 255, bottom.b / 255);
+  cairo_set_source(cr, g);
+  cairo_paint(cr);
+  cairo_pattern_destroy(g);
+  cairo_destroy(cr);
+  const bool ok = Write_Bmp(s, path);
+  cairo_surface_destroy(s);
+  return ok;
+}
+
+bool Kit_Pictures(const std::filesystem::path& dir) {
+  bool ok = Text_Button_Face(dir / "textbuttonbg.bmp", {250, 250, 250}, {226, 228, 232});
+  ok = Text_Button_Face(dir / "TextButtonBg.bmp", {250, 250, 250}, {226, 228, 232}) && ok;
+  ok = Text_Button_Face(dir / "TextButtonBg_ro.bmp", {255, 246, 214}, {250, 214, 140}) && ok;
+  ok = Text_Button_Face(dir / "TextButtonBgInaktive.bmp", {238, 238, 238}, {222, 222, 222}) && ok;
+  ok = Text_Button_Face(dir / "TextButtonBgInaktive_ro.bmp", {230, 230, 230}, {210, 210, 210}) && ok;
+
+  cairo_t* cr;
+  cairo_surface_t* s = Canvas(4 * 38, 288, {255, 251, 240}, cr);
+  Button_Row(cr, 250, 38, 38, Mark::kText);
+  cairo_destroy(cr);
+  ok = Write_Bmp(s, dir / "deskbuts.bmp") && ok;
+  cairo_surface_destroy(s);
+
+  s = Canvas(4 * 212, 21, {255, 251, 240}, cr);
+  Button_Row(cr, 0, 212, 21, Mark::kTick);
+  cairo_destroy(cr);
+  ok = Write_Bmp(s, dir / "but_hinweise_reaktivieren.bmp") && ok;
+  cairo_surface_destroy(s);
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -578,7 +621,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path dir = argv[1];
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
-  if (!Buttons(dir) || !Animations(dir) || !Flags(dir) || !Page_Controls(dir) || !Page_Pictures(dir)) {
+  if (!Buttons(dir) || !Animations(dir) || !Flags(dir) || !Page_Controls(dir) || !Page_Pictures(dir) ||
+      !Kit_Pictures(dir)) {
     std::fprintf(stderr, "make_pictures: cannot write into %s\n", argv[1]);
     return 1;
   }

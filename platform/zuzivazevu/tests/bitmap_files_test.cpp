@@ -7,33 +7,16 @@
 
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/headless.h"
+#include "testing/bitmap_writer.h"
 #include "testing/golden.h"
 
 namespace {
 
-// A 24-bit BMP of 2 x 2 pixels, bottom row first: top row red and the key colour, bottom row
+// A 24-bit BMP of 2 x 2 pixels: top row red and the key colour, bottom row
 // blue and green.
 void Write_Small_Bmp(const std::string& path) {
-  std::vector<unsigned char> b(54 + 16, 0);
-  auto put = [&](int at, unsigned v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<unsigned char>(v >> (8 * i));
-  };
-  b[0] = 'B';
-  b[1] = 'M';
-  put(2, static_cast<unsigned>(b.size()));
-  put(10, 54);
-  put(14, 40);
-  put(18, 2);
-  put(22, 2);
-  b[26] = 1;
-  b[28] = 24;
-  const unsigned char rows[16] = {255, 0, 0, 0, 255, 0, 0, 0,      // blue, green (+2 padding)
-                                  0, 0, 255, 240, 251, 255, 0, 0};  // red, key
-  for (int i = 0; i < 16; ++i) b[54 + i] = rows[i];
-  FILE* f = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
-  std::fwrite(b.data(), 1, b.size(), f);
-  std::fclose(f);
+  const std::uint32_t pixels[2][2] = {{0xFF0000, 0xFFFBF0}, {0x0000FF, 0x00FF00}};
+  ASSERT_TRUE(testing_support::Write_Bmp_24(path, 2, 2, [&](int x, int y) { return pixels[y][x]; }));
 }
 
 TEST(BitmapFiles, ScaledKeyedPartialAndMissing) {

@@ -1,0 +1,16 @@
+// The symbol bytes of the family's fonts: single bytes that the screen fonts and the print font
+// draw as Greek letters and signs instead of their code page 850 characters (the diameter sign
+// 0x8C, the sum sign 0xB2, α, β, γ, ≤ ...). One table serves every screen of the program and the
+// print-list viewer. No letter of a German text is among the bytes; 0xFD is code page 850's own ².
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The symbol (UTF-8) that the fonts draw for the byte, or NULL when the byte shows its code page
+// 850 character.
+const char* Font_Symbol_Utf8(unsigned char byte);
+
+// A screen text as the screen fonts draw it: the symbol bytes as their symbols, every other byte
+// as its code page 850 character.
+std::string Cp850_Symbols_To_Utf8(std::string_view cp850);
