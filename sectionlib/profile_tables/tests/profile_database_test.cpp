@@ -17,7 +17,7 @@ namespace {
 
 using testing_support::TempDir;
 
-struct Spec {
+struct RecordFields {
   int family;  // index 0 to 9 (or a whole byte 0 with family_byte)
   int k;
   std::string name, alias;
@@ -29,7 +29,7 @@ unsigned char Rotate_Left(unsigned char b, int k) {
   return r ? static_cast<unsigned char>((b << r) | (b >> (8 - r))) : b;
 }
 
-std::string Record(const Spec& s) {
+std::string Record(const RecordFields& s) {
   std::string r(kProfileDataRecordSize, '\0');
   r[0] = static_cast<char>((s.family << 4) | s.k);
   r[1] = static_cast<char>(s.name.size());
@@ -51,9 +51,9 @@ class ProfileDatabase : public ::testing::Test {
  protected:
   void SetUp() override { KVXSetEnv("DATA", dir_.path().c_str()); }
   void TearDown() override { KVXSetEnv("DATA", nullptr); }
-  void Write(const std::vector<Spec>& specs) const {
+  void Write(const std::vector<RecordFields>& rows) const {
     std::ofstream out(dir_.file("ProfilData.bin"), std::ios::binary);
-    for (const Spec& s : specs) out << Record(s);
+    for (const RecordFields& s : rows) out << Record(s);
   }
   TempDir dir_;
 };
@@ -107,14 +107,14 @@ TEST_F(ProfileDatabase, RecordsReadWithRotationFamilyAndCorrections) {
 }
 
 TEST_F(ProfileDatabase, NamesAndAliasesAreFoundIgnoringCase) {
-  std::vector<Spec> specs;
+  std::vector<RecordFields> rows;
   for (const char* name : {"HE100A", "HE280A", "HEB100", "HEB10X", "IPE300", "IPE400", "L50X5",
                            "QR100X5", "UPN300"})
-    specs.push_back({0, 3, name, "", {static_cast<float>(specs.size() + 1)}});
-  specs[5].alias = "IPE 400 ALT";
-  specs[6].name.clear();
-  specs[6].alias = "NUR ALIAS";
-  Write(specs);
+    rows.push_back({0, 3, name, "", {static_cast<float>(rows.size() + 1)}});
+  rows[5].alias = "IPE 400 ALT";
+  rows[6].name.clear();
+  rows[6].alias = "NUR ALIAS";
+  Write(rows);
   const struct {
     const char* key;
     float first_value;  // 0: not found
@@ -139,10 +139,10 @@ TEST_F(ProfileDatabase, NamesAndAliasesAreFoundIgnoringCase) {
 
 TEST_F(ProfileDatabase, SmallFilesUnknownValuesAndNoFile) {
   for (int count : {1, 2}) {
-    std::vector<Spec> specs = {{0, 0, "HEA100", "ALT1", {1}}, {0, 0, "IPE100", "ALT2", {2}}};
-    specs.resize(count);
-    Write(specs);
-    for (const Spec& s : specs) {
+    std::vector<RecordFields> rows = {{0, 0, "HEA100", "ALT1", {1}}, {0, 0, "IPE100", "ALT2", {2}}};
+    rows.resize(count);
+    Write(rows);
+    for (const RecordFields& s : rows) {
       for (const std::string& key : {s.name, s.alias}) {
         ProfileDataRecord* r = Find_Profile_Data(key.c_str());
         ASSERT_NE(r, nullptr) << key;
