@@ -343,30 +343,3 @@ TEST(TStubCompressionInputTest, Checks) {
 }
 
 }  // namespace
-
-namespace {
-
-TEST(TStubTensionCalcTest, FourBoltsPerRowAreNotCalculatedYet) {
-  TStubTension t = tstub_test::Sample_Tension();
-  t.component = 1;
-  t.bolts_per_row = 4;
-  t.inner_row = 1;
-  t.row_next_to_flange = 1;
-  t.w = 60;
-  t.m2 = 40;
-  t.leff_1 = t.leff_2 = 240;
-  t.e_min = 50;
-  t.m = 30;
-  _Prepare_TStub_Tension(&t, 0, 0, &connection_test::Test_Factors());
-  t.ft_rd = 5.0;
-  int result = 0;
-  const std::string lines =
-      tstub_test::Printed([&](std::FILE* l) { result = Calc_TStub_Tension(&t, l, 1, 0); });
-  EXPECT_EQ(result, 1);
-  EXPECT_EQ(t.result_flags & 1, 1);
-  EXPECT_EQ(t.utilisation, -1.0);
-  EXPECT_EQ(t.ft_rd, 0.0);
-  EXPECT_NE(lines.find("4 Schrauben je Schraubenreihe"), std::string::npos) << lines;
-}
-
-}  // namespace

@@ -179,7 +179,7 @@ TEST(TStubTensionCalc, Verification) {
     EXPECT_NE(Cp850_To_Utf8(lines).find(k.marker), std::string::npos);
     EXPECT_NE(lines.find(k.flags ? Verdict_Not_Satisfied() : Verdict_Satisfied()), std::string::npos);
   }
-  // No resistance against a load fails; so do missing factors and four bolts per row for now.
+  // No resistance against a load fails; so do missing factors.
   TStubTension zero = Given(151.25, false);
   static SafetyFactors no_bolts = connection_test::Test_Factors();
   no_bolts.gamma_M2 = 0.0;
@@ -197,6 +197,47 @@ TEST(TStubTensionCalc, Verification) {
   TStubTension no_lengths = Given(0.0, false);
   no_lengths.leff_given = 0;
   EXPECT_EQ(Calc_TStub_Tension(&no_lengths, nullptr, 0, 0), 1);
+}
+
+// Four bolts per row on the end plate between the flanges: m 30, w 60, e_min 40, Σl 240, S355.
+TEST(TStubTensionCalc, FourBoltsPerRow) {
+  struct FourCase {
+    const char* what;
+    int model;
+    std::function<void(TStubTension&)> set;
+    double ft_rd;
+    std::vector<const char*> printed;
+  };
+  const FourCase cases[] = {
+      {"model 2", 2, [](TStubTension&) {}, 489.30,
+       {"= min(w+e╬\\min╬r,1.25╬/.╬rm) = 37.5 mm\n"_cp, "n╬\\1╬r = w = 60.0 mm"_cp, ") = 40.0 mm,"_cp,
+        "F╬\\T,1,Rd╬r = (4╬/.╬rM╬\\pl,1,Rd╬r) / m = 1136.00 kN\n"_cp, "(m+n╬\\1╬r+n╬\\2╬r) = 489.30 kN\n"_cp,
+        "F╬\\T,3,Rd╬r = 0.9╬/.╬r▓F╬\\t,Rd╬r = 635.04 kN,  F╬\\T,4,Rd╬r = (3.6"_cp, "0.8╬/.╬rn╬\\1╬r) = 300.71 kN\n"_cp}},
+      {"model 0: alternative method, prying and non-prying mode 2", 0, [](TStubTension&) {}, 424.53,
+       {"= 445.88 kN\n", "F╬\\T,2,np,Rd╬r = (2╬/.╬rM╬\\pl,1,Rd╬r + 0.5"_cp, "= 424.53 kN\n",
+        "d╬\\w╬r = d╬\\e╬r = "_cp, "= 635.04 kN\n"}},
+      {"model 1: weighted flange and web parts", 1, [](TStubTension& t) { t.m2 = 40.0; t.second_plate.l = 200.0; }, 531.19,
+       {"= 0.449\n", "= 0.551\n", "m╬\\s╬r = m╬\\2╬r = 40.0 mm\n"_cp,
+        "F╬\\T,1,Rd╬r = F╬\\T,1,F,Rd╬r + F╬\\T,1,S,Rd╬r = 1008.59 kN\n"_cp,
+        "F╬\\T,2,Rd╬r = F╬\\T,2,F,Rd╬r + F╬\\T,2,S,Rd╬r = 531.19 kN\n"_cp, "= ▓F╬\\t,Rd╬r = 705.60 kN\n"_cp}},
+  };
+  for (const FourCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TStubTension t = Given(240.0, true);
+    t.bolts_per_row = 4;
+    t.four_bolt_model = c.model;
+    t.component = 1;
+    t.w = 60.0;
+    t.e_min = 40.0;
+    t.inner_row = t.row_next_to_flange = 1;
+    c.set(t);
+    int result = -1;
+    const std::string lines = Printed([&](std::FILE* l) { result = Calc_TStub_Tension(&t, l, 3, 0); });
+    EXPECT_EQ(result, 0) << Cp850_To_Utf8(lines);
+    EXPECT_NEAR(t.ft_rd * 0.001, c.ft_rd, 0.005) << Cp850_To_Utf8(lines);
+    for (const char* text : c.printed)
+      EXPECT_NE(lines.find(text), std::string::npos) << Cp850_To_Utf8(text) << "\n" << Cp850_To_Utf8(lines);
+  }
 }
 
 }  // namespace
