@@ -36,6 +36,14 @@ struct Pass {
   bool summary() const { return list && (!quiet || detail != 0); }
 };
 
+// The tab stops of the mode lines, 15 and 27 steps in from the indent they are written at.
+void Set_Mode_Tab_Stops(const Pass& s) {
+  if (!s.list) return;
+  const double indent = Qlt_Get_Indent() + (s.detail >= 2 ? 0.3 : 0.0);
+  const double stops[2] = {indent / 0.3 + 15.0, indent / 0.3 + 27.0};
+  Qlt_Set_Tabs(2, nullptr, stops, 2);
+}
+
 // The plastic moments of the flange (and of backing plates) with their lines.
 struct Moments {
   double m1, m2, bp;
@@ -285,11 +293,7 @@ bool Resistance(const Pass& s, double clamping) {
     Line(s.deep,
          "%smaßgebender Durchmesser der Schraube d╬\\w╬r = d╬\\p╬r = %.2lf mm  ê  e╬\\w╬r = d╬\\w╬r/4 = %.1lf mm\n"_cp,
          r->fastener.washer_diameter, e_w);
-  if (s.list) {
-    const double indent = Qlt_Get_Indent() + (s.detail >= 2 ? 0.3 : 0.0);
-    const double stops[2] = {indent / 0.3 + 15.0, indent / 0.3 + 27.0};
-    Qlt_Set_Tabs(2, nullptr, stops, 2);
-  }
+  Set_Mode_Tab_Stops(s);
   Line(s.shown, "%sModus 1: Vollständiges Fließen des T-Stummelflanschs\n"_cp);
   Indent(s.deep, 0.3);
   double f_1 = 0.0;
@@ -530,11 +534,7 @@ bool Four_Bolt_Resistance(const Pass& s) {
          "%smaßgebender Durchmesser der Schraube d╬\\w╬r = d╬\\e╬r = %.2lf mm  ê  e╬\\w╬r = d╬\\w╬r/4 = %.1lf mm\n"_cp,
          r->fastener.width_across_corners, e_w);
   }
-  if (s.list) {
-    const double indent = Qlt_Get_Indent() + (s.detail >= 2 ? 0.3 : 0.0);
-    const double stops[2] = {indent / 0.3 + 15.0, indent / 0.3 + 27.0};
-    Qlt_Set_Tabs(2, nullptr, stops, 2);
-  }
+  Set_Mode_Tab_Stops(s);
 
   Line(s.shown, "%sModus 1: Vollständiges Fließen des T-Stummelflanschs\n"_cp);
   Indent(s.deep, 0.3);
