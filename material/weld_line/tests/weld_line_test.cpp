@@ -285,6 +285,90 @@ TEST(WeldLineSectionValues, FullyPenetratedButtWeldRestoresTheForcedSwitches) {
   EXPECT_EQ(s.skip_input_check, 0);
 }
 
+// Every shape welded all round under all forces: each line lies on the outline of its profile,
+// the forces are carried in equilibrium and every point is verified.
+TEST(WeldLineSectionValues, EveryShapeCarriesAllForces) {
+  struct Shape {
+    const char* name;
+    ProfileRecord profile;
+    double width;  // of the bounding box (mm)
+  };
+  ProfileRecord rolled_channel = Parametric(kUProfile, 200, 8.5, 75, 11.5);
+  rolled_channel.rolled = 1;
+  rolled_channel.r = 11.5;
+  rolled_channel.r_2 = 6;
+  Check_Profile(&rolled_channel, nullptr, 0, "");
+  ProfileRecord rolled_i = Parametric(kHProfile, 390, 11, 300, 19, 300, 19);
+  rolled_i.rolled = 1;
+  rolled_i.r = 27;
+  Check_Profile(&rolled_i, nullptr, 0, "");
+  const Shape shapes[] = {
+      {"flat bar", Flat_Bar(), 10},
+      {"angle", Parametric(kAngle, 120, 10, 80, 8), 80},
+      {"channel", Parametric(kCProfile, 200, 8, 75, 11), 75},
+      {"rolled U", rolled_channel, 75},
+      {"hollow", Parametric(kRectangularHollow, 200, 8, 100, 8), 100},
+      {"T", Parametric(kTProfile, 150, 10, 150, 12), 150},
+      {"half I", Parametric(kHalfIProfile, 200, 8, 150, 12), 150},
+      {"Z", Parametric(kZProfile, 200, 8, 150, 10), 150},
+      {"welded I", Welded_I(400, 300, 10, 20), 300},
+      {"rolled H", rolled_i, 300},
+  };
+  for (const Shape& shape : shapes) {
+    WeldLineSection s = Section(shape.profile, 6);
+    s.all_round = 1;
+    s.skip_input_check = 1;
+    s.N_Ed = 100000;
+    s.M_y_Ed = 20e6;
+    s.M_z_Ed = 5e6;
+    s.V_y_Ed = 20000;
+    s.V_z_Ed = 50000;
+    s.M_x_Ed = 1e6;
+    const LineSection ls = Lines(s);
+    for (int k = 0; k < ls.face_count; ++k) {
+      const weld_line::WeldLine& line = ls.lines[ls.faces[k].position];
+      ASSERT_TRUE(line.placed) << shape.name << " " << line.position;
+      for (int i = 0; i < 2; ++i) {
+        const double u = -line.y[i] - ls.y_s;
+        EXPECT_GE(line.v[i], -1e-9) << shape.name << " " << line.position;
+        EXPECT_LE(line.v[i], shape.profile.h + 1e-9) << shape.name << " " << line.position;
+        EXPECT_GE(u, -1e-9) << shape.name << " " << line.position;
+        EXPECT_LE(u, shape.width + 1e-9) << shape.name << " " << line.position;
+      }
+    }
+    // No error end: the result only says whether some point is overloaded.
+    const int result = Check_Weld_Line_Section(&s, nullptr, 0, 0, 0, 0);
+    EXPECT_GT(s.U_max, 0.0) << shape.name;
+    EXPECT_EQ(result, s.U_max > 1.0 ? 1 : 0) << shape.name;
+    for (int k = 0; k < ls.face_count; ++k)
+      EXPECT_GT(s.U_position[ls.faces[k].position], 0.0) << shape.name << " " << k;
+    Printed(s, 2, 1, 1, 1);
+  }
+}
+
+// Shear model 2 splits the outer flange welds; the right halves carry forces only when the
+// caller numbers them.
+TEST(WeldLineSectionValues, SplitHalvesNeedTheirNumbers) {
+  WeldLineSection s = Section(Welded_I(400, 300, 10, 20), 6);
+  s.shear_model = 2;
+  s.a[12] = s.a[13] = 6;
+  s.N_Ed = 100000;
+  s.V_z_Ed = 100000;
+  int result = 0;
+  std::string text = Printed(s, 1, 0, 0, 0, &result);
+  EXPECT_EQ(result, 1);
+  EXPECT_NE(text.find("Normalkraft/Momente können nicht aufgenommen werden"_cp),
+            std::string::npos);
+  s.n[12] = s.n[0];
+  s.n[13] = s.n[3];
+  text = Printed(s, 1, 0, 0, 0, &result);
+  EXPECT_EQ(result, 0);
+  const LineSection ls = Lines(s);
+  EXPECT_NEAR(ls.lines[0].l, 150, 1e-9);
+  EXPECT_NEAR(ls.lines[12].l, 150, 1e-9);
+  EXPECT_NEAR(ls.lines[12].y[1], -150, 1e-9);
+}
+
 // --- Stresses ---------------------------------------------------------------------------------
 
 TEST(WeldLineStresses, FlatBarUnderBendingShearAndTorsion) {
