@@ -8,6 +8,7 @@
 #include "base/print/print_paragraphs.h"
 #include "connections/weld_connection.h"
 #include "connections/weld_connection_check.h"
+#include "connections/weld_line_section.h"
 #include "material/weld_line/weld_line_internal.h"
 #include "sections/safety_factors.h"
 
@@ -121,15 +122,8 @@ int Verify_Welds(WeldLineSection& s, LineSection& ls, const PrintSwitches& out) 
   std::FILE* const list = out.list;
   const bool directional = s.internal_forces != 0;
   SafetyFactors factors;
-  Clear_Safety_Factors(&factors);
-  factors.gamma_M2 = s.gamma_M2;
   WeldConnection c;
-  Init_Weld_Connection(&c);
-  c.factors = &factors;
-  c.weld.theta = s.theta;
-  c.weld.full_length = s.ends_not_full_size ? 0 : 1;
-  Copy_Plate(&s.plate, &c.plate_1);
-  Copy_Material(&s.profile.material, &c.plate_2.material);
+  Init_Weld_Line_Connection(&s, &s.profile.material, &factors, &c);
   c.side = 1;
   c.forces = 1;
   c.force_mode = kWeldStresses;

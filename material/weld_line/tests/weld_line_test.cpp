@@ -11,6 +11,7 @@
 #include "connections/weld.h"
 #include "material/weld_line/weld_line_internal.h"
 #include "sections/profile_check.h"
+#include "sections/tests/profile_fixtures.h"
 #include "testing/golden.h"
 #include "testing/streams.h"
 #include "viewer/print_list_viewer.h"
@@ -22,16 +23,7 @@ using weld_line::PrintSwitches;
 
 ProfileRecord Parametric(int type, double h, double t_w, double b_fo = 0, double t_fo = 0,
                          double b_fu = 0, double t_fu = 0) {
-  ProfileRecord p;
-  Init_Profile(&p);
-  p.source = kProfileParametric;
-  p.type = type;
-  p.h = h;
-  p.t_w = t_w;
-  p.b_fo = b_fo;
-  p.t_fo = t_fo;
-  p.b_fu = b_fu;
-  p.t_fu = t_fu;
+  ProfileRecord p = sections_test::Test_Profile(type, h, t_w, b_fo, t_fo, b_fu, t_fu);
   Check_Profile(&p, nullptr, 0, "");
   return p;
 }
