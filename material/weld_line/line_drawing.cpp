@@ -95,9 +95,7 @@ double Centroid_X(const ProfileRecord& p, double y_s) {
 
 }  // namespace
 
-void Draw_Line_Section(const WeldLineSection& s, const LineSection& ls, std::FILE* list,
-                       int detail) {
-  (void)detail;
+void Draw_Line_Section(const WeldLineSection& s, const LineSection& ls, std::FILE* list) {
   if (!list) return;
   const ProfileRecord& p = s.profile;
   Init_Plot_Palette();

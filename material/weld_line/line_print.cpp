@@ -175,7 +175,6 @@ void Print_Stresses(const WeldLineSection& s, const LineSection& ls, const Print
   std::FILE* const list = out.list;
   const char* const P = Print_Line_Prefix;
   if (!list) return;
-  (void)s;
   const bool round = Is_Round(ls.type);
   const double p = Tab_Base(out.detail);
   const double q = round || out.detail == 0 ? 24.0 : 13.0;

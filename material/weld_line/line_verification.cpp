@@ -19,7 +19,7 @@ namespace {
 bool Loaded(double value) { return std::fabs(value) > kTolerance; }
 
 // The protocol texts of one point before the weld check's own (full form).
-void Print_Point_Head(const LineSection& ls, const WeldLine& line, int point, bool directional,
+void Print_Point_Head(const WeldLine& line, int point, bool directional,
                       double alpha_degrees, double sigma, double tau_trans, double tau_par,
                       const ThroatStresses& st, std::FILE* list) {
   const char* const P = Print_Line_Prefix;
@@ -70,7 +70,6 @@ void Print_Point_Head(const LineSection& ls, const WeldLine& line, int point, bo
     Qlt_Printf(list, "%s╠╬\\w,Ed╬r = ╠╬\\w,x╬r"_cp, P);
     Qlt_Printf(list, " = %.1lf N/mm²\n"_cp, st.sigma_w_Ed);
   }
-  (void)ls;
 }
 
 // The compact line of one point.
@@ -169,7 +168,7 @@ int Verify_Welds(WeldLineSection& s, LineSection& ls, const PrintSwitches& out) 
       const bool shown = list && !partner && !(first_only && k > 0);
       const double indent = Qlt_Get_Indent();
       if (shown && out.detail >= 2)
-        Print_Point_Head(ls, line, k, directional, s.theta / 2, line.sigma[k], tau_trans,
+        Print_Point_Head(line, k, directional, s.theta / 2, line.sigma[k], tau_trans,
                          tau_par, st, list);
       const int result =
           Calc_Weld_Connection(&c, shown && out.detail >= 2 ? list : nullptr, 1, 0, "");

@@ -92,7 +92,7 @@ int Check_Weld_Line_Section(WeldLineSection* section, std::FILE* print_list, int
       QLT_reserveSpaceCM(list, 6.0);
       Qlt_Printf(list, "%s╬HBerechnungsquerschnitt:\n"_cp, Print_Line_Prefix);
     }
-    Draw_Line_Section(s, ls, list, detail);
+    Draw_Line_Section(s, ls, list);
   } else {
     Print_Weld_Table(s, ls, out);
   }

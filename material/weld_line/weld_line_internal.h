@@ -39,7 +39,7 @@ struct Face {
 // the mid-plane of its plate (I-like positions 0, 12, 2, 3, 13). Gives the count (0: no layout).
 int Profile_Faces(const ProfileRecord& p, bool split, const bool* mid_plane, bool all_round,
                   Face* faces);
-// The number of a position in the full-length layout or in the given numbers.
+// The type groups of the layouts: I-like (I, H, DIL, S, W), T and half I, round bar and tube.
 bool Is_I_Like(int type);
 bool Is_Tee(int type);
 bool Is_Round(int type);
@@ -158,7 +158,6 @@ void Set_Character_Tabs(double p, const double* offsets, int count);
 double Tab_Base(int detail);
 
 // The drawing of the line cross-section over the profile with the weld list beside it.
-void Draw_Line_Section(const WeldLineSection& s, const LineSection& ls, std::FILE* list,
-                       int detail);
+void Draw_Line_Section(const WeldLineSection& s, const LineSection& ls, std::FILE* list);
 
 }  // namespace weld_line
