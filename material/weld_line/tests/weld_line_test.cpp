@@ -654,6 +654,25 @@ TEST(WeldLinePrintList, LineModeSpeaksOfLinesAndVerifiesNothing) {
   EXPECT_TRUE(testing_support::Matches_Golden_File(text, "weld_line/tests/golden/line_mode.lst"));
 }
 
+TEST(WeldLinePrintList, AWideDrawingHasItsWeldListBelow) {
+  struct Case {
+    double h, t;
+  };
+  // A narrow bar keeps the list beside the picture, a wide one (W/G + 1.2 cm ≥ 13 cm) below it
+  // with its tab stops at 0.4, 1.9 and 4.4 cm.
+  const Case cases[] = {{100, 10}, {20, 1000}};
+  for (const Case& c : cases) {
+    WeldLineSection s = Section(Flat_Bar(c.h, c.t), 5);
+    s.skip_input_check = 1;
+    s.N_Ed = 10000;
+    const std::string text = Printed(s, 1, 0, 1, 0);
+    const bool wide = c.t > c.h;
+    EXPECT_EQ(text.find("1 0.4\n1 1.9\n1 4.4\n") != std::string::npos, wide) << c.t;
+    EXPECT_EQ(text.find("#LAYOUT Y_POSITION_CM 1 -0.7") != std::string::npos, wide) << c.t;
+    EXPECT_EQ(text.find("#LAYOUT Y_POSITION_CM 4 0") != std::string::npos, !wide) << c.t;
+  }
+}
+
 TEST(WeldLinePrintList, TubeWithDrawing) {
   WeldLineSection s = Section(Parametric(kTube, 100, 5), 4);
   s.M_y_Ed = 2e6;
