@@ -238,6 +238,22 @@ TEST_F(EffectiveArea, FailuresEndOnTheErrorRoad) {
   }
 }
 
+TEST_F(EffectiveArea, CombinedLoadingFromTheEigenvalueTool) {
+  // The tool's α_cr of the web under bending and shear becomes the web's given α_cr, and plate
+  // buckling and shear buckling both use it.
+  auto panel = Hand_Case();
+  panel->V = 200e3;
+  panel->factor_source = 1;
+  panel->combined_loading = 1;
+  EXPECT_EQ(Calc_Effective_Area_Method(panel.get(), list.file(), 1, 0, 0, 0), 0);
+  const std::string text = Lines();
+  EXPECT_TRUE(Has(text, "Beulwerte╬r ╬S(Z7-Werkzeug)╬r\n"_cp));
+  EXPECT_TRUE(Has(text, "Steg: ║╬\\cr╬r = "_cp));
+  EXPECT_GT(panel->given_alpha_cr[kPanelWeb], 0.001);
+  EXPECT_GT(panel->results[0], 0.0);
+  EXPECT_GT(panel->results[1], 0.0);
+}
+
 TEST_F(EffectiveArea, ShearLagNarrowsTheFlanges) {
   // b_0 = 150 = L_e/50: treated with shear lag (the bound is L_e/50 − 0.001).
   auto panel = Hand_Case();
@@ -289,16 +305,19 @@ TEST_F(EffectiveArea, SketchOfTheEffectiveSection) {
 }
 
 TEST_F(EffectiveArea, StiffenedWebAndBoxGirder) {
-  // A flat 100 × 10 at 200 mm below the top flange of the hand case: the compressed subpanel
-  // below it loses a zone, the stiffener keeps ρ·A_st.
+  // A flat 100 × 10 at 200 mm below the top flange of the hand case: both subpanels beside it are
+  // fully effective, so the zones are what ρ of the stiffened plate takes from the parts next to
+  // the stiffener (b_1,e2 = 106.5 mm and b_2,e1 = 110.8 mm), and the stiffener keeps ρ·A_st.
   auto panel = Hand_Case();
   Stiffen(panel->blocks[kPanelWeb], 1, sections_test::Test_Profile(kFlatBar, 100, 10), 200, 0);
   EXPECT_EQ(Calc_Effective_Area_Method(panel.get(), list.file(), 1, 0, 0, 0), 0);
   const PanelZones& web = panel->zones[kPanelWeb];
-  EXPECT_GT(web.width[1], 10.0 * web.width[0]);  // above only the stiffener's own reduction
+  const double rho = web.stiffener_area[0] / 1000.0;
+  EXPECT_GT(rho, 0.9);
+  EXPECT_LT(rho, 1.0);
+  EXPECT_NEAR(web.width[0] + web.width[1], (1.0 - rho) * (106.5 + 110.8), 0.1);
+  EXPECT_LT(web.centre[0], 15.0 + 200.0);
   EXPECT_GT(web.centre[1], 15.0 + 200.0);
-  EXPECT_GT(web.stiffener_area[0], 0.0);
-  EXPECT_LE(web.stiffener_area[0], 1000.0);
   EXPECT_TRUE(Has(Lines(), "Gesamtfeld, Steife 1:\n"));
   EXPECT_GT(panel->results[0], 0.0);
   EXPECT_LT(panel->results[0], 0.535);  // the stiffener helps
