@@ -20,6 +20,14 @@ inline bool Raise_Result(double& maximum, double value) {
   return false;
 }
 
+// The interaction of transverse load and equivalent stress, (η_2 + 0.8·η_1)/1.4; a sum above
+// 1.4 whose quotient stays below 1.001 counts as 1.
+inline double Patch_Interaction(double eta_2, double eta_1) {
+  const double sum = eta_2 + 0.8 * eta_1;
+  const double u = sum / 1.4;
+  return sum > 1.4 && u < 1.001 ? 1.0 : u;
+}
+
 struct LoadIntroRun {
   DetailsPosition* p = nullptr;
   std::FILE* list = nullptr;

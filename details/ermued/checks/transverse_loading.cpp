@@ -160,9 +160,7 @@ void Check_Patch_Buckling(DetailsPosition& p, std::FILE* list, int detail) {
   Raise_Result(li.max_u, eta_2);
   const double eta_1 = li.max_u_web;
   if (!(eta_1 > 0.001 && eta_2 > 0.001)) return;
-  const double sum = eta_2 + 0.8 * eta_1;
-  double U = sum / 1.4;
-  if (sum > 1.4 && U < 1.001) U = 1.0;
+  const double U = Patch_Interaction(eta_2, eta_1);
   if (list != nullptr) {
     if (detail > 0) Qlt_Add_Space_Before(0.3);
     Qlt_Printf(list, "%s", P);
