@@ -41,6 +41,8 @@ bool Point_Stresses(const LoadIntroRun& run, const LoadCombinationRow& row, int 
                     double z, double* sigma_x, double* tau) {
   NotchPoint point;
   Init_Notch_Point(&point);
+  // A point of the girder itself; the unused kind of a fresh point would take no stresses.
+  point.kind = 0;
   point.flags = flags;
   point.y_f = y;
   point.z_f = z;

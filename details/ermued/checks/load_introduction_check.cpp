@@ -143,7 +143,7 @@ double Load_Through_Ribs(LoadIntroRun& run, double F) {
     run.error |= error;
     li.u_ribs = -1.0;
     if (list != nullptr) {
-      Qlt_Printf(list, "%sFehler beim Nachweis der Rippen: keine Lastübertragung durch Quersteifen\n",
+      Qlt_Printf(list, "%sFehler beim Nachweis der Rippen: keine Lastübertragung durch Quersteifen\n"_cp,
                  P);
     }
     return F;
