@@ -218,27 +218,20 @@ PlateCheck Rib_Plate(const PlateRecord& rib, double t, double b, double gamma_M0
   return c;
 }
 
-// Design value against the plate resistance; gives the utilisation (0 when not formed).
-double Section_Verdict(std::FILE* list, double F_Ed, double F_Rd) {
+// Design value against resistance (kN, or kN/m per length of one weld); gives the utilisation
+// (0 when not formed).
+double Section_Verdict(std::FILE* list, double F_Ed, double F_Rd, bool per_length = false) {
   if (!(F_Ed > 0.001 && F_Rd > 0.001)) return 0.0;
   const double U = Snap(F_Ed / F_Rd);
-  Verdict(list, F_Ed, F_Rd, U, false);
+  Verdict(list, F_Ed, F_Rd, U, per_length);
   return std::max(U, 0.0);
 }
 
-// The part the welds join to the rib or plate: the girder's material with a thickness.
-PlateRecord Girder_Plate(const ProfileRecord& g, double t) {
+// A part the welds join: a material with a thickness.
+PlateRecord Part_Plate(const MaterialRecord& material, double t) {
   PlateRecord p;
   Init_Plate(&p);
-  Copy_Material(&g.material, &p.material);
-  p.t = t;
-  return p;
-}
-
-PlateRecord Own_Plate(const PlateRecord& source, double t) {
-  PlateRecord p;
-  Init_Plate(&p);
-  Copy_Material(&source.material, &p.material);
+  Copy_Material(&material, &p.material);
   p.t = t;
   return p;
 }
@@ -405,16 +398,25 @@ int Check_Rib_Welds(const ProfileRecord* girder, int load_kind, int sections, in
 
   if (with_welds) {
     const int weld_level = std::max(level - 1, 0);
-    const PlateRecord rib_part = Own_Plate(*rib, r.t_R);
+    const PlateRecord rib_part = Part_Plate(rib->material, r.t_R);
     if (directional) {
       DirectionalWeld weld;
       Init_Directional(&weld, gamma_M2);
       // Forces per length of one weld: F/2 per mm of weld, times 1000.
       const double F = 500.0 * r.F, H = 500.0 * r.H;
+      // The weld between the girder plate of thickness t and the rib under the forces per length,
+      // relieved by contact.
+      auto check_seam = [&](double t, double a, double F_sigma, double F_tau) {
+        const double relief = Contact_Factor(list, r.k_w, contact_share);
+        double u = 0.0;
+        error |= Run_Directional(&weld, Part_Plate(g.material, t), rib_part, a, relief * F_sigma,
+                                 relief * F_tau, list, weld_level, &u);
+        U_R = std::max(U_R, u);
+      };
       if (a_f > 0.1) {
         const double indent = Block_Heading(list, level, "Schweißnähte"_cp, at_flange);
-        double F_sigma = r.b_1 > 0.001 ? F / r.b_1 : 0.0;
-        double F_tau = r.b_1 > 0.001 ? H / r.b_1 : 0.0;
+        const double F_sigma = r.b_1 > 0.001 ? F / r.b_1 : 0.0;
+        const double F_tau = r.b_1 > 0.001 ? H / r.b_1 : 0.0;
         if (list != nullptr && level >= 1) {
           if (level >= 2) Qlt_Printf(list, "%sKehlnaht mit a = %.1lf mm\n", P, a_f);
           Qlt_Printf(list, "%s", P);
@@ -425,20 +427,14 @@ int Check_Rib_Welds(const ProfileRecord* girder, int load_kind, int sections, in
           if (level == 1) Qlt_Printf(list, ",  b╬\\1╬r = %.1lf mm"_cp, r.b_1);
           Qlt_Printf(list, "\n");
         }
-        const double relief = Contact_Factor(list, r.k_w, contact_share);
-        F_sigma *= relief;
-        F_tau *= relief;
-        double u = 0.0;
-        error |= Run_Directional(&weld, Girder_Plate(g, g.t_fu), rib_part, a_f, F_sigma, F_tau,
-                                 list, weld_level, &u);
-        U_R = std::max(U_R, u);
+        check_seam(g.t_fu, a_f, F_sigma, F_tau);
         Qlt_Set_Indent(indent);
       }
       if (a_w > 0.1) {
         const double indent = Block_Heading(list, level, "Schweißnähte"_cp, at_web);
         const double l_1 = r.l_1 > 0.001 ? r.l_1 : 0.0;
-        double F_sigma = r.two_sided && l_1 > 0.0 ? H / l_1 : 0.0;
-        double F_tau = l_1 > 0.0 ? F / l_1 : 0.0;
+        const double F_sigma = r.two_sided && l_1 > 0.0 ? H / l_1 : 0.0;
+        const double F_tau = l_1 > 0.0 ? F / l_1 : 0.0;
         if (list != nullptr && level >= 1) {
           if (level >= 2) Qlt_Printf(list, "%sKehlnaht mit a = %.1lf mm\n", P, a_w);
           Qlt_Printf(list, "%s", P);
@@ -455,13 +451,7 @@ int Check_Rib_Welds(const ProfileRecord* girder, int load_kind, int sections, in
           if (level == 1) Qlt_Printf(list, ",  l╬\\1╬r = %.1lf mm"_cp, r.l_1);
           Qlt_Printf(list, "\n");
         }
-        const double relief = Contact_Factor(list, r.k_w, contact_share);
-        F_sigma *= relief;
-        F_tau *= relief;
-        double u = 0.0;
-        error |= Run_Directional(&weld, Girder_Plate(g, g.t_w), rib_part, a_w, F_sigma, F_tau,
-                                 list, weld_level, &u);
-        U_R = std::max(U_R, u);
+        check_seam(g.t_w, a_w, F_sigma, F_tau);
         Qlt_Set_Indent(indent);
       }
     } else {
@@ -495,7 +485,7 @@ int Check_Rib_Welds(const ProfileRecord* girder, int load_kind, int sections, in
         if (list != nullptr && level >= 2) Qlt_Printf(list, "%sKehlnaht mit a = %.1lf mm\n", P, s.a);
         double F_Rd = 0.0;
         const int weld_error =
-            Run_Simplified(&weld, rib_part, Girder_Plate(g, s.t), s.a, list, weld_level, &F_Rd);
+            Run_Simplified(&weld, rib_part, Part_Plate(g.material, s.t), s.a, list, weld_level, &F_Rd);
         error |= weld_error;
         if (weld_error != 0 && F_Rd <= 0.0) {
           Qlt_Set_Indent(indent);
@@ -513,11 +503,7 @@ int Check_Rib_Welds(const ProfileRecord* girder, int load_kind, int sections, in
           Qlt_Printf(list, "\n");
         }
         const double design = s.F_Ed * Contact_Factor(list, r.k_w, contact_share);
-        if (design > 0.001 && F_Rd > 0.001) {
-          const double u = Snap(design / F_Rd);
-          Verdict(list, design, F_Rd, u, true);
-          U_R = std::max(U_R, u);
-        }
+        U_R = std::max(U_R, Section_Verdict(list, design, F_Rd, true));
         Qlt_Set_Indent(indent);
       }
     }
@@ -600,7 +586,32 @@ int Check_Plate_Welds(const ProfileRecord* girder, int force_kind, int method, d
   const bool rolled = g.rolled != 0;
   if (rolled && !butt_weld && g.b_fu > 0.001) F *= (g.b_fu - g.t_w - 2.0 * g.r) / g.b_fu;
   const int weld_level = std::max(level - 1, 0);
-  const PlateRecord own = Own_Plate(*plate, t_k);
+  const PlateRecord own = Part_Plate(plate->material, t_k);
+  // One weld between the girder part and the plate under its force per length (normal or along
+  // the weld), by the method; gives its utilisation.
+  auto seam = [&](const PlateRecord& part, bool butt, double a, double F_sigma, double F_tau) {
+    double u = 0.0;
+    if (directional) {
+      DirectionalWeld weld;
+      Init_Directional(&weld, gamma_M2);
+      if (butt) {
+        weld.c.weld.kind = kWeldButt;
+        weld.c.weld.full_penetration = 1;
+      }
+      error |= Run_Directional(&weld, part, own, a, F_sigma, F_tau, list, weld_level, &u);
+      return u;
+    }
+    SimplifiedWeld weld;
+    Init_Simplified(&weld, gamma_M2, method);
+    if (butt) {
+      weld.c.weld.kind = kWeldButt;
+      weld.c.weld.full_penetration = 1;
+      weld.c.side = 1;
+    }
+    double F_w_Rd = 0.0;
+    error |= Run_Simplified(&weld, own, part, a, list, weld_level, &F_w_Rd);
+    return Section_Verdict(list, F_sigma + F_tau, F_w_Rd, true);
+  };
 
   // Weld to the top flange.
   if (a_f > 0.1) {
@@ -631,34 +642,8 @@ int Check_Plate_Welds(const ProfileRecord* girder, int force_kind, int method, d
       }
       Qlt_Printf(list, "\n");
     }
-    const PlateRecord flange = Girder_Plate(g, g.t_fo);
-    if (directional) {
-      DirectionalWeld weld;
-      Init_Directional(&weld, gamma_M2);
-      if (butt_weld) {
-        weld.c.weld.kind = kWeldButt;
-        weld.c.weld.full_penetration = 1;
-      }
-      double u = 0.0;
-      error |= Run_Directional(&weld, flange, own, butt_weld ? t_k : a_f, F_sigma, 0.0, list,
-                               weld_level, &u);
-      U_max = std::max(U_max, u);
-    } else {
-      SimplifiedWeld weld;
-      Init_Simplified(&weld, gamma_M2, method);
-      if (butt_weld) {
-        weld.c.weld.kind = kWeldButt;
-        weld.c.weld.full_penetration = 1;
-        weld.c.side = 1;
-      }
-      double F_w_Rd = 0.0;
-      error |= Run_Simplified(&weld, own, flange, butt_weld ? t_k : a_f, list, weld_level, &F_w_Rd);
-      if (F_sigma > 0.001 && F_w_Rd > 0.001) {
-        const double u = Snap(F_sigma / F_w_Rd);
-        Verdict(list, F_sigma, F_w_Rd, u, true);
-        U_max = std::max(U_max, u);
-      }
-    }
+    U_max = std::max(U_max, seam(Part_Plate(g.material, g.t_fo), butt_weld != 0, butt_weld ? t_k : a_f,
+                                 F_sigma, 0.0));
     Qlt_Set_Indent(block);
   }
 
@@ -678,24 +663,7 @@ int Check_Plate_Welds(const ProfileRecord* girder, int force_kind, int method, d
       if (level >= 2) Qlt_Printf(list, ",  d╬\\w╬r = %.1lf mm"_cp, d_w);
       Qlt_Printf(list, "\n");
     }
-    const PlateRecord web = Girder_Plate(g, g.t_w);
-    if (directional) {
-      DirectionalWeld weld;
-      Init_Directional(&weld, gamma_M2);
-      double u = 0.0;
-      error |= Run_Directional(&weld, web, own, a_w, 0.0, F_tau, list, weld_level, &u);
-      U_max = std::max(U_max, u);
-    } else {
-      SimplifiedWeld weld;
-      Init_Simplified(&weld, gamma_M2, method);
-      double F_w_Rd = 0.0;
-      error |= Run_Simplified(&weld, own, web, a_w, list, weld_level, &F_w_Rd);
-      if (F_tau > 0.001 && F_w_Rd > 0.001) {
-        const double u = Snap(F_tau / F_w_Rd);
-        Verdict(list, F_tau, F_w_Rd, u, true);
-        U_max = std::max(U_max, u);
-      }
-    }
+    U_max = std::max(U_max, seam(Part_Plate(g.material, g.t_w), false, a_w, 0.0, F_tau));
     Qlt_Set_Indent(block);
   }
   if (U != nullptr) *U = U_max;
