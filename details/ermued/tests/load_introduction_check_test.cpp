@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/codepage/codepage.h"
+#include "base/print/markup_kit.h"
 #include "details/ermued/checks/load_intro_run.h"
 #include "details/ermued/records/crane_runway.h"
 #include "details/ermued/rib_welds.h"
@@ -210,6 +211,9 @@ TEST(LoadIntroduction, FailedCombinationAtTheBottomFlangeMarksTheResult) {
   EXPECT_EQ(pos.li().max_u, -1.0);
   EXPECT_EQ(pos.p->max_utilisation, -1.0);
   EXPECT_TRUE(Contains(text, "Unterflanschtragfähigkeit (GZT)"_cp));
+  // A maximum that marks a failed check is no success.
+  EXPECT_TRUE(Contains(text, std::string("max U╬\\GZT╬r = -1.000  <  1  "_cp) + Mark_Not_Ok()))
+      << Cp850_To_Utf8(text);
   // A crane runway loaded below has no patch buckling.
   EXPECT_FALSE(Contains(text, "Querlastbeulen"));
 }
