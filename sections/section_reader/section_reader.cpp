@@ -346,7 +346,14 @@ void Engine_Parts() {
 
 int Fail(int result) {
   state.force_mode = 0;
+  state.valid = 0;
   return result;
+}
+
+int Succeed(int force_mode) {
+  state.force_mode = force_mode;
+  state.valid = 1;
+  return 0;
 }
 
 }  // namespace
@@ -369,6 +376,7 @@ void Invalidate_Section_Cache() {
 int Clear_Section_Reader_State() {
   const SectionPointStresses none{};
   state.force_mode = 0;
+  state.valid = 0;
   state.given_values = 0;
   state.point_count = 0;
   state.part_count = 0;
@@ -449,7 +457,7 @@ int Read_Section_Values(const double* placement, const ResolvedSection* section,
   Store_Shape(&new_key, key);
   if (Compare_Section_Keys(&new_key, &cached_key) == 0) {
     Free_Section_Key(&new_key);
-    if (state.force_mode == 0) return 1;
+    if (!state.valid) return 1;
     state.force_mode = force_mode;
     return 0;
   }
@@ -464,8 +472,7 @@ int Read_Section_Values(const double* placement, const ResolvedSection* section,
   // 5. The build.
   if (key.shape_class < 0) {
     Given_Values(key, force_mode);
-    state.force_mode = force_mode;
-    return 0;
+    return Succeed(force_mode);
   }
   bool engine_parts = false;
   double c_y = 0.0, c_z = 0.0;
@@ -513,6 +520,5 @@ int Read_Section_Values(const double* placement, const ResolvedSection* section,
   const StressPointTables& t = Stress_Point_Tables();
   state.cos_rotation = t.cos_alpha;
   state.sin_rotation = t.sin_alpha;
-  state.force_mode = force_mode;
-  return 0;
+  return Succeed(force_mode);
 }

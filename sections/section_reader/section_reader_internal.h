@@ -30,6 +30,8 @@ struct ReaderPart {
 
 struct ReaderState {
   std::int32_t force_mode;     // of the last good read; 0 while no section is valid
+  // The section of the cached key was read: a good read with force mode 0 is still a good one.
+  std::int32_t valid;
   std::int32_t given_values;   // the section is given by its values
   std::int32_t point_count;    // the reader's own points (given values: 2 or 4)
   ReaderPoint points[4];
