@@ -342,3 +342,26 @@ TEST(LibraryProfile, TheDefaultGirderIsHE280AFromTheTable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LibraryProfile, StressesThroughTheSectionReader) {
+  Use_Profile_Tables(false);
+  ProfileRecord p = Library_Profile("HE400A");
+  double sigma = -1, tau = -1, sigma_v = -1;
+  int point = -1;
+  const double none[8] = {0, 0, 0, 0, 0.0005, 0, 0, 0};
+  EXPECT_EQ(Profile_Stresses_Via_Descriptor(&p, none, &sigma, &tau, &sigma_v, &point), 0);
+  EXPECT_EQ(sigma, -1.0);  // nothing computed
+  // M_y = 100 kNm: σ = M / W_el,y at the outer fibres. The engine's unit stresses take the
+  // centre-line model's second moment (43 290 cm⁴, no root fillets), not the table's 45 070.
+  const double bending[8] = {0, 0, 0, 0, 100, 0, 0, 0};
+  ASSERT_EQ(Profile_Stresses_Via_Descriptor(&p, bending, &sigma, &tau, &sigma_v, &point), 0);
+  const double expected = 10.0 * 10000.0 * 19.5 / 43290.0;
+  EXPECT_NEAR(std::fabs(sigma), expected, 0.005 * expected);
+  EXPECT_NEAR(sigma_v, expected, 0.005 * expected);
+  EXPECT_NEAR(tau, 0.0, 1e-9);
+  EXPECT_GE(point, 0);
+}
+
+}  // namespace
