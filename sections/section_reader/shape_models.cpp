@@ -195,6 +195,24 @@ int Class_By_Name(const char* name) {
   return 0;
 }
 
+// The area group of the closed forms.
+void Fill_Area_Group(ParametricValues& o, double width, double height, double A, double y_c,
+                     double z_c, double alpha, double I_1, double I_2, const double W[4]) {
+  o.flags |= kParametricAreaGroup;
+  o.width = width;
+  o.height = height;
+  o.A = A;
+  o.y_c = y_c;
+  o.z_c = z_c;
+  o.alpha = alpha;
+  o.I_1 = I_1;
+  o.I_2 = I_2;
+  o.W_1_pos = W[0];
+  o.W_1_neg = W[1];
+  o.W_2_pos = W[2];
+  o.W_2_neg = W[3];
+}
+
 // One rectangle of the closed-form method: centre, width along y and height along z.
 struct Rect {
   double y, z, w, h;
@@ -336,16 +354,8 @@ int Parametric_Section_Values(int shape_class, const float* values, int groups,
       width = height = d;
     }
     if (area) {
-      o.flags |= kParametricAreaGroup;
-      o.width = width;
-      o.height = height;
-      o.A = A;
-      o.I_1 = I_1;
-      o.I_2 = I_2;
-      o.W_1_pos = W_1;
-      o.W_1_neg = -W_1;
-      o.W_2_pos = W_2;
-      o.W_2_neg = -W_2;
+      const double W[4] = {W_1, -W_1, W_2, -W_2};
+      Fill_Area_Group(o, width, height, A, 0.0, 0.0, 0.0, I_1, I_2, W);
     }
     if (torsion) {
       o.flags |= kParametricTorsionGroup;
@@ -434,19 +444,9 @@ int Parametric_Section_Values(int shape_class, const float* values, int groups,
       zeta_min = std::min(zeta_min, zeta);
     }
   if (area) {
-    o.flags |= kParametricAreaGroup;
-    o.width = width;
-    o.height = height;
-    o.A = A;
-    o.y_c = y_c;
-    o.z_c = z_c;
-    o.alpha = alpha;
-    o.I_1 = I_1;
-    o.I_2 = I_2;
-    o.W_1_pos = zeta_max != 0 ? I_1 / zeta_max : 0;
-    o.W_1_neg = zeta_min != 0 ? I_1 / zeta_min : 0;
-    o.W_2_pos = eta_max != 0 ? I_2 / eta_max : 0;
-    o.W_2_neg = eta_min != 0 ? I_2 / eta_min : 0;
+    const double W[4] = {zeta_max != 0 ? I_1 / zeta_max : 0, zeta_min != 0 ? I_1 / zeta_min : 0,
+                         eta_max != 0 ? I_2 / eta_max : 0, eta_min != 0 ? I_2 / eta_min : 0};
+    Fill_Area_Group(o, width, height, A, y_c, z_c, alpha, I_1, I_2, W);
   }
   if (torsion) {
     o.flags |= kParametricTorsionGroup;

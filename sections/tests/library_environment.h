@@ -4,6 +4,7 @@
 // process, so each test that needs it sets it up first.
 #pragma once
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/zuzivazevu/environment.h"
@@ -15,6 +16,17 @@ inline void Use_Profile_Tables(bool with_manager) {
   static testing_support::TempDir empty;
   KVXSetEnv("DATA", DETAILS_ENV_DIR);
   KVXSetEnv("EXEC", with_manager ? DETAILS_ENV_DIR : empty.path().c_str());
+}
+
+// Installs the sibling cross-section program (its two programs, empty but runnable) below the
+// folder and points EXEC there; false when that fails.
+inline bool Install_Section_Program(const testing_support::TempDir& exec) {
+  const std::string dir = exec.file("Z7-PLAX");
+  const std::string command = "mkdir -p '" + dir + "' && touch '" + dir + "/Z7Plax.exe' '" + dir +
+                              "/Lumaform.exe' && chmod +x '" + dir + "'/*.exe";
+  if (std::system(command.c_str()) != 0) return false;
+  KVXSetEnv("EXEC", exec.path().c_str());
+  return true;
 }
 
 }  // namespace sections_test

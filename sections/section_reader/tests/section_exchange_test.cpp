@@ -59,12 +59,7 @@ TEST_F(RecordsFile, WithoutTheSiblingProgramThereIsNoExtendedBlock) {
 
 TEST_F(RecordsFile, TheConstantsByTheCountOfTheirValues) {
   testing_support::TempDir exec;
-  const std::string dir = exec.file("Z7-PLAX");
-  ASSERT_EQ(std::system(("mkdir -p '" + dir + "' && touch '" + dir + "/Z7Plax.exe' '" + dir +
-                         "/Lumaform.exe' && chmod +x '" + dir + "'/*.exe")
-                            .c_str()),
-            0);
-  KVXSetEnv("EXEC", exec.path().c_str());
+  ASSERT_TRUE(sections_test::Install_Section_Program(exec));
   ASSERT_EQ(Section_Program_Available(), 1);
   struct Case {
     const char* femvalues;
@@ -113,17 +108,12 @@ TEST_F(RecordsFile, PolygonsAndMissingBlocks) {
 
 TEST(ImportState, TheProgramIsAskedOnlyOnceTheImportIsOn) {
   testing_support::TempDir exec;
-  const std::string dir = exec.file("Z7-PLAX");
-  ASSERT_EQ(std::system(("mkdir -p '" + dir + "' && touch '" + dir + "/Z7Plax.exe' '" + dir +
-                         "/Lumaform.exe' && chmod +x '" + dir + "'/*.exe")
-                            .c_str()),
-            0);
-  KVXSetEnv("EXEC", exec.path().c_str());
+  ASSERT_TRUE(sections_test::Install_Section_Program(exec));
   EXPECT_EQ(Section_Program_Available(), 1);
   EXPECT_EQ(Section_Program_Available_Cached(), 0);  // not on yet, nothing kept
   Enable_Section_Import();
   EXPECT_EQ(Section_Program_Available_Cached(), 1);
-  ASSERT_EQ(std::system(("rm '" + dir + "/Lumaform.exe'").c_str()), 0);
+  ASSERT_EQ(std::system(("rm '" + exec.file("Z7-PLAX/Lumaform.exe") + "'").c_str()), 0);
   EXPECT_EQ(Section_Program_Available(), 0);
   EXPECT_EQ(Section_Program_Available_Cached(), 1);  // kept for the run
   KVXSetEnv("EXEC", nullptr);

@@ -362,12 +362,7 @@ TEST_F(ImportedRecord, DamagedRecordsFail) {
 // The extended block and the constants line, with the sibling program installed.
 TEST_F(ImportedRecord, TheConstantsLinePresetsByItsFields) {
   testing_support::TempDir exec;
-  const std::string dir = exec.file("Z7-PLAX");
-  ASSERT_EQ(std::system(("mkdir -p '" + dir + "' && touch '" + dir + "/Z7Plax.exe' '" + dir +
-                         "/Lumaform.exe' && chmod +x '" + dir + "'/*.exe")
-                            .c_str()),
-            0);
-  KVXSetEnv("EXEC", exec.path().c_str());
+  ASSERT_TRUE(sections_test::Install_Section_Program(exec));
   // The import is switched on by the first library lookup of the run.
   Init_Profile_Lookup(nullptr);
   const std::string head = "\n#Q000001\n 1 1 /\n 'x' /\n 2 /\n 1 0 0 /\n 2 0 10 /\n 1 /\n 1 1 2 1 /\n"
