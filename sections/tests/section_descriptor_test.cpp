@@ -118,6 +118,7 @@ TEST(SectionDescriptor, AnImportResolvesToItsPositionInTheList) {
   EXPECT_EQ(Resolve_Section_Descriptor(&d, 0.5, &request, dims, key), 0);
   // Nor can a parametric kind above 12.
   SectionDescriptor odd;
+  Init_Section_Descriptor(&odd);
   Set_Descriptor_Parametric(&odd, 5, 100, 13, 0, nullptr, nullptr);
   EXPECT_EQ(Resolve_Section_Descriptor(&odd, 0.5, &request, dims, key), 0);
   Clear_List();
@@ -140,6 +141,7 @@ TEST(SectionDescriptor, KindsByName) {
 TEST(SectionDescriptor, ChangingTheKindOfALibraryProfileTakesItsSeries) {
   sections_test::Use_Profile_Tables(false);
   SectionDescriptor d;
+  Init_Section_Descriptor(&d);
   Set_Descriptor_Rolled(&d, 5, 100, "IPE300");
   ASSERT_GT(Profile_Series_Length(6), 0);
   d.row = 100000;
@@ -182,6 +184,7 @@ TEST(SectionDescriptor, TextFormRoundTrip) {
   Make_Entry(kImportedThinWalled, "eins", "");
   ImportedSection* second = Make_Entry(kImportedThinWalled, "zwei", "");
   SectionDescriptor d;
+  Init_Section_Descriptor(&d);
   const ShapeDims start = Flat(10, 1), end = Flat(20, 2);
   Set_Descriptor_Parametric(&d, 3, 104, kDescriptorFlatBar, 1, &start, &end);
   d.turned = 1;
