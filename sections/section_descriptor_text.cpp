@@ -61,7 +61,8 @@ int Read_Section_Descriptor(std::FILE* stream, SectionDescriptor* descriptor) {
   if (!Read_Row(stream, d.extra) || !Read_Row(stream, d.start) || !Read_Row(stream, d.end))
     return 0;
   char name[kGuillemetTextMax + 1] = "";
-  if (Read_Guillemet_String(stream, name) <= 0) return 0;
+  // A name is needed; one that begins with a zero byte is none.
+  if (Read_Guillemet_String(stream, name) <= 0 || name[0] == '\0') return 0;
   Copy_String_Limited(d.name, name, sizeof d.name);
   int position = 0;
   if (!Read_Fields(stream, &position)) return 0;

@@ -221,6 +221,8 @@ TEST(SectionDescriptor, TextFormRefusesDamagedInput) {
       {"an infinite value", std::string(good).replace(good.find(row_start), row_start.size(), " inf")},
       {"an empty name", std::string(good).replace(good.find("IPE300"), 6, "")},
       {"no name", good.substr(0, good.find("\xAE"))},
+      {"a name that begins with a zero byte",
+       std::string(good).replace(good.find("IPE300"), 6, std::string("\0IPE", 4))},
       {"an import that is not in the list",
        std::string("999") + good.substr(1, good.rfind("0\n") - 1) + "4\n"},
   };
