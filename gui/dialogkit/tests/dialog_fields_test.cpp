@@ -13,18 +13,12 @@
 #include "gui/dialogkit/labels.h"
 #include "gui/dialogkit/number_fields.h"
 #include "gui/dialogkit/tests/kit_view_fixture.h"
+#include "gui/dialogkit/tests/message_recorder.h"
 #include "gui/messages/message_output.h"
 #include "platform/zuzivazevu/message_box.h"
 
 namespace {
 
-std::vector<std::string> g_boxes;
-int Recording_Box(const MessageBoxContent& box) {
-  std::string text;
-  for (int i = 0; i < box.line_count; ++i) text += box.lines[i];
-  g_boxes.push_back(text);
-  return 0;
-}
 
 // A kit page inside dialog levels opened directly, with the message boxes recorded.
 class DialogFields : public KitView {

@@ -22,6 +22,8 @@
 #include "gui/dialogkit/labels.h"
 #include "gui/dialogkit/number_fields.h"
 #include "gui/dialogkit/preface_dialog.h"
+#include "gui/dialogkit/tests/kit_view_fixture.h"
+#include "gui/dialogkit/tests/message_recorder.h"
 #include "gui/messages/message_output.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/headless.h"
@@ -34,13 +36,6 @@ namespace {
 constexpr const char* kClickCancel = "click 222 330\n";
 constexpr const char* kClickOk = "click 402 330\n";
 
-std::vector<std::string> g_boxes;
-int Recording_Box(const MessageBoxContent& box) {
-  std::string text;
-  for (int i = 0; i < box.line_count; ++i) text += box.lines[i];
-  g_boxes.push_back(text);
-  return 0;
-}
 
 // What the callbacks of a test saw.
 struct Seen {
@@ -106,11 +101,7 @@ class ModalSheet : public ::testing::Test {
     g.def = &def_;
   }
   void Open(const std::string& script) {
-    std::string error;
-    ASSERT_TRUE(Use_Headless_Screen(640, 480, script, &error)) << error;
-    ASSERT_EQ(Init_Grafik_Mode(), 0);
-    Init_Prop_Sheets();
-    Init_RFont();
+    Open_Kit_Screen(script);
     Set_Message_Box_Back_End(Recording_Box);
     Messages_On();
     Set_Message_Mode(0);
