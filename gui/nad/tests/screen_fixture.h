@@ -16,6 +16,7 @@
 #include "base/codepage/font_symbols.h"
 #include "base/envlib/annex_versions.h"
 #include "base/widgets/scroll_view.h"
+#include "base/widgets/scroll_view_edit.h"
 #include "gui/nad/annex_screens.h"
 #include "nad/applications/application_table.h"
 #include "nad/sets/set_files.h"
@@ -27,6 +28,7 @@
 class AnnexScreen : public ::testing::Test {
  protected:
   static constexpr int kWidth = 1024, kHeight = 1700;
+  static constexpr int kPageArea = 100;  // the escape area over the page view
 
   void SetUp() override {
     setenv("DETAILS_APPLICATION", "160", 1);
@@ -78,6 +80,7 @@ class AnnexScreen : public ::testing::Test {
     Open_Screen(script);
     const int x1 = (kWidth - 600) / 2, y1 = 20, x2 = x1 + 599, y2 = y1 + kHeight - 41;
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "", 20, 1);
+    Add_Escape_Area_to_PS(x1 + 12, y1 + 70, x2 - 29, y2 - 50, 1, kPageArea);
     view_ = Create_Scroll_View(x1 + 12, y1 + 70, x2 - 12, y2 - 50, 0, 1);
     ASSERT_GE(view_, 0);
     Activate_Prop_Sheet();
@@ -130,6 +133,8 @@ class AnnexScreen : public ::testing::Test {
   std::string Click_Box(const ViewItem* i) const { return Click(Left() + i->x1 - 15, Top() + i->y1 - 4); }
   int Left() const { return Scroll_View_Slot(view_)->x1; }
   int Top() const { return Scroll_View_Slot(view_)->y1; }
+  // One click of the script on the page: true when it changed a value.
+  bool Edit_Page() { return Edit_Prop_Sheet() == kPageArea && Edit_Scroll_View(view_) != 0; }
   static std::string Click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
   static std::string Type(const std::string& text) { return "type " + text + "\nkey Enter\nkey Esc\n"; }
 
