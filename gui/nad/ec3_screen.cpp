@@ -6,6 +6,7 @@
 
 #include "base/codepage/codepage.h"
 #include "base/envlib/annex_versions.h"
+#include "base/toollib/screen_utilities.h"
 #include "base/widgets/scroll_view.h"
 #include "nad/print/ec3_annex_print.h"
 #include "platform/zuzivazevu/graphics.h"
@@ -41,6 +42,18 @@ void Select_Groups() {
 const char* Clause(const char* older, const char* newer) { return g_edition ? newer : older; }
 
 int Black() { return Screen_Colours().black; }
+
+// A small text followed by a letter and its small index, as in "Abminderungsfaktor χ_LT"; gives
+// the x behind the index.
+int Text_With_Symbol(int view, int x, int y, const char* text, char letter, const char* index) {
+  Add_View_Text(view, x, y, text, kFontSmall, Black(), 0);
+  x += Get_Text_Pixel_Width_In_Font(text, kFontSmall);
+  const char symbol[2] = {letter, '\0'};
+  Add_View_Text(view, x, y, symbol, kFontSmall, Black(), 0);
+  x += Get_Text_Pixel_Width_In_Font(symbol, kFontSmall) + 1;
+  Add_View_Text(view, x, y + 2, index, kFontSmall, Black(), 0);
+  return x + Get_Text_Pixel_Width_In_Font(index, kFontSmall);
+}
 
 // A value row: frame, symbol γ (or another letter) at x 80, the field at x 136.
 int Value_Row_1(int view, int y, char letter, const char* index, const char* meaning, double* value,
@@ -111,12 +124,8 @@ int Lateral_Torsional_Rows(int view, int y, EC3_1Parameters* r, int editable) {
     _Add_EC3_1_Parameter_Row(view, y, 1, "6.3.2.2", "", "Biegedrillknicken", kFontLabel);
     y += kRowStep + 6;
     _Add_EC3_1_Parameter_Row(view, y, 8, "(2)", "Faktor f zur Modifizierung", "Allgemeiner Fall", kFontSmall);
-    const int second = y + 11;
-    Add_View_Text(view, kParameterX, second, "von ", kFontSmall, Black(), 0);
-    const char chi[2] = {kChi, '\0'};
-    Add_View_Text(view, kParameterX + 20, second, chi, kFontSmall, Black(), 0);
-    Add_View_Text(view, kParameterX + 28, second + 2, "LT", kFontSmall, Black(), 0);
-    Add_View_Text(view, kParameterX + 40, second, " ansetzen", kFontSmall, Black(), 0);
+    const int behind = Text_With_Symbol(view, kParameterX, y + 11, "von ", kChi, "LT");
+    Add_View_Text(view, behind, y + 11, " ansetzen", kFontSmall, Black(), 0);
     Add_View_Check_Box(view, 62, y, "", kFontLabel, Black(), &r->modify_chi_LT, &g_enable);
     y += 30;
   }
@@ -134,10 +143,7 @@ int Lateral_Torsional_Rows(int view, int y, EC3_1Parameters* r, int editable) {
   y += 6;
   _Add_EC3_1_Parameter_Row(view, y, 28, "(2)", "", "", kFontLabel);
   Add_View_Check_Box(view, kParameterX + 20, y, "Faktor f vorgeben", kFontSmall, Black(), &r->f_given, &g_enable);
-  Add_View_Text(view, kMeaningX, y, "Abminderungsfaktor ", kFontSmall, Black(), 0);
-  const char chi[2] = {kChi, '\0'};
-  Add_View_Text(view, kMeaningX + 96, y, chi, kFontSmall, Black(), 0);
-  Add_View_Text(view, kMeaningX + 104, y + 2, "LT", kFontSmall, Black(), 0);
+  Text_With_Symbol(view, kMeaningX, y, "Abminderungsfaktor ", kChi, "LT");
   y += kRowStep;
   Add_View_Text(view, 80, y, "f", kFontLabel, Black(), 0);
   _Add_Value(view, kValueX, y, &r->f, "%5.3f", r->f_given ? &g_enable : Always_Locked());
@@ -146,11 +152,10 @@ int Lateral_Torsional_Rows(int view, int y, EC3_1Parameters* r, int editable) {
   // k_c from table 6.6 or given; both locked while f is given.
   int* source_enable = r->f_given ? Always_Locked() : &g_enable;
   _Add_EC3_1_Parameter_Row(view, y, 36, "(2)", "", "", kFontLabel);
-  Add_View_Text(view, kMeaningX, y, "Abminderungsfaktor ", kFontSmall, Black(), 0);
-  Add_View_Text(view, kMeaningX + 96, y, chi, kFontSmall, Black(), 0);
-  Add_View_Text(view, kMeaningX + 104, y + 2, "LT", kFontSmall, Black(), 0);
+  Text_With_Symbol(view, kMeaningX, y, "Abminderungsfaktor ", kChi, "LT");
   Add_View_Text(view, kMeaningX, y + 14, "Korrekturbeiwert k", kFontSmall, Black(), 0);
-  Add_View_Text(view, kMeaningX + 88, y + 16, "c", kFontSmall, Black(), 0);
+  Add_View_Text(view, kMeaningX + Get_Text_Pixel_Width_In_Font("Korrekturbeiwert k", kFontSmall), y + 16, "c",
+                kFontSmall, Black(), 0);
   Add_View_Radio_Button(view, kParameterX + 20, y, "aus Tabelle 6.6", kFontSmall, Black(), 1, &r->k_c_from_table,
                         source_enable);
   Add_View_Radio_Button(view, kParameterX + 20, y + 18, "k   vorgeben", kFontSmall, Black(), 0, &r->k_c_from_table,

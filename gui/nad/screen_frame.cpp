@@ -21,7 +21,7 @@ void Add_Row(int view, int y, int top, int bottom, bool framed, const char* clau
     Add_View_Frame(view, 4, top, 56, bottom, c.row_frame);
     Add_View_Frame(view, 200, top, 382, bottom, c.row_frame);
   }
-  if (clause && *clause) Add_View_Text(view, kClauseX, y, clause, font, c.black, 0);
+  if (clause && *clause) Add_View_Text(view, kClauseX, y, clause, kFontLabel, c.black, 0);
   if (parameter && *parameter) {
     const std::string p = parameter;
     const auto cut = p.find('\n');

@@ -28,20 +28,16 @@ class DisplayOptions : public AnnexScreen {
     return Build_Display_Options_Sheet();
   }
   void Three_Applications() {
+    // The application that runs (160) is not among them: all rules.
     Application("A-ANSCHLUSS", 150, "Anschluss", {"1", "1", "1", "11111111111"});
-    Application("B-BEULEN", 160, "Beulen", {"1", "1", "1", "10111111111"});
-    Application("C-KRAN", 162, "Kranbahn", {"1", "1", "1", "11111111111"});
-    Read_Applications(170);  // not in the table: all rules
-  }
-  static int Entry_Of(int number) {
-    for (int i = 0; i < Application_Count(); ++i)
-      if (Application_At(i)->application_number == number) return i;
-    return -1;
+    Application("B-BEULEN", 162, "Beulen", {"1", "1", "1", "10111111111"});
+    Application("C-KRAN", 163, "Kranbahn", {"1", "1", "1", "11111111111"});
+    Read_Applications();
   }
 };
 
 TEST_F(DisplayOptions, AnEmptyTableGivesTheSmallSheetAndAllRules) {
-  Read_Applications(160);
+  Read_Applications();
   ASSERT_EQ(Application_Count(), 0);
   const Corners c = Sheet(130);
   // "Darstellung optimieren für" chosen, then "ok": without applications the mode stays 0.
@@ -56,7 +52,7 @@ TEST_F(DisplayOptions, ChoosingAnApplicationShowsItsRows) {
   const Corners c = Sheet(18 * 3 + 130);
   EXPECT_EQ(c.y1, 148);
   EXPECT_EQ(c.y2, 331);
-  const int beulen = Entry_Of(160);
+  const int beulen = Entry_Of(162);
   ASSERT_GE(beulen, 0);
   // In mode 0 the applications' buttons are disabled: the click on one changes nothing.
   EXPECT_EQ(Run(Radio(c, 50, 58 + 18 * beulen) + Ok(c)), 1);
@@ -66,7 +62,7 @@ TEST_F(DisplayOptions, ChoosingAnApplicationShowsItsRows) {
   EXPECT_EQ(Run(Radio(c, 30, 38) + Radio(c, 50, 58 + 18 * beulen) + Ok(c)), 1);
   EXPECT_EQ(Get_NAD_Display_Mode(), 1);
   EXPECT_EQ(Get_NAD_Selected_Entry(), beulen);
-  EXPECT_EQ(Find_Current_Application(), 160);
+  EXPECT_EQ(Find_Current_Application(), 162);
   EXPECT_EQ(Get_Show_All_Rules(), 0);
   // The EN 1993 screen now shows the rows of that application: no γ_M2.
   EC3Parameters ec3{};
@@ -82,7 +78,7 @@ TEST_F(DisplayOptions, ChoosingAnApplicationShowsItsRows) {
   EXPECT_EQ(Run(Radio(c, 30, 20)), 0);
   EXPECT_EQ(Get_NAD_Display_Mode(), 1);
   EXPECT_EQ(Get_NAD_Selected_Entry(), beulen);
-  EXPECT_EQ(Find_Current_Application(), 160);
+  EXPECT_EQ(Find_Current_Application(), 162);
 
   // All rules again.
   EXPECT_EQ(Run(Radio(c, 30, 20) + Ok(c)), 1);

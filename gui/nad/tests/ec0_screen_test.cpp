@@ -66,13 +66,13 @@ TEST_F(EC0Screen, TheBridgesFollowTheBuildingsBlock) {
   *buildings = 1;
   // Row 0 hidden: the bridges title at 29; rows 0 and 1 hidden: nothing at all.
   Application("PROG", 160, "Beulen", {"01"});
-  Read_Applications(160);
+  Read_Applications();
   Build();
   EXPECT_EQ(Title("Faktoren für den Hochbau"_cp), nullptr);
   EXPECT_EQ(Title("Faktoren für den Brückenbau"_cp)->y1, 29);
   std::filesystem::remove_all(exec_.path() + "/PROG");
   Application("PROG", 160, "Beulen", {"00"});
-  Read_Applications(160);
+  Read_Applications();
   Build();
   EXPECT_TRUE(Items().empty());
 }

@@ -75,7 +75,7 @@ TEST_F(EC3Screen, TheSwitchesLockFAndKc) {
 TEST_F(EC3Screen, TheApplicationsGroupStringChoosesRowsAndBlocks) {
   // Position 1 of the group-3 string hides γ_M2, also in the accidental rows.
   Application("PROG", 160, "Beulen", {"1", "1", "1", "10111111111"});
-  Read_Applications(160);
+  Read_Applications();
   Build();
   const EC3_1Parameters& p = record_.part1;
   for (const double* shown : {&p.gamma_M0, &p.gamma_M1, &p.gamma_M0_accidental, &p.gamma_M1_accidental})
@@ -90,7 +90,7 @@ TEST_F(EC3Screen, TheApplicationsGroupStringChoosesRowsAndBlocks) {
     Discard_Application_Table();
     std::filesystem::remove_all(exec_.path() + "/PROG");
     Application("PROG", 160, "Beulen", {"1", "1", "1", word});
-    Read_Applications(160);
+    Read_Applications();
     Open_Page();
     Build();
     EXPECT_EQ(Labelled("EN 1993-1-8 (Eurocode 3, Anschlüsse)"_cp), nullptr) << word;

@@ -29,7 +29,12 @@ TEST_F(MasonryAndAluminium, MasonryShowsFurtherSituationsForItsApplications) {
     const std::filesystem::path path = exec_.file((directory + "/APP" + std::to_string(c.application) + ".DEF").c_str());
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path) << "#NADS 64\n";
-    Read_Applications(c.application);
+  }
+  Read_Applications();
+  for (const Case& c : cases) {
+    // The display options make the application the current one.
+    Set_NAD_Display_Choice(1, Entry_Of(c.application));
+    ASSERT_EQ(Find_Current_Application(), c.application);
     Open_Page();
     Build_EC6_Parameter_Screen(view_, &ec6_, 1);
     EXPECT_NE(Field_Of(&ec6_.gamma_M_persistent), nullptr) << c.application;
@@ -44,7 +49,7 @@ TEST_F(MasonryAndAluminium, AluminiumRowsFollowGroupNine) {
     Close();
     std::filesystem::remove_all(exec_.path() + "/PROG");
     Application("PROG", 160, "Alu", {"1", "1", "1", "1", "1", "1", "1", "1", "1", word});
-    Read_Applications(160);
+    Read_Applications();
     Open_Page();
     Build_EC9_Parameter_Screen(view_, &ec9_, 1);
   };

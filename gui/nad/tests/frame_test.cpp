@@ -61,7 +61,7 @@ TEST_F(ScreenFrame, AFoldedBlockTakesThirtyPixelsAndAHiddenOneNone) {
   EXPECT_EQ(ys[5] - ys[4], 30);
   // Without the fire row the block of EN 1993-1-2 leaves no gap.
   Application("PROG", 160, "Beulen", {"1", "1", "1", "11111111101"});
-  Read_Applications(160);
+  Read_Applications();
   Build_EC3_Parameter_Screen(view_, &ec3_, 1);
   const std::vector<int> hidden = Title_Ys();
   ASSERT_EQ(hidden.size(), 5u);

@@ -58,9 +58,8 @@ class AnnexScreen : public ::testing::Test {
     for (const std::string& w : words) out << w << ' ';
     out << "\n#NAME\n\xAE" << name << "\xAF\n#SERVICE\n\xAE" "Dienst\xAF\n";
   }
-  // The definitions read, with the application that runs.
-  void Read_Applications(int running) {
-    setenv("DETAILS_APPLICATION", std::to_string(running).c_str(), 1);
+  // The definitions read; the application that runs is 160 (taken once per process).
+  void Read_Applications() {
     Discard_Application_Table();
     Read_Application_Defs();
   }
@@ -101,6 +100,12 @@ class AnnexScreen : public ::testing::Test {
       if (kind == 0 || i->kind == kind) items.push_back(i);
     return items;
   }
+  static int Entry_Of(int number) {
+    for (int i = 0; i < Application_Count(); ++i)
+      if (Application_At(i)->application_number == number) return i;
+    return -1;
+  }
+
   // The items bound to a value (number fields, check boxes and radio buttons).
   bool Is_Value_Item(const ViewItem* i) const {
     return i->kind == kViewNumberField || i->kind == kViewCheckBox || i->kind == kViewRadioButton;
