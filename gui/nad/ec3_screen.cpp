@@ -169,11 +169,20 @@ int Lateral_Torsional_Rows(int view, int y, EC3_1Parameters* r, int editable) {
   return y + kRowStep;
 }
 
+// A block: its title at *t and, unfolded, the column head and the body, which gets the first
+// row's y and gives the y below its last row; *t moves to the next block's title.
+template <typename Body>
+void Block(int view, int* t, const char* title, int* fold, Body body) {
+  if (_Add_Block_Title(view, *t, title, fold)) {
+    *t = body(_Add_Column_Head(view, *t)) + kBlockGap - kRowStep;
+  } else {
+    *t += kFoldedBlock;
+  }
+}
+
 void _Build_EC3_1_Section(int view, int* y, EC3_1Parameters* r, int editable) {
   Select_Groups();
-  int t = *y;
-  if (_Add_Block_Title(view, t, "EN 1993-1-1 (Eurocode 3, Grundnorm)", &g_fold_1_1)) {
-    int row = _Add_Column_Head(view, t);
+  Block(view, y, "EN 1993-1-1 (Eurocode 3, Grundnorm)", &g_fold_1_1, [&](int row) {
     if (g_group[kEC3GroupImperfections]) row = Imperfection_Rows(view, row, r);
     if (g_group[kEC3GroupPartialFactors] || g_group[kEC3GroupLateralTorsional]) {
       _Add_EC3_1_Parameter_Row(view, row, 1, Clause("6.1", "8.1"), "", "Allgemeines", kFontLabel);
@@ -192,32 +201,29 @@ void _Build_EC3_1_Section(int view, int* y, EC3_1Parameters* r, int editable) {
       row += 6;
     }
     if (g_group[kEC3GroupLateralTorsional]) row = Lateral_Torsional_Rows(view, row, r, editable);
-    t = row + kBlockGap - kRowStep;
-  } else {
-    t += kFoldedBlock;
-  }
-  if (g_group[kEC3GroupFire]) {
-    if (_Add_Block_Title(view, t, "EN 1993-1-2 (Eurocode 3, Brandfall)", &g_fold_1_2)) {
-      int row = _Add_Column_Head(view, t);
-      _Add_EC3_1_Parameter_Row(view, row, 1, "2.3", "", "Mechanisches Verhalten", kFontLabel);
-      row += kRowStep + 6;
-      _Add_EC3_1_Parameter_Row(view, row, 0, "(1)", "", "", kFontLabel);
-      row = Value_Row_1(view, row, kGamma, "M,fi", "Materialsicherheit (Brandfall)", &r->gamma_M_fi);
-      t = row + kBlockGap - kRowStep;
-    } else {
-      t += kFoldedBlock;
-    }
-  }
-  *y = t;
+    return row;
+  });
+  if (!g_group[kEC3GroupFire]) return;
+  Block(view, y, "EN 1993-1-2 (Eurocode 3, Brandfall)", &g_fold_1_2, [&](int row) {
+    _Add_EC3_1_Parameter_Row(view, row, 1, "2.3", "", "Mechanisches Verhalten", kFontLabel);
+    row += kRowStep + 6;
+    _Add_EC3_1_Parameter_Row(view, row, 0, "(1)", "", "", kFontLabel);
+    return Value_Row_1(view, row, kGamma, "M,fi", "Materialsicherheit (Brandfall)", &r->gamma_M_fi);
+  });
 }
 
-void _Build_EC3_8_Section(int view, int* y, EC3_8Parameters* r, int editable) {
-  (void)editable;
+// γ_Mf of one detail kind: low consequence at x 67, high at x 136.
+int Fatigue_Row(int view, int row, const char* meaning, double* low, double* high) {
+  _Add_EC3_8_Parameter_Row(view, row, 1, "", "", meaning, kFontLabel);
+  _Add_Value(view, kParameterX, row, low, "%5.2f", &g_enable);
+  _Add_Value(view, kValueX, row, high, "%5.2f", &g_enable);
+  return row + kRowStep;
+}
+
+void _Build_EC3_8_Section(int view, int* y, EC3_8Parameters* r) {
   Select_Groups();
-  int t = *y;
   if (g_group[kEC3GroupPartialFactors] && g_group[kEC3GroupGeneralWording] && g_group[kEC3GroupConnections]) {
-    if (_Add_Block_Title(view, t, "EN 1993-1-8 (Eurocode 3, Anschlüsse)"_cp, &g_fold_1_8)) {
-      int row = _Add_Column_Head(view, t);
+    Block(view, y, "EN 1993-1-8 (Eurocode 3, Anschlüsse)"_cp, &g_fold_1_8, [&](int row) {
       if (g_edition == 0) {
         _Add_EC3_8_Parameter_Row(view, row, 1, "2.2", "", "Allgemeine Anforderungen", kFontLabel);
         row += kRowStep + 6;
@@ -240,15 +246,11 @@ void _Build_EC3_8_Section(int view, int* y, EC3_8Parameters* r, int editable) {
       row = Value_Row_8(view, row, kGamma, m6, kMeanings[3], &r->gamma_M6_ser);
       row = Value_Row_8(view, row, kGamma, "M7", kMeanings[4], &r->gamma_M7);
       row = Value_Row_8(view, row, kGamma, "M5", kMeanings[2], &r->gamma_M5);
-      row = Value_Row_8(view, row, kGamma, "Mu", "Verankerung", &r->gamma_Mu);
-      t = row + kBlockGap - kRowStep;
-    } else {
-      t += kFoldedBlock;
-    }
+      return Value_Row_8(view, row, kGamma, "Mu", "Verankerung", &r->gamma_Mu);
+    });
   }
   if (g_group[kEC3GroupPlateBuckling]) {
-    if (_Add_Block_Title(view, t, "EN 1993-1-5 (Eurocode 3, Plattenbeulen)", &g_fold_1_5)) {
-      int row = _Add_Column_Head(view, t);
+    Block(view, y, "EN 1993-1-5 (Eurocode 3, Plattenbeulen)", &g_fold_1_5, [&](int row) {
       _Add_EC3_8_Parameter_Row(view, row, 1, Clause("3.3", "5.1"), "", "Schubverzerrungen", kFontLabel);
       row += kRowStep + 6;
       _Add_EC3_8_Parameter_Row(view, row, 30, "(1)", "Anmerk.", "Anmerkungen", kFontLabel);
@@ -258,15 +260,11 @@ void _Build_EC3_8_Section(int view, int* y, EC3_8Parameters* r, int editable) {
       _Add_EC3_8_Parameter_Row(view, row, 1, Clause("5.1", "7.1"), "", "Schubbeulen", kFontLabel);
       row += kRowStep + 6;
       _Add_EC3_8_Parameter_Row(view, row, 0, "(2)", "", "", kFontLabel);
-      row = Value_Row_8(view, row, kEta, "", "Beiwert", &r->eta);
-      t = row + kBlockGap - kRowStep;
-    } else {
-      t += kFoldedBlock;
-    }
+      return Value_Row_8(view, row, kEta, "", "Beiwert", &r->eta);
+    });
   }
   if (g_group[kEC3GroupFatigue]) {
-    if (_Add_Block_Title(view, t, "EN 1993-1-9 (Eurocode 3, Ermüdung)"_cp, &g_fold_1_9)) {
-      int row = _Add_Column_Head(view, t);
+    Block(view, y, "EN 1993-1-9 (Eurocode 3, Ermüdung)"_cp, &g_fold_1_9, [&](int row) {
       _Add_EC3_8_Parameter_Row(view, row, 1, "3", "", "Bemessungskonzepte", kFontLabel);
       row += kRowStep + 6;
       _Add_EC3_8_Parameter_Row(view, row, 25, "(7)", "", "Teilsicherheitsbeiwerte für\ndie Ermüdungsfestigkeit"_cp,
@@ -274,35 +272,21 @@ void _Build_EC3_8_Section(int view, int* y, EC3_8Parameters* r, int editable) {
       Add_View_Text(view, kParameterX, row + 14, "     Schadensfolgen       ", kFontSmall, Black(), 0);
       Add_View_Text(view, kParameterX, row + 25, "  niedrig             hoch", kFontSmall, Black(), 0);
       row += 25 + 18;
-      _Add_EC3_8_Parameter_Row(view, row, 1, "", "", "Schadenstoleranz", kFontLabel);
-      Add_View_Number_Field(view, kParameterX, row, &r->gamma_Mf_low_tolerant, "%5.2f", kFontField, Black(), &g_enable);
-      Add_View_Number_Field(view, kValueX, row, &r->gamma_Mf_high_tolerant, "%5.2f", kFontField, Black(), &g_enable);
+      // γ_Mf stands in the clause column between the two rows.
       _Add_Symbol(view, 20, row + 9, kGamma, "Mf");
-      row += kRowStep;
-      _Add_EC3_8_Parameter_Row(view, row, 1, "", "", "Versagen ohne Vorankündigung"_cp, kFontLabel);
-      Add_View_Number_Field(view, kParameterX, row, &r->gamma_Mf_low_safe_life, "%5.2f", kFontField, Black(),
-                            &g_enable);
-      Add_View_Number_Field(view, kValueX, row, &r->gamma_Mf_high_safe_life, "%5.2f", kFontField, Black(),
-                            &g_enable);
-      row += kRowStep;
-      t = row + kBlockGap - kRowStep;
-    } else {
-      t += kFoldedBlock;
-    }
+      row = Fatigue_Row(view, row, "Schadenstoleranz", &r->gamma_Mf_low_tolerant, &r->gamma_Mf_high_tolerant);
+      return Fatigue_Row(view, row, "Versagen ohne Vorankündigung"_cp, &r->gamma_Mf_low_safe_life,
+                         &r->gamma_Mf_high_safe_life);
+    });
   }
   if (g_group[kEC3GroupCraneRunways]) {
-    if (_Add_Block_Title(view, t, "EN 1993-6 (Eurocode 3, Kranbahnen)", &g_fold_6)) {
-      int row = _Add_Column_Head(view, t);
+    Block(view, y, "EN 1993-6 (Eurocode 3, Kranbahnen)", &g_fold_6, [&](int row) {
       _Add_EC3_8_Parameter_Row(view, row, 1, "7.5", "", "Elastisches Verhalten", kFontLabel);
       row += kRowStep + 6;
       _Add_EC3_8_Parameter_Row(view, row, 0, "(1)", "", "", kFontLabel);
-      row = Value_Row_8(view, row, kGamma, "M,ser", "Materialsicherheit (GZG)", &r->gamma_M_ser);
-      t = row + kBlockGap - kRowStep;
-    } else {
-      t += kFoldedBlock;
-    }
+      return Value_Row_8(view, row, kGamma, "M,ser", "Materialsicherheit (GZG)", &r->gamma_M_ser);
+    });
   }
-  *y = t;
 }
 
 }  // namespace
@@ -317,7 +301,7 @@ int Build_EC3_Parameter_Screen(int view, EC3Parameters* record, int editable) {
   if (record) {
     int y = 20;
     _Build_EC3_1_Section(view, &y, &record->part1, editable);
-    _Build_EC3_8_Section(view, &y, &record->part8, editable);
+    _Build_EC3_8_Section(view, &y, &record->part8);
   }
   Layout_Scroll_View(view);
   return 0;

@@ -13,6 +13,20 @@ namespace {
 int g_always_enabled = 1;
 int g_always_locked = 0;
 
+// A text at y, or with a line end its two lines at y - 5 and y + 6.
+void Add_Lines(int view, int x, int y, const char* text, int font) {
+  if (!text || !*text) return;
+  const int black = Screen_Colours().black;
+  const std::string t = text;
+  const auto cut = t.find('\n');
+  if (cut == std::string::npos) {
+    Add_View_Text(view, x, y, text, font, black, 0);
+    return;
+  }
+  Add_View_Text(view, x, y - 5, t.substr(0, cut).c_str(), font, black, 0);
+  Add_View_Text(view, x, y + 6, t.substr(cut + 1).c_str(), font, black, 0);
+}
+
 // One row of any family: texts, and with a height other than 0 the two framed cells.
 void Add_Row(int view, int y, int top, int bottom, bool framed, const char* clause,
              const char* parameter, const char* meaning, int font) {
@@ -22,26 +36,8 @@ void Add_Row(int view, int y, int top, int bottom, bool framed, const char* clau
     Add_View_Frame(view, 200, top, 382, bottom, c.row_frame);
   }
   if (clause && *clause) Add_View_Text(view, kClauseX, y, clause, kFontLabel, c.black, 0);
-  if (parameter && *parameter) {
-    const std::string p = parameter;
-    const auto cut = p.find('\n');
-    if (cut == std::string::npos) {
-      Add_View_Text(view, kParameterX, y, parameter, font, c.black, 0);
-    } else {
-      Add_View_Text(view, kParameterX, y - 5, p.substr(0, cut).c_str(), font, c.black, 0);
-      Add_View_Text(view, kParameterX, y + 6, p.substr(cut + 1).c_str(), font, c.black, 0);
-    }
-  }
-  if (meaning && *meaning) {
-    const std::string m = meaning;
-    const auto cut = m.find('\n');
-    if (cut == std::string::npos) {
-      Add_View_Text(view, kMeaningX, y, meaning, kFontSmall, c.black, 0);
-    } else {
-      Add_View_Text(view, kMeaningX, y - 5, m.substr(0, cut).c_str(), kFontSmall, c.black, 0);
-      Add_View_Text(view, kMeaningX, y + 6, m.substr(cut + 1).c_str(), kFontSmall, c.black, 0);
-    }
-  }
+  Add_Lines(view, kParameterX, y, parameter, font);
+  Add_Lines(view, kMeaningX, y, meaning, kFontSmall);
 }
 
 int Bottom(int y, int height) { return height == 1 ? y + 2 : y + height; }
