@@ -94,7 +94,7 @@ int Build_EC9_Parameter_Screen(int view, EC9Parameters* record, int editable) {
       double* values[3] = {&record->gamma_M0, &record->gamma_M1, &record->gamma_M2};
       y = 105;
       for (int k = 0; k < (gamma_M2 ? 3 : 2); ++k, y += kRowStep) {
-        char index[8];
+        char index[16];
         std::snprintf(index, sizeof index, "M%d", k);
         _Add_EC9_Parameter_Row(view, y, 4, "", "", kMeanings[k], kFontLabel);
         _Add_Symbol(view, 80, y, kGamma, index);
