@@ -249,6 +249,8 @@ struct WebStiffener {
     pl.profile = &st;
     const double sign = mirrored ? -1.0 : 1.0;
     const auto placed = [&](double proj, double v, double angle, int xm, int ym) {
+      // The mirrored copy is the turned one, so its shift across the stiffener turns too.
+      if (mirrored) v = -v;
       const double yy = y_k + proj * std::sin(a) + v * std::cos(a);
       const double out = (tw / 2.0 + std::fabs(proj)) * (proj >= 0.0 ? 1.0 : -1.0);
       pl.x = Web_X(yy) + sign * out;
