@@ -12,6 +12,7 @@
 #include "drawings/plot_palette.h"
 #include "drawings/position_drawings.h"
 #include "drawings/screen_style.h"
+#include "drawings/section_detail.h"
 #include "drawings/sketch/sketch_frame.h"
 #include "frame/position/position_record.h"
 #include "platform/zizuviverav/layout_records.h"
@@ -34,13 +35,7 @@ void Draw_Buckling_Panel(const DetailsPosition* position, std::FILE* print_list,
   Qlt_End_Paragraph(print_list);
   Init_Screen_Colours();
   Plot_Begin_Block(print_list, -0.4 * u, H + u, a + u, -0.4 * u, s, s, 0.0, nullptr);
-  Plot_Set_Extended_Records(1);
-  Fprintf_If_Open(print_list, " 8 %d\n", 6);
-  Fprintf_If_Open(print_list, " 7 %d\n", 9);
-  Fprintf_If_Open(print_list, " 4 %d\n", 1);
-  Fprintf_If_Open(print_list, " 38 %d %s %d\n", 0, " ", 0);
-  Plot_Set_Dimension_Style(8);
-  Set_Plot_Colour(kSketchBlack);
+  Plot_Detail_Block_Records(print_list);
   Plot_Text_Aligned(0.0, -0.4 * u, 0, 3, "%s",
                     g.type == kFlatBar ? "Beulfeld" : "Beulfeld (Steg)");
   Draw_Filled_Rectangle(0.0, y_r + g.t_fo, a, y_r + g.h - g.t_fu, kSketchLightBlue, 34, 2,

@@ -310,8 +310,6 @@ void Draw_Position_Sketch(SketchData* sketch, double centroid_dy, double centroi
   const double x1 = -(a + 0.4) * u, y1 = f.H_m + f.t * u;
   const double x2 = f.W + (f.c * f.m_x + 0.4) * u, y2 = -f.t * u;
   Plot_Begin_Block(print_list, x1, y1, x2, y2, f.s, f.s, 0.0, nullptr);
-  Plot_Set_Extended_Records(1);
-
   std::string temp_name;
   std::FILE* file = drawing_file ? Open_Drawing_File(&temp_name) : nullptr;
   if (file) {
@@ -319,12 +317,7 @@ void Draw_Position_Sketch(SketchData* sketch, double centroid_dy, double centroi
                        Position_Title.title);
   }
 
-  Fprintf_If_Open(print_list, " 8 %d\n", 6);
-  Fprintf_If_Open(print_list, " 7 %d\n", 9);
-  Fprintf_If_Open(print_list, " 4 %d\n", 1);
-  Fprintf_If_Open(print_list, " 38 %d %s %d\n", 0, " ", 0);
-  Plot_Set_Dimension_Style(8);
-  Set_Plot_Colour(kSketchBlack);
+  Plot_Detail_Block_Records(print_list);
   if (file) {
     Set_Drawing_Font(0);
     Set_Drawing_Layer(0);
