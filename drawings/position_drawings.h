@@ -26,3 +26,23 @@ void Draw_Position_Sketch(SketchData* sketch, double centroid_dy, double centroi
 // for a girder other than a flat bar or an I-like section.
 void Draw_Buckling_Panel(const DetailsPosition* position, std::FILE* print_list,
                          double sketch_scale);
+
+// Which groups of items the sketch on an input page shows; the caller fills it on its stack.
+struct ScreenSketchOptions {
+  DetailsPosition* position;
+  int show_rib;            // the transverse stiffener
+  int show_spacing_marks;  // the "dst0"/"dst" marks of the stiffener spacing
+  int show_dimensions;     // the "es", "ey" and "ny" marks
+  int show_notch_points;
+  int show_loads;
+  int show_rail;           // the rail or load bearer
+  int show_point_axes;     // the "yf"/"zf" arrows at the reference point
+};
+
+// The position's sketch in the pixel rectangle (left, top, right, bottom) of an input page: the
+// same parts as the print-list sketch at the same places, in screen colours. The pixel scale is
+// a multiple of 0.001 px/mm that fits the girder (with what stands on it) into the rectangle; a
+// girder without an extent is drawn at the scale of the previous call.
+void Draw_Position_On_Screen(int x1, int y1, int x2, int y2, const ScreenSketchOptions* options);
+// The pixel scale of the last sketch on a page (0 before the first).
+double _Screen_Sketch_Scale();

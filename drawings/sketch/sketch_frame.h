@@ -48,6 +48,27 @@ struct _SketchFrame {
 // Number of stiffeners of a row the sketch draws.
 int _Sketch_Row_Count(const StiffenerRow& row);
 
+// How a longitudinal stiffener stands on a web, for the print-list and the screen sketch: its
+// turn on the right of the web (degrees), its projection from the web face, its shift across
+// (right copy only), the mirrors of the right and the left copy, and the offset of its welds
+// from its axis.
+struct _WebStiffenerRule {
+  double angle_right;
+  double projection;
+  double shift;
+  int x_mirror_right, x_mirror_left;
+  int y_mirror_right, y_mirror_left;
+  double weld_offset;
+  double weld_leg_factor;  // weld leg per throat: sqrt 2, or 1 / cos((gamma + pi/2)/2)
+  double gamma;            // web inclination of a trapezoid stiffener, else 0
+  bool single_seams;       // channels and trapezoids mark both welds with single seams
+};
+_WebStiffenerRule _Web_Stiffener_Rule(const ProfileRecord& stiffener);
+// Start and sweep (radians) of the fillet-weld wedges of a web stiffener on a web inclined by
+// alpha: upper or lower weld, right or left side.
+void _Web_Stiffener_Weld_Angles(bool upper, bool right, double alpha, double gamma, double* start,
+                                double* sweep);
+
 // The girder's own steps: the rib behind the section, the section, the web row, the flange rows
 // of box girders and hollow sections, the flange widths.
 void _Sketch_Transverse_Stiffener(const _SketchFrame& f);

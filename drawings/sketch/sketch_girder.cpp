@@ -225,20 +225,8 @@ struct WebStiffener {
 
   void Place(double y_k) const {
     const ProfileRecord& st = row.profile;
-    const int T = st.type;
-    const double h_s = st.h, t_s = st.t_w, b_s = st.b_fo;
-    const double p = Is_Channel(T) ? b_s : h_s;
-    double angle_right = -90.0, shift = 0.0;
-    int x_mirror = 0, y_mirror = 0;
-    if (T == kFlatBar) {
-      shift = t_s / 2.0;
-      x_mirror = 1;
-    } else if (T == kAngle) {
-      angle_right = 180.0;
-      shift = -t_s / 2.0;
-    } else if (Is_Channel(T)) {
-      angle_right = 180.0;
-    }
+    const _WebStiffenerRule rule = _Web_Stiffener_Rule(st);
+    const double p = rule.projection;
     const double a = webs.alpha, tw = webs.t;
     SectionPlacement pl;
     Init_Section_Placement(&pl);
@@ -262,12 +250,13 @@ struct WebStiffener {
     };
     const bool named = f.d->dimension_switch && st.source == kProfileLibrary && !mirrored;
     if (side == 0 || side == 2) {
-      placed(p, shift, angle_right - a * kDegrees, x_mirror, y_mirror);
+      placed(p, rule.shift, rule.angle_right - a * kDegrees, rule.x_mirror_right,
+             rule.y_mirror_right);
       if (named) Plot_Text_Aligned(pl.x + f.N, pl.y, 0, 3, "%s", st.name);
     }
     if (side == 1 || side == 2) {
-      placed(-p, 0.0, angle_right + 180.0 - a * kDegrees, T == kFlatBar ? 0 : x_mirror,
-             T == kAngle ? 1 : y_mirror);
+      placed(-p, 0.0, rule.angle_right + 180.0 - a * kDegrees, rule.x_mirror_left,
+             rule.y_mirror_left);
       if (named && side == 1) Plot_Text_Aligned(pl.x - f.N, pl.y, 0, 1, "%s", st.name);
     }
     Welds(y_k);
@@ -275,46 +264,39 @@ struct WebStiffener {
 
   void Welds(double y_k) const {
     if (weld <= 0.1) return;
-    const ProfileRecord& st = row.profile;
-    const int T = st.type;
-    double e = st.t_w / 2.0;
-    if (Is_Channel(T)) e = st.h / 2.0;
-    if (T == kTrapezoid) e = st.b_fu / 2.0;
-    double leg = std::numbers::sqrt2 * weld, g = 0.0;
-    if (T == kTrapezoid) {
-      g = Web_Inclination_Angle(&st);
-      leg = weld / std::cos((g + kPi / 2.0) / 2.0);
-    }
+    const _WebStiffenerRule rule = _Web_Stiffener_Rule(row.profile);
+    const double leg = rule.weld_leg_factor * weld;
     const double a = webs.alpha, tw = webs.t;
-    const double ea = e * std::cos(a);
+    const double ea = rule.weld_offset * std::cos(a);
     const double yu = y_k - ea, yl = y_k + ea;
     const double sign = mirrored ? -1.0 : 1.0;
     // Directions are mirrored on the right web of a box girder: t becomes pi - t.
-    const auto wedge = [&](double x, double y, double start, double sweep) {
+    const auto wedge = [&](double x, double y, bool upper, bool right) {
+      double start = 0.0, sweep = 0.0;
+      _Web_Stiffener_Weld_Angles(upper, right, a, rule.gamma, &start, &sweep);
       if (mirrored) {
         start = kPi - start;
         sweep = -sweep;
       }
       Draw_Filled_Wedge(x, y, leg, start, sweep, kSketchGrey, 1, kSketchBlack);
     };
-    const bool single = Is_Channel(T) || T == kTrapezoid;
     if (side == 0 || side == 2) {
       const double xu = Web_X(yu) + sign * tw / 2.0, xl = Web_X(yl) + sign * tw / 2.0;
-      wedge(xu, yu, -g - a, kPi / 2.0 + g);
-      wedge(xl, yl, 3.0 * kPi / 2.0 - a, kPi / 2.0 + g);
+      wedge(xu, yu, true, true);
+      wedge(xl, yl, false, true);
       if (!mirrored) {
-        if (single)
+        if (rule.single_seams)
           Draw_Weld_Seam_Single(xl + leg / 2.0, yl + leg / 2.0, weld, 3, f.u, -1, 1, kSketchBlack);
         else
           Draw_Weld_Seam_Double(xl + leg / 2.0, yl + leg / 2.0, weld, 3, f.u, -1, 1, kSketchBlack);
-        if (single)
+        if (rule.single_seams)
           Draw_Weld_Seam_Single(xu + leg / 2.0, yu - leg / 2.0, weld, 0, f.u, -1, 1, kSketchBlack);
       }
     }
     if (side == 1 || side == 2) {
       const double xu = Web_X(yu) - sign * tw / 2.0, xl = Web_X(yl) - sign * tw / 2.0;
-      wedge(xu, yu, kPi + g - a, -(kPi / 2.0 + g));
-      wedge(xl, yl, kPi - g - a, kPi / 2.0 + g);
+      wedge(xu, yu, true, false);
+      wedge(xl, yl, false, false);
     }
   }
 };
@@ -564,5 +546,48 @@ void _Sketch_Flange_Widths(const _SketchFrame& f) {
   } else if (d.girder.type == kFlatBar) {
     const double y = f.H_m - 0.4 * u;
     Dimension(x0 + f.t_w / 2.0, y, x0 - f.t_w / 2.0, y, -2);
+  }
+}
+
+_WebStiffenerRule _Web_Stiffener_Rule(const ProfileRecord& st) {
+  _WebStiffenerRule r{};
+  const int T = st.type;
+  r.angle_right = -90.0;
+  r.projection = Is_Channel(T) ? st.b_fo : st.h;
+  r.weld_offset = st.t_w / 2.0;
+  r.weld_leg_factor = std::numbers::sqrt2;
+  if (T == kFlatBar) {
+    r.shift = st.t_w / 2.0;
+    r.x_mirror_right = 1;
+  } else if (T == kAngle) {
+    r.angle_right = 180.0;
+    r.shift = -st.t_w / 2.0;
+    r.y_mirror_left = 1;
+  } else if (Is_Channel(T)) {
+    r.angle_right = 180.0;
+    r.weld_offset = st.h / 2.0;
+  } else if (T == kTrapezoid) {
+    r.weld_offset = st.b_fu / 2.0;
+    r.gamma = Web_Inclination_Angle(&st);
+    r.weld_leg_factor = 1.0 / std::cos((r.gamma + kPi / 2.0) / 2.0);
+  }
+  r.single_seams = Is_Channel(T) || T == kTrapezoid;
+  return r;
+}
+
+void _Web_Stiffener_Weld_Angles(bool upper, bool right, double alpha, double gamma, double* start,
+                                double* sweep) {
+  if (upper && right) {
+    *start = -gamma - alpha;
+    *sweep = kPi / 2.0 + gamma;
+  } else if (upper) {
+    *start = kPi + gamma - alpha;
+    *sweep = -(kPi / 2.0 + gamma);
+  } else if (right) {
+    *start = 3.0 * kPi / 2.0 - alpha;
+    *sweep = kPi / 2.0 + gamma;
+  } else {
+    *start = kPi - gamma - alpha;
+    *sweep = kPi / 2.0 + gamma;
   }
 }
