@@ -216,21 +216,105 @@ void Girder(const Screen& s, ProfileRecord* girder) {
   Draw_Part_On_Screen(&part, 0);
 }
 
-// The web row's stiffeners by the rules of the print-list sketch, with their welds and marks.
-void Stiffeners(const Screen& s) {
+// The web lines: one web on the axis, or the two webs of a hollow section or box girder, which
+// may lean by alpha.
+struct ScreenWebs {
+  double alpha = 0.0;
+  int t = 0;         // web thickness across the (inclined) web, px
+  int x_L = 0;       // left web's centre line at the top flange's inner face
+  int top = 0;
+  int Left(int y) const { return x_L - R((top - y) * std::tan(alpha)); }
+};
+
+ScreenWebs Screen_Web_Lines(const Screen& s) {
+  const ProfileRecord& g = s.p.girder;
+  ScreenWebs w;
+  w.t = s.L(g.t_w);
+  w.x_L = s.x_c;
+  w.top = s.y_t + s.L(g.t_fo);
+  if (g.type == kRectangularHollow || g.type == kBoxGirder) {
+    w.alpha = Web_Inclination_Angle(&g);
+    const double t = std::fabs(w.alpha) > 0.001 ? g.t_w / std::cos(w.alpha) : g.t_w;
+    w.t = s.L(t);
+    w.x_L = s.x_c - s.L((g.b_fo - t) / 2.0);
+  }
+  return w;
+}
+
+// One web stiffener of the row at y_k on the left web, or mirrored onto the right web of a box
+// girder, by the rules of the print-list sketch, with its welds.
+void Web_Stiffener(const Screen& s, const ScreenWebs& webs, const StiffenerGroup& group,
+                   ProfileRecord* section, int y_k, bool mirrored) {
+  const ScreenStyle& st = Screen_Style;
+  const _WebStiffenerRule rule = _Web_Stiffener_Rule(*section);
+  const int proj = s.L(rule.projection), half = webs.t / 2;
+  const double a = webs.alpha, a_deg = a * 180.0 / kPi;
+  const auto X = [&](int x) { return mirrored ? 2 * s.x_c - x : x; };
+  const int side = group.side;
+  ScreenPart part;
+  Init_Screen_Part(&part);
+  part.scale = s.f;
+  part.fill_colour = st.grey_224;
+  part.line_width = 1;
+  part.line_colour = st.black;
+  part.profile = section;
+  // A screen part has no mirror for flat bars: the bar lies on the other side of its reference
+  // point, so its shift across changes sign, and the left copy takes it too.
+  int shift = section->type == kFlatBar ? -s.L(rule.shift) : s.L(rule.shift);
+  if (mirrored) shift = -shift;
+  const auto place = [&](int p_signed, int v, double angle, int mirror) {
+    const int yy = y_k + R(p_signed * std::sin(a)) + R(v * std::cos(a));
+    const int out = half + std::abs(p_signed);
+    part.x1 = X(webs.Left(yy) + (p_signed >= 0 ? out : -out));
+    part.y1 = yy;
+    part.angle = mirrored ? angle + 180.0 + 2.0 * a_deg : angle;
+    part.mirrored = mirror;
+    Draw_Part_On_Screen(&part, 0);
+  };
+  if (side == 0 || side == 2) place(proj, shift, rule.angle_right - a_deg, 0);
+  if (side == 1 || side == 2)
+    place(-proj, section->type == kFlatBar ? -shift : 0, rule.angle_right + 180.0 - a_deg,
+          section->type == kAngle ? 1 : 0);
+  if (group.further_value <= 0.1) return;
+  const int leg = s.L(rule.weld_leg_factor * group.further_value);
+  const int e = R(s.L(rule.weld_offset) * std::cos(a));
+  for (const bool right : {true, false}) {
+    if (right ? side == 1 : side == 0) continue;
+    for (const bool upper : {true, false}) {
+      const int y = upper ? y_k - e : y_k + e;
+      const int face = webs.Left(y) + (right ? half : -half);
+      double start = 0.0, sweep = 0.0;
+      _Web_Stiffener_Weld_Angles(upper, right, a, rule.gamma, &start, &sweep);
+      if (mirrored) {
+        start = kPi - start;
+        sweep = -sweep;
+      }
+      Draw_Rotated_Filled_Polygon(X(face), y, leg, start, sweep, st.grey_130, 1, st.black);
+    }
+  }
+}
+
+// The stiffeners of a box girder's flange standing on its inner face, their welds and marks.
+void Flange_Stiffeners(const Screen& s, bool top) {
   const DetailsPosition& p = s.p;
-  if (!p.longitudinal_stiffeners) return;
-  const StiffenerGroup& group = p.stiffener_groups[0];
+  const ProfileRecord& g = p.girder;
+  const StiffenerGroup& group = p.stiffener_groups[top ? 1 : 2];
   const int n = std::clamp(static_cast<int>(group.count), 0, kSketchStiffenersMax);
   if (n == 0) return;
-  ProfileRecord section = group.section;
-  const _WebStiffenerRule rule = _Web_Stiffener_Rule(section);
-  const int tw2 = s.L(p.girder.t_w / 2.0), proj = s.L(rule.projection);
-  const int z1 = s.L(group.first_distance);
   const ScreenStyle& st = Screen_Style;
-  const int side = group.side;
+  ProfileRecord section = group.section;
+  const bool channel = section.type == kCProfile || section.type == kUProfile;
+  const int reach = s.L(channel ? section.b_fo : section.h);
+  const double b = top ? g.b_fo : g.b_fu;
+  const int face = top ? s.y_t + s.L(g.t_fo) : s.y_t + s.L(g.h) - s.L(g.t_fu);
+  const int start = s.x_c + s.L(b / 2.0) - s.L(g.t_w);
+  const int t2 = s.L(section.t_w) / 2;
+  double offset = section.t_w / 2.0;
+  if (channel) offset = section.h / 2.0;
+  if (section.type == kTrapezoid) offset = section.b_fu / 2.0;
+  const int off = s.L(offset);
   for (int k = 0; k < n; ++k) {
-    const int y_k = s.y_t + R(k * group.spacing * s.f) + z1;
+    const int x = start - s.L(group.first_distance) - R(k * group.spacing * s.f);
     ScreenPart part;
     Init_Screen_Part(&part);
     part.scale = s.f;
@@ -238,43 +322,62 @@ void Stiffeners(const Screen& s) {
     part.line_width = 1;
     part.line_colour = st.black;
     part.profile = &section;
-    // A screen part has no mirror for flat bars: the bar lies on the other side of its
-    // reference point, so its shift across changes sign, and the left copy takes it too.
-    const int shift = section.type == kFlatBar ? -s.L(rule.shift) : s.L(rule.shift);
-    if (side == 0 || side == 2) {
-      part.x1 = s.x_c + tw2 + proj;
-      part.y1 = y_k + shift;
-      part.angle = rule.angle_right;
-      part.mirrored = 0;
-      Draw_Part_On_Screen(&part, 0);
+    part.y1 = top ? face + reach : face - reach;
+    part.x1 = x;
+    if (channel) {
+      part.angle = top ? 90.0 : -90.0;
+    } else if (section.type == kAngle) {
+      part.angle = top ? 90.0 : -90.0;
+      part.mirrored = 1;
+      part.x1 = x + t2;
+    } else {
+      part.angle = top ? 180.0 : 0.0;
+      if (section.type == kFlatBar) part.x1 = top ? x + t2 : x - t2;
     }
-    if (side == 1 || side == 2) {
-      part.x1 = s.x_c - tw2 - proj;
-      part.y1 = section.type == kFlatBar ? y_k - shift : y_k;
-      part.angle = rule.angle_right + 180.0;
-      part.mirrored = section.type == kAngle ? 1 : 0;
-      Draw_Part_On_Screen(&part, 0);
-    }
+    Draw_Part_On_Screen(&part, 0);
     if (group.further_value > 0.1) {
-      const int leg = s.L(rule.weld_leg_factor * group.further_value);
-      const int e = s.L(rule.weld_offset);
-      for (const bool right : {true, false}) {
-        if (right ? side == 1 : side == 0) continue;
-        const int face = right ? s.x_c + tw2 : s.x_c - tw2;
-        for (const bool upper : {true, false}) {
-          double start = 0.0, sweep = 0.0;
-          _Web_Stiffener_Weld_Angles(upper, right, 0.0, rule.gamma, &start, &sweep);
-          Draw_Rotated_Filled_Polygon(face, upper ? y_k - e : y_k + e, leg, start, sweep,
-                                      st.grey_130, 1, st.black);
-        }
-      }
+      const int r = s.L(std::numbers::sqrt2 * group.further_value);
+      Draw_Corner_Triangle(x + off, face, r, top ? 3 : 0, st.grey_130, 1, st.black);
+      Draw_Corner_Triangle(x - off, face, r, top ? 2 : 1, st.grey_130, 1, st.black);
     }
+    if (s.o.show_spacing_marks) {
+      const int from = k == 0 ? start : x + R(group.spacing * s.f);
+      const int y_a = top ? s.y_t - 25 : s.y_t + s.L(g.h) + 10;
+      const int y_b = top ? s.y_t - 5 : s.y_t + s.L(g.h) + 30;
+      const int y_line = top ? s.y_t - 15 : s.y_t + s.L(g.h) + 20;
+      Draw_Coloured_Line(from, y_a, from, y_b, st.black, 1);
+      Draw_Coloured_Line(x, y_a, x, y_b, st.black, 1);
+      Draw_Pixel_Dimension_Line(from, y_line, x, y_line, k == 0 ? "dst0" : "dst", top ? 0 : 2);
+    }
+  }
+}
+
+// The web row's stiffeners by the rules of the print-list sketch, with their welds and marks;
+// a box girder also has them on its second web and the rows of its flanges.
+void Stiffeners(const Screen& s) {
+  const DetailsPosition& p = s.p;
+  if (!p.longitudinal_stiffeners) return;
+  const StiffenerGroup& group = p.stiffener_groups[0];
+  const int n = std::clamp(static_cast<int>(group.count), 0, kSketchStiffenersMax);
+  const ScreenWebs webs = Screen_Web_Lines(s);
+  const bool box = p.girder.type == kBoxGirder;
+  ProfileRecord section = group.section;
+  const int z1 = s.L(group.first_distance);
+  const ScreenStyle& st = Screen_Style;
+  for (int k = 0; k < n; ++k) {
+    const int y_k = s.y_t + R(k * group.spacing * s.f) + z1;
+    Web_Stiffener(s, webs, group, &section, y_k, false);
+    if (box) Web_Stiffener(s, webs, group, &section, y_k, true);
     if (s.o.show_spacing_marks) {
       const int from = k == 0 ? s.y_t : y_k - R(group.spacing * s.f);
       Draw_Coloured_Line(s.x2 - 25, from, s.x2 - 5, from, st.black, 1);
       Draw_Coloured_Line(s.x2 - 25, y_k, s.x2 - 5, y_k, st.black, 1);
       Draw_Pixel_Dimension_Line(s.x2 - 15, from, s.x2 - 15, y_k, k == 0 ? "dst0" : "dst", 1);
     }
+  }
+  if (box) {
+    Flange_Stiffeners(s, true);
+    Flange_Stiffeners(s, false);
   }
 }
 

@@ -144,4 +144,28 @@ TEST_F(ScreenSketch, LoadIntroductionWithACrossingGirderAndTheScaleOfAnEmptyGird
   EXPECT_DOUBLE_EQ(_Screen_Sketch_Scale(), 0.123);
 }
 
+TEST_F(ScreenSketch, ABoxGirderHasStiffenersOnBothWebsAndItsFlanges) {
+  ProfileRecord& g = p->girder;
+  g.type = kBoxGirder;
+  g.h = 1200;
+  g.t_w = 12;
+  g.b_fo = g.b_fu = 800;
+  g.t_fo = g.t_fu = 20;
+  g.b_uo = g.b_uu = 50;
+  g.a_o = g.a_u = 0;
+  Stiffen();
+  p->stiffener_groups[0].count = 1;
+  p->stiffener_groups[0].side = 0;
+  for (int r = 1; r < 3; ++r) {
+    StiffenerGroup& f = p->stiffener_groups[r];
+    f = p->stiffener_groups[0];
+    f.count = 2;
+    f.first_distance = 250;
+    f.spacing = 250;
+  }
+  const ScreenSketchOptions o = Options(0, 1, 0, 0, 0, 0, 0);
+  Draw_Position_On_Screen(10, 10, 410, 410, &o);
+  Expect_Picture("screen_sketch_box.png");
+}
+
 }  // namespace
