@@ -197,8 +197,8 @@ void Rib(const Screen& s) {
     }
     if (p.transverse_weld_web > 0.1) {
       const int w = s.L(std::numbers::sqrt2 * p.transverse_weld_web);
-      Draw_Framed_Rectangle(std::min(X(x_w), X(x_w + w)), upper - 2, std::max(X(x_w), X(x_w + w)),
-                            lower + 2, st.blue_grey, 1, st.grey_130);
+      Draw_Framed_Rectangle(std::min(X(x_w), X(x_w + w)), upper + 2, std::max(X(x_w), X(x_w + w)),
+                            lower - 2, st.blue_grey, 1, st.grey_130);
     }
   }
 }
