@@ -245,10 +245,6 @@ void Close_Drawing_File(const std::string& temp_name) {
 
 }  // namespace
 
-int _Sketch_Row_Count(const StiffenerRow& row) {
-  return std::clamp(static_cast<int>(row.count), 0, kSketchStiffenersMax);
-}
-
 void Draw_Position_Sketch(SketchData* sketch, double centroid_dy, double centroid_dz,
                           std::FILE* print_list, double fixed_scale, double room_width,
                           double room_height, int drawing_file, double stress_top,

@@ -111,6 +111,10 @@ void Rib_Polygon(int n, const double* x, const double* y) {
 
 }  // namespace
 
+int _Sketch_Row_Count(const StiffenerRow& row) {
+  return std::clamp(static_cast<int>(row.count), 0, kSketchStiffenersMax);
+}
+
 void _Sketch_Transverse_Stiffener(const _SketchFrame& f) {
   const SketchData& d = *f.d;
   if (!d.transverse_flag || !Is_Profile_Group(4, d.girder.type)) return;
