@@ -246,4 +246,33 @@ TEST_F(ScreenPartPicture, WebPlatesAndATransverseStiffenerOfAnISection) {
   EXPECT_NE(Pixel(115, 450), plate_colour);
 }
 
+TEST_F(ScreenPartPicture, ATubeIsARingAndAxesMarkCentroidAndShearCentre) {
+  ProfileRecord tube = Profile(kTube, 100, 8, 0, 0, 0, 0);
+  ScreenPart part;
+  Init_Screen_Part(&part);
+  part.x1 = 400;
+  part.y1 = 300;
+  part.scale = 1.0;
+  part.fill_colour = Nearest_RGB_Color(255, 255, 0);
+  part.line_width = 1;
+  part.line_colour = Screen_Style.black;
+  part.profile = &tube;
+  Draw_Part_On_Screen(&part, 0);
+  // The ring from radius 50 to 42 about (400, 350); the bore stays open.
+  EXPECT_EQ(Pixel(446, 350), 0xFFFF00u);
+  EXPECT_EQ(Pixel(430, 350), 0xFFFFFFu);
+
+  // An I with unequal flanges has its shear centre off the centroid: "S" and "M".
+  ProfileRecord i_section = Profile(kIProfile, 300, 10, 200, 20, 100, 16);
+  ScreenPart axes = part;
+  axes.profile = &i_section;
+  axes.x1 = 200;
+  axes.show_axes = 1;
+  Draw_Part_On_Screen(&axes, 0);
+  const std::vector<std::string>& texts = Headless_Drawn_Texts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "S"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "M"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "y"), texts.end());
+}
+
 }  // namespace
