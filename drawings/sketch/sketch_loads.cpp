@@ -167,9 +167,11 @@ void _Sketch_Rail(const _SketchFrame& f) {
     const double edges[2] = {x_r, x_l};
     const double y_dim = y0 + f.t_o + 2.0 * b.nut_height + t_p + f.m_y * u;
     for (int i = 0; i < 2; ++i) {
-      Draw_Bolt_Side(xs[i], y_t, xs[i], y0 + f.t_o, b.d / 2.0, b.width_across_corners / 2.0,
-                     b.head_height, b.nut_height, t_p1, t_p, b.washer_diameter / 2.0, 1,
-                     kSketchGreen, 1, kSketchBlack);
+      // A bolt without its dimensions draws nothing.
+      if (b.d > 0.001)
+        Draw_Bolt_Side(xs[i], y_t, xs[i], y0 + f.t_o, b.d / 2.0, b.width_across_corners / 2.0,
+                       b.head_height, b.nut_height, t_p1, t_p, b.washer_diameter / 2.0, 1,
+                       kSketchGreen, 1, kSketchBlack);
       // Horizontal dimensions run from right to left, so that their texts stand upright above
       // the line in the downward block.
       const double right = std::max(edges[i], xs[i]), left = std::min(edges[i], xs[i]);
