@@ -168,6 +168,25 @@ TEST_F(SketchTest, ADrawingFileThatCannotBeCreatedLeavesTheBlockComplete) {
   EXPECT_EQ(Written(), without);
 }
 
+TEST_F(SketchTest, ADrawingFileThatCannotReplaceTheOldOneIsReportedAndLeavesNoTemporaryFile) {
+  // A folder of the drawing file's name cannot be replaced by the finished file.
+  testing_support::TempDir dir;
+  Drawing_File_Name = dir.file("POS0012.SPF");
+  std::filesystem::create_directory(Drawing_File_Name);
+  Welded_I(1000.0, 8.0, 400.0, 15.0);
+  Refresh_Mode_Flag = 1;
+  testing::internal::CaptureStderr();
+  Draw(500.0, 0.0, 16.0, 10.0, 1);
+  const std::string said = testing::internal::GetCapturedStderr();
+  Refresh_Mode_Flag = 0;
+  EXPECT_NE(said.find("Die Zeichnungsdatei konnte nicht gespeichert werden!"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_directory(Drawing_File_Name));
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
+  EXPECT_EQ(entries, 1);
+  EXPECT_NE(Extent(), "");
+}
+
 TEST_F(SketchTest, FixedScaleAndRoomsForTheFreeScale) {
   // Fixed scale 50: s = 0.002, the scale text with 50.0 and 50 stored.
   Welded_I(1000.0, 8.0, 400.0, 15.0);
