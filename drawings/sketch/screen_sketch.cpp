@@ -521,7 +521,8 @@ void Loads(const Screen& s) {
     }
     pxFgc(st.black);
     if (s.o.show_dimensions && std::fabs(t.e_y) > 0.1) {
-      const int y = tip_y - 2 * size - 20;
+      // The eccentricity's mark in the area's top margin.
+      const int y = s.y1 + 12;
       pxTkLn(x_c, y - 5, x_c, y + 5, 1);
       pxTkLn(tip_x, y - 5, tip_x, y + 5, 1);
       pxTkLn(x_c, y, tip_x, y, 1);

@@ -5,11 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "base/widgets/scroll_view.h"
 #include "drawings/position_drawings.h"
 #include "drawings/screen_style.h"
 #include "frame/position/position_record.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/headless.h"
+#include "platform/zuzivazevu/prop_sheet.h"
 #include "testing/golden.h"
 
 namespace {
@@ -166,6 +168,56 @@ TEST_F(ScreenSketch, ABoxGirderHasStiffenersOnBothWebsAndItsFlanges) {
   const ScreenSketchOptions o = Options(0, 1, 0, 0, 0, 0, 0);
   Draw_Position_On_Screen(10, 10, 410, 410, &o);
   Expect_Picture("screen_sketch_box.png");
+}
+
+// The painter of a page's drawing area, as the register pages install it.
+void Paint_Sketch(int x1, int y1, int x2, int y2, void* options) {
+  Draw_Position_On_Screen(x1, y1, x2, y2, static_cast<const ScreenSketchOptions*>(options));
+}
+
+TEST(ScreenSketchPage, TheSketchPaintsIntoADrawingAreaOfAScrollView) {
+  std::string error;
+  ASSERT_TRUE(Use_Headless_Screen(640, 480, "", &error)) << error;
+  ASSERT_EQ(Init_Grafik_Mode(), 0);
+  Init_Prop_Sheets();
+  Init_RFont();
+  Init_Screen_Colours();
+  Define_Prop_Sheet(0, 0, 639, 479, 0, 0, "", 20, 1);
+  const int view = Create_Scroll_View(20, 20, 620, 460, 0, 1);
+  ASSERT_GE(view, 0);
+  Activate_Prop_Sheet();
+  auto p = std::make_unique<DetailsPosition>();
+  ProfileRecord& g = p->girder;
+  Init_Profile(&g);
+  g.type = kIProfile;
+  g.h = 800;
+  g.t_w = 10;
+  g.b_fo = g.b_fu = 300;
+  g.t_fo = g.t_fu = 20;
+  p->crane_runway_flag = 1;
+  p->crane_runway.rail_kind = kRailFormA;
+  p->crane_runway.head_width = 65;
+  p->crane_runway.foot_width = 175;
+  p->crane_runway.worn_height = 75;
+  p->crane_runway.connection = kRailShearFixed;
+  p->crane_runway.fixing = 1;
+  p->crane_runway.weld_throat = 6;
+  p->transverse_loads.F_z_Ed = 80000;
+  p->transverse_loads.e_y = 20;
+  ScreenSketchOptions options{p.get(), 1, 0, 1, 0, 1, 1, 0};
+  Clear_Scroll_View(view);
+  Add_View_Drawing_Area(view, 10, 10, 310, 410, &options, Paint_Sketch);
+  Layout_Scroll_View(view);
+  const std::string path = testing_support::Test_Data_Path("tests/golden/screen_sketch_page.png");
+  if (std::getenv("UPDATE_GOLDEN")) {
+    ASSERT_TRUE(Save_Screen_Png(path));
+  }
+  const double share = Screen_Png_Difference(path, 48);
+  EXPECT_GE(share, 0.0) << "reference picture missing (UPDATE_GOLDEN=1 writes it)";
+  EXPECT_LT(share, 0.01);
+  Delete_All_Scroll_Views();
+  Exit_Prop_Sheets();
+  Exit_Grafik_Mode();
 }
 
 }  // namespace
