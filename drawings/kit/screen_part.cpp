@@ -11,6 +11,7 @@
 
 #include "base/toollib/polygon_tools.h"
 #include "drawings/pixel_symbols.h"
+#include "drawings/kit/kept_colour.h"
 #include "drawings/screen_style.h"
 #include "drawings/screen_symbols.h"
 #include "platform/zuzivazevu/graphics.h"
@@ -61,16 +62,6 @@ struct Points {
   }
 };
 
-class KeptColour {
- public:
-  KeptColour() { pxQFgc(&colour_); }
-  ~KeptColour() { pxFgc(colour_); }
-  KeptColour(const KeptColour&) = delete;
-  KeptColour& operator=(const KeptColour&) = delete;
-
- private:
-  int colour_ = 0;
-};
 
 struct Drawing {
   const ScreenPart& part;
@@ -455,7 +446,7 @@ void Transverse_Stiffener(const Drawing& d) {
 void Axes(const Drawing& d) {
   const ScreenPart& part = d.part;
   const ProfileRecord& p = d.p;
-  KeptColour kept;
+  _KeptColour kept;
   pxFgc(Screen_Style.green);
   const int L = R(0.2 * std::max(p.b_fo, p.h) * d.scale);
   if (p.type == kAngle) {
@@ -634,7 +625,7 @@ void Draw_Part_On_Screen(ScreenPart* part, int flags) {
   ScreenPart local;
   if (!Usable(part, &local)) return;
   ProfileRecord& p = *local.profile;
-  KeptColour kept;
+  _KeptColour kept;
   const bool i_shaped = I_Shaped(p.type);
   const bool plates = i_shaped && local.web_plates && local.web_plate != nullptr;
   const bool stiffener = i_shaped && local.stiffener && local.stiffener_plate != nullptr &&

@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "drawings/pixel_symbols.h"
+#include "drawings/kit/kept_colour.h"
 #include "drawings/screen_style.h"
 #include "drawings/screen_symbols.h"
 #include "platform/zuzivazevu/graphics.h"
@@ -13,17 +14,6 @@ constexpr double kPi = std::numbers::pi;
 
 int R(double v) { return Round_Coordinate(v); }
 
-// Sets the drawing colour back at the end of a symbol.
-class KeptColour {
- public:
-  KeptColour() { pxQFgc(&colour_); }
-  ~KeptColour() { pxFgc(colour_); }
-  KeptColour(const KeptColour&) = delete;
-  KeptColour& operator=(const KeptColour&) = delete;
-
- private:
-  int colour_ = 0;
-};
 
 // Cosine and sine of the angle; within 0.001 of a quarter turn those of the quarter itself.
 void Cos_Sin(double a, double* c, double* s) {
@@ -36,7 +26,7 @@ void Cos_Sin(double a, double* c, double* s) {
 }
 
 void Filled_Outlined(int n, const int* x, const int* y, int fill, int width, int line) {
-  KeptColour kept;
+  _KeptColour kept;
   if (fill >= 0) {
     pxFgc(fill);
     pxFill(n, x, y);
@@ -90,7 +80,7 @@ void _Draw_Corner_Triangle(int x, int y, int w, int h, double angle, int flag, i
   int xs[3] = {x, x - w, flag == 0 ? x : x - w};
   int ys[3] = {y, y + h, flag == 0 ? y + h : y};
   _Rotate_Points(x, y, xs, ys, 3, angle);
-  KeptColour kept;
+  _KeptColour kept;
   pxFgc(fill);
   pxFill(3, xs, ys);
   pxFgc(line);
@@ -141,7 +131,7 @@ void _Draw_Polygon_Points(int count, const int* x, const int* y, int fill, int w
 
 void Draw_Coloured_Line(int x1, int y1, int x2, int y2, int colour, int width) {
   if (colour < 0 || width < 0) return;
-  KeptColour kept;
+  _KeptColour kept;
   pxFgc(colour);
   pxTkLn(x1, y1, x2, y2, width);
 }
@@ -154,7 +144,7 @@ void _Draw_Band(int x1, int y1, int x2, int y2, int dx, int dy, int fill, int wi
 }
 
 void Draw_Framed_Rectangle(int x1, int y1, int x2, int y2, int fill, int width, int line) {
-  KeptColour kept;
+  _KeptColour kept;
   Fill_Pixel_Rectangle(x1, y1, x2, y2, fill);
   if ((width | line) >= 0) {
     pxFgc(line);
@@ -171,7 +161,7 @@ void Draw_Rotated_Filled_Polygon(int x, int y, int r, double a, double b, int fi
   const double c2 = Snap_Unit_Value(std::cos(a + b)), s2 = Snap_Unit_Value(std::sin(a + b));
   const int xs[3] = {x, x + R(r * c1), x + R(r * c2)};
   const int ys[3] = {y, y - R(r * s1), y - R(r * s2)};
-  KeptColour kept;
+  _KeptColour kept;
   if (fill >= 0) {
     pxFgc(fill);
     pxFill(3, xs, ys);
@@ -223,7 +213,7 @@ void Head_Points(int x, int y, int p, int q, int c, int d, int orientation, int*
 }
 
 void Bolt_Part(int n, const int* xs, const int* ys, int fill, int width_flag, int line) {
-  KeptColour kept;
+  _KeptColour kept;
   pxFgc(fill);
   pxFill(n, xs, ys);
   pxFgc(width_flag >= 0 ? line : fill);
@@ -307,19 +297,23 @@ void _Draw_Slot_Hole(int x, int y, int r, int L, double angle_degrees, int fill,
 
 namespace {
 
+// The shank of a vertical bolt from the far face of the first washer to that of the second,
+// painted in the fill colour with its long edges in the edge colour.
+void Shank(int x1, int y1, int x2, int y2, int e, int l, int m, int fill, int edge) {
+  _KeptColour kept;
+  pxFgc(fill);
+  pxRect(x1 - e, y1 - l, x2 + e, y2 + m);
+  if (edge >= 0) {
+    pxFgc(edge);
+    pxTkLn(x1 - e, y1 - l, x1 - e, y2 + m, 1);
+    pxTkLn(x2 + e, y1 - l, x2 + e, y2 + m, 1);
+  }
+}
+
 // The parts of a vertical bolt with the head on top (direction 1).
 void Bolt_Downward(int x1, int y1, int x2, int y2, int e, int f, int g, int h, int l, int m,
                    int o, int fill, int edge, int line) {
-  {
-    KeptColour kept;
-    pxFgc(fill);
-    pxRect(x1 - e, y1 - l, x2 + e, y2 + m);
-    if (edge >= 0) {
-      pxFgc(edge);
-      pxTkLn(x1 - e, y1 - l, x1 - e, y2 + m, 1);
-      pxTkLn(x2 + e, y1 - l, x2 + e, y2 + m, 1);
-    }
-  }
+  Shank(x1, y1, x2, y2, e, l, m, fill, edge);
   if (l >= 1) Draw_Framed_Rectangle(x1 - o, y1, x2 + o, y1 - l, fill, 1, line);
   const int y0 = y1 - l, p = 4 * g / 5, q = 2 * g / 5, c = f / 6;
   const int hx[8] = {x1 - f, x1 - f, x1 - f + c, x1 + f - c, x1 + f, x1 + f, x1 + f - c, x1 - f + c};
@@ -336,16 +330,7 @@ void Bolt_Downward(int x1, int y1, int x2, int y2, int e, int f, int g, int h, i
 // Direction 3: the head below the second end, the nut and the bolt end above the first.
 void Bolt_Upward(int x1, int y1, int x2, int y2, int e, int f, int g, int h, int l, int m, int o,
                  int fill, int edge, int line) {
-  {
-    KeptColour kept;
-    pxFgc(fill);
-    pxRect(x1 - e, y1 - l, x2 + e, y2 + m);
-    if (edge >= 0) {
-      pxFgc(edge);
-      pxTkLn(x1 - e, y1 - l, x1 - e, y2 + m, 1);
-      pxTkLn(x2 + e, y1 - l, x2 + e, y2 + m, 1);
-    }
-  }
+  Shank(x1, y1, x2, y2, e, l, m, fill, edge);
   if (l >= 1) Draw_Framed_Rectangle(x1 - o, y1, x2 + o, y1 - l, fill, 1, line);
   if (m >= 1) Draw_Framed_Rectangle(x1 - o, y2, x2 + o, y2 + m, fill, 1, line);
   const int c = f / 6, p = 4 * g / 5, q = 2 * g / 5;
@@ -365,7 +350,7 @@ void Bolt_Across(int x1, int y1, int x2, int y2, int e, int f, int g, int h, int
                  int fill, int edge, int line) {
   const int left = std::min(x1, x2), right = std::max(x1, x2);
   {
-    KeptColour kept;
+    _KeptColour kept;
     pxFgc(fill);
     pxRect(left, y1 - e, right, y2 + e);
     if (edge >= 0) {
@@ -387,7 +372,7 @@ void Bolt_Across(int x1, int y1, int x2, int y2, int e, int f, int g, int h, int
 
 void Draw_Bolt_Side_View(int x1, int y1, int x2, int y2, int e, int f, int g, int h, int l, int m,
                          int o, int direction, int fill, int outline_switch, int line) {
-  KeptColour kept;
+  _KeptColour kept;
   const int edge = Edge(fill, outline_switch, line);
   switch (direction) {
     case 1: Bolt_Downward(x1, y1, x2, y2, e, f, g, h, l, m, o, fill, edge, line); break;

@@ -9,6 +9,7 @@
 #include "drawings/pixel_symbols.h"
 #include "drawings/position_drawings.h"
 #include "drawings/screen_part.h"
+#include "drawings/kit/kept_colour.h"
 #include "drawings/screen_style.h"
 #include "drawings/screen_symbols.h"
 #include "drawings/sketch/sketch_frame.h"
@@ -39,16 +40,6 @@ struct Screen {
   int L(double v) const { return R(v * f); }
 };
 
-class KeptColour {
- public:
-  KeptColour() { pxQFgc(&colour_); }
-  ~KeptColour() { pxFgc(colour_); }
-  KeptColour(const KeptColour&) = delete;
-  KeptColour& operator=(const KeptColour&) = delete;
-
- private:
-  int colour_ = 0;
-};
 
 void Top_Heights(Screen& s) {
   if (!s.o.show_rail) return;
@@ -112,40 +103,11 @@ void Rib(const Screen& s) {
   const int y_1 = s.y_t + s.L(g.t_fo), y_2 = s.y_t + s.L(g.h) - s.L(g.t_fu);
   const double cut = p.transverse_cut_out;
   const auto corner = [&](int y_f, int sign, double weld_corner, double root, int* xs, int* ys) {
-    int n = 0;
-    xs[n] = 0;
-    if (cut > 0.1) {
-      const int c = s.L(cut);
-      int ax[3], ay[3];
-      Fillet_Arc_Points(x_w, y_f, c, c, ax, ay, 4, 3, 1);
-      xs[n] = x_w + c;
-      ys[n++] = y_f;
-      for (int i = 0; i < 3; ++i) {
-        xs[n] = ax[i];
-        ys[n++] = y_f + sign * (ay[i] - y_f);
-      }
-      xs[n] = x_w;
-      ys[n++] = y_f + sign * c;
-    } else if (!g.rolled) {
-      const int c = s.L(weld_corner);
-      xs[n] = x_w + c;
-      ys[n++] = y_f;
-      xs[n] = x_w;
-      ys[n++] = y_f + sign * c;
-    } else {
-      const int r = s.L(root);
-      int ax[3], ay[3];
-      Fillet_Arc_Points(x_w + r, y_f + r, r, r, ax, ay, 12, 3, -1);
-      xs[n] = x_w + r;
-      ys[n++] = y_f;
-      for (int i = 0; i < 3; ++i) {
-        xs[n] = ax[i];
-        ys[n++] = y_f + sign * (ay[i] - y_f);
-      }
-      xs[n] = x_w;
-      ys[n++] = y_f + sign * r;
-    }
-    return n;
+    const auto arc = [](int cx, int cy, int r, int start, int direction, int* ax, int* ay) {
+      Fillet_Arc_Points(cx, cy, r, r, ax, ay, start, 3, direction);
+    };
+    return _Rib_Corner_Points<int>(x_w, y_f, sign, cut > 0.1, s.L(cut), g.rolled != 0,
+                                   s.L(weld_corner), s.L(root), arc, xs, ys);
   };
   int x[16], y[16], n = 0;
   int upper = y_1, lower = y_2;
@@ -483,7 +445,7 @@ void Loads(const Screen& s) {
   const bool positive = t.F_z_Ed > 0.001 || t.F_z_Ed_uls > 0.001;
   const ScreenStyle& st = Screen_Style;
   const ProfileRecord& g = p.girder;
-  KeptColour kept;
+  _KeptColour kept;
   const int x_c = s.x_c, y_t = s.y_t, y_b = y_t + s.L(g.h);
   if (!p.crane_runway_flag) {
     int main_length = s.L(0.7 * s.H_top);
@@ -539,7 +501,7 @@ void Loads(const Screen& s) {
     const int y = y_b - s.L(g.t_fu);
     Arrow(x, y, 2 * size, 1, true);
     if (s.o.show_dimensions) {
-      KeptColour inner;
+      _KeptColour inner;
       Draw_Pixel_Dimension_Line(x_c + sign * s.L(g.b_fu / 2.0), y - 2 * size - 20, x,
                                 y - 2 * size - 20, "ny", 0);
     }
@@ -550,7 +512,7 @@ void Notch_Points(const Screen& s) {
   const DetailsPosition& p = s.p;
   if (!I_Like(p.girder.type)) return;
   const ScreenStyle& st = Screen_Style;
-  KeptColour kept;
+  _KeptColour kept;
   if (s.o.show_point_axes) {
     pxFgc(st.green);
     Draw_Pixel_Arrow(s.x_c, s.y_t, 20, "yf", 0.0);
@@ -601,7 +563,7 @@ void Draw_Position_On_Screen(int x1, int y1, int x2, int y2, const ScreenSketchO
   s.f = Pixel_Scale;
   s.x_c = x1 + (x2 - x1 - 20) / 2;
   s.y_t = s.top_load ? y1 + 20 + s.L(s.H_top) : y1;
-  KeptColour kept;
+  _KeptColour kept;
   if (options->show_rib && p.transverse_stiffeners && I_Like(p.girder.type)) Rib(s);
   ProfileRecord girder = p.girder;
   Girder(s, &girder);

@@ -77,6 +77,41 @@ void _Sketch_Web_Row(const _SketchFrame& f);
 void _Sketch_Flange_Rows(const _SketchFrame& f);
 void _Sketch_Flange_Widths(const _SketchFrame& f);
 
+// The corner of a transverse stiffener where it meets a flange at y_f (sign +1 below the top
+// flange, -1 above the bottom flange), for the print-list sketch in mm and the screen sketch in
+// pixels: a concave quarter circle of the cut-out around the corner point, else the weld's
+// chamfer on a welded girder, else the convex root radius; the points run from the stiffener's
+// outer side toward the web face. `arc` writes the three points of a quarter arc (centre, radius,
+// start step, direction) as Quarter_Arc_Points or Fillet_Arc_Points do. Gives the count.
+template <typename T, typename Arc>
+int _Rib_Corner_Points(T x_w, T y_f, int sign, bool cut_out, T cut, bool rolled, T chamfer, T root,
+                       Arc arc, T* x, T* y) {
+  int n = 0;
+  const auto quarter = [&](T cx, T cy, T r, int start, int direction) {
+    T ax[3], ay[3];
+    arc(cx, cy, r, start, direction, ax, ay);
+    x[n] = x_w + r;
+    y[n++] = y_f;
+    for (int i = 0; i < 3; ++i) {
+      x[n] = ax[i];
+      y[n++] = y_f + sign * (ay[i] - y_f);
+    }
+    x[n] = x_w;
+    y[n++] = y_f + sign * r;
+  };
+  if (cut_out) {
+    quarter(x_w, y_f, cut, 4, 1);
+  } else if (!rolled) {
+    x[n] = x_w + chamfer;
+    y[n++] = y_f;
+    x[n] = x_w;
+    y[n++] = y_f + sign * chamfer;
+  } else {
+    quarter(x_w + root, y_f + root, root, 12, -1);
+  }
+  return n;
+}
+
 // What stands on or hangs from the girder and what loads it.
 void _Sketch_Fatigue_Plate(const _SketchFrame& f);
 void _Sketch_Rail(const _SketchFrame& f);

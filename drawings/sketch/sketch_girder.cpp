@@ -56,43 +56,13 @@ Webs Web_Lines(const _SketchFrame& f) {
 
 // --- Transverse stiffener ---
 
-// The corner of the rib where it meets a flange at y_f; sign +1 below the top flange, -1 above
-// the bottom flange. Points go from the rib's outer side toward the web face.
+// The corner of the rib where it meets a flange, in model mm.
 int Rib_Corner(const _SketchFrame& f, double x_w, double y_f, int sign, double cut_out,
                double weld_corner, double root, double* x, double* y) {
-  const ProfileRecord& g = f.d->girder;
-  int n = 0;
-  if (cut_out > 0.1) {
-    double ax[3], ay[3];
-    // Concave quarter circle around the corner point (x_w, y_f).
-    Quarter_Arc_Points(x_w, y_f, cut_out, cut_out, ax, ay, 4, 3, 1);
-    x[n] = x_w + cut_out;
-    y[n++] = y_f;
-    for (int i = 0; i < 3; ++i) {
-      x[n] = ax[i];
-      y[n++] = y_f + sign * (ay[i] - y_f);
-    }
-    x[n] = x_w;
-    y[n++] = y_f + sign * cut_out;
-  } else if (!g.rolled) {
-    x[n] = x_w + weld_corner;
-    y[n++] = y_f;
-    x[n] = x_w;
-    y[n++] = y_f + sign * weld_corner;
-  } else {
-    // Convex arc of the root radius around (x_w + r, y_f + r).
-    double ax[3], ay[3];
-    Quarter_Arc_Points(x_w + root, y_f + root, root, root, ax, ay, 12, 3, -1);
-    x[n] = x_w + root;
-    y[n++] = y_f;
-    for (int i = 0; i < 3; ++i) {
-      x[n] = ax[i];
-      y[n++] = y_f + sign * (ay[i] - y_f);
-    }
-    x[n] = x_w;
-    y[n++] = y_f + sign * root;
-  }
-  return n;
+  const auto arc = [](double cx, double cy, double r, int start, int direction, double* ax,
+                      double* ay) { Quarter_Arc_Points(cx, cy, r, r, ax, ay, start, 3, direction); };
+  return _Rib_Corner_Points<double>(x_w, y_f, sign, cut_out > 0.1, cut_out,
+                                    f.d->girder.rolled != 0, weld_corner, root, arc, x, y);
 }
 
 void Mirror(int n, const double* x, double* mx, double x0) {
