@@ -14,32 +14,15 @@
 #include "platform/zuzivazevu/headless.h"
 #include "sections/plate_record.h"
 #include "sections/profile_record.h"
+#include "sections/tests/profile_fixtures.h"
 
 namespace {
 
 using Point = std::pair<int, int>;
 
-ProfileRecord Profile(int type, double h, double t_w, double b_fo, double t_fo, double b_fu,
-                      double t_fu) {
-  ProfileRecord p;
-  Init_Profile(&p);
-  p.source = kProfileParametric;
-  p.type = type;
-  p.h = h;
-  p.t_w = t_w;
-  p.b_fo = b_fo;
-  p.t_fo = t_fo;
-  p.b_fu = b_fu;
-  p.t_fu = t_fu;
-  return p;
-}
-
-ProfileRecord Rolled(ProfileRecord p, double root, double tip) {
-  p.rolled = 1;
-  p.r = p.r_bottom = root;
-  p.r_2 = p.r_2_bottom = tip;
-  return p;
-}
+// Every profile of these tests is given with all seven dimensions.
+constexpr auto Profile = &sections_test::Test_Profile;
+using sections_test::Rolled;
 
 struct Placed {
   ScreenPartGeometry g{};
