@@ -143,9 +143,10 @@ bool Stresses(_ReducedStressWork& w, bool normal, bool shear) {
   const bool compressed = w.biaxial_box ? w.sigma_ol >= 0.001 || w.sigma_or >= 0.001 ||
                                               w.sigma_ul >= 0.001 || w.sigma_ur >= 0.001
                                         : w.sigma_o >= 0.001 || w.sigma_u >= 0.001;
-  const bool sheared = w.biaxial_box ? w.tau_yo >= 0.001 || w.tau_yu >= 0.001 ||
-                                           w.tau_zl >= 0.001 || w.tau_zr >= 0.001
-                                     : w.tau >= 0.001;
+  // Shear counts by its magnitude (the eigenvalue tool keeps the sign of τ).
+  const bool sheared = w.biaxial_box ? std::fabs(w.tau_yo) >= 0.001 || std::fabs(w.tau_yu) >= 0.001 ||
+                                           std::fabs(w.tau_zl) >= 0.001 || std::fabs(w.tau_zr) >= 0.001
+                                     : std::fabs(w.tau) >= 0.001;
   if (!compressed && !sheared && std::fabs(w.sigma_z) < 0.001) {
     if (list) {
       if (w.biaxial_box)
@@ -188,7 +189,7 @@ bool Stresses(_ReducedStressWork& w, bool normal, bool shear) {
                  w.sigma_ol, w.sigma_or, w.sigma_ul, w.sigma_ur);
       sep = ", ";
     }
-    if (!w.biaxial_box && w.tau > 0.001) {
+    if (!w.biaxial_box && std::fabs(w.tau) > 0.001) {
       Qlt_Printf(list, "%sÍ = %.1lf N/mm²"_cp, sep, w.tau);
       sep = ", ";
     } else if (w.biaxial_box && sheared) {
@@ -233,7 +234,7 @@ bool Section_Class_Ends_Check(_ReducedStressWork& w) {
   const int cls = Print_Section_Class(&s, w.N, w.M, w.M_z, panel.stability_to_1_1,
                                       panel.gamma_M0, &top, &bottom, &web, full ? list : nullptr,
                                       full ? 2 : 0, "");
-  const bool quiet = panel.class4_only && w.tau < 0.001 && std::fabs(w.sigma_z) < 0.001;
+  const bool quiet = panel.class4_only && std::fabs(w.tau) < 0.001 && std::fabs(w.sigma_z) < 0.001;
   if (list && w.detail >= 1) {
     if (w.detail == 1) {
       Qlt_Printf(list, "%s", P);

@@ -194,3 +194,22 @@ TEST_F(PanelCheck, TransverseStressOnAnUnstressedPlate) {
   EXPECT_GT(U, 0.5);
 }
 }  // namespace
+
+namespace {
+TEST_F(PanelCheck, LongitudinalAndTransverseStressTogether) {
+  // ρ_x = ρ_z = 1 (a large given α_cr): V = 1 enters the sum but is not printed.
+  ReducedStressPanel& r = Plate(10, 300, 2000);
+  r.gamma_M1 = 1.0;
+  r.source = 2;
+  r.given_alpha_cr = 100;
+  r.sigma_a = r.sigma_b = 200;
+  r.sigma_z = 100;
+  r.l_eff = 100;
+  const double U = Check_Buckling_Panel(&r, list.file(), 1);
+  const double x = 200.0 / 355.0, z = 100.0 / 355.0;
+  EXPECT_NEAR(U, std::sqrt(x * x + z * z - x * z), 1e-9);
+  const std::string text = Lines();
+  EXPECT_TRUE(Has(text, " - (╠╬\\Ed╬r/╠╬\\Rd╬r)╬/.╬r(╠╬\\z,Ed╬r/╠╬\\z,Rd╬r)"_cp)) << text;
+  EXPECT_FALSE(Has(text, "mit V"));
+}
+}  // namespace

@@ -87,6 +87,18 @@ TEST_F(ReducedStress, GivenStressStateOnAPlate) {
   for (const double r : panel->results) EXPECT_EQ(r, 0.0);
 }
 
+TEST_F(ReducedStress, NegativeShearOfTheToolIsChecked) {
+  // With the eigenvalue tool a given τ keeps its sign; a negative one is still shear.
+  auto panel = Panel(sections_test::Test_Profile(kFlatBar, 970, 8));
+  panel->given_stress_rows = 1;
+  panel->tau = -30;
+  panel->factor_source = 1;
+  EXPECT_EQ(Calc_Reduced_Stress_Method(panel.get(), list.file(), 1, 0), 0);
+  EXPECT_GT(panel->given_alpha_cr[kPanelWeb], 0.001);
+  EXPECT_GT(panel->U, 0.1);
+  EXPECT_FALSE(Has(Lines(), "Nachweis nicht erforderlich"));
+}
+
 TEST_F(ReducedStress, GirderUnderBendingChecksFlangesAndWeb) {
   auto panel = Welded_I();
   panel->M = -1500e6;
