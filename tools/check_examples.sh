@@ -74,7 +74,7 @@ fi
 
 # The examples whose girder the sketch can draw: the system sketch on the first page and the
 # drawing file "<identifier>0001.SPF" beside the print list.
-sketched="B160_01"
+sketched="B160_01 F162_01 L163_01"
 drawing_files=""
 for name in $sketched; do
   file="$work/${name%_*}0001.SPF"
