@@ -25,11 +25,15 @@ struct Register {
 };
 
 int EC0(int view, NADSet* set, int editable) { return Build_EC0_Parameter_Screen(view, &set->ec0, editable); }
+int EC2(int view, NADSet* set, int editable) { return Build_EC2_Parameter_Screen(view, &set->ec2, editable); }
 int EC3(int view, NADSet* set, int editable) { return Build_EC3_Parameter_Screen(view, &set->ec3, editable); }
+int EC5(int view, NADSet* set, int editable) { return Build_EC5_Parameter_Screen(view, &set->ec5, editable); }
 int EC6(int view, NADSet* set, int editable) { return Build_EC6_Parameter_Screen(view, &set->ec6, editable); }
 int EC9(int view, NADSet* set, int editable) { return Build_EC9_Parameter_Screen(view, &set->ec9, editable); }
 
-constexpr Register kRegisters[] = {{"EN 1990", EC0}, {"EN 1993", EC3}, {"EN 1996", EC6}, {"EN 1999", EC9}};
+constexpr Register kRegisters[] = {{"EN 1990", EC0}, {"EN 1992", EC2}, {"EN 1993", EC3},
+                                   {"EN 1995", EC5}, {"EN 1996", EC6}, {"EN 1999", EC9}};
+constexpr int kFirstShown = 2;  // EN 1993
 constexpr int kRegisterCount = static_cast<int>(std::size(kRegisters));
 constexpr int kTabWidth = 76;
 
@@ -56,8 +60,8 @@ int Run_Annex_Editor(NADSet* set, int editable) {
   for (int k = 0; k < kRegisterCount; ++k)
     members[k] = Add_Member_to_Register(reg, x1 + 8 + kTabWidth * k, x1 + 7 + kTabWidth * (k + 1), 1,
                                         kFirstMember + k);
-  Set_Selected_Register_Member(members[1]);
-  int shown = 1;  // EN 1993 first
+  Set_Selected_Register_Member(members[kFirstShown]);
+  int shown = kFirstShown;
   const int area = Add_Escape_Area_to_PS(x1 + 12, row_bottom + 6, x2 - 12 - 17, y2 - 50, 1, kPage);
   Set_Escape_Area_to_MouseMoveEvent(area, 1);
   int views[kRegisterCount];

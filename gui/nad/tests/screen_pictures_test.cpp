@@ -56,7 +56,7 @@ class ScreenPictures : public AnnexScreen {
   std::unique_ptr<NADSet> set_;
 };
 
-TEST_F(ScreenPictures, TheFourScreens) {
+TEST_F(ScreenPictures, TheSixScreens) {
   NADSet* set = Germany();
   struct Case {
     const char* picture;
@@ -66,6 +66,8 @@ TEST_F(ScreenPictures, TheFourScreens) {
       {"screen_en1993.png", [&] { Build_EC3_Parameter_Screen(view_, &set->ec3, 1); }},
       {"screen_en1996.png", [&] { Build_EC6_Parameter_Screen(view_, &set->ec6, 1); }},
       {"screen_en1999.png", [&] { Build_EC9_Parameter_Screen(view_, &set->ec9, 0); }},
+      {"screen_en1992.png", [&] { Build_EC2_Parameter_Screen(view_, &set->ec2, 0); }},
+      {"screen_en1995.png", [&] { Build_EC5_Parameter_Screen(view_, &set->ec5, 1); }},
   };
   for (const Case& c : cases) {
     Open_Page();
