@@ -219,22 +219,41 @@ int Strut_Limits(int view, int y, double* lower, double* upper) {
   return y + 2 * kRow + 6 + kGap + 5;
 }
 
+// "(1)" C_Rd,c followed by /γ_c, the minimum ν_min as a constant or the factor of its formula
+// (also divided by γ_c), and k_1: the resistance without shear reinforcement.
+struct ShearResistance {
+  const char* paragraph;
+  const char* meaning;
+  const char* c_index;
+  double* c;
+  const char* nu_index;
+  int* mode;
+  double* nu_min;
+  const char* picture;
+  const char* k_index;
+  double* k;
+};
+
+int Shear_Resistance(int view, int y, const ShearResistance& s) {
+  _Add_EC2_Parameter_Row(view, y, 17, s.paragraph, "", s.meaning, kFontLabel);
+  _Add_Symbol_Text(view, 80, y, "C", s.c_index);
+  _Add_Value(view, 121, y, s.c, "%5.2f", &g_enable);
+  Behind(view, 167, y, "/");
+  y += 17 + kGap + 5;
+  Choice nu_min = Simple(kNuText, s.nu_index, s.mode, s.nu_min, "", 0, s.picture, "%5.3f");
+  nu_min.x_format = "%6.4f";
+  nu_min.value_x = 121;
+  nu_min.behind = "/";
+  y = Value_Or_Function(view, y, "", nu_min);
+  return Clause_Value(view, y, "", "k", s.k_index, "", 1, s.k);
+}
+
 // The shear group of EN 1992-1-1 (6.2.2 to 6.2.5, the lightweight and plain concrete rows).
 int Shear_Rows(int view, int y, EC2Parameters* r) {
   y = Row(view, y, "6.2.2", "Querkraftbemesung, Bauteile ohne\nerforderliche Querkraftbewehrung", 2);
-  if (g_row[30]) {
-    _Add_EC2_Parameter_Row(view, y, 17, "(1)", "", "Beiwerte zur Ermittlung des\nQuerkraftwiderstandes", kFontLabel);
-    _Add_Symbol_Text(view, 80, y, "C", "Rd,c");
-    _Add_Value(view, 121, y, &r->C_Rd_c, "%5.2f", &g_enable);
-    Behind(view, 167, y, "/");
-    y += 17 + kGap + 5;
-    Choice nu_min = Simple(kNuText, "min", &r->sel_v_min, &r->v_min, "", 0, "NAD\\NAD_Func2a.bmp", "%5.3f");
-    nu_min.x_format = "%6.4f";
-    nu_min.value_x = 121;
-    nu_min.behind = "/";
-    y = Value_Or_Function(view, y, "", nu_min);
-    y = Clause_Value(view, y, "", "k", "1", "", 1, &r->k1_shear);
-  }
+  if (g_row[30])
+    y = Shear_Resistance(view, y, {"(1)", "Beiwerte zur Ermittlung des\nQuerkraftwiderstandes", "Rd,c", &r->C_Rd_c, "min",
+                                   &r->sel_v_min, &r->v_min, "NAD\\NAD_Func2a.bmp", "1", &r->k1_shear});
   y = Value_Or_Function(view, y, "(6)",
                         Simple(kNuText, "", &r->sel_nu, &r->nu_shear, "Festigkeitsabminderungsbeiwert\nfür Querkraft"_cp, 2,
                                "NAD\\NAD_Func2b.bmp", "%5.3f"));
@@ -247,18 +266,9 @@ int Shear_Rows(int view, int y, EC2Parameters* r) {
   }
   if (g_row[14]) {
     y = Row(view, y, "11.6.1", "Querkraftbemesung, Bauteile ohne\nerforderliche Querkraftbewehrung", 2);
-    _Add_EC2_Parameter_Row(view, y, 17, "(1)", "", "Beiwerte zur Ermittlung des Quer-\nkraftwiderstandes bei Leichtbeton",
-                           kFontLabel);
-    _Add_Symbol_Text(view, 80, y, "C", "lRd,c");
-    _Add_Value(view, 121, y, &r->C_lRd_c, "%5.2f", &g_enable);
-    Behind(view, 167, y, "/");
-    y += 17 + kGap + 5;
-    Choice nu_l_min = Simple(kNuText, "l,min", &r->sel_v_l_min, &r->v_l_min, "", 0, "NAD\\NAD_Func2c.bmp", "%5.3f");
-    nu_l_min.x_format = "%6.4f";
-    nu_l_min.value_x = 121;
-    nu_l_min.behind = "/";
-    y = Value_Or_Function(view, y, "", nu_l_min);
-    y = Clause_Value(view, y, "", "k", "l1", "", 1, &r->k_l1);
+    y = Shear_Resistance(view, y, {"(1)", "Beiwerte zur Ermittlung des Quer-\nkraftwiderstandes bei Leichtbeton", "lRd,c",
+                                   &r->C_lRd_c, "l,min", &r->sel_v_l_min, &r->v_l_min, "NAD\\NAD_Func2c.bmp", "l1",
+                                   &r->k_l1});
     const char eta[] = {kEta, '\0'};
     Choice nu_l = Simple(kNuText, "l", &r->sel_nu_l, &r->nu_l_shear, "Festigkeitsabminderungsbeiwert\nbei Leichtbeton für Querkraft"_cp,
                          2, "NAD\\NAD_Func2d.bmp", "%5.3f");
@@ -342,6 +352,12 @@ Choice National(const char* symbol, const char* index, int* mode, double* value,
   return c;
 }
 
+// "6.8.7" the factor k_1 of the fatigue strength of concrete.
+int Fatigue_Strength(int view, int y, const char* paragraph, double* k1) {
+  y = Row(view, y, "6.8.7", "Nachweis gegen Ermüdung des\nBetons unter Druck- oder\nQuerkraftbeanspruchung"_cp, 3);
+  return Clause_Value(view, y, paragraph, "k", "1", "Beiwert zur Ermittlung der\nBemessungsfestigkeit des Betons", 2, k1);
+}
+
 // "9.5.2" the minimum reinforcement of columns: A_s,min and the factor of min A_s,min x A_c.
 int Column_Minimum(int view, int y, int* mode, double* value, double* factor) {
   y = Row(view, y, "9.5.2", "Mindestbewehrung für Stützen [cm²]"_cp);
@@ -408,11 +424,7 @@ int Buildings(int view, int y, EC2Parameters* r, int editable) {
     y = Row(view, y, "6.8.4", "Nachweis gegen Ermüdung für\nBeton- und Spannstahl"_cp, 2);
     y = Clause_Value(view, y, "(1)", kGammaText, "F,fat", "Sicherheitsbeiwert für die\nEinwirkungen"_cp, 2,
                      &r->gamma_F_fat);
-    if (g_row[30]) {
-      y = Row(view, y, "6.8.7", "Nachweis gegen Ermüdung des\nBetons unter Druck- oder\nQuerkraftbeanspruchung"_cp, 3);
-      y = Clause_Value(view, y, "(1)", "k", "1", "Beiwert zur Ermittlung der\nBemessungsfestigkeit des Betons", 2,
-                       &r->k1_fatigue);
-    }
+    if (g_row[30]) y = Fatigue_Strength(view, y, "(1)", &r->k1_fatigue);
   }
   if (g_row[18]) {
     y = Row(view, y, "7.3.4", "Berechnung der Rissbreite");
@@ -540,17 +552,9 @@ int Bridges(int view, int y, EC2Parameters* r) {
                          g_row[2], g_row[3]);
   if (g_row[10]) {
     y = Row(view, y, "6.2.2", "Querkraftbemesung, Bauteile ohne\nerforderliche Querkraftbewehrung", 2);
-    _Add_EC2_Parameter_Row(view, y, 17, "(101)", "", "Beiwerte zur Ermittlung des\nQuerkraftwiderstandes", kFontLabel);
-    _Add_Symbol_Text(view, 80, y, "C", "Rd,c");
-    _Add_Value(view, 121, y, &r->bridge_C_Rd_c, "%5.2f", &g_enable);
-    Behind(view, 167, y, "/");
-    y += 17 + kGap + 5;
-    Choice nu_min = Simple(kNuText, "min", &r->bridge_sel_v_min, &r->bridge_v_min, "", 0, "NAD\\NAD_Func2a.bmp", "%5.3f");
-    nu_min.x_format = "%6.4f";
-    nu_min.value_x = 121;
-    nu_min.behind = "/";
-    y = Value_Or_Function(view, y, "", nu_min);
-    y = Clause_Value(view, y, "", "k", "1", "", 1, &r->bridge_k1_shear);
+    y = Shear_Resistance(view, y, {"(101)", "Beiwerte zur Ermittlung des\nQuerkraftwiderstandes", "Rd,c", &r->bridge_C_Rd_c,
+                                   "min", &r->bridge_sel_v_min, &r->bridge_v_min, "NAD\\NAD_Func2a.bmp", "1",
+                                   &r->bridge_k1_shear});
     y = Row(view, y, "6.2.3", "Querkraftbemesung, Bauteile mit\nerforderlicher Querkraftbewehrung", 2);
     y = Strut_Limits(view, y, &r->bridge_cot_theta_min, &r->bridge_cot_theta_max);
     y = Row(view, y, "(103)", "Beiwerte zur Ermittlung der maximalen\nQuerkrafttragfähigkeit"_cp, 2);
@@ -560,11 +564,7 @@ int Bridges(int view, int y, EC2Parameters* r) {
                                  "Festigkeitsabminderungsbeiwert für\nunter Querkraft gerissenem Beton"_cp, 2, nullptr,
                                  "%5.3f"));
   }
-  if (g_row[17]) {
-    y = Row(view, y, "6.8.7", "Nachweis gegen Ermüdung des\nBetons unter Druck- oder\nQuerkraftbeanspruchung"_cp, 3);
-    y = Clause_Value(view, y, "(101)", "k", "1", "Beiwert zur Ermittlung der\nBemessungsfestigkeit des Betons", 2,
-                     &r->bridge_k1_fatigue);
-  }
+  if (g_row[17]) y = Fatigue_Strength(view, y, "(101)", &r->bridge_k1_fatigue);
   if (g_row[2]) {
     y = Row(view, y, "7.2", "Begrenzung der Spannungen");
     double* k = r->bridge_stress_limits;
