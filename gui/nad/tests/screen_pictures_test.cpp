@@ -87,6 +87,13 @@ TEST_F(ScreenPictures, TheEditorAndTheOptionsSheet) {
   EXPECT_GE(d, 0.0) << "reference picture missing (UPDATE_GOLDEN=1 writes it)";
   EXPECT_LT(d, 0.01);
 
+  // With a name field, as the editor program shows a built-in set.
+  char name[kNADSetNameMax + 1] = "Testanhang";
+  const AnnexEditorExtras extras{name, kNADSetNameMax, nullptr, nullptr};
+  d = While_Waiting("annex_editor_name.png", 800, 900, [&] { EXPECT_EQ(Run_Annex_Editor(set, 1, &extras), 0); });
+  EXPECT_GE(d, 0.0) << "reference picture missing (UPDATE_GOLDEN=1 writes it)";
+  EXPECT_LT(d, 0.01);
+
   Application("A-ANSCHLUSS", 150, "Anschluss", {"1"});
   Application("B-BEULEN", 160, "Beulen", {"1"});
   Application("C-KRAN", 162, "Kranbahn", {"1"});
@@ -143,7 +150,10 @@ TEST_F(ScreenPictures, TheEditorOpensOnEN1993InAWindow) {
   Set_CallSometimesFunc_to_PS(Look_At_The_Page);
   std::atomic<bool> done{false};
   std::thread user(Leave_With_Escape, &done);
-  EXPECT_EQ(Run_Annex_Editor(set, 1), 0);
+  // With the name field of the editor program on a built-in set; Esc cancels it.
+  char name[kNADSetNameMax + 1] = "";
+  const AnnexEditorExtras extras{name, kNADSetNameMax, nullptr, nullptr};
+  EXPECT_EQ(Run_Annex_Editor(set, 1, &extras), 0);
   done = true;
   user.join();
   Set_CallSometimesFunc_to_PS(nullptr);
