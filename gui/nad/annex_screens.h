@@ -33,7 +33,17 @@ int Build_Display_Options_Sheet();
 // background colour of scroll views transparent.
 void Draw_Country_Flag(int x1, int y1, int x2, int y2, int mode, int country);
 
+// What a caller may add to the annex editor: a name field on its buffer (at most name_max
+// characters and the end; none: no field) and a check that runs on "bestätigen" with the set and
+// the name: non-zero keeps the sheet open, 0 lets the editor give 1.
+struct AnnexEditorExtras {
+  char* name;
+  int name_max;
+  int (*check)(NADSet* set, const char* name, void* data);
+  void* data;
+};
+
 // The annex editor: a sheet with the set's name and flag, one register per screen, the display
 // options button, "abbrechen" and "bestätigen" (Esc breaks). It edits the set in place and
 // writes no file. 1 for "bestätigen"; 0 for "abbrechen", Esc, closing and the end of input.
-int Run_Annex_Editor(NADSet* set, int editable);
+int Run_Annex_Editor(NADSet* set, int editable, const AnnexEditorExtras* extras = nullptr);

@@ -169,20 +169,9 @@ int Lateral_Torsional_Rows(int view, int y, EC3_1Parameters* r, int editable) {
   return y + kRowStep;
 }
 
-// A block: its title at *t and, unfolded, the column head and the body, which gets the first
-// row's y and gives the y below its last row; *t moves to the next block's title.
-template <typename Body>
-void Block(int view, int* t, const char* title, int* fold, Body body) {
-  if (_Add_Block_Title(view, *t, title, fold)) {
-    *t = body(_Add_Column_Head(view, *t)) + kBlockGap - kRowStep;
-  } else {
-    *t += kFoldedBlock;
-  }
-}
-
 void _Build_EC3_1_Section(int view, int* y, EC3_1Parameters* r, int editable) {
   Select_Groups();
-  Block(view, y, "EN 1993-1-1 (Eurocode 3, Grundnorm)", &g_fold_1_1, [&](int row) {
+  _Add_Block(view, y, "EN 1993-1-1 (Eurocode 3, Grundnorm)", &g_fold_1_1, [&](int row) {
     if (g_group[kEC3GroupImperfections]) row = Imperfection_Rows(view, row, r);
     if (g_group[kEC3GroupPartialFactors] || g_group[kEC3GroupLateralTorsional]) {
       _Add_EC3_1_Parameter_Row(view, row, 1, Clause("6.1", "8.1"), "", "Allgemeines", kFontLabel);
@@ -204,7 +193,7 @@ void _Build_EC3_1_Section(int view, int* y, EC3_1Parameters* r, int editable) {
     return row;
   });
   if (!g_group[kEC3GroupFire]) return;
-  Block(view, y, "EN 1993-1-2 (Eurocode 3, Brandfall)", &g_fold_1_2, [&](int row) {
+  _Add_Block(view, y, "EN 1993-1-2 (Eurocode 3, Brandfall)", &g_fold_1_2, [&](int row) {
     _Add_EC3_1_Parameter_Row(view, row, 1, "2.3", "", "Mechanisches Verhalten", kFontLabel);
     row += kRowStep + 6;
     _Add_EC3_1_Parameter_Row(view, row, 0, "(1)", "", "", kFontLabel);
@@ -223,7 +212,7 @@ int Fatigue_Row(int view, int row, const char* meaning, double* low, double* hig
 void _Build_EC3_8_Section(int view, int* y, EC3_8Parameters* r) {
   Select_Groups();
   if (g_group[kEC3GroupPartialFactors] && g_group[kEC3GroupGeneralWording] && g_group[kEC3GroupConnections]) {
-    Block(view, y, "EN 1993-1-8 (Eurocode 3, Anschlüsse)"_cp, &g_fold_1_8, [&](int row) {
+    _Add_Block(view, y, "EN 1993-1-8 (Eurocode 3, Anschlüsse)"_cp, &g_fold_1_8, [&](int row) {
       if (g_edition == 0) {
         _Add_EC3_8_Parameter_Row(view, row, 1, "2.2", "", "Allgemeine Anforderungen", kFontLabel);
         row += kRowStep + 6;
@@ -250,7 +239,7 @@ void _Build_EC3_8_Section(int view, int* y, EC3_8Parameters* r) {
     });
   }
   if (g_group[kEC3GroupPlateBuckling]) {
-    Block(view, y, "EN 1993-1-5 (Eurocode 3, Plattenbeulen)", &g_fold_1_5, [&](int row) {
+    _Add_Block(view, y, "EN 1993-1-5 (Eurocode 3, Plattenbeulen)", &g_fold_1_5, [&](int row) {
       _Add_EC3_8_Parameter_Row(view, row, 1, Clause("3.3", "5.1"), "", "Schubverzerrungen", kFontLabel);
       row += kRowStep + 6;
       _Add_EC3_8_Parameter_Row(view, row, 30, "(1)", "Anmerk.", "Anmerkungen", kFontLabel);
@@ -264,7 +253,7 @@ void _Build_EC3_8_Section(int view, int* y, EC3_8Parameters* r) {
     });
   }
   if (g_group[kEC3GroupFatigue]) {
-    Block(view, y, "EN 1993-1-9 (Eurocode 3, Ermüdung)"_cp, &g_fold_1_9, [&](int row) {
+    _Add_Block(view, y, "EN 1993-1-9 (Eurocode 3, Ermüdung)"_cp, &g_fold_1_9, [&](int row) {
       _Add_EC3_8_Parameter_Row(view, row, 1, "3", "", "Bemessungskonzepte", kFontLabel);
       row += kRowStep + 6;
       _Add_EC3_8_Parameter_Row(view, row, 25, "(7)", "", "Teilsicherheitsbeiwerte für\ndie Ermüdungsfestigkeit"_cp,
@@ -280,7 +269,7 @@ void _Build_EC3_8_Section(int view, int* y, EC3_8Parameters* r) {
     });
   }
   if (g_group[kEC3GroupCraneRunways]) {
-    Block(view, y, "EN 1993-6 (Eurocode 3, Kranbahnen)", &g_fold_6, [&](int row) {
+    _Add_Block(view, y, "EN 1993-6 (Eurocode 3, Kranbahnen)", &g_fold_6, [&](int row) {
       _Add_EC3_8_Parameter_Row(view, row, 1, "7.5", "", "Elastisches Verhalten", kFontLabel);
       row += kRowStep + 6;
       _Add_EC3_8_Parameter_Row(view, row, 0, "(1)", "", "", kFontLabel);

@@ -2,6 +2,7 @@
 #include "gui/nad/screen_frame_internal.h"
 
 #include "base/codepage/codepage.h"
+#include "base/toollib/screen_utilities.h"
 #include "base/widgets/scroll_view.h"
 #include "platform/zuzivazevu/graphics.h"
 
@@ -13,18 +14,23 @@ namespace {
 int g_always_enabled = 1;
 int g_always_locked = 0;
 
-// A text at y, or with a line end its two lines at y - 5 and y + 6.
+// A text at y, or with line ends its lines from y - 5 on, 11 pixels apart.
 void Add_Lines(int view, int x, int y, const char* text, int font) {
   if (!text || !*text) return;
   const int black = Screen_Colours().black;
   const std::string t = text;
-  const auto cut = t.find('\n');
-  if (cut == std::string::npos) {
+  if (t.find('\n') == std::string::npos) {
     Add_View_Text(view, x, y, text, font, black, 0);
     return;
   }
-  Add_View_Text(view, x, y - 5, t.substr(0, cut).c_str(), font, black, 0);
-  Add_View_Text(view, x, y + 6, t.substr(cut + 1).c_str(), font, black, 0);
+  std::size_t from = 0;
+  for (int line = 0;; ++line) {
+    const auto cut = t.find('\n', from);
+    Add_View_Text(view, x, y - 5 + 11 * line, t.substr(from, cut == std::string::npos ? cut : cut - from).c_str(),
+                  font, black, 0);
+    if (cut == std::string::npos) break;
+    from = cut + 1;
+  }
 }
 
 // One row of any family: texts, and with a height other than 0 the two framed cells.
@@ -66,6 +72,17 @@ int _Add_EC3_8_Parameter_Row(int view, int y, int height, const char* clause, co
   return height == 0 ? y : Bottom(y, height);
 }
 
+int _Add_EC2_Parameter_Row(int view, int y, int height, const char* clause, const char* parameter,
+                           const char* meaning, int font) {
+  Add_Row(view, y, y - 5, y + height, height != 0, clause, parameter, meaning, font);
+  return y + height;
+}
+
+void _Add_EC5_Parameter_Row(int view, int y, int height, const char* clause, const char* parameter,
+                            const char* meaning, int font) {
+  Add_Row(view, y, y - 10, Bottom(y, height), height > 0, clause, parameter, meaning, font);
+}
+
 int _Add_EC6_Parameter_Row(int view, int y, int height, const char* clause, const char* parameter,
                            const char* meaning, int font) {
   Add_Row(view, y, y - 5, y + height, height != 0, clause, parameter, meaning, font);
@@ -82,6 +99,13 @@ void _Add_Symbol(int view, int x, int y, char letter, const char* index) {
   const char text[2] = {letter, '\0'};
   Add_View_Text(view, x, y, text, kFontLabel, black, 0);
   if (index && *index) Add_View_Text(view, index[0] == ' ' ? x : x + 8, y + 2, index, kFontSmall, black, 0);
+}
+
+void _Add_Symbol_Text(int view, int x, int y, const char* symbol, const char* index) {
+  const int black = Screen_Colours().black;
+  Add_View_Text(view, x, y, symbol, kFontLabel, black, 0);
+  if (index && *index)
+    Add_View_Text(view, x + Get_Text_Pixel_Width_In_Font(symbol, kFontLabel) + 1, y + 2, index, kFontSmall, black, 0);
 }
 
 void _Add_Value(int view, int x, int y, double* value, const char* format, int* enable) {

@@ -57,14 +57,23 @@ int _Add_EC3_1_Parameter_Row(int view, int y, int height, const char* clause, co
 int _Add_EC3_8_Parameter_Row(int view, int y, int height, const char* clause, const char* parameter,
                              const char* meaning, int font);
 // Frame top y - 5, bottom y + height; give y + height.
+int _Add_EC2_Parameter_Row(int view, int y, int height, const char* clause, const char* parameter,
+                           const char* meaning, int font);
 int _Add_EC6_Parameter_Row(int view, int y, int height, const char* clause, const char* parameter,
                            const char* meaning, int font);
 void _Add_EC9_Parameter_Row(int view, int y, int height, const char* clause, const char* parameter,
+                            const char* meaning, int font);
+// Frame top y - 10, bottom y + height (y + 2 for height 1); frames only for a height above 0, a
+// height of 0 or below adds the texts alone.
+void _Add_EC5_Parameter_Row(int view, int y, int height, const char* clause, const char* parameter,
                             const char* meaning, int font);
 
 // A symbol: the letter byte at x in the label font, the index 8 pixels to the right and 2 lower
 // in the small font (an index starting with blanks stands at x itself).
 void _Add_Symbol(int view, int x, int y, char letter, const char* index);
+// A symbol of several characters ("Δc", "cot θ", "   min A") in the label font with its index
+// behind it, 2 pixels lower in the small font.
+void _Add_Symbol_Text(int view, int x, int y, const char* symbol, const char* index);
 // A number field bound to the record's value.
 void _Add_Value(int view, int x, int y, double* value, const char* format, int* enable);
 
@@ -79,5 +88,22 @@ int _Add_Column_Head(int view, int y);
 // below the last row.
 inline constexpr int kFoldedBlock = 30;
 inline constexpr int kBlockGap = 30;
+
+// A block: its title at *t and, unfolded, the column head and the body, which gets the first
+// row's y and gives the y below its last row; *t moves to the next block's title.
+template <typename Body>
+void _Add_Block(int view, int* t, const char* title, int* fold, Body body) {
+  if (_Add_Block_Title(view, *t, title, fold)) {
+    *t = body(_Add_Column_Head(view, *t)) + kBlockGap - kRowStep;
+  } else {
+    *t += kFoldedBlock;
+  }
+}
+
+// The EN 1995 screen's painter of the picture strip (the data points to the picture number, 1 to
+// 9; anything else draws nothing) and the change callback of its box "k_cr nach NA-DE", which
+// sets the k_cr mode of the record shown: 2 when ticked, else 1.
+void _Draw_EC5_Picture(int x1, int y1, int x2, int y2, void* number);
+void _Set_EC5_Kcr_Mode(int value);
 
 }  // namespace annex_screen

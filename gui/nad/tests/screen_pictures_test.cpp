@@ -7,7 +7,10 @@
 
 #include "nad/parameters/ec1_wind_snow_tables.h"
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <memory>
 
 namespace {
@@ -56,7 +59,7 @@ class ScreenPictures : public AnnexScreen {
   std::unique_ptr<NADSet> set_;
 };
 
-TEST_F(ScreenPictures, TheFourScreens) {
+TEST_F(ScreenPictures, TheSixScreens) {
   NADSet* set = Germany();
   struct Case {
     const char* picture;
@@ -66,6 +69,8 @@ TEST_F(ScreenPictures, TheFourScreens) {
       {"screen_en1993.png", [&] { Build_EC3_Parameter_Screen(view_, &set->ec3, 1); }},
       {"screen_en1996.png", [&] { Build_EC6_Parameter_Screen(view_, &set->ec6, 1); }},
       {"screen_en1999.png", [&] { Build_EC9_Parameter_Screen(view_, &set->ec9, 0); }},
+      {"screen_en1992.png", [&] { Build_EC2_Parameter_Screen(view_, &set->ec2, 0); }},
+      {"screen_en1995.png", [&] { Build_EC5_Parameter_Screen(view_, &set->ec5, 1); }},
   };
   for (const Case& c : cases) {
     Open_Page();
@@ -82,6 +87,13 @@ TEST_F(ScreenPictures, TheEditorAndTheOptionsSheet) {
   EXPECT_GE(d, 0.0) << "reference picture missing (UPDATE_GOLDEN=1 writes it)";
   EXPECT_LT(d, 0.01);
 
+  // With a name field, as the editor program shows a built-in set.
+  char name[kNADSetNameMax + 1] = "Testanhang";
+  const AnnexEditorExtras extras{name, kNADSetNameMax, nullptr, nullptr};
+  d = While_Waiting("annex_editor_name.png", 800, 900, [&] { EXPECT_EQ(Run_Annex_Editor(set, 1, &extras), 0); });
+  EXPECT_GE(d, 0.0) << "reference picture missing (UPDATE_GOLDEN=1 writes it)";
+  EXPECT_LT(d, 0.01);
+
   Application("A-ANSCHLUSS", 150, "Anschluss", {"1"});
   Application("B-BEULEN", 160, "Beulen", {"1"});
   Application("C-KRAN", 162, "Kranbahn", {"1"});
@@ -91,24 +103,39 @@ TEST_F(ScreenPictures, TheEditorAndTheOptionsSheet) {
   EXPECT_LT(d, 0.01);
 }
 
-int g_idle_calls = 0;
 bool g_band_seen = false;
-// Once the editor waits, the EN 1993 screen is looked at, and the user moves the mouse off the
-// page and presses Esc.
-void Press_Escape() {
-  if (++g_idle_calls != 2) return;
-  // The first title band of the screen lies in the page.
+std::atomic<bool> g_looked{false};
+// Once the editor waits, the EN 1993 screen is looked at: its first title band lies in the page.
+void Look_At_The_Page() {
+  if (g_looked) return;
   for (int y = 90; y < 200 && !g_band_seen; ++y)
     for (int x = 112; x < 500 && !g_band_seen; ++x) g_band_seen = Screen_Pixel(x, y) == 0xCDFEF4u;
+  g_looked = true;
+}
+
+// The user, from another thread until the editor has ended: keeps the mouse off the page (a
+// display shared with other tests may put the pointer anywhere) until the page was looked at,
+// then presses Esc every 300 ms.
+void Push_Mouse_Off_The_Page() {
   SDL_Event move{};
   move.type = SDL_MOUSEMOTION;
   move.motion.x = 2;
   move.motion.y = 2;
   SDL_PushEvent(&move);
-  SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.keysym.sym = SDLK_ESCAPE;
-  SDL_PushEvent(&e);
+}
+void Leave_With_Escape(const std::atomic<bool>* done) {
+  for (int waited = 0; !g_looked && waited < 10000; waited += 250) {
+    Push_Mouse_Off_The_Page();
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  }
+  while (!done->load()) {
+    Push_Mouse_Off_The_Page();
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&key);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
 }
 
 TEST_F(ScreenPictures, TheEditorOpensOnEN1993InAWindow) {
@@ -120,8 +147,15 @@ TEST_F(ScreenPictures, TheEditorOpensOnEN1993InAWindow) {
   Init_RFont();
   NADSet* set = Germany();
   SDL_WarpMouseGlobal(2, 2);
-  Set_CallSometimesFunc_to_PS(Press_Escape);
-  EXPECT_EQ(Run_Annex_Editor(set, 1), 0);
+  Set_CallSometimesFunc_to_PS(Look_At_The_Page);
+  std::atomic<bool> done{false};
+  std::thread user(Leave_With_Escape, &done);
+  // With the name field of the editor program on a built-in set; Esc cancels it.
+  char name[kNADSetNameMax + 1] = "";
+  const AnnexEditorExtras extras{name, kNADSetNameMax, nullptr, nullptr};
+  EXPECT_EQ(Run_Annex_Editor(set, 1, &extras), 0);
+  done = true;
+  user.join();
   Set_CallSometimesFunc_to_PS(nullptr);
   EXPECT_TRUE(g_band_seen);
   unsetenv("DETAILS_SCREEN_SIZE");
