@@ -10,6 +10,7 @@
 #include "base/print/print_paragraphs.h"
 #include "connections/weld.h"
 #include "material/weld_line/weld_line_internal.h"
+#include "nad/sets/active_set.h"
 #include "sections/profile_check.h"
 #include "sections/tests/library_environment.h"
 #include "sections/tests/profile_fixtures.h"
@@ -32,6 +33,9 @@ ProfileRecord Parametric(int type, double h, double t_w, double b_fo = 0, double
 // A weld-line section of S235 on a 20 mm plate, γ_M2 1.25, directional method, weld numbers of
 // the full-length layout, and the given throat on every position of the profile.
 WeldLineSection Section(const ProfileRecord& profile, double a) {
+  // The rules of EN 1993-1-8 without the German annex's (which the getters activate when they can
+  // read its set).
+  Get_Active_NAD_EC3()->variant = 0;
   WeldLineSection s;
   Init_Weld_Line_Section(&s);
   s.gamma_M2 = 1.25;
@@ -665,6 +669,8 @@ TEST(WeldLinePrintList, SampleInput) {
   sections_test::Use_Profile_Tables(false);
   WeldLineSection s;
   ASSERT_EQ(Set_Weld_Line_Defaults(&s), 0);
+  // Under the German annex, the default set.
+  Get_Active_NAD_EC3()->variant = 1;
   double lengths[kWeldLineCount];
   EXPECT_EQ(Default_Weld_Line_Layout(&s.profile, lengths, s.n), 12);
   int result = -1;
