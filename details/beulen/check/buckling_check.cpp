@@ -113,6 +113,9 @@ int Calc_Buckling_Load_Case(DetailsPosition* position, const LoadCombinationRow*
       if (position->transverse_stiffeners) {
         p.transverse_stiffener = 1;
         Copy_Profile(&position->transverse_section, &p.transverse_section);
+        // Section values are not stored with the position: checked like the longitudinal
+        // stiffener sections, so that the requirements read the stiffener's I_st and A.
+        Check_Profile(&p.transverse_section, nullptr, 0, "");
       }
       p.gamma_M0 = position->safety_factors.gamma_M0;
       p.gamma_M1 = position->safety_factors.gamma_M1;

@@ -14,6 +14,7 @@
 #include "details/beulen/library/shear_buckling.h"
 #include "details/beulen/library/shear_resistance.h"
 #include "details/beulen/library/stiffener_requirements.h"
+#include "details/beulen/panel/panel_gross_steps.h"
 #include "details/beulen/panel/panel_section.h"
 #include "details/beulen/panel/subpanel_widths.h"
 #include "nad/sets/active_set.h"
@@ -390,10 +391,9 @@ void Check_Transverse_Load(_EffectiveAreaWork& w) {
       Qlt_Printf(detail2, " = %.1lf mm  (F╬\\z,Ed╬r = %.1lf kN)"_cp, l_eff, F * 0.001);
     }
   } else {
-    l_eff = panel.s_s;
     const bool flange = b_f > 0.001 && t_f > 0.001;
     const bool short_end = panel.location == 2 && panel.c < t_f;
-    if (flange) l_eff += t_f + (panel.location == 2 ? std::min(t_f, panel.c) : t_f);
+    l_eff = Single_Load_Length(&panel, &panel.girder);
     if (detail2) {
       Qlt_Printf(detail2, "%sLasteinleitungslänge der Querlast auf dem Beulfeld l╬\\eff╬r"_cp, P);
       if (flange)

@@ -184,11 +184,7 @@ void Critical_Load_Factors(_EffectiveAreaWork& w) {
           F *= 2.0;
           l = panel.a_R;
         } else {
-          const bool bottom = panel.load_on_bottom_flange != 0;
-          const double b_f = bottom ? s.b_fu : s.b_fo, t_f = bottom ? s.t_fu : s.t_fo;
-          l = panel.s_s;
-          if (b_f > 0.001 && t_f > 0.001)
-            l += t_f + (panel.location == 2 ? std::min(t_f, panel.c) : t_f);
+          l = Single_Load_Length(&panel, &s);
         }
         l = std::min(l, panel.a);
         if (l > 0.001 && plate.t > 0.001) sigma_z = F / (plate.t * l);

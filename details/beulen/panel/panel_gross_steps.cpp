@@ -153,6 +153,16 @@ int Apply_Panel_Shear_Lag(BucklingPanel* panel, ProfileRecord* section, double L
   return 0;
 }
 
+double Single_Load_Length(const BucklingPanel* panel, const ProfileRecord* section) {
+  if (!panel || !section) return 0.0;
+  const bool bottom = panel->load_on_bottom_flange != 0;
+  const double b_f = bottom ? section->b_fu : section->b_fo;
+  const double t_f = bottom ? section->t_fu : section->t_fo;
+  double l = panel->s_s;
+  if (b_f > 0.001 && t_f > 0.001) l += t_f + (panel->location == 2 ? std::min(t_f, panel->c) : t_f);
+  return l;
+}
+
 void Calc_Subpanel_Critical_Loads(const PlateRecord* plate, double sigma_1, double sigma_2,
                                   double tau, double sigma_z, int bottom, double l,
                                   PanelStiffenerBlock* block, std::FILE* print_list,

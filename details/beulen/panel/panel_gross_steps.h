@@ -23,6 +23,11 @@ int Move_Moment_To_Stiffened_Section(const BucklingPanel* panel, const ProfileRe
 int Apply_Panel_Shear_Lag(BucklingPanel* panel, ProfileRecord* section, double L_e,
                           std::FILE* print_list, int detail, int reduced_stress);
 
+// The length over which a single transverse load acts on the web: s_s + t_f + t_f (t_f + min(t_f, c)
+// at the girder end) with the loaded flange's t_f when that flange has a width and thickness,
+// else s_s.
+double Single_Load_Length(const BucklingPanel* panel, const ProfileRecord* section);
+
 // α_cr of every subpanel of the stiffened plate (t, width b from the upper edge, length a) under
 // σ_1 at its upper and σ_2 at its lower edge, τ and σ_z over l at the upper (or, with `bottom`,
 // the lower) edge, into the block; subpanels without stress are skipped. Printed as

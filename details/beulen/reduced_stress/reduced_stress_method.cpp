@@ -285,11 +285,7 @@ void Critical_Load_Factors(_ReducedStressWork& w) {
           F *= 2.0;
           l = panel.a_R;
         } else {
-          const bool bottom = panel.load_on_bottom_flange != 0;
-          const double b_f = bottom ? w.b_fu : w.b_fo, t_f = bottom ? w.t_fu : w.t_fo;
-          l = panel.s_s;
-          if (b_f > 0.001 && t_f > 0.001)
-            l += t_f + (panel.location == 2 ? std::min(t_f, panel.c) : t_f);
+          l = Single_Load_Length(&panel, &w.section);
         }
         l = std::min(l, panel.a);
         if (panel.given_stress_rows)

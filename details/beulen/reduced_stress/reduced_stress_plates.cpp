@@ -12,6 +12,7 @@
 #include "details/beulen/library/stiffener_requirements.h"
 #include "details/beulen/panel/subpanel_widths.h"
 #include "details/beulen/panel/indented_block.h"
+#include "details/beulen/panel/panel_gross_steps.h"
 #include "details/beulen/reduced_stress/reduced_stress_method.h"
 #include "details/beulen/reduced_stress/reduced_stress_work.h"
 
@@ -121,9 +122,8 @@ TransverseLoad Web_Load(_ReducedStressWork& w) {
   } else {
     const bool bottom = panel.load_on_bottom_flange != 0;
     const double b_f = bottom ? w.b_fu : w.b_fo, t_f = bottom ? w.t_fu : w.t_fo;
-    load.l_eff = panel.s_s;
     const bool flange = b_f > 0.001 && t_f > 0.001;
-    if (flange) load.l_eff += t_f + (panel.location == 2 ? std::min(t_f, panel.c) : t_f);
+    load.l_eff = Single_Load_Length(&panel, &w.section);
     if (full) {
       Qlt_Printf(full, "%sLasteinleitungslänge einer Querlast auf dem Beulfeld l╬\\eff╬r"_cp, P);
       if (flange) {

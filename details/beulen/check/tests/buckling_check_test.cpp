@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+
+#include "base/codepage/codepage.h"
+#include "testing/streams.h"
 
 #include "details/beulen/library/shear_buckling.h"
 #include "frame/position/combination_result.h"
@@ -131,4 +135,22 @@ TEST_F(LoadCase, StiffenerSectionThatFailsItsCheck) {
   EXPECT_EQ(Check(&row), 1);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(LoadCase, TransverseStiffenerKeepsItsSectionValues) {
+  // The position's transverse section as read from a file: dimensions without section values.
+  DetailsPosition& p = *position;
+  p.transverse_stiffeners = 1;
+  p.transverse_section = sections_test::Test_Profile(kFlatBar, 180, 20);
+  p.transverse_section.material = p.girder.material;
+  LoadCombinationRow row{};
+  row.M_y_Ed = 1000e6;
+  row.V_z_Ed = 300e3;
+  sections_test::MemoryList out;
+  EXPECT_EQ(Calc_Buckling_Load_Case(position.get(), &row, result.get(), 0, out.file(), 2, 0, 0), 0);
+  Qlt_End_Paragraph(out.file());
+  const std::string text = testing_support::Text_Lines(out.text());
+  EXPECT_NE(text.find("I╬\\st╬r = 972.00 cm╬/4╬r"_cp), std::string::npos);
+}
 }  // namespace
