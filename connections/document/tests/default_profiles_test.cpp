@@ -6,16 +6,13 @@
 
 #include "connections/document/default_profiles.h"
 #include "platform/zuzivazevu/environment.h"
+#include "sections/tests/library_environment.h"
 #include "testing/golden.h"
 #include "testing/message_capture.h"
 
 namespace {
 
-void Use_Tables(bool with_manager) {
-  static testing_support::TempDir empty;
-  KVXSetEnv("DATA", DETAILS_ENV_DIR);
-  KVXSetEnv("EXEC", with_manager ? DETAILS_ENV_DIR : empty.path().c_str());
-}
+using sections_test::Use_Profile_Tables;
 
 void Expect_Defaults() {
   ProfileRecord p;
@@ -45,12 +42,12 @@ void Expect_Defaults() {
 }
 
 TEST(DefaultProfiles, FromTheOldProfileTable) {
-  Use_Tables(false);
+  Use_Profile_Tables(false);
   Expect_Defaults();
 }
 
 TEST(DefaultProfiles, FromTheProfileManager) {
-  Use_Tables(true);
+  Use_Profile_Tables(true);
   Expect_Defaults();
 }
 
