@@ -28,3 +28,6 @@ struct SectionDescriptor;
 // The module's section descriptor for the profile with its section values from the section
 // reader, or null on failure. Not built yet: gives null.
 SectionDescriptor* Descriptor_Profile_Values(ProfileRecord* profile, int mode);
+// 1 when the type fits the family of the profile name (a type 0 takes the family's type), else
+// 0. Not built yet: no name fits.
+int Profile_Type_From_Name(const char* name, int* type);

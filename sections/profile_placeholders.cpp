@@ -46,3 +46,6 @@ void Profile_From_Library(ProfileLookup* lookup, ProfileRecord* profile) {
 
 // not built yet
 int Set_Library_Profile(ProfileRecord*, const char*) { return 1; }
+
+// not built yet
+int Profile_Type_From_Name(const char*, int*) { return 0; }
