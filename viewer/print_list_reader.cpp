@@ -571,6 +571,16 @@ void Read(std::string_view bytes, PrintListDocument& d) {
       d.items.push_back(std::move(item));
     } else if (Starts(line, "#LAYOUT ")) {
       Read_Layout(line, lines.number(), d);
+    } else if (Starts(line, "#SETFLAGS") || Starts(line, "#SETYPOS") ||
+               Starts(line, "#SETMARGINS")) {
+      // Commands of the imported-section pictures, each with a line of numbers: kept as layout
+      // items without effect, as nothing says what they do to the page.
+      Item item;
+      item.kind = ItemKind::kLayout;
+      item.line = lines.number();
+      item.name = Tokens(line)[0].substr(1);
+      item.values = Next_Numbers(lines, "einem Layoutbefehl"_cp, 1, true);
+      d.items.push_back(std::move(item));
     } else if (Tokens(line).empty() || Tokens(line) == std::vector<std::string>{"0"}) {
       // empty lines between blocks, the zero line after a graphic
     } else if (line[0] == ' ') {
