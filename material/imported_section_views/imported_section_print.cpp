@@ -43,10 +43,11 @@ bool Read_Nodes_And_Lines(const ImportedSection* entry, _NodeTable& nodes,
   return true;
 }
 
+// A value of the value block; 0 when missing or not finite.
 double Value_Or_Zero(const ImportedSection* entry, const char* key) {
   double v = 0;
   Find_Imported_Section_Value(entry, key, &v);
-  return v;
+  return std::isfinite(v) ? v : 0;
 }
 
 void Title_Lines(std::FILE* out, const ImportedSection* entry, const char* kind_text) {
@@ -187,7 +188,8 @@ void Print_Thin_Walled_Section(std::FILE* out, const ImportedSection* entry, int
   }
   _Point centroid{0, 0};
   if (Find_Imported_Section_Value(entry, ".EY_", &centroid.y) &&
-      Find_Imported_Section_Value(entry, ".EZ_", &centroid.z)) {
+      Find_Imported_Section_Value(entry, ".EZ_", &centroid.z) && std::isfinite(centroid.y) &&
+      std::isfinite(centroid.z)) {
     Write_Axis_Arrow(out, centroid, {centroid.y + 1000, centroid.z}, "m", frame, 10, s);
     Write_Axis_Arrow(out, centroid, {centroid.y, centroid.z + 1000}, "n", frame, 10, s);
     std::fprintf(out, " 34 %f %f Global_Node_Mask\n", 10 * centroid.y, 10 * centroid.z);

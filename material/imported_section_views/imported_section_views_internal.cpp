@@ -1,11 +1,15 @@
 #include "material/imported_section_views/imported_section_views_internal.h"
 
+#include <cmath>
+
 #include "material/imported_sections/section_exchange_file.h"
 
 _Point _Imported_Centroid(const ImportedSection* entry) {
   _Point c{0, 0};
   Find_Imported_Section_Value(entry, ".EY_", &c.y);
   Find_Imported_Section_Value(entry, ".EZ_", &c.z);
+  if (!std::isfinite(c.y)) c.y = 0;
+  if (!std::isfinite(c.z)) c.z = 0;
   return c;
 }
 

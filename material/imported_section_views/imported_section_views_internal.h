@@ -2,6 +2,7 @@
 // centroid, and the node tables looked up by node number.
 #pragma once
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -24,10 +25,11 @@ inline bool _Row_Field(const char*& at, int* field) {
   return true;
 }
 
+// A number that is not finite ("nan", "inf", an overflow) does not read.
 inline bool _Row_Field(const char*& at, double* field) {
   char* end = nullptr;
   const double value = std::strtod(at, &end);
-  if (end == at) return false;
+  if (end == at || !std::isfinite(value)) return false;
   *field = value;
   at = end;
   return true;
@@ -50,7 +52,8 @@ struct _Point {
   double y, z;
 };
 
-// The centroid (".EY_", ".EZ_"; 0 when missing) that the views take as their origin.
+// The centroid (".EY_", ".EZ_"; 0 when missing or not finite) that the views take as their
+// origin.
 _Point _Imported_Centroid(const ImportedSection* entry);
 
 // Nodes by their numbers: the index of the last node with the number, -1 for none.
