@@ -320,4 +320,21 @@ TEST_F(ProfilePage, TheBlockOnTheScreenWithItsSteelGrade) {
   EXPECT_TRUE(Items(kViewNumberField).empty());
 }
 
+TEST_F(ProfilePage, ANegativeDimensionTypedBecomesZero) {
+  profile_.type = kIProfile;
+  profile_.h = 300;
+  Build({4, -1});
+  const ViewItem* field = Field_Of(&profile_.h);
+  ASSERT_NE(field, nullptr);
+  const std::string click =
+      "click " + std::to_string(field->x1 + 25) + " " + std::to_string(field->y1 + 25) + "\n";
+  ViewPage::TearDown();
+  Open(click + "type -5\nkey Enter\n");
+  Init_Screen_Colours();
+  Build({4, -1});
+  Layout_Scroll_View(view_);
+  EXPECT_EQ(Step(), 1);
+  EXPECT_DOUBLE_EQ(profile_.h, 0.0);
+}
+
 }  // namespace
