@@ -3,6 +3,7 @@
 // caches with every query, the three print-list forms (which the viewer's reader must accept) and
 // the screen picture on the headless framebuffer.
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -103,8 +104,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                   Printed(Print_Thin_Walled_Section_Values, e, 1 | 2 | 8),
                                   Printed(Thick, e, 0)}) {
     std::string error;
-    Fuzz_Check(print_list_view::Parse_Print_List(list, nullptr, &error),
-               "the viewer refuses a printed imported section");
+    const bool read = print_list_view::Parse_Print_List(list, nullptr, &error);
+    if (!read) std::fprintf(stderr, "%s\n", error.c_str());
+    Fuzz_Check(read, "the viewer refuses a printed imported section");
   }
   for (int filter : {1, 2, 3}) Draw_Imported_Section_Picture(e, 10, 10, 190, 110, 5, filter);
   Clear_Outline_Polygons();

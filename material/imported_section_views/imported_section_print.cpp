@@ -15,6 +15,8 @@ namespace {
 int g_picture_factor = 1710;
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
+// The largest coordinate (mm of the section) a picture's graphic block can hold.
+constexpr double kLargestPictureValue = 1.0e9;
 
 struct PlateLine {
   int number;
@@ -133,6 +135,10 @@ void Print_Thin_Walled_Section(std::FILE* out, const ImportedSection* entry, int
   const double cy = nodes_extent.y_min + nodes_extent.y_max;
   const double cz = nodes_extent.z_min + nodes_extent.z_max;
   const Frame frame{(cy - w) / 2, (cy + w) / 2, (cz - h) / 2, (cz + h) / 2};
+  // A frame beyond what a graphic block holds has no picture either.
+  if (10 * std::max({std::fabs(frame.y_min), std::fabs(frame.y_max), std::fabs(frame.z_min),
+                     std::fabs(frame.z_max)}) > kLargestPictureValue)
+    return;
   double width = 0, height = 0, margin = 0;
   if (w / h > 0.7777777777777778) {
     width = 7;
@@ -188,8 +194,9 @@ void Print_Thin_Walled_Section(std::FILE* out, const ImportedSection* entry, int
   }
   _Point centroid{0, 0};
   if (Find_Imported_Section_Value(entry, ".EY_", &centroid.y) &&
-      Find_Imported_Section_Value(entry, ".EZ_", &centroid.z) && std::isfinite(centroid.y) &&
-      std::isfinite(centroid.z)) {
+      Find_Imported_Section_Value(entry, ".EZ_", &centroid.z) &&
+      10 * std::fabs(centroid.y) <= kLargestPictureValue &&
+      10 * std::fabs(centroid.z) <= kLargestPictureValue) {
     Write_Axis_Arrow(out, centroid, {centroid.y + 1000, centroid.z}, "m", frame, 10, s);
     Write_Axis_Arrow(out, centroid, {centroid.y, centroid.z + 1000}, "n", frame, 10, s);
     std::fprintf(out, " 34 %f %f Global_Node_Mask\n", 10 * centroid.y, 10 * centroid.z);

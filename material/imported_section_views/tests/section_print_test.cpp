@@ -67,6 +67,13 @@ TEST_F(ImportedPrint, PictureOfASquareWithItsTables) {
               Print_Thin_Walled_Section(f, Make_Entry(1, "leer", "\nNODES 0\n\nLINES 0\n"), 0);
             }),
             "");
+  // A girder 3 m deep: its extent in mm lies beyond any page length, and the viewer reads it.
+  std::string deep = kSquare;
+  deep.replace(deep.find("3 10 10\n4 0 10\n"), 16, "3 10 300\n4 0 300\n");
+  const std::string tall = Printed([&](std::FILE* f) {
+    Print_Imported_Section(f, Make_Entry(kImportedThinWalled, "tief", deep));
+  });
+  EXPECT_NE(tall.find("#SHOWGRAFIC"), std::string::npos);
 }
 
 TEST_F(ImportedPrint, ValuesOfThinAndThickWalledSections) {
