@@ -60,3 +60,4 @@ void Profile_From_Library(ProfileLookup* lookup, ProfileRecord* profile) {
   Pad_With_Blanks(profile->name, kProfileNameSize);
 }
 int Set_Library_Profile(ProfileRecord*, const char*) { return 1; }
+int Profile_Type_From_Name(const char*, int*) { return 0; }

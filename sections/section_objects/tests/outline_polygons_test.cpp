@@ -276,4 +276,18 @@ TEST_F(OutlinePolygons, MemberModelOfAFlatBar) {
   EXPECT_EQ(flags, (std::vector<int>{1, 1, 1, 1, 0, 999, 1, 1, 1, 0, 999}));
 }
 
+TEST_F(OutlinePolygons, TheWorkingTableOnStandardOutput) {
+  ASSERT_EQ(Init_Model_Polygons(2, 2), 1);
+  Next_Model_Polygon();
+  Next_Model_Polygon();  // the first stays empty and is not listed
+  Add_Model_Polygon_Point(1.5, -2, 0.25);
+  Add_Model_Polygon_Point(10, 0, 0);
+  ::testing::internal::CaptureStdout();
+  Print_Outline_Polygons();
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+            std::string(57, '-') + "\nTMP POLY 1:\n"
+            "    ( 0) ->   1.500  -2.000 s=0.250000\n"
+            "    ( 1) ->  10.000   0.000 s=0.000000\n");
+}
+
 }  // namespace
