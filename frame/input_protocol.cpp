@@ -86,15 +86,15 @@ void Print_Transverse_Stiffeners(DetailsPosition* p, std::FILE* list, int level,
   if (p->load_introduction_kind) {
     // The rib as a plate with the rib's thickness, height and width (defaults while printing).
     ProfileRecord& rib = p->transverse_section;
-    Set_Rib_Default_Dimensions(&rib.h, &rib.b_fo, &p->transverse_cut_out, &p->girder);
+    Set_Rib_Default_Dimensions(&rib.b_fo, &rib.h, &p->transverse_cut_out, &p->girder);
     PlateRecord plate;
     Init_Plate(&plate);
     plate.material = rib.material;
     plate.t = rib.t_w;
-    plate.b = rib.b_fo;
-    plate.l = rib.h;
+    plate.b = rib.h;
+    plate.l = rib.b_fo;
     Print_Plate(&plate, list, 0x70, additional, "st,q");
-    Restore_Rib_Dimensions(&rib.h, &rib.b_fo, &p->transverse_cut_out);
+    Restore_Rib_Dimensions(&rib.b_fo, &rib.h, &p->transverse_cut_out);
   } else {
     Print_Profile_Parameters(&p->transverse_section, list, level > 1, additional, 0);
   }
