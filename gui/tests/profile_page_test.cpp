@@ -43,22 +43,6 @@ class ProfilePage : public ViewPage {
     Init_Profile(&profile_);
     profile_.source = kProfileParametric;
   }
-  std::vector<const ViewItem*> Items(int kind = 0) const {
-    std::vector<const ViewItem*> items;
-    for (const ViewItem* i = Scroll_View_Slot(view_)->first_item; i; i = i->next)
-      if (kind == 0 || i->kind == kind) items.push_back(i);
-    return items;
-  }
-  const ViewItem* With_Text(const std::string& text, int kind = 0) const {
-    for (const ViewItem* i : Items(kind))
-      if (i->text == text) return i;
-    return nullptr;
-  }
-  const ViewItem* Field_Of(const double* value) const {
-    for (const ViewItem* i : Items(kViewNumberField))
-      if (i->number == value) return i;
-    return nullptr;
-  }
   // Builds the block again as the page does after each input.
   int Build(std::vector<int> allowed, int detailed = 0, int editable = 1, int flags = 0) {
     Clear_Scroll_View(view_);

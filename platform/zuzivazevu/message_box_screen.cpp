@@ -128,13 +128,7 @@ bool Draw_Transient_Box(const MessageBoxContent& box) {
   int fg;
   pxQFgc(&fg);
   Save_Screen_Rectangle(x1, y1, x2, y2);
-  pxFgc(GetKVXColor(-1));
-  pxRect(x1, y1, x2, y2);
-  pxFgc(0);
-  pxLine(x1, y1, x2, y1);
-  pxLine(x2, y1, x2, y2);
-  pxLine(x2, y2, x1, y2);
-  pxLine(x1, y2, x1, y1);
+  screen::Filled_Framed_Box(x1, y1, x2, y2, GetKVXColor(-1));
   for (int i = 0; i < box.line_count && 12 + (i + 1) * kLine <= height; ++i) {
     bool centred;
     const std::string line = Shown(box.lines[i], centred);

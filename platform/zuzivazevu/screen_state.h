@@ -117,6 +117,8 @@ void Unget_Input(const Event& event);
 bool Input_Exhausted();
 // Message boxes drawn on the screen while it is open (standard output otherwise).
 void Install_Message_Boxes(bool on);
+// The rectangle filled in the colour and framed in black; the drawing colour is left black.
+void Filled_Framed_Box(int x1, int y1, int x2, int y2, int fill);
 // A box of lines drawn over the screen without waiting, the pixels below kept; false without a
 // screen. Remove_Transient_Box puts the pixels back.
 bool Draw_Transient_Box(const MessageBoxContent& box);

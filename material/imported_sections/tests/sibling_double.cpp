@@ -11,9 +11,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
+
+#include "testing/tool_recipe.h"
 
 int main(int argc, char** argv) {
   const char* temp_value = std::getenv("TEMP");
@@ -31,21 +32,12 @@ int main(int argc, char** argv) {
       found << "no exchange file\n";
   }
 
-  int run_ms = 0, status = 0;
-  std::string result;
-  std::ifstream recipe(temp + "/Z7-PLAX.recipe", std::ios::binary);
-  if (recipe) {
-    std::string line;
-    if (std::getline(recipe, line)) run_ms = std::atoi(line.c_str());
-    if (std::getline(recipe, line)) status = std::atoi(line.c_str());
-    std::ostringstream rest;
-    rest << recipe.rdbuf();
-    result = rest.str();
-  }
-  std::this_thread::sleep_for(std::chrono::milliseconds(run_ms));
-  if (!result.empty() && !exchange.empty()) {
+  const testing_support::ToolRecipe recipe =
+      testing_support::Read_Tool_Recipe(temp + "/Z7-PLAX.recipe");
+  std::this_thread::sleep_for(std::chrono::milliseconds(recipe.run_ms));
+  if (!recipe.result.empty() && !exchange.empty()) {
     std::ofstream out(exchange, std::ios::binary);
-    out << result;
+    out << recipe.result;
   }
-  return status;
+  return recipe.status;
 }
