@@ -205,6 +205,18 @@ const char* Class_Title(int type) {
   }
 }
 
+// One plate thickness for the whole profile: the web takes the flange's.
+void Sheet_Thickness(Rows& rows, ProfileRecord* p) {
+  rows.Dimension("Blechdicke", "t", "", &p->t_fo);
+  p->t_w = p->t_fo;
+}
+
+// The bottom flange as the top one.
+void Bottom_As_Top(ProfileRecord* p) {
+  p->b_fu = p->b_fo;
+  p->t_fu = p->t_fo;
+}
+
 // The dimension rows of the type; where one row stands for several fields the others take its
 // value.
 void Dimension_Rows(Rows& rows, ProfileRecord* p, int detailed) {
@@ -231,14 +243,11 @@ void Dimension_Rows(Rows& rows, ProfileRecord* p, int detailed) {
       rows.Dimension("Steghöhe"_cp, "h", "", &p->h);
       if (detailed) rows.Dimension("Stegdicke", "t", "w", &p->t_w);
       rows.Dimension("Schenkellängen"_cp, "l", "", &p->b_fo);
-      if (detailed) {
+      if (detailed)
         rows.Dimension("Schenkeldicken", "t", "f", &p->t_fo);
-      } else {
-        rows.Dimension("Blechdicke", "t", "", &p->t_fo);
-        p->t_w = p->t_fo;
-      }
-      p->b_fu = p->b_fo;
-      p->t_fu = p->t_fo;
+      else
+        Sheet_Thickness(rows, p);
+      Bottom_As_Top(p);
       break;
     case 8:
       rows.Dimension("Profilhöhe"_cp, "h", "", &p->h);
@@ -247,11 +256,9 @@ void Dimension_Rows(Rows& rows, ProfileRecord* p, int detailed) {
         rows.Dimension("Flanschdicke", "t", "f", &p->t_fo);
         rows.Dimension("Stegdicke", "t", "w", &p->t_w);
       } else {
-        rows.Dimension("Blechdicke", "t", "", &p->t_fo);
-        p->t_w = p->t_fo;
+        Sheet_Thickness(rows, p);
       }
-      p->b_fu = p->b_fo;
-      p->t_fu = p->t_fo;
+      Bottom_As_Top(p);
       break;
     case 9:
       rows.Dimension("Durchmesser", "d", "", &p->h);
@@ -268,8 +275,7 @@ void Dimension_Rows(Rows& rows, ProfileRecord* p, int detailed) {
       rows.Dimension("Stegdicke", "t", "w", &p->t_w);
       rows.Dimension("Flanschbreite", "b", "", &p->b_fo);
       rows.Dimension("Flanschdicken", "t", "f", &p->t_fo);
-      p->b_fu = p->b_fo;
-      p->t_fu = p->t_fo;
+      Bottom_As_Top(p);
       break;
     case 16:
       rows.Dimension("Profilhöhe"_cp, "h", "", &p->h);
@@ -294,12 +300,10 @@ void Dimension_Rows(Rows& rows, ProfileRecord* p, int detailed) {
       if (detailed) rows.Dimension("Stegdicke", "t", "w", &p->t_w);
       rows.Dimension("Flanschbreite", "b", "f", &p->b_fo);
       rows.Dimension("Fußbreite"_cp, "b", "", &p->b_fu);
-      if (detailed) {
+      if (detailed)
         rows.Dimension("Flanschdicke", "t", "f", &p->t_fo);
-      } else {
-        rows.Dimension("Blechdicke", "t", "", &p->t_fo);
-        p->t_w = p->t_fo;
-      }
+      else
+        Sheet_Thickness(rows, p);
       p->t_fu = p->t_fo;
       break;
     default:  // the I classes 4, 5, 7, 10 and 13
@@ -313,8 +317,7 @@ void Dimension_Rows(Rows& rows, ProfileRecord* p, int detailed) {
       } else {
         rows.Dimension("Flanschbreite", "b", "f", &p->b_fo);
         rows.Dimension("Flanschdicke", "t", "f", &p->t_fo);
-        p->b_fu = p->b_fo;
-        p->t_fu = p->t_fo;
+        Bottom_As_Top(p);
       }
       break;
   }
