@@ -75,3 +75,5 @@ void Mark_Imported_Section(ImportedSection* entry);  // sets the print mark to 1
 // field's width (the block's length stays). 1 when the block's field was replaced, 0 when there
 // is no such field (or no entry or name: then nothing changes).
 int Rename_Imported_Section(ImportedSection* entry, const char* name);
+
+// Editing an entry in the sibling program: section_editing.h.
