@@ -321,4 +321,68 @@ TEST_F(ProfilePage, ANegativeDimensionTypedBecomesZero) {
   EXPECT_DOUBLE_EQ(profile_.h, 0.0);
 }
 
+TEST_F(ProfilePage, LibraryProfileChosenInTheManager) {
+  MessageCapture messages;
+  profile_.source = kProfileLibrary;
+  profile_.type = kIProfile;
+  std::vector<int> i_types = {4, 5, 7, 10, 13, -1};
+  Build(i_types);
+  // The manager gives the name: the name field is not for typing.
+  const ViewItem* name = nullptr;
+  for (const ViewItem* i : Items(kViewTextField)) name = i;
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->buffer, profile_.name);
+  EXPECT_EQ(*name->enable, 0);
+  EXPECT_EQ(name->max_length, 39);
+
+  Recipe("HE300B\n");
+  Press_Manager_Button();
+  Build(i_types);
+  EXPECT_EQ(Manager_Arguments(), "TRANSFER\nDEFAULT=\nFILTER=D\n");
+  EXPECT_TRUE(messages.shown().empty());
+  EXPECT_EQ(profile_.type, kIProfile);  // the first entry that takes the name
+  EXPECT_DOUBLE_EQ(profile_.h, 300);
+  EXPECT_DOUBLE_EQ(profile_.b_fo, 300);
+  EXPECT_NEAR(profile_.t_w, 11, 1e-5);  // the tables hold single-precision cm
+  EXPECT_NEAR(profile_.t_fo, 19, 1e-5);
+  EXPECT_EQ(std::string(profile_.name).substr(0, 7), "HE300B ");
+  for (const ViewItem* i : Items(kViewBitmapButton)) EXPECT_EQ(*i->value, 0);  // reset
+
+  // An angle chosen while only I types are admitted leaves the profile as it was.
+  Recipe("L100X100X10\n");
+  std::remove(temp_.file("Sekmat.args").c_str());
+  Press_Manager_Button();
+  Build({4, -1});
+  EXPECT_EQ(Manager_Arguments(), "TRANSFER\nDEFAULT=HE300B\nFILTER=D\n");
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0],
+            "Gewählter Profiltyp ist in der Bibliothek nicht vorhanden.\n"
+            "Bitte wählen Sie ein Profil des Typs\n"
+            " 'I' "_cp);
+  EXPECT_EQ(profile_.type, kIProfile);
+  EXPECT_DOUBLE_EQ(profile_.h, 300);
+  EXPECT_EQ(std::string(profile_.name).substr(0, 7), "HE300B ");
+}
+
+TEST_F(ProfilePage, ATypedNameOfAnotherClassIsRefusedAndNormalised) {
+  MessageCapture messages;
+  profile_.source = kProfileLibrary;
+  // The manager left without a choice: nothing to check, and the message may come again.
+  Build({4, -1});
+  Recipe("");
+  Press_Manager_Button();
+  Build({4, -1});
+  EXPECT_TRUE(messages.shown().empty());
+  std::strcpy(profile_.name, " L 100X100X10");
+  Build({4, -1}, 0, 1, 0);
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(std::string(profile_.name), "L100X100X10" + std::string(28, ' '));
+  // Admitted, it takes the library's dimensions and its type.
+  Build({3, -1});
+  EXPECT_EQ(profile_.type, kAngle);
+  EXPECT_DOUBLE_EQ(profile_.h, 100);
+  EXPECT_NE(With_Text("L-Profil"), nullptr);
+  EXPECT_EQ(messages.shown().size(), 1u);
+}
+
 }  // namespace
