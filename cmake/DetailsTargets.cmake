@@ -2,7 +2,7 @@
 #
 # One library target from every .cpp below the current folder, and one GoogleTest
 # executable <name>_tests from every .cpp in a folder named "tests" below it.
-# Sub-folders named in EXCLUDE belong to targets of their own.
+# Sub-folders (or single files) named in EXCLUDE belong to targets of their own.
 function(details_library name)
   cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS;TEST_DEPS" ${ARGN})
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS
@@ -12,7 +12,7 @@ function(details_library name)
   foreach(src IN LISTS all_sources)
     set(skip FALSE)
     foreach(ex IN LISTS ARG_EXCLUDE)
-      if(src MATCHES "^${ex}/")
+      if(src MATCHES "^${ex}/" OR src STREQUAL ex)
         set(skip TRUE)
       endif()
     endforeach()

@@ -16,6 +16,9 @@ namespace {
 
 constexpr std::size_t kLongestLine = 100000;  // no line the writers produce comes near this
 constexpr double kLargestLength = 1000.0;     // cm; larger values are no print-list values
+// The extent of a graphic block may be given in the drawing's own units (the imported-section
+// pictures give it in mm of the section); the block is scaled to the page in any case.
+constexpr double kLargestExtent = 1.0e9;
 constexpr int kMostTabs = 100;
 
 // Thrown inside the reader only; Parse_Print_List turns it into its error result.
@@ -535,10 +538,12 @@ void Read_Graphic(Lines& lines, PrintListDocument& d) {
     extent = Next_Numbers(lines, "einer Grafik"_cp, 4);
   }
   if (extent.size() != 4) throw ReadError{lines.number(), "Ausdehnung der Grafik falsch"_cp};
-  g.x1 = Length(extent[0], lines.number());
-  g.x2 = Length(extent[1], lines.number());
-  g.y1 = Length(extent[2], lines.number());
-  g.y2 = Length(extent[3], lines.number());
+  for (double v : extent)
+    if (std::fabs(v) > kLargestExtent) throw ReadError{lines.number(), "Wert außerhalb der Seite"_cp};
+  g.x1 = extent[0];
+  g.x2 = extent[1];
+  g.y1 = extent[2];
+  g.y2 = extent[3];
   if (mode == 3) Next_Numbers(lines, "einer Grafik"_cp, 1);
   RecordScanner in(lines);
   int number = 0;
@@ -571,6 +576,16 @@ void Read(std::string_view bytes, PrintListDocument& d) {
       d.items.push_back(std::move(item));
     } else if (Starts(line, "#LAYOUT ")) {
       Read_Layout(line, lines.number(), d);
+    } else if (Starts(line, "#SETFLAGS") || Starts(line, "#SETYPOS") ||
+               Starts(line, "#SETMARGINS")) {
+      // Commands of the imported-section pictures, each with a line of numbers: kept as layout
+      // items without effect, as nothing says what they do to the page.
+      Item item;
+      item.kind = ItemKind::kLayout;
+      item.line = lines.number();
+      item.name = Tokens(line)[0].substr(1);
+      item.values = Next_Numbers(lines, "einem Layoutbefehl"_cp, 1, true);
+      d.items.push_back(std::move(item));
     } else if (Tokens(line).empty() || Tokens(line) == std::vector<std::string>{"0"}) {
       // empty lines between blocks, the zero line after a graphic
     } else if (line[0] == ' ') {

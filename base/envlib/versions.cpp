@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr const char* kSiblingProgram = "/Z7-PLAX/Z7-PLAX";
-
 int sibling_untested = 1;
 int sibling_found = 0;
 int ec3_nad_version_switch = 0;
@@ -27,7 +25,7 @@ int Sibling_Program_Present() {
   sibling_untested = 0;
   const char* exec = KVXGetEnv("EXEC");
   if (!exec) return sibling_found;
-  const std::string path = Cp850_To_Utf8(std::string(exec) + kSiblingProgram);
+  const std::string path = Cp850_To_Utf8(std::string(exec) + kSiblingProgramPath);
   sibling_found = access(path.c_str(), F_OK) == 0 ? 1 : 0;
   return sibling_found;
 }

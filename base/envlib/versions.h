@@ -2,6 +2,11 @@
 // program, and the EN 1993 national-annex version switch of the connection checks.
 #pragma once
 
+// The sibling cross-section program's executable and its model-window program, below the
+// environment's program directory EXEC.
+inline constexpr const char* kSiblingProgramPath = "/Z7-PLAX/Z7-PLAX";
+inline constexpr const char* kSiblingModelWindowPath = "/Z7-PLAX/Lumaform.exe";
+
 // Whether the sibling cross-section program is installed: its executable Z7-PLAX/Z7-PLAX below
 // the environment's program directory EXEC. Tested once per run; a missing EXEC at the first
 // call answers 0 for good.

@@ -18,6 +18,8 @@
 #include <string>
 #include <thread>
 
+#include "testing/tool_recipe.h"
+
 namespace {
 
 std::string Base_Name(std::string path) {
@@ -33,19 +35,11 @@ int main(int argc, char** argv) {
   const std::string temp = temp_value ? temp_value : "/tmp";
   const std::string name = Base_Name(argv[0]);
 
-  int run_ms = 0, status = 0;
-  std::string result;
-  bool write_result = false;
-  std::ifstream recipe(temp + "/" + name + ".recipe", std::ios::binary);
-  if (recipe) {
-    std::string line;
-    if (std::getline(recipe, line)) run_ms = std::atoi(line.c_str());
-    if (std::getline(recipe, line)) status = std::atoi(line.c_str());
-    std::ostringstream rest;
-    rest << recipe.rdbuf();
-    result = rest.str();
-    write_result = !result.empty();
-  }
+  const testing_support::ToolRecipe recipe =
+      testing_support::Read_Tool_Recipe(temp + "/" + name + ".recipe");
+  const int run_ms = recipe.run_ms, status = recipe.status;
+  const std::string& result = recipe.result;
+  const bool write_result = !result.empty();
 
   {
     std::ofstream args(temp + "/" + name + ".args", std::ios::binary | std::ios::app);

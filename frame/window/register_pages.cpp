@@ -11,6 +11,7 @@
 #include "frame/position/print_list_frame.h"
 #include "frame/position_file.h"
 #include "frame/tools/force_import.h"
+#include "gui/profile_page.h"
 #include "gui/register_panels.h"
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/graphics.h"
@@ -172,6 +173,7 @@ const char* Utilisation_Text(double value, int* colour) {
 
 void Build_Register1_Page(int view, int x, int y, int right, int /*bottom*/) {
   DetailsPosition* p = &Current_Position;
+  Reset_Profile_Page_Counter(0);
   Set_Grade_Panel_Index(0);
   Set_Fastener_Panel_Index(0);
   if (!p->buckling_kind && !p->fatigue_kind && !p->load_introduction_kind) return;
@@ -216,6 +218,7 @@ void Build_Register1_Page(int view, int x, int y, int right, int /*bottom*/) {
 
 void Build_Register2_Page(int view, int x, int y, int right, int) {
   DetailsPosition* p = &Current_Position;
+  Reset_Profile_Page_Counter(0);
   int yp = y + 30;
   if (p->buckling_kind) {
     Reset_Field_Enable_Ring();

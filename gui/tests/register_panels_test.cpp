@@ -33,22 +33,6 @@ class Panels : public ViewPage {
     Reset_Grade_Families();
     ViewPage::TearDown();
   }
-  std::vector<const ViewItem*> Items(int kind = 0) const {
-    std::vector<const ViewItem*> items;
-    for (const ViewItem* i = Scroll_View_Slot(view_)->first_item; i; i = i->next)
-      if (kind == 0 || i->kind == kind) items.push_back(i);
-    return items;
-  }
-  const ViewItem* With_Text(const std::string& text) const {
-    for (const ViewItem* i : Items())
-      if (i->text == text) return i;
-    return nullptr;
-  }
-  const ViewItem* Field_Of(const double* value) const {
-    for (const ViewItem* i : Items(kViewNumberField))
-      if (i->number == value) return i;
-    return nullptr;
-  }
   // Clears the view and builds again from the first panel instance.
   void Rebuild() {
     Clear_Scroll_View(view_);

@@ -119,13 +119,7 @@ const Picture& Load(const char* file) {
 void Missing(const char* file, int x1, int y1, int x2, int y2) {
   int colour = 0;
   pxQFgc(&colour);
-  pxFgc(Nearest_RGB_Color(255, 255, 255));
-  pxRect(x1, y1, x2, y2);
-  pxFgc(0);
-  pxLine(x1, y1, x2, y1);
-  pxLine(x2, y1, x2, y2);
-  pxLine(x2, y2, x1, y2);
-  pxLine(x1, y2, x1, y1);
+  screen::Filled_Framed_Box(x1, y1, x2, y2, Nearest_RGB_Color(255, 255, 255));
   const std::string name = file ? file : "";
   pxBTxt(x1, y1, x2, y2, name.c_str(), static_cast<int>(name.size()), 210);
   pxFgc(colour);

@@ -528,6 +528,20 @@ void pxStRc(int x1, int y1, int x2, int y2, const void* buffer) {
   screen::Mark_Dirty();
 }
 
+namespace screen {
+
+void Filled_Framed_Box(int x1, int y1, int x2, int y2, int fill) {
+  pxFgc(fill);
+  pxRect(x1, y1, x2, y2);
+  pxFgc(0);
+  pxLine(x1, y1, x2, y1);
+  pxLine(x2, y1, x2, y2);
+  pxLine(x2, y2, x1, y2);
+  pxLine(x1, y2, x1, y1);
+}
+
+}  // namespace screen
+
 void Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
   screen::State& s = Screen();
   if (!s.open) return;

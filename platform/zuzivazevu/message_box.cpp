@@ -1,5 +1,6 @@
 #include "platform/zuzivazevu/message_box.h"
 
+#include "platform/zuzivazevu/screen_state.h"
 #include "platform/zuzivazevu/terminal_text.h"
 
 #include <cstdarg>
@@ -61,6 +62,8 @@ void Print_Line(const char* text) {
   std::fputc('\n', stdout);
 }
 
+bool g_transient_shown = false;
+
 int Show(MessageBoxContent box) {
   box.symbol = g_next_symbol;
   g_next_symbol = 0;
@@ -111,6 +114,25 @@ int Answer_is_Yes(int default_answer) {
 }
 
 void Set_Message_Symbol(int symbol, int, int, int) { g_next_symbol = symbol; }
+
+void Show_Message() {
+  MessageBoxContent box = Store().Content(0, 0);
+  box.symbol = g_next_symbol;
+  g_next_symbol = 0;
+  if (g_transient_shown) Quit_Message();
+  if (screen::Draw_Transient_Box(box)) {
+    g_transient_shown = true;
+    return;
+  }
+  for (int i = 0; i < box.line_count; ++i) Print_Line(box.lines[i]);
+  std::fflush(stdout);
+}
+
+void Quit_Message() {
+  if (!g_transient_shown) return;
+  screen::Remove_Transient_Box();
+  g_transient_shown = false;
+}
 
 void Set_Message_Box_Back_End(MessageBoxBackEnd back_end) { g_back_end = back_end; }
 

@@ -21,6 +21,11 @@ void Fill_Message(const char* line);
 int Draw_Message();
 // Shows the box as a question; non-zero for yes. The argument is the answer the box offers first.
 int Answer_is_Yes(int default_answer);
+// Shows the box built so far without waiting (a wait box while another program runs): on the
+// screen a framed box of its lines over what was there, else its lines on standard output.
+// Quit_Message removes it from the screen again (nothing when none is shown).
+void Show_Message();
+void Quit_Message();
 // The symbol of the next box shown (3: a question mark; other values show none); the three
 // further values are taken and ignored. Standard output shows no symbol.
 void Set_Message_Symbol(int symbol, int a, int b, int c);

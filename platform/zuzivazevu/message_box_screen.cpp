@@ -114,4 +114,36 @@ namespace screen {
 
 void Install_Message_Boxes(bool on) { Set_Message_Box_Back_End(on ? Show_On_Screen : nullptr); }
 
+bool Draw_Transient_Box(const MessageBoxContent& box) {
+  if (!Grafik_Mode_Active()) return false;
+  int width = 160;
+  for (int i = 0; i < box.line_count; ++i) {
+    bool centred;
+    width = std::max(width, screen::Text_Width(Shown(box.lines[i], centred), 0x1000) + 40);
+  }
+  width = std::min(width, NPIXEL_X - 20);
+  const int height = std::min(24 + box.line_count * kLine, NPIXEL_Y - 20);
+  const int x1 = (NPIXEL_X - width) / 2, y1 = (NPIXEL_Y - height) / 2;
+  const int x2 = x1 + width - 1, y2 = y1 + height - 1;
+  int fg;
+  pxQFgc(&fg);
+  Save_Screen_Rectangle(x1, y1, x2, y2);
+  screen::Filled_Framed_Box(x1, y1, x2, y2, GetKVXColor(-1));
+  for (int i = 0; i < box.line_count && 12 + (i + 1) * kLine <= height; ++i) {
+    bool centred;
+    const std::string line = Shown(box.lines[i], centred);
+    const int w = screen::Text_Width(line, 0x1000);
+    const int x = centred ? (x1 + x2 - w) / 2 : x1 + 20;
+    screen::Draw_Text(x, y1 + 12 + i * kLine + 10, line, 0x1000, 0);
+  }
+  pxFgc(fg);
+  pxFlsh();
+  return true;
+}
+
+void Remove_Transient_Box() {
+  Restore_Screen_Rectangle();
+  pxFlsh();
+}
+
 }  // namespace screen

@@ -1165,13 +1165,7 @@ class Tooltip {
     const int x2 = x1 + w + 10, y2 = y1 + h;
     SaveDrawing keep;
     Save_Screen_Rectangle(x1, y1, x2, y2);
-    pxFgc(-10);
-    pxRect(x1, y1, x2, y2);
-    pxFgc(0);
-    pxLine(x1, y1, x2, y1);
-    pxLine(x2, y1, x2, y2);
-    pxLine(x2, y2, x1, y2);
-    pxLine(x1, y2, x1, y1);
+    screen::Filled_Framed_Box(x1, y1, x2, y2, -10);
     for (std::size_t i = 0; i < lines.size(); ++i)
       screen::Draw_Text(x1 + 5, y1 + 13 * static_cast<int>(i + 1), lines[i], 0x1000, 0);
     pxFlsh();

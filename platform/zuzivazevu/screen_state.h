@@ -3,6 +3,8 @@
 // surface; the program's code never includes it.
 #pragma once
 
+#include "platform/zuzivazevu/message_box.h"
+
 #include <cairo.h>
 
 #include <cstdint>
@@ -115,6 +117,12 @@ void Unget_Input(const Event& event);
 bool Input_Exhausted();
 // Message boxes drawn on the screen while it is open (standard output otherwise).
 void Install_Message_Boxes(bool on);
+// The rectangle filled in the colour and framed in black; the drawing colour is left black.
+void Filled_Framed_Box(int x1, int y1, int x2, int y2, int fill);
+// A box of lines drawn over the screen without waiting, the pixels below kept; false without a
+// screen. Remove_Transient_Box puts the pixels back.
+bool Draw_Transient_Box(const MessageBoxContent& box);
+void Remove_Transient_Box();
 // A fresh start of the input when a screen opens.
 void Reset_Input();
 // Non-blocking: moves the events the back-end holds into the pending keys and mouse state.

@@ -135,27 +135,6 @@ SectionObject* Flat_Bar(const Dimensions& d) {
   return Build({{1, 0, d.h / 2}, {1, d.b, d.h / 2}}, {{0, 1, d.h, d.h}});
 }
 
-SectionObject* Round_Tube(const Dimensions& d) {
-  const double t = d.t_w, h = d.h;
-  Line first{0, 1, t, t};
-  first.rise = -(h - t) / 2;
-  Line second{1, 0, t, t};
-  second.rise = -(h - t) / 2;
-  return Build({{2, h - t / 2, h / 2}, {2, t / 2, h / 2}}, {first, second});
-}
-
-SectionObject* Elliptical_Tube(const Dimensions& d) {
-  const double t = d.t_f, h = d.h, b = d.b;
-  const double a = (h - t) / 2, e = (b - t) / 2;
-  const EllipseJoint j = Ellipse_Arc_Joint(a, e);
-  Line l0{0, 1, t, t}, l1{1, 2, t, t}, l2{2, 3, t, t}, l3{3, 0, t, t};
-  l0.rise = l2.rise = -j.rise_a;
-  l1.rise = l3.rise = -j.rise_b;
-  return Build({{2, b / 2 + j.c, h / 2 + j.o}, {2, b / 2 - j.c, h / 2 + j.o},
-                {2, b / 2 - j.c, h / 2 - j.o}, {2, b / 2 + j.c, h / 2 - j.o}},
-               {l0, l1, l2, l3});
-}
-
 // The gap at the joint c of the four-arc ellipse, and the o that belongs to c.
 double Joint_Gap(double a, double b, double c, double& o) {
   o = (a / b) * std::sqrt(std::fmax(0.0, b * b - c * c));
@@ -177,10 +156,29 @@ SectionObject* Profile_Line_Model(const ProfileDataRecord* record) {
     case 'L': return Angle(d);
     case 'R': return Rectangular_Tube(d);
     case 'F': return Flat_Bar(d);
-    case 'K': return Round_Tube(d);
-    case 'E': return Elliptical_Tube(d);
+    case 'K': return Round_Tube_Line_Model(d.h, d.t_w);
+    case 'E': return Elliptical_Tube_Line_Model(d.h, d.b, d.t_f);
     default: return nullptr;
   }
+}
+
+SectionObject* Round_Tube_Line_Model(double h, double t) {
+  Line first{0, 1, t, t};
+  first.rise = -(h - t) / 2;
+  Line second{1, 0, t, t};
+  second.rise = -(h - t) / 2;
+  return Build({{2, h - t / 2, h / 2}, {2, t / 2, h / 2}}, {first, second});
+}
+
+SectionObject* Elliptical_Tube_Line_Model(double h, double b, double t) {
+  const double a = (h - t) / 2, e = (b - t) / 2;
+  const EllipseJoint j = Ellipse_Arc_Joint(a, e);
+  Line l0{0, 1, t, t}, l1{1, 2, t, t}, l2{2, 3, t, t}, l3{3, 0, t, t};
+  l0.rise = l2.rise = -j.rise_a;
+  l1.rise = l3.rise = -j.rise_b;
+  return Build({{2, b / 2 + j.c, h / 2 + j.o}, {2, b / 2 - j.c, h / 2 + j.o},
+                {2, b / 2 - j.c, h / 2 - j.o}, {2, b / 2 + j.c, h / 2 - j.o}},
+               {l0, l1, l2, l3});
 }
 
 EllipseJoint Ellipse_Arc_Joint(double a, double b) {

@@ -15,6 +15,12 @@
 // or no memory. Not evaluated: extents zero and no outlines.
 SectionObject* Profile_Line_Model(const ProfileDataRecord* record);
 
+// The tubes on their centre lines, for an outer height h (the diameter), width b and wall t: the
+// round tube as two half circles from (h - t/2; h/2) to (t/2; h/2) and back, the elliptical
+// tube as four arcs through the joints of Ellipse_Arc_Joint((h - t)/2, (b - t)/2). Not evaluated.
+SectionObject* Round_Tube_Line_Model(double h, double t);
+SectionObject* Elliptical_Tube_Line_Model(double h, double b, double t);
+
 // The centre-line ellipse of semi-axes a (along z) and b (along y) as four circular arcs meeting
 // at (±c, ±o): gives c, o and the rises b − c and a − o.
 struct EllipseJoint {

@@ -22,8 +22,9 @@ inline void Use_Profile_Tables(bool with_manager) {
 // folder and points EXEC there; false when that fails.
 inline bool Install_Section_Program(const testing_support::TempDir& exec) {
   const std::string dir = exec.file("Z7-PLAX");
-  const std::string command = "mkdir -p '" + dir + "' && touch '" + dir + "/Z7Plax.exe' '" + dir +
-                              "/Lumaform.exe' && chmod +x '" + dir + "'/*.exe";
+  const std::string command = "mkdir -p '" + dir + "' && touch '" + dir + "/Z7-PLAX' '" + dir +
+                              "/Lumaform.exe' && chmod +x '" + dir + "/Z7-PLAX' '" + dir +
+                              "/Lumaform.exe'";
   if (std::system(command.c_str()) != 0) return false;
   KVXSetEnv("EXEC", exec.path().c_str());
   return true;

@@ -70,7 +70,7 @@ TEST(PrintListReader, BrokenListsGiveTheLineOfTheFault) {
       {"#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n Zeile\n", "Zeile 4"},
       {"#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n#SHOWPARA\n", "Zeile 4: Tabelle ohne Ende"},
       {"\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n1\n0 1e300 0 5\n-1\n", "Zeile 7: keine Zahl"},
-      {"\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n1\n0 5000 0 5\n-1\n", "Zeile 7: Wert außerhalb der Seite"},
+      {"\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n1\n0 5e10 0 5\n-1\n", "Zeile 7: Wert außerhalb der Seite"},
       {"\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n1\n0 nan 0 5\n-1\n", "Zeile 7: keine Zahl"},
       {"#LAYOUT BOOKMARK 0 40 kurz\n", "Zeile 1: Lesezeichen zu kurz"},
       // Numbers beyond the range of int where the list means a whole number.

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/widgets/scroll_view.h"
 #include "base/widgets/scroll_view_edit.h"
@@ -86,6 +87,26 @@ class ViewPage : public ::testing::Test {
   }
 
   ViewItem* Last_Item() { return Scroll_View_Slot(view_)->last_item; }
+
+  // The view's items in order, all or of one kind.
+  std::vector<const ViewItem*> Items(int kind = 0) const {
+    std::vector<const ViewItem*> items;
+    for (const ViewItem* i = Scroll_View_Slot(view_)->first_item; i; i = i->next)
+      if (kind == 0 || i->kind == kind) items.push_back(i);
+    return items;
+  }
+  // The first item with the text (of the kind, when one is given), or null.
+  const ViewItem* With_Text(const std::string& text, int kind = 0) const {
+    for (const ViewItem* i : Items(kind))
+      if (i->text == text) return i;
+    return nullptr;
+  }
+  // The number field on the value, or null.
+  const ViewItem* Field_Of(const double* value) const {
+    for (const ViewItem* i : Items(kViewNumberField))
+      if (i->number == value) return i;
+    return nullptr;
+  }
 
   int view_ = -1;
 };

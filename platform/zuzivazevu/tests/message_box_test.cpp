@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/zuzivazevu/graphics.h"
+#include "platform/zuzivazevu/headless.h"
+
 #include <string>
 #include <vector>
 
@@ -114,6 +117,35 @@ TEST_F(MessageBox, TheSymbolGoesWithTheNextBoxOnly) {
   EXPECT_EQ(g_shown[0].symbol, 3);
   EXPECT_EQ(g_shown[1].symbol, 0);
   g_answer = 0;
+}
+
+TEST_F(MessageBox, AWaitBoxIsShownWithoutWaitingAndRemovedAgain) {
+  // Without a screen its lines go to standard output, and no back-end is asked.
+  Set_Message_Box_Back_End(Recording_Back_End);
+  CaptureStdout();
+  Init_Message();
+  Fill_Message("    Warte auf");
+  Fill_Message("    Z7-PLAX");
+  Set_Message_Symbol(4, 1, 10, 10);
+  Show_Message();
+  Quit_Message();
+  EXPECT_EQ(GetCapturedStdout(), "    Warte auf\n    Z7-PLAX\n");
+  EXPECT_TRUE(g_shown.empty());
+  Set_Message_Box_Back_End(nullptr);
+
+  // On the screen the box covers the middle until it is quit.
+  std::string error;
+  ASSERT_TRUE(Use_Headless_Screen(320, 200, "", &error)) << error;
+  ASSERT_EQ(Init_Grafik_Mode(), 0);
+  pxFgc(Nearest_RGB_Color(0, 0, 255));
+  pxRect(0, 0, 319, 199);
+  Show_Message();
+  EXPECT_NE(Screen_Pixel(160, 100), 0x0000FFu);
+  EXPECT_EQ(Screen_Pixel(5, 5), 0x0000FFu);
+  Quit_Message();
+  EXPECT_EQ(Screen_Pixel(160, 100), 0x0000FFu);
+  Quit_Message();  // nothing shown: nothing happens
+  Exit_Grafik_Mode();
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+#include "material/imported_section_views/imported_section_picture.h"
+
+#include <climits>
+#include <cmath>
+#include <vector>
+
+#include "material/imported_section_views/imported_section_views_internal.h"
+#include "material/imported_sections/section_exchange_file.h"
+#include "platform/zuzivazevu/graphics.h"
+
+namespace {
+
+struct Mapping {
+  double scale;
+  int cx, cy;
+  int X(double y) const { return static_cast<int>(y * scale + cx); }
+  int Y(double z) const { return static_cast<int>(z * scale + cy); }
+};
+
+// Plates of "y z y z t" rows: each a quadrilateral around its centre line.
+void Draw_Plates(int count, const Mapping& m) {
+  const int fill = Nearest_Color_Index(128, 192, 192), edge = Nearest_Color_Index(64, 96, 128);
+  for (int i = 0; i < count; ++i) {
+    double ys = 0, zs = 0, ye = 0, ze = 0, t = 0;
+    if (_Read_Row(Next_Imported_Section_Line(), &ys, &zs, &ye, &ze, &t) < 5) return;
+    const double length = std::hypot(ye - ys, ze - zs);
+    if (length == 0) continue;
+    const double a = t / 2 * (ze - zs) / length, b = t / 2 * (ye - ys) / length;
+    const int xs[4] = {m.X(ys - a), m.X(ys + a), m.X(ye + a), m.X(ye - a)};
+    const int zs4[4] = {m.Y(zs + b), m.Y(zs - b), m.Y(ze - b), m.Y(ze + b)};
+    pxFgc(fill);
+    pxFill(4, xs, zs4);
+    pxFgc(edge);
+    for (int k = 0; k < 4; ++k) pxLine(xs[k], zs4[k], xs[(k + 1) % 4], zs4[(k + 1) % 4]);
+  }
+}
+
+// The outline polygon and the holes: a point count, then its points "y z".
+void Draw_Polygons(int holes, const Mapping& m, int background) {
+  const int outline = Nearest_Color_Index(200, 200, 170);
+  for (int k = 0; k <= holes; ++k) {
+    int count = 0;
+    if (_Read_Row(Next_Imported_Section_Line(), &count) < 1) return;
+    std::vector<int> xs, ys;
+    for (int i = 0; i < count; ++i) {
+      double y = 0, z = 0;
+      const char* line = Next_Imported_Section_Line();
+      if (!line) break;
+      _Read_Row(line, &y, &z);
+      xs.push_back(m.X(y));
+      ys.push_back(m.Y(z));
+    }
+    if (xs.empty()) continue;
+    const int n = static_cast<int>(xs.size());
+    pxFgc(k == 0 ? outline : background);
+    pxFill(n, xs.data(), ys.data());
+    pxFgc(BLACK_CI);
+    pxLine(xs.back(), ys.back(), xs.front(), ys.front());
+    for (int i = 0; i + 1 < n; ++i) pxLine(xs[i], ys[i], xs[i + 1], ys[i + 1]);
+  }
+}
+
+}  // namespace
+
+void Draw_Imported_Section_Picture(const ImportedSection* entry, int x1, int y1, int x2, int y2,
+                                   int margin, int kind_filter) {
+  const int background = Nearest_Color_Index(255, 251, 240);
+  pxFgc(background);
+  pxRect(x1, y1, x2, y2);
+  if (!entry || !entry->data) return;
+  if (kind_filter != kImportedAnyKind && kind_filter != entry->kind) return;
+  int count = INT_MIN;
+  if (!Find_Imported_Section_Key(entry, "PICTURE", &count) || count == INT_MIN) return;
+  const int w = x2 - x1 - 2 * margin, h = y2 - y1 - 2 * margin;
+  const Mapping m{static_cast<double>(w < h ? w : h), x1 + margin + w / 2, y1 + margin + h / 2};
+  int vx1, vy1, vx2, vy2;
+  pxQVwp(&vx1, &vy1, &vx2, &vy2);
+  pxView(x1, y1, x2, y2);
+  if (entry->kind == kImportedThinWalled && count > 0)
+    Draw_Plates(count, m);
+  else if (entry->kind == kImportedThickWalled && count >= 0)
+    Draw_Polygons(count, m, background);
+  pxView(vx1, vy1, vx2, vy2);
+}
