@@ -42,6 +42,34 @@ protocol=$(pdftotext "$work/L163_01.pdf" -)
 grep -q "Nachweis im Trägerfeld" <<<"$protocol" ||
   { echo "the input protocol of L163_01 lacks \"Nachweis im Trägerfeld\"" >&2; exit 1; }
 
+# The girders of the new positions are library profiles from the environment's tables: the
+# print list names them and gives their section values (I_y within 0.05 % of the tables).
+check_girder() {  # name, profile line, area, z_s, I_y
+  local list
+  list=$(iconv -f CP850 -t UTF-8 "$work/$1.QLT")
+  grep -qF "$2" <<<"$list" || { echo "$1: no line \"$2\"" >&2; exit 1; }
+  local line
+  line=$(grep -m1 "Querschnittswerte: A = $3 cm" <<<"$list") ||
+    { echo "$1: no section values with A = $3 cm²" >&2; exit 1; }
+  grep -qF "s╬r = $4 mm" <<<"$line" || { echo "$1: z_s is not $4 mm: $line" >&2; exit 1; }
+  local iy
+  iy=$(sed -n 's/.*I╬\\y╬r = \([0-9.]*\) cm.*/\1/p' <<<"$line")
+  awk -v v="$iy" -v r="$5" 'BEGIN { d = v - r; if (d < 0) d = -d; exit !(d <= 0.0005 * r) }' ||
+    { echo "$1: I_y = $iy cm⁴, expected $5 within 0.05 %" >&2; exit 1; }
+  if grep -q "Fehler in den Eingabedaten" <<<"$list"; then
+    echo "$1: the input check reports an error" >&2
+    exit 1
+  fi
+}
+check_girder L163_01 "Träger: Profil  HE300B" 149.08 150.0 25170
+grep -qF "Profil  HE280A" <<<"$(iconv -f CP850 -t UTF-8 "$work/L163_01.QLT")" ||
+  { echo "L163_01: the load bearer is not the HE280A" >&2; exit 1; }
+check_girder F162_01 "Träger: Profil  HE400A" 158.98 195.0 45070
+if iconv -f CP850 -t UTF-8 "$work/F162_01.QLT" | grep -q "Schienenbreite größer"; then
+  echo "F162_01: the rail is reported wider than the girder's flange" >&2
+  exit 1
+fi
+
 pdftoppm -r 50 -png -f 1 -l 1 -singlefile "$work/B160_01.pdf" "$work/B160_01_page1"
 if [ "${UPDATE_GOLDEN:-}" = 1 ]; then
   cp "$work/B160_01_page1.png" "$reference"
