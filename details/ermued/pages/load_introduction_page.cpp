@@ -42,10 +42,12 @@ int Transverse_Options(DetailsPosition* p, int view, int x, int y, int row_heigh
   if (!p->transverse_stiffeners) {
     if (!at_end) Text(view, x + 300, y, "Quersteifen erforderlich !", s.font_index, warning_colour);
   } else if (p->transverse_spacing >= 0.01) {
-    Text(view, x + 300, y, "rippenlose Lasteinleitung", s.font_index, note_colour);
+    // The notes stand on rows of their own, clear of the picture beside the location buttons.
+    y += row_height;
+    Text(view, x + 20, y, "rippenlose Lasteinleitung", s.font_index, note_colour);
     if (!at_end) {
       y += row_height;
-      Text(view, x + 300, y, "Quersteifen dienen als starre Lagerung des Blechfelds", s.font_index,
+      Text(view, x + 20, y, "Quersteifen dienen als starre Lagerung des Blechfelds", s.font_index,
            note_colour);
     }
   }
