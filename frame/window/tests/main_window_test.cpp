@@ -287,21 +287,27 @@ TEST_F(MainWindow, HeadlessPictureAndTabsOfEachApplication) {
   }
 }
 
-// The fatigue registers edited through the window and saved; -refresh on the saved file shows
-// the change: the consequence class "niedrig" on register 1 gives γ_Mf 1.00, standard categories
-// off with Δσ_z,Rd 80 at the rail weld root (point 21) on register 3 leave point 23 governing.
-TEST_F(MainWindow, FatigueRegistersEditedAndSavedChangeTheResult) {
+// Registers edited through the window and saved; -refresh on the saved file shows the change.
+// 162: the consequence class "niedrig" on register 1 gives γ_Mf 1.00; standard categories off
+// with Δσ_z,Rd 80 at the rail weld root (point 21) on register 3 leave point 23 governing.
+// 163: the annex switch cleared and γ_M0 1.1 on register 1 raise the web pressure's U.
+TEST_F(MainWindow, RegistersEditedAndSavedChangeTheResult) {
   struct Case {
+    int application;
     const char* script;
     std::vector<std::string> texts;
   } cases[] = {
-      {"wait 10\nclick 751 121\nwait 10\n", {"Mf\xCEr = 1.00", "[Pkt. 21]:\xCEr \xCEtmax U = 1.143"}},
-      {"wait 10\nclick 182 30\nwait 10\nclick 102 81\nwait 10\nclick 367 257\ntype 80\n"
+      {162, "wait 10\nclick 751 121\nwait 10\n", {"Mf\xCEr = 1.00", "[Pkt. 21]:\xCEr \xCEtmax U = 1.143"}},
+      {162,
+       "wait 10\nclick 182 30\nwait 10\nclick 102 81\nwait 10\nclick 367 257\ntype 80\n"
        "key Enter\nwait 10\nclick 700 600\nwait 10\n",
        {"Mf\xCEr = 1.15", "[Pkt. 23]:\xCEr \xCEtmax U = 1.314", "= 0.657"}},
+      {163, "wait 10\nclick 643 81\nwait 10\nclick 930 103\ntype 1,1\nkey Enter\nwait 10\n"
+            "click 700 600\nwait 10\n",
+       {"M0\xCEr = 1.10", "U = 0.276"}},
   };
   for (const Case& c : cases) {
-    const int code = In_Child(162, [&] {
+    const int code = In_Child(c.application, [&] {
       Set_File_Prefix(id_.c_str());
       Set_Position_File_Names(id_, 1, 1);
       New_Details_Position(&Current_Position);
@@ -320,7 +326,7 @@ TEST_F(MainWindow, FatigueRegistersEditedAndSavedChangeTheResult) {
       return 0;
     });
     if (code == 77) GTEST_SKIP() << "the application number is fixed in this process";
-    EXPECT_EQ(code, 0) << c.script;
+    EXPECT_EQ(code, 0) << c.application << ": " << c.script;
   }
 }
 
