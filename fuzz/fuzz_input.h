@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 // The entry point that libFuzzer and the replay driver call with one input.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
@@ -65,3 +66,16 @@ void Fuzz_Check(bool holds, const char* what);
 const char* Fuzz_Work_Folder();
 // Writes the bytes to the file (made or replaced) at the path; ends the run when that fails.
 void Write_Fuzz_File(const char* path, const std::uint8_t* data, std::size_t size);
+
+// What the writer puts into a fresh temporary stream ("" when none can be made).
+template <class Writer>
+std::string Written_Text(Writer write) {
+  std::FILE* f = std::tmpfile();
+  if (!f) return {};
+  write(f);
+  std::string text;
+  std::rewind(f);
+  for (int c; (c = std::fgetc(f)) != EOF;) text.push_back(static_cast<char>(c));
+  std::fclose(f);
+  return text;
+}

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Test of the example positions: every example runs "details ... -refresh" in a fresh folder, its
-# print list renders to a PDF, and the first page of the 160 example matches the stored reference
-# picture (small tolerance for font rendering; UPDATE_GOLDEN=1 writes the reference anew).
+# print list renders to a PDF, the drawing file of each sketched example is read back by the
+# drawings' test reader, and the first page (the system sketch) of each sketched example matches
+# its stored reference picture at 50 dpi (small tolerance for font rendering; UPDATE_GOLDEN=1
+# writes the references anew).
 # The print lists are code page 850: none may hold the UTF-8 bytes of a German letter (a program
 # text that escaped the conversion), and the 163 example's input protocol reads its German text.
-# Arguments: the build folder and the reference PNG.
+# Arguments: the build folder and the folder of the reference PNGs (<name>_page1.png).
 set -euo pipefail
 build=$(cd "$1" && pwd)
-reference=$2
+references=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$build"/examples/*.INP "$build"/examples/*.TXT "$work"/ 2>/dev/null || true
@@ -72,8 +74,7 @@ fi
 
 # The checks of the new positions run to their end results: the fatigue check of F162_01 with its
 # factors, category table and derivation, the load introduction of L163_01 with web pressure and
-# patch buckling. No chapter of a check says it was not calculated (the system sketch is a
-# drawing of its own).
+# patch buckling, the buckling chapter of B160_01. No chapter says it was not calculated.
 expect_texts() {  # name, then every text the print list must hold
   local name=$1 list
   shift
@@ -81,7 +82,7 @@ expect_texts() {  # name, then every text the print list must hold
   for text in "$@"; do
     grep -qF -- "$text" <<<"$list" || { echo "$name: no text \"$text\"" >&2; exit 1; }
   done
-  if grep -v "^ *Systemskizze:" <<<"$list" | grep -c "Berechnung nicht durchgeführt" >/dev/null; then
+  if grep -q "Berechnung nicht durchgeführt" <<<"$list"; then
     echo "$name: a check was not calculated" >&2
     exit 1
   fi
@@ -97,11 +98,32 @@ rows=$(iconv -f CP850 -t UTF-8 "$work/F162_01.QLT" |
 [ "$rows" -eq 10 ] || { echo "F162_01: the category table has $rows rows, expected 10" >&2; exit 1; }
 expect_texts L163_01 "Stegpressung (GZT)" "= 154.1 mm" "╠╬\oz,Ed╬r = -59.0 N/mm²" "U = 0.251" \
   "Querlastbeulen (GZT)" "Interaktion" "Endergebnis" "Maximale Ausnutzung:"
+expect_texts B160_01 "╬@2. Beulnachweise" "╬@2.1. Lk 1:" "╬@3. Endergebnis" "Maximale Ausnutzung:"
 
-pdftoppm -r 50 -png -f 1 -l 1 -singlefile "$work/B160_01.pdf" "$work/B160_01_page1"
-if [ "${UPDATE_GOLDEN:-}" = 1 ]; then
-  cp "$work/B160_01_page1.png" "$reference"
-fi
-share=$("$build/bin/png_difference" "$work/B160_01_page1.png" "$reference")
-echo "examples: $count print lists rendered; first page of B160_01 differs in $share of its pixels"
-awk -v s="$share" 'BEGIN { exit !(s <= 0.01) }' || { echo "the first page of B160_01 differs from $reference" >&2; exit 1; }
+# The examples whose girder the sketch can draw: the system sketch on the first page and the
+# drawing file "<identifier>0001.SPF" beside the print list.
+sketched="B160_01 F162_01 L163_01"
+drawing_files=""
+for name in $sketched; do
+  file="$work/${name%_*}0001.SPF"
+  [ -s "$file" ] || { echo "$name: no drawing file $file" >&2; exit 1; }
+  drawing_files="$drawing_files $file"
+done
+DETAILS_DRAWING_FILES="$drawing_files" "$build/tests/drawings_tests" \
+  --gtest_filter='ExampleDrawingFiles.*' >"$work/drawing_files.log" 2>&1 ||
+  { cat "$work/drawing_files.log" >&2; echo "a drawing file of the examples does not read back" >&2; exit 1; }
+text=$(pdftotext -f 1 -l 1 "$work/B160_01.pdf" -)
+for word in 1000 970 500 400 15 zs ys; do
+  grep -qx "$word" <<<"$text" || { echo "the sketch of B160_01 lacks \"$word\"" >&2; exit 1; }
+done
+
+for name in $sketched; do
+  reference="$references/${name}_page1.png"
+  pdftoppm -r 50 -png -f 1 -l 1 -singlefile "$work/$name.pdf" "$work/${name}_page1"
+  if [ "${UPDATE_GOLDEN:-}" = 1 ]; then
+    cp "$work/${name}_page1.png" "$reference"
+  fi
+  share=$("$build/bin/png_difference" "$work/${name}_page1.png" "$reference")
+  echo "examples: $count print lists rendered; the sketch page of $name differs in $share of its pixels"
+  awk -v s="$share" 'BEGIN { exit !(s <= 0.01) }' || { echo "the first page of $name differs from $reference" >&2; exit 1; }
+done

@@ -48,8 +48,8 @@ enum ViewItemKind {
   kViewTextBox = 19
 };
 
-// One entry of an option list; the array and its texts belong to the caller and must live as
-// long as the item.
+// One entry of an option list. The list item keeps its own copy of the entries; their texts
+// belong to the caller and must live as long as the item.
 struct ListOption {
   int colour;
   const char* text;
@@ -98,7 +98,8 @@ struct ViewItem {
   std::string text;        // own copy: text, label, file name, format
   std::string text2;       // disabled text or tooltip
   bool has_text2 = false;
-  const ListOption* options = nullptr;
+  const ListOption* options = nullptr;  // option list: its own copy of the entries
+  std::vector<ListOption> option_copy;
   const PictureImage* picture = nullptr;
   const TreeViewImage* image = nullptr;      // icon; check image "on"
   const TreeViewImage* image_off = nullptr;  // check image "off"

@@ -168,7 +168,8 @@ int Create_Table_Editor(int view, int y, int x, int right, int row_height, int r
     table_detail::Icons();
     g_tables_initialised = true;
   }
-  if (row_size <= 0 || row_height <= 0) return -1;
+  // A row size of 0 gives a table without rows: the editor of a page that has no table.
+  if (row_size < 0 || row_height <= 0) return -1;
   for (int i = 0; i < kTableEditorSlots; ++i) {
     if (g_tables[i].in_use) continue;
     TableEditorSlot& t = g_tables[i];

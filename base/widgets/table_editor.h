@@ -33,7 +33,8 @@ using TableRowCallback = void (*)(int one, int view, int x, int y, void* row_dat
 
 // Takes the first free slot for a table on the view whose first row's top left corner lies at
 // (x, y), its rows reaching to `right`, row_height pixels and row_size bytes each. Gives the
-// index, or -1 when all 55 slots are taken (or the sizes are not positive).
+// index, or -1 when all 55 slots are taken (or the row height is not positive or the row size
+// negative; a row size of 0 gives a table without rows, as pages without a table have).
 int Create_Table_Editor(int view, int y, int x, int right, int row_height, int row_size,
                         TableRowCallback row_callback);
 // New position; the right edge and the column buttons move along.

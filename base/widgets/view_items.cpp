@@ -308,7 +308,10 @@ void Add_View_Option_List(int view, int x, int y, const ListOption* options, int
   if (!s) return;
   ViewItem* item = Append(*s, kViewOptionList);
   if (!item) return;
-  item->options = options;
+  if (options && count > 0) {
+    item->option_copy.assign(options, options + count);
+    item->options = item->option_copy.data();
+  }
   item->x1 = x;
   item->y1 = y;
   item->count = std::max(0, count);

@@ -10,14 +10,7 @@
 namespace {
 
 std::string Text_Of(const SectionDescriptor& d) {
-  std::FILE* f = std::tmpfile();
-  if (!f) return {};
-  Write_Section_Descriptor(f, &d);
-  std::string text;
-  std::rewind(f);
-  for (int c; (c = std::fgetc(f)) != EOF;) text.push_back(static_cast<char>(c));
-  std::fclose(f);
-  return text;
+  return Written_Text([&d](std::FILE* f) { Write_Section_Descriptor(f, &d); });
 }
 
 }  // namespace

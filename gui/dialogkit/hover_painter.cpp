@@ -7,6 +7,7 @@
 
 #include "base/widgets/scroll_view.h"
 #include "gui/dialogkit/kit_page.h"
+#include "gui/dialogkit/kit_pixels.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/input.h"
 #include "platform/zuzivazevu/prop_sheet.h"
@@ -89,16 +90,6 @@ void Draw_Tooltip(const TooltipItem& t, const ViewOffset& o) {
   pxSFnt(4096);
   for (int k = 0; k < t.line_count; ++k)
     pxText(left + 3, top + 12 + 12 * k, t.lines[k], static_cast<int>(std::strlen(t.lines[k])));
-}
-
-// The placed rectangle of a button, cut to whole pixels.
-void Place(double x, double y, double width, double height, int v, int hm, int* x1, int* y1, int* x2, int* y2) {
-  const double left = hm == 1 ? x - width : hm == 4 ? x - width / 2 : x;
-  const double top = v == 2 ? y - height : v == 4 ? y - height / 2 : y;
-  *x1 = static_cast<int>(left);
-  *y1 = static_cast<int>(top);
-  *x2 = static_cast<int>(left + width);
-  *y2 = static_cast<int>(top + height);
 }
 
 HoverItem* Record(const HoverItem& item) {
@@ -195,7 +186,7 @@ const char* Add_Hover_Bitmap_Button(int view, double x, double y, double height,
                                     int* variable, int enabled) {
   if (!Kit_Page.hover_wanted) return nullptr;
   int x1, y1, x2, y2;
-  Place(x, y, width, height, v, hm, &x1, &y1, &x2, &y2);
+  _Kit_Place_Box(x, y, width, height, v, hm, &x1, &y1, &x2, &y2);
   Last_Item_Box = {x1, y1, x2, y2, enabled};
   HoverItem item;
   item.area = Kit_Page.area;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/toollib/screen_utilities.h"
+#include "gui/dialogkit/colour_shades.h"
 #include "gui/dialogkit/hover_painter.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/prop_sheet.h"
@@ -22,6 +23,24 @@ int Width_Of(const std::string& piece) { return piece.empty() ? 0 : Get_Text_Pix
 }  // namespace
 
 int Kit_Grey() { return Nearest_RGB_Color(198, 195, 198); }
+
+int _Kit_Plain_Width(const char* text) {
+  Pop_RFont(Kit_Page.font & ~kKitStyleBits);
+  const int w = Markup_Text_Width(text);
+  Push_RFont();
+  return w;
+}
+
+int _Kit_Shade_Colour() {
+  if (Kit_Page.shade_colour == -1) Kit_Page.shade_colour = Nearest_RGB_Color(220, 220, 220);
+  return Kit_Page.shade_colour;
+}
+
+KitFieldLook _Kit_Field_Look(int mode, int colour, bool lighten) {
+  if (mode == 1) return {colour, &Kit_Page.on_cell};
+  if (mode == -1) return {lighten ? Value_Scale_Colour(colour, 40) : colour, &Kit_Page.off_cell};
+  return {Kit_Grey(), &Kit_Page.off_cell};
+}
 
 void Begin_View_Page(int view) {
   _Clear_Hover_Lists();

@@ -53,6 +53,19 @@ extern ViewAreaTable View_Areas;
 
 // Grey of disabled texts.
 int Kit_Grey();
+// Width of a text with markup in the page font without its style bits.
+int _Kit_Plain_Width(const char* text);
+// The shade of marked fields and lists: looked up once (220, 220, 220) and kept.
+int _Kit_Shade_Colour();
+
+// Colour and enable cell of an input item by its mode cell: 1 editable in the colour; -1 shown,
+// not editable, in the colour (40 per cent lighter with `lighten`); any other value grey and not
+// editable.
+struct KitFieldLook {
+  int colour;
+  int* cell;
+};
+KitFieldLook _Kit_Field_Look(int mode, int colour, bool lighten);
 
 void Begin_View_Page(int view);
 int Get_Page_View();

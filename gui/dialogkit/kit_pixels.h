@@ -31,3 +31,16 @@ inline void _Kit_Model_Pixels(double x, double y, int* px, int* py) {
   *px = _Kit_Round(x);
   *py = _Kit_Round(y);
 }
+
+// The rectangle of a button or picture placed at (x, y), cut to whole pixels: hm 1 right-aligns
+// on x, hm 4 centres on x, other: x is the left edge; v 2 puts the bottom at y, v 4 centres on y,
+// other: y is the top.
+inline void _Kit_Place_Box(double x, double y, double width, double height, int v, int hm, int* x1, int* y1,
+                           int* x2, int* y2) {
+  const double left = hm == 1 ? x - width : hm == 4 ? x - width / 2 : x;
+  const double top = v == 2 ? y - height : v == 4 ? y - height / 2 : y;
+  *x1 = _Kit_Trunc(left);
+  *y1 = _Kit_Trunc(top);
+  *x2 = _Kit_Trunc(left + width);
+  *y2 = _Kit_Trunc(top + height);
+}

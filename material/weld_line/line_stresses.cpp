@@ -104,19 +104,20 @@ int Distribute_Over_Lines(const WeldLineSection& s, LineSection& ls, const Print
   const bool shown = list && out.detail >= 1 && out.distribution;
   if (shown) {
     For_Lines_In_Number_Order(ls, [&](const WeldLine& line) {
-      if (!Loaded(line.N) && !Loaded(line.M_y) && !Loaded(line.M_z) && !Loaded(line.V_y) &&
-          !Loaded(line.V_z))
-        return;
+      // The forces as printed, kN and kNm.
+      const double N = line.N * 0.001, M_y = line.M_y * 1e-6, M_z = line.M_z * 1e-6;
+      const double V_y = line.V_y * 0.001, V_z = line.V_z * 0.001;
+      if (!Loaded(N) && !Loaded(M_y) && !Loaded(M_z) && !Loaded(V_y) && !Loaded(V_z)) return;
       Qlt_Printf(list, "%s%s %d: ", P, ls.word, line.number);
       const int partner = ls.symmetric ? Symmetric_Partner(line.position) : -1;
       if (partner >= 0) {
         Qlt_Printf(list, "╬tsiehe %s %d"_cp, ls.word, s.n[partner]);
       } else {
-        if (Loaded(line.N)) Qlt_Printf(list, "╬tN╬\\w╬r = %.2lf kN "_cp, line.N * 0.001);
-        if (Loaded(line.M_y)) Qlt_Printf(list, "╬tM╬\\y,w╬r = %.2lf kNm "_cp, line.M_y * 1e-6);
-        if (Loaded(line.M_z)) Qlt_Printf(list, "╬tM╬\\z,w╬r = %.2lf kNm "_cp, line.M_z * 1e-6);
-        if (Loaded(line.V_y)) Qlt_Printf(list, "╬tV╬\\y,w╬r = %.2lf kN "_cp, line.V_y * 0.001);
-        if (Loaded(line.V_z)) Qlt_Printf(list, "╬tV╬\\z,w╬r = %.2lf kN "_cp, line.V_z * 0.001);
+        if (Loaded(N)) Qlt_Printf(list, "╬tN╬\\w╬r = %.2lf kN "_cp, N);
+        if (Loaded(M_y)) Qlt_Printf(list, "╬tM╬\\y,w╬r = %.2lf kNm "_cp, M_y);
+        if (Loaded(M_z)) Qlt_Printf(list, "╬tM╬\\z,w╬r = %.2lf kNm "_cp, M_z);
+        if (Loaded(V_y)) Qlt_Printf(list, "╬tV╬\\y,w╬r = %.2lf kN "_cp, V_y);
+        if (Loaded(V_z)) Qlt_Printf(list, "╬tV╬\\z,w╬r = %.2lf kN "_cp, V_z);
       }
       Qlt_Printf(list, "\n");
     });

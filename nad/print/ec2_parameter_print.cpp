@@ -452,6 +452,8 @@ void Print_Bridge_Rows(std::FILE* p, const EC2Parameters& r) {
 
 }  // namespace
 
+int EC2_Print_Row_Shown(int row) { return row >= 0 && row < kRowSwitches ? g_rows[row] : 0; }
+
 void Select_EC2_Print_Rows() {
   for (int& s : g_rows) s = 0;
   const int application = Find_Current_Application();

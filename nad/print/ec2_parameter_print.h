@@ -10,6 +10,8 @@
 // group 2 when it has a row list (or is not in the application table), else by its number; in
 // the show-all state of the application table every switch.
 void Select_EC2_Print_Rows();
+// The switch of row 0 to 32 of the last selection (0 outside them).
+int EC2_Print_Row_Shown(int row);
 
 // The chapter heading with the annex's name and the three tables; nothing for a null print list.
 void Print_EC2_Chapter(std::FILE* print_list);

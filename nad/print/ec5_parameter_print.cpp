@@ -183,6 +183,8 @@ void Print_Clause_Table(std::FILE* p, const EC5Parameters& r) {
 
 }  // namespace
 
+int EC5_Print_Row_Shown(int row) { return row >= 0 && row < kRowSwitches ? g_rows[row] : 0; }
+
 void Select_EC5_Print_Rows() {
   for (int& s : g_rows) s = 1;
   if (Has_Application_NAD_List()) {

@@ -10,6 +10,7 @@
 #include "base/codepage/codepage.h"
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/graphics.h"
+#include "platform/zuzivazevu/headless.h"
 #include "platform/zuzivazevu/input.h"
 #include "platform/zuzivazevu/screen_state.h"
 
@@ -96,6 +97,14 @@ bool Next_Input(Event& event, int timeout_ms) {
       if (!s.open || !s.backend) return false;
       Present();
       if (!s.backend->Next_Event(event, timeout_ms)) {
+        if (timeout_ms >= 0 && s.backend->Is_Headless() && Headless_Commands_Left() == 0) {
+          // A headless script that has ended has ended for a caller that polls as well: a sheet
+          // editor calling its idle functions between polls would otherwise wait for ever.
+          in.exhausted = true;
+          M_LEFT = 0;
+          M_RIGHT = 0;
+          M_SCROLL = 0;
+        }
         if (timeout_ms < 0) {
           // The headless script has ended: no button is held any more.
           in.exhausted = true;

@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/types.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -104,4 +105,13 @@ int FindKVXWindow(const char* title, int length) {
   for (const auto& child : Running_Children())
     if (!child.title.empty() && child.title == wanted) return 1;
   return 0;
+}
+
+int Wait_For_Started_Programs(int milliseconds) {
+  for (int waited = 0;; waited += 20) {
+    Collect_Ended_Children();
+    if (Running_Children().empty()) return 1;
+    if (waited >= milliseconds) return 0;
+    usleep(20000);
+  }
 }

@@ -22,3 +22,7 @@ int KVXSpawnv(int mode, const char* program, const char* const* arguments);
 //   PROFILE  "KVX - Profilmanager"
 // Other programs have no window that can be looked up.
 int FindKVXWindow(const char* title, int length);
+
+// For tests: waits until every program that KVXSpawnv started without waiting has ended, at most
+// the milliseconds given. 1 when all have ended, 0 at the limit.
+int Wait_For_Started_Programs(int milliseconds);

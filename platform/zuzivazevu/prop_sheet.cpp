@@ -691,13 +691,27 @@ bool Click(int x, int y, int& result) {
 
 // ----- the sheets -----------------------------------------------------------------------
 
+namespace {
+
+// Without a screen base the sheets are kept on the whole screen.
+void Forget_Screen_Base() {
+  All().base_x1 = 0;
+  All().base_y1 = 0;
+  All().base_x2 = -1;
+  All().base_y2 = -1;
+}
+
+}  // namespace
+
 void Init_Prop_Sheets() {
   All().stack.clear();
   All().no_frame_next = false;
+  Forget_Screen_Base();
 }
 
 void Exit_Prop_Sheets() {
   while (!All().stack.empty()) Undefine_Prop_Sheet();
+  Forget_Screen_Base();
 }
 
 void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2) {

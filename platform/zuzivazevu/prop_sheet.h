@@ -36,6 +36,7 @@ extern ButtonPicture* SYMBOLIC_HELP_RASTER;
 using ScrollPaintFunction = void (*)(int area, int scroll_x, int scroll_y, int left, int top,
                                      int right, int bottom, int user);
 
+// Both start afresh: no sheet, and no screen base (the sheets are kept on the whole screen).
 void Init_Prop_Sheets();
 void Exit_Prop_Sheets();
 void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2);

@@ -8,7 +8,7 @@
 #include "base/widgets/scroll_view.h"
 #include "details/ermued/pages/utilisation_verdict.h"
 #include "details/ermued/records/fatigue_params.h"
-#include "drawings/screen_sketch.h"
+#include "drawings/position_drawings.h"
 #include "drawings/screen_style.h"
 #include "frame/position/position_record.h"
 #include "gui/page_controls/page_controls.h"

@@ -7,7 +7,7 @@
 #include "base/widgets/scroll_view.h"
 #include "details/ermued/pages/utilisation_verdict.h"
 #include "details/ermued/records/load_intro_params.h"
-#include "drawings/screen_sketch.h"
+#include "drawings/position_drawings.h"
 #include "drawings/screen_style.h"
 #include "frame/position/position_record.h"
 #include "gui/register_panels.h"

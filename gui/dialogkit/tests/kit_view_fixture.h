@@ -15,15 +15,20 @@
 #include "platform/zuzivazevu/headless.h"
 #include "platform/zuzivazevu/prop_sheet.h"
 
+// The headless screen of 640 x 480 with the script, without sheets.
+inline void Open_Kit_Screen(const std::string& script) {
+  std::string error;
+  ASSERT_TRUE(Use_Headless_Screen(640, 480, script, &error)) << error;
+  ASSERT_EQ(Init_Grafik_Mode(), 0);
+  Init_Prop_Sheets();
+  Init_RFont();
+}
+
 class KitView : public ::testing::Test {
  protected:
   void SetUp() override { Open(""); }
   void Open(const std::string& script) {
-    std::string error;
-    ASSERT_TRUE(Use_Headless_Screen(640, 480, script, &error)) << error;
-    ASSERT_EQ(Init_Grafik_Mode(), 0);
-    Init_Prop_Sheets();
-    Init_RFont();
+    Open_Kit_Screen(script);
     Define_Prop_Sheet(0, 0, 639, 479, 0, 0, "", 20, 1);
     view_ = Create_Scroll_View(20, 20, 620, 460, 0, 1);
     ASSERT_GE(view_, 0);

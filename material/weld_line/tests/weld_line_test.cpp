@@ -10,7 +10,9 @@
 #include "base/print/print_paragraphs.h"
 #include "connections/weld.h"
 #include "material/weld_line/weld_line_internal.h"
+#include "nad/sets/active_set.h"
 #include "sections/profile_check.h"
+#include "sections/tests/library_environment.h"
 #include "sections/tests/profile_fixtures.h"
 #include "testing/golden.h"
 #include "testing/streams.h"
@@ -31,6 +33,9 @@ ProfileRecord Parametric(int type, double h, double t_w, double b_fo = 0, double
 // A weld-line section of S235 on a 20 mm plate, γ_M2 1.25, directional method, weld numbers of
 // the full-length layout, and the given throat on every position of the profile.
 WeldLineSection Section(const ProfileRecord& profile, double a) {
+  // The rules of EN 1993-1-8 without the German annex's (which the getters activate when they can
+  // read its set).
+  Get_Active_NAD_EC3()->variant = 0;
   WeldLineSection s;
   Init_Weld_Line_Section(&s);
   s.gamma_M2 = 1.25;
@@ -144,8 +149,9 @@ TEST(WeldLineLayout, ClampLowersLongLengthsOnly) {
 }
 
 TEST(WeldLineLayout, DefaultsOfANewSection) {
+  sections_test::Use_Profile_Tables(false);
   WeldLineSection s;
-  Set_Weld_Line_Defaults(&s);
+  EXPECT_EQ(Set_Weld_Line_Defaults(&s), 0);
   EXPECT_EQ(s.M_x_Ed, 0.0);
   EXPECT_EQ(s.theta, 90.0);
   EXPECT_GT(s.gamma_M2, 1.0);
@@ -153,6 +159,9 @@ TEST(WeldLineLayout, DefaultsOfANewSection) {
   EXPECT_EQ(s.internal_forces, 1);
   EXPECT_EQ(s.all_round, 1);
   EXPECT_EQ(s.profile.type, kHProfile);
+  EXPECT_NEAR(s.profile.h, 390.0, 1e-3);
+  EXPECT_NEAR(s.profile.b_fo, 300.0, 1e-3);
+  EXPECT_NEAR(s.profile.r, 27.0, 1e-3);
   EXPECT_DOUBLE_EQ(s.plate.t, 24.0);
   EXPECT_DOUBLE_EQ(s.a[2], 5.0);
   EXPECT_DOUBLE_EQ(s.N_Ed, -1190000.0);
@@ -652,6 +661,26 @@ TEST(WeldLinePrintList, LineModeSpeaksOfLinesAndVerifiesNothing) {
   EXPECT_NEAR(s.sigma_x_max[3], 46.145, 0.001);
   EXPECT_NEAR(s.sigma_x_min[0], -46.145, 0.001);
   EXPECT_TRUE(testing_support::Matches_Golden_File(text, "weld_line/tests/golden/line_mode.lst"));
+}
+
+// The sample input with the weld numbers of the full-length layout: an HE400A welded all round
+// under the sample forces.
+TEST(WeldLinePrintList, SampleInput) {
+  sections_test::Use_Profile_Tables(false);
+  WeldLineSection s;
+  ASSERT_EQ(Set_Weld_Line_Defaults(&s), 0);
+  // Under the German annex, the default set.
+  Get_Active_NAD_EC3()->variant = 1;
+  double lengths[kWeldLineCount];
+  EXPECT_EQ(Default_Weld_Line_Layout(&s.profile, lengths, s.n), 12);
+  int result = -1;
+  const std::string text = Printed(s, 2, 1, 1, 1, &result);
+  EXPECT_EQ(result, s.U_max > 1.0 ? 1 : 0);
+  EXPECT_GT(s.U_max, 0.0);
+  EXPECT_NE(text.find("Bei umlaufender Schweißnaht werden die Ausrundungen nicht "
+                      "berücksichtigt."_cp),
+            std::string::npos);
+  EXPECT_TRUE(testing_support::Matches_Golden_File(text, "weld_line/tests/golden/sample_input.lst"));
 }
 
 TEST(WeldLinePrintList, AWideDrawingHasItsWeldListBelow) {
