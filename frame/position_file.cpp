@@ -303,10 +303,24 @@ void Import_Position() {
   Load_Form_From_Position(p);
 }
 
-// not built yet: the page units of the register pages. Until the pages exist the position is
-// always held in position units, so there is nothing to convert.
-void Load_Form_From_Position(DetailsPosition*) {}
+namespace {
+// The position whose values the fatigue safety form holds: a store into a position the form was
+// not loaded from (as in -refresh, which never loads the form) leaves its γ_Mf input as read.
+const DetailsPosition* fatigue_form_of = nullptr;
+}  // namespace
 
-// The edited load tables go back into the load lists; the unit conversion is not built yet (see
-// Load_Form_From_Position).
-void Store_Form_In_Position(DetailsPosition* position) { Store_Load_Lists(position); }
+// not built yet: the page units of the register pages. The position is held in position units,
+// so only the fatigue safety form is filled from it.
+void Load_Form_From_Position(DetailsPosition* position) {
+  if (position == nullptr) return;
+  Copy_Fatigue_Params_To_Form(&position->fatigue);
+  fatigue_form_of = position;
+}
+
+// The edited load tables and the fatigue safety form go back into the position; the unit
+// conversion is not built yet (see Load_Form_From_Position).
+void Store_Form_In_Position(DetailsPosition* position) {
+  if (position != nullptr && position == fatigue_form_of)
+    Copy_Form_To_Fatigue_Params(&position->fatigue);
+  Store_Load_Lists(position);
+}

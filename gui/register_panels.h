@@ -70,6 +70,16 @@ int Show_TStub_Bolt_Row_Info(int view, int x, int* y, int row_step, int colour);
 // The panel-or-girder choice at the foot of register 1; *y comes back below it.
 void Build_Panel_Page(DetailsPosition* position, int view, int x, int* y, int row_height,
                       int small_row_height, int width, int a);
+// The crane-runway or transverse-load block of a register page (wheel or single loads, rail,
+// rail fastening, location of the check, load kind, load bearer); *y comes back below it.
+void Build_Crane_Runway_Page(DetailsPosition* position, int view, int x, int* y, int row_height,
+                             int small_row_height, int width, int editable);
+// The damage equivalence factors λ with the switches of mean stress and range check.
+void Build_Fatigue_Factor_Page(DetailsPosition* position, int view, int x, int* y, int row_height,
+                               int small_row_height, int width, int editable);
+// The check switches of the load introduction and the stiffener inputs.
+void Build_Check_Selection_Page(DetailsPosition* position, int view, int x, int* y, int row_height,
+                                int small_row_height, int width, int editable);
 // The utilisation line of the governing combination of the buckling kind; it may set the
 // preview request.
 void Draw_Result_Line(DetailsPosition* position, int view, int x, int* y, int row_height,

@@ -72,6 +72,34 @@ if iconv -f CP850 -t UTF-8 "$work/F162_01.QLT" | grep -q "Schienenbreite größe
   exit 1
 fi
 
+# The checks of the new positions run to their end results: the fatigue check of F162_01 with its
+# factors, category table and derivation, the load introduction of L163_01 with web pressure and
+# patch buckling, the buckling chapter of B160_01. No chapter says it was not calculated.
+expect_texts() {  # name, then every text the print list must hold
+  local name=$1 list
+  shift
+  list=$(iconv -f CP850 -t UTF-8 "$work/$name.QLT")
+  for text in "$@"; do
+    grep -qF -- "$text" <<<"$list" || { echo "$name: no text \"$text\"" >&2; exit 1; }
+  done
+  if grep -q "Berechnung nicht durchgeführt" <<<"$list"; then
+    echo "$name: a check was not calculated" >&2
+    exit 1
+  fi
+}
+expect_texts F162_01 "Kranklasse S2: ┼╬\╠╬r" "Kranklasse S3: ┼╬\╠+╬r" "└╬\Mf╬r = 1.15" \
+  "°: Nachweis der Schweißnaht,  *: Kerbspannung" "= 69.1 mm" "= 161.1 mm" \
+  "╠╬\oz╬r = -104.7 N/mm²" "╠╬\oz╬r = -115.2 N/mm²" "╠╬\oz╬r = -44.9 N/mm²" \
+  "Ermüdungsnachweis [Pkt. 21]:╬r ╬tmax U = 1.314  >  1"
+# The category table lists the ten points in use and switched on.
+rows=$(iconv -f CP850 -t UTF-8 "$work/F162_01.QLT" |
+  awk '/Kerbpunkt +EC 3-1-9/ {n++; next} n == 1 && /^#END_OF_TEXT/ {n++}
+       n == 1 && /^ (°| ) +[0-9]+ +-?[0-9]+\.[0-9]/ {r++} END {print r + 0}')
+[ "$rows" -eq 10 ] || { echo "F162_01: the category table has $rows rows, expected 10" >&2; exit 1; }
+expect_texts L163_01 "Stegpressung (GZT)" "= 154.1 mm" "╠╬\oz,Ed╬r = -59.0 N/mm²" "U = 0.251" \
+  "Querlastbeulen (GZT)" "Interaktion" "Endergebnis" "Maximale Ausnutzung:"
+expect_texts B160_01 "╬@2. Beulnachweise" "╬@2.1. Lk 1:" "╬@3. Endergebnis" "Maximale Ausnutzung:"
+
 # The examples whose girder the sketch can draw: the system sketch on the first page and the
 # drawing file "<identifier>0001.SPF" beside the print list.
 sketched="B160_01 F162_01 L163_01"

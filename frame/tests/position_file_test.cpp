@@ -3,6 +3,7 @@
 #include "base/envlib/file_names.h"
 #include "base/envlib/program_state.h"
 #include "connections/fastener.h"
+#include "details/ermued/records/fatigue_params.h"
 #include "frame/new_position.h"
 #include "frame/position/load_tables.h"
 #include "frame/position/position_record.h"
@@ -255,6 +256,37 @@ TEST_F(PositionFile, SavingKeepsAnUnreadableFileBesideTheNewOne) {
   EXPECT_EQ(Read_Position_File(), 0);
   EXPECT_EQ(Position_File_Unreadable, 0);
   Release_Details_Position(&Current_Position);
+}
+
+}  // namespace
+
+namespace {
+
+// A store into a position the form was not loaded from leaves its γ_Mf input as read (as -refresh
+// needs); after a load the pages' edits of the safety form reach the position.
+TEST(FatigueSafetyFormOfThePages, StoredOnlyAfterALoad) {
+  static DetailsPosition position;
+  DetailsPosition* p = &position;
+  Init_Fatigue_Params(&p->fatigue);
+  p->fatigue.gamma_mf_standard = 0;
+  p->fatigue.gamma_mf = 1.15;
+  Fatigue_Safety_Form = {1, 0, 1, 9.0};
+  Store_Form_In_Position(p);
+  EXPECT_EQ(p->fatigue.gamma_mf, 1.15);
+  EXPECT_EQ(p->fatigue.gamma_mf_standard, 0);
+  Load_Form_From_Position(p);
+  EXPECT_EQ(Fatigue_Safety_Form.gamma_mf, 1.15);
+  Fatigue_Safety_Form.gamma_mf = 1.0;
+  Fatigue_Safety_Form.consequence_class = 0;
+  Store_Form_In_Position(p);
+  EXPECT_EQ(p->fatigue.gamma_mf, 1.0);
+  EXPECT_EQ(p->fatigue.consequence_class, 0);
+  // Another position is not the form's.
+  static DetailsPosition other;
+  Init_Fatigue_Params(&other.fatigue);
+  const double own = other.fatigue.gamma_mf;
+  Store_Form_In_Position(&other);
+  EXPECT_EQ(other.fatigue.gamma_mf, own);
 }
 
 }  // namespace

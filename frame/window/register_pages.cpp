@@ -3,6 +3,8 @@
 #include "base/codepage/codepage.h"
 #include "base/widgets/scroll_view.h"
 #include "details/beulen/options_page/buckling_page.h"
+#include "details/ermued/pages/fatigue_pages.h"
+#include "details/ermued/pages/load_introduction_page.h"
 #include "drawings/screen_style.h"
 #include "frame/dialogs/small_dialogs.h"
 #include "frame/driver.h"
@@ -40,12 +42,6 @@ int Warning() { return Nearest_Color_Index(200, 110, 0); }
 
 void Text(int view, int x, int y, const char* text, int colour = -1) {
   Add_View_Text(view, x, y, text, kFont, colour < 0 ? Black() : colour, 0);
-}
-
-// A page part that later work builds: a line in place of it.
-void Not_Built(int view, int x, int* y, const char* what) {
-  Add_View_Text(view, x, *y + 14, what, kFont, Nearest_Color_Index(150, 0, 0), 0);
-  *y += 22;
 }
 
 void Band(int view, int x1, int y, int x2) {
@@ -182,6 +178,7 @@ void Build_Register1_Page(int view, int x, int y, int right, int /*bottom*/) {
   const char* code = Product_Code(application);
   const std::string heading = std::string("Z7-EC3") + (code ? code : "");
   Add_View_Text(view, right - 95, y + 10, heading.c_str(), 0x11000, Black(), 0);
+  Reset_Field_Enable_Ring();
 
   int left_y = y + 30;
   Text(view, x + 20, left_y, "Material", Emphasis());
@@ -197,7 +194,7 @@ void Build_Register1_Page(int view, int x, int y, int right, int /*bottom*/) {
   const int rx = x + 20 + width / 2;
   int right_y = y + 30;
   if (p->fatigue_kind) {
-    Not_Built(view, rx, &right_y, "Sicherheitsbeiwerte der Ermüdung: noch nicht verfügbar"_cp);
+    Build_Fatigue_Safety_Panel(view, rx, &right_y, 22, 18, width, 1);
   } else if (p->load_introduction_kind) {
     Add_Safety_Factor_Panel(&p->safety_factors, view, rx, &right_y, 22, 18, width, 1, 1038, 1);
   } else {
@@ -220,20 +217,22 @@ void Build_Register2_Page(int view, int x, int y, int right, int) {
   DetailsPosition* p = &Current_Position;
   Reset_Profile_Page_Counter(0);
   int yp = y + 30;
-  if (p->buckling_kind) {
-    Reset_Field_Enable_Ring();
-    Build_Buckling_Page(p, view, x + 20, &yp, 22, 18, right - x - 40, 1);
-  } else if (p->fatigue_kind)
-    Not_Built(view, x + 20, &yp, "Eingabe der Kranbahn und der Ermüdung: noch nicht verfügbar"_cp);
+  const int width = right - x - 40;
+  Reset_Field_Enable_Ring();
+  if (p->buckling_kind)
+    Build_Buckling_Page(p, view, x + 20, &yp, 22, 18, width, 1);
+  else if (p->fatigue_kind)
+    Build_Fatigue_Page(p, view, x + 20, &yp, 22, 18, width, 1);
   else if (p->load_introduction_kind)
-    Not_Built(view, x + 20, &yp, "Eingabe der Kranbahn und der Lasteinleitung: noch nicht verfügbar"_cp);
+    Build_Load_Introduction_Page(p, view, x + 20, &yp, 22, 18, width, 1);
 }
 
 void Build_Register3_Page(int view, int x, int y, int right, int) {
   DetailsPosition* p = &Current_Position;
+  Reset_Field_Enable_Ring();
   if (p->fatigue_kind) {
     int yp = y + 30;
-    Not_Built(view, x + 20, &yp, "Eingabe der Kerbpunkte: noch nicht verfügbar"_cp);
+    Build_Notch_Point_Panel(p, view, x + 20, &yp, 22, 18, right - x - 40, 1);
   } else if (p->load_introduction_kind) {
     Build_Load_Page_Of(view, x, y, right, 1, "GZT");
   }
@@ -242,6 +241,7 @@ void Build_Register3_Page(int view, int x, int y, int right, int) {
 void Build_Register4_Page(int view, int x, int y, int right, int) {
   DetailsPosition* p = &Current_Position;
   const char* word = p->fatigue_kind ? "GZE" : p->load_introduction_kind ? "GZG" : "GZT";
+  Reset_Field_Enable_Ring();
   Build_Load_Page_Of(view, x, y, right, 0, word);
 }
 

@@ -73,6 +73,23 @@ struct FatigueParams {
   std::int32_t governing_point;  // result: number from 1, -1 none
 };
 
+// The fatigue safety form: the four fields of the material-safety panel, which the page edits in
+// place of the position's own until the form is copied back.
+struct FatigueSafetyForm {
+  int design_concept;     // 0 damage tolerant, 1 safe life
+  int consequence_class;  // 0 low, 1 high
+  int gamma_mf_standard;  // 1: γ_Mf follows the active national annex
+  double gamma_mf;
+};
+
+inline FatigueSafetyForm Fatigue_Safety_Form{0, 1, 1, 0.0};
+
+// Copies design concept, consequence class, the annex switch and γ_Mf of the record into the form;
+// nothing for a null record.
+void Copy_Fatigue_Params_To_Form(const FatigueParams* params);
+// Copies the form's four fields back into the record; nothing for a null record.
+void Copy_Form_To_Fatigue_Params(FatigueParams* params);
+
 void Init_Notch_Point(NotchPoint* point);
 // Every field to its initial value; γ_Mf for damage tolerant with high consequence.
 void Init_Fatigue_Params(FatigueParams* params);

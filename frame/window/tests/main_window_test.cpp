@@ -287,6 +287,49 @@ TEST_F(MainWindow, HeadlessPictureAndTabsOfEachApplication) {
   }
 }
 
+// Registers edited through the window and saved; -refresh on the saved file shows the change.
+// 162: the consequence class "niedrig" on register 1 gives γ_Mf 1.00; standard categories off
+// with Δσ_z,Rd 80 at the rail weld root (point 21) on register 3 leave point 23 governing.
+// 163: the annex switch cleared and γ_M0 1.1 on register 1 raise the web pressure's U.
+TEST_F(MainWindow, RegistersEditedAndSavedChangeTheResult) {
+  struct Case {
+    int application;
+    const char* script;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {162, "wait 10\nclick 751 121\nwait 10\n", {"Mf\xCEr = 1.00", "[Pkt. 21]:\xCEr \xCEtmax U = 1.143"}},
+      {162,
+       "wait 10\nclick 182 30\nwait 10\nclick 102 81\nwait 10\nclick 367 257\ntype 80\n"
+       "key Enter\nwait 10\nclick 700 600\nwait 10\n",
+       {"Mf\xCEr = 1.15", "[Pkt. 23]:\xCEr \xCEtmax U = 1.314", "= 0.657"}},
+      {163, "wait 10\nclick 643 81\nwait 10\nclick 930 103\ntype 1,1\nkey Enter\nwait 10\n"
+            "click 700 600\nwait 10\n",
+       {"M0\xCEr = 1.10", "U = 0.276"}},
+  };
+  for (const Case& c : cases) {
+    const int code = In_Child(c.application, [&] {
+      Set_File_Prefix(id_.c_str());
+      Set_Position_File_Names(id_, 1, 1);
+      New_Details_Position(&Current_Position);
+      if (Save_Position_File() != 0) return 1;
+      if (Run(std::string(c.script) + Click(kEndX, kBarY) + "wait 10\n" +
+              Click(kEndOkX, kEndButtonY)) != 1)
+        return 2;  // not saved
+      Run("", "-refresh");
+      std::string list;
+      if (!testing_support::Read_Whole_File(id_ + "_01.QLT", list)) return 3;
+      for (const std::string& text : c.texts)
+        if (list.find(text) == std::string::npos) {
+          std::fprintf(stderr, "no text \"%s\"\n", text.c_str());
+          return 4;
+        }
+      return 0;
+    });
+    if (code == 77) GTEST_SKIP() << "the application number is fixed in this process";
+    EXPECT_EQ(code, 0) << c.application << ": " << c.script;
+  }
+}
+
 // The same window in a real SDL2 window (under Xvfb in make test); skipped without a display.
 TEST_F(MainWindow, WindowPictureOfTheSdlBackEnd) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
