@@ -14,25 +14,32 @@ int Init_Weld_Line_Section(WeldLineSection* section) {
   return 0;
 }
 
+void Init_Weld_Line_Connection(const WeldLineSection* section, const MaterialRecord* material_2,
+                               SafetyFactors* factors, WeldConnection* connection) {
+  const WeldLineSection& s = *section;
+  Clear_Safety_Factors(factors);
+  factors->gamma_M2 = s.gamma_M2;
+  Init_Weld_Connection(connection);
+  connection->factors = factors;
+  Weld& w = connection->weld;
+  w.kind = s.kind;
+  w.full_penetration = s.full_penetration;
+  w.theta = s.theta;
+  w.full_length = s.ends_not_full_size ? 0 : 1;
+  Copy_Plate(&s.plate, &connection->plate_1);
+  Copy_Material(material_2, &connection->plate_2.material);
+}
+
 int Calc_Weld_Line_Load_Case(WeldLineSection* section, double a, double t2, double c,
                              const MaterialRecord* material_2, std::FILE* print_list, int detail) {
   if (!section || !(c >= 0.001) || !(a >= 0.001)) return 0;
   if (!(t2 >= 0.001)) return 1;
   WeldLineSection& s = *section;
   SafetyFactors factors;
-  Clear_Safety_Factors(&factors);
-  factors.gamma_M2 = s.gamma_M2;
   WeldConnection connection;
-  Init_Weld_Connection(&connection);
-  connection.factors = &factors;
+  Init_Weld_Line_Connection(&s, material_2, &factors, &connection);
   Weld& w = connection.weld;
-  w.kind = s.kind;
-  w.full_penetration = s.full_penetration;
-  w.theta = s.theta;
-  w.full_length = s.ends_not_full_size ? 0 : 1;
   w.a = a;
-  Copy_Plate(&s.plate, &connection.plate_1);
-  Copy_Material(material_2, &connection.plate_2.material);
   connection.plate_2.t = t2;
   connection.forces = 1;
   connection.skip_input_check = s.skip_input_check;

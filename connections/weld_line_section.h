@@ -51,6 +51,14 @@ struct WeldLineSection {
 
 // Init_Profile, Init_Plate, θ = 90, every other field 0 (γ_M2 and U_max among them). Gives 0.
 int Init_Weld_Line_Section(WeldLineSection* section);
+struct SafetyFactors;
+struct WeldConnection;
+
+// Prepares a weld connection for a weld of the section: the cleared factors with the section's
+// γ_M2 (the connection refers to them), the section's weld kind, penetration, opening angle and
+// end switch, plate 1 a copy of the section's plate, plate 2 with a copy of the given material.
+void Init_Weld_Line_Connection(const WeldLineSection* section, const MaterialRecord* material_2,
+                               SafetyFactors* factors, WeldConnection* connection);
 // Verifies one weld of the section for one set of values: throat a, thickness t2 of the attached
 // part with its material, and c: the weld length with internal forces (directional method), else
 // the resultant stress σ_w,Ed (simplified method). A utilisation above the kept one replaces it

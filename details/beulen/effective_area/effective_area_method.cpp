@@ -1,0 +1,490 @@
+// The effective cross-section method for one buckling panel: admission, the moment about the
+// stiffened section, shear lag, the gross section values, the extreme stresses, the class and the
+// critical load factors of the eigenvalue tool under combined loading; then the effective section
+// and the checks of shear and transverse load.
+#include "details/beulen/effective_area/effective_area_method.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "base/codepage/codepage.h"
+#include "base/envlib/program_state.h"
+#include "base/print/markup_kit.h"
+#include "base/print/print_paragraphs.h"
+#include "details/beulen/critical_load/critical_load_factor.h"
+#include "details/beulen/effective_area/effective_area_work.h"
+#include "details/beulen/library/plate_class.h"
+#include "details/beulen/library/plate_reduction.h"
+#include "details/beulen/library/shear_lag.h"
+#include "details/beulen/panel/panel_input_check.h"
+#include "details/beulen/panel/panel_section.h"
+#include "nad/parameters/ec3_parameters.h"
+#include "nad/sets/active_set.h"
+#include "sections/profile_check.h"
+#include "sections/profile_section_values.h"
+#include "sections/stiffener_foot.h"
+
+namespace {
+
+const char* const P = Print_Line_Prefix;
+const char* const X = Print_Multiplication_Point;
+
+bool Has_Stiffeners(const BucklingPanel& panel) {
+  for (const PanelStiffenerBlock& block : panel.blocks)
+    if (block.count > 0) return true;
+  return false;
+}
+
+// n·A_st of a stiffener block.
+double Block_Area(const PanelStiffenerBlock& block) {
+  return block.count > 0 ? block.count * block.section.values.A : 0.0;
+}
+
+// The gross values of the work section after shear lag.
+void Take_Gross_Values(_EffectiveAreaWork& w) {
+  const ProfileSectionValues& v = w.section.values;
+  w.A = v.A;
+  w.z_s = v.z_s;
+  w.y_s = v.y_s;
+  w.I_y = v.I_y;
+  w.A_v = v.A_vz;
+}
+
+// Shear lag of the two flanges; narrows the work section's flange widths. Gives 0, or 1 when a
+// flange stiffener falls outside the effective width or the annex names an unknown note.
+int Apply_Shear_Lag(_EffectiveAreaWork& w) {
+  BucklingPanel& panel = *w.panel;
+  ProfileRecord& s = w.section;
+  std::FILE* list = w.shown ? w.list : nullptr;
+  if (panel.L_e <= 0.001 || (s.b_fo <= 0.001 && s.b_fu <= 0.001)) {
+    if (list) Qlt_Printf(list, "%sSchubverzerrungen werden vernachlässigt.\n"_cp, P);
+    return 0;
+  }
+  if (list) Qlt_Printf(list, "%s╬_Schubverzerrung\n"_cp, P);
+  const bool box = _Is_Box(s.type);
+  const double L_e = panel.L_e;
+  const double old_top = s.b_fo, old_bottom = s.b_fu;
+  for (int k = kPanelTopFlange; k <= kPanelBottomFlange; ++k) {
+    const bool top = k == kPanelTopFlange;
+    double& b_f = top ? s.b_fo : s.b_fu;
+    const double t_f = top ? s.t_fo : s.t_fu;
+    if (b_f <= 0.001) continue;
+    PanelStiffenerBlock& block = panel.blocks[k];
+    const double b_0 = box ? b_f / 2.0 - s.t_w / 2.0 : b_f / 2.0;
+    if (b_0 < L_e / 50.0 - 0.001) {
+      if (list)
+        Qlt_Printf(list,
+                   top ? "%sFlansch oben: b╬\\0╬r = b╬\\fo╬r/2 = %.1lf mm  <  L╬\\e╬r/50 = %.1lf mm  ê  ohne Schubverzerrung %s\n"_cp
+                       : "%sFlansch unten: b╬\\0╬r = b╬\\fu╬r/2 = %.1lf mm  <  L╬\\e╬r/50 = %.1lf mm  ê  ohne Schubverzerrung %s\n"_cp,
+                   P, b_0, L_e / 50.0, Mark_Exclaim_Violet());
+      continue;
+    }
+    if (list)
+      Qlt_Printf(list,
+                 top ? "%sFlansch oben: b╬\\0╬r = b╬\\fo╬r/2 = %.1lf mm  ‗  L╬\\e╬r/50 = %.1lf mm:\n"_cp
+                     : "%sFlansch unten: b╬\\0╬r = b╬\\fu╬r/2 = %.1lf mm  ‗  L╬\\e╬r/50 = %.1lf mm:\n"_cp,
+                 P, b_0, L_e / 50.0);
+    const _Indented indented(list && w.detail >= 2);
+    std::FILE* derivation = w.detail >= 2 ? list : nullptr;
+    const int note = Get_Active_NAD_EC3()->part8.shear_lag_note;
+    double beta_ult = 1.0;
+    if (note == 3) {
+      const double A_sl = s.type == kBoxGirder ? Block_Area(block) / 2.0 : 0.0;
+      double kappa = 0.0;
+      const double beta =
+          Calc_Shear_Lag_Factor(panel.location, 0.0, b_0, t_f, L_e, A_sl, &kappa, derivation);
+      const double powered = kappa > 0.0 ? std::pow(beta, kappa) : 1.0;
+      beta_ult = std::max(beta, powered);
+      if (list) {
+        Qlt_Printf(list, "%sFaktor ╗╬\\ult╬r = ╗╬/ı╬r = %.3lf"_cp, P, powered);
+        if (beta > powered)
+          Qlt_Printf(list, " < ╗  ê  ╗╬\\ult╬r = ╗ = %.3lf"_cp, beta);
+        else
+          Qlt_Printf(list, ",  ╗ = %.3lf"_cp, beta);
+        Qlt_Printf(list, ",  ı = %.3lf\n"_cp, kappa);
+      }
+    } else if (note == 2) {
+      beta_ult = Calc_Shear_Lag_Factor(panel.location, 1.0, b_0, t_f, L_e, 0.0, nullptr, derivation);
+      if (list) {
+        Qlt_Printf(list, "%sFaktor ╗╬\\ult╬r = %.2lf"_cp, P, beta_ult);
+        Qlt_Printf(list, "%s", ",  ║╬\\0╬r = 1.0"_cp);
+        Qlt_Printf(list, "\n");
+      }
+    } else {
+      // Only notes 2 and 3 give an effective width; any other would shrink the flange to nothing.
+      if (w.list)
+        Qlt_Printf(w.list, "%sSchubverzerrung: Anmerkung %d des nationalen Anhangs ist unbekannt %s\n",
+                   P, note, Mark_Exclaim_Red());
+      return 1;
+    }
+    double b_eff = 2.0 * beta_ult * b_0;
+    if (box) b_eff += s.t_w;
+    if (list) {
+      if (beta_ult < 1.0 - 0.001) {
+        Qlt_Printf(list, "%swirksame Breite b╬\\eff╬r"_cp, P);
+        Qlt_Printf(list, " = 2%s╗╬\\ult╬r%sb╬\\0╬r"_cp, X, X);
+        if (box) Qlt_Printf(list, "%s", "+t╬\\w╬r"_cp);
+        Qlt_Printf(list, " = %.1lf mm", b_eff);
+        if (w.detail == 1) Qlt_Printf(list, ",  ╗╬\\ult╬r = %.3lf"_cp, beta_ult);
+        Qlt_Printf(list, "\n");
+      } else {
+        Qlt_Printf(list, "%skein Einfluss aus Schubverzerrung, da ╗╬\\ult╬r = 1\n"_cp, P);
+      }
+    }
+    if (box && block.count > 0 && b_f > b_eff + 0.001) {
+      const double d = (b_f - b_eff) / 2.0;
+      if (d > 0.001 && d < block.distances[0]) {
+        block.distances[0] -= d;
+      } else if (d > 0.001) {
+        if (w.list)
+          Qlt_Printf(w.list, "%sFehler bei Ermittlung der Ersatzbreiten aus Schubverzerrung %s\n", P,
+                     Mark_Exclaim_Red());
+        return 1;
+      }
+    }
+    b_f = b_eff;
+  }
+  if (std::fabs(s.b_fo - old_top) > 0.001 || std::fabs(s.b_fu - old_bottom) > 0.001) {
+    if (list)
+      Qlt_Printf(list, "%sErsatzbreiten aus Schubverzerrung b╬\\fo╬r = %.1lf mm, b╬\\fu╬r = %.1lf mm\n"_cp,
+                 P, s.b_fo, s.b_fu);
+    Check_Profile(&s, nullptr, 0, "");
+  }
+  return 0;
+}
+
+// σ at the top and bottom of the section, τ and σ_z, with their line.
+void Extreme_Stresses(_EffectiveAreaWork& w) {
+  const BucklingPanel& panel = *w.panel;
+  const double h = w.section.h;
+  w.sigma_o = w.sigma_u = 0.0;
+  if (w.normal_load && w.A > 0.001 && w.I_y > 0.001) {
+    w.sigma_o = w.N / w.A - w.z_s * w.M / w.I_y;
+    w.sigma_u = w.N / w.A + (h - w.z_s) * w.M / w.I_y;
+  }
+  if (std::fabs(w.sigma_o) < 0.001 && std::fabs(w.sigma_u) < 0.001) {
+    w.normal_load = 0;
+    w.sigma_o = w.sigma_u = 0.0;
+  }
+  w.tau = 0.0;
+  if (panel.V > 0.001 && w.A_v > 0.001) {
+    const double tau = panel.V / w.A_v;
+    if (std::fabs(tau) >= 0.001) w.tau = tau;
+  }
+  if (w.tau != 0.0) w.shear = 1;
+  w.sigma_z = std::fabs(panel.F_z_Ed) > 0.001 && panel.s_s > 0.001 && w.section.t_w > 0.001
+                  ? panel.F_z_Ed / (panel.s_s * w.section.t_w)
+                  : 0.0;
+  if (!w.shown) return;
+  const bool normal = w.sigma_o != 0.0 || w.sigma_u != 0.0;
+  if (!normal && w.tau == 0.0 && w.sigma_z == 0.0) return;
+  if (w.detail == 1) {
+    Qlt_Printf(w.list, "%s", P);
+    Qlt_Printf(w.list, "e");
+    Qlt_Printf(w.list, "xtremale Querschnittsspannungen");
+    Qlt_Printf(w.list, ": ");
+  } else {
+    Qlt_Printf(w.list, "%s", P);
+    Qlt_Printf(w.list, "%s", "╬_E"_cp);
+    Qlt_Printf(w.list, "xtremale Querschnittsspannungen");
+    Qlt_Printf(w.list, "\n%s", P);
+  }
+  const char* separator = "";
+  if (normal) {
+    Qlt_Printf(w.list, "╠╬\\o╬r = %.1lf N/mm², ╠╬\\u╬r = %.1lf N/mm²"_cp, w.sigma_o, w.sigma_u);
+    separator = ", ";
+  }
+  if (w.tau != 0.0) {
+    Qlt_Printf(w.list, "%sÍ = %.1lf N/mm²"_cp, separator, w.tau);
+    separator = ", ";
+  }
+  if (w.sigma_z != 0.0) Qlt_Printf(w.list, "%s╠╬\\z╬r = %.1lf N/mm²"_cp, separator, w.sigma_z);
+  Qlt_Printf(w.list, "\n");
+}
+
+// The cross-section class; gives true when the check ends here (a class below 4 with the
+// class-4-only option and neither τ nor σ_z).
+bool Section_Class_Ends_Check(_EffectiveAreaWork& w) {
+  const BucklingPanel& panel = *w.panel;
+  const ProfileRecord& s = w.section;
+  if (panel.given_stress_rows) return false;
+  const bool compressed =
+      s.type == kFlatBar
+          ? w.sigma_o > 0.001 || w.sigma_u > 0.001
+          : (s.t_fo > 0.001 && s.b_fo > 0.001 && w.sigma_o > 0.001) ||
+                (s.t_fu > 0.001 && s.b_fu > 0.001 && w.sigma_u > 0.001);
+  if (!compressed) return false;
+  const bool table = w.list && w.detail >= 2;
+  if (table) {
+    Qlt_Printf(w.list, "%s", P);
+    Qlt_Printf(w.list, "%s", "╬_"_cp);
+    Qlt_Printf(w.list, "Querschnittsklasse\n");
+  }
+  int top = 0, bottom = 0, web = 0;
+  const int cls = Print_Section_Class(&s, w.N, w.M, 0.0, panel.stability_to_1_1, panel.gamma_M0,
+                                      &top, &bottom, &web, table ? w.list : nullptr,
+                                      table ? 2 : 0, "");
+  const bool quiet_end = panel.class4_only && std::fabs(w.tau) < 0.001 &&
+                         std::fabs(w.sigma_z) < 0.001;
+  if (w.shown) {
+    if (w.detail == 1) {
+      Qlt_Printf(w.list, "%s", P);
+      Qlt_Printf(w.list, "Querschnittsklasse");
+      Qlt_Printf(w.list, ": ");
+      Qlt_Printf(w.list, "%d", cls);
+      if (cls == 4)
+        Qlt_Printf(w.list, "  ê  Nachweis für Plattenbeulen erforderlich %s"_cp, Mark_Exclaim_Red());
+      Qlt_Printf(w.list, "\n");
+    } else {
+      if (cls == 4) {
+        Qlt_Printf(w.list, "  ê  Nachweis für Plattenbeulen erforderlich %s"_cp, Mark_Exclaim_Red());
+      } else {
+        Qlt_Printf(w.list, "%s", "  ê  Nachweis für Plattenbeulen nicht erforderlich"_cp);
+        if (!quiet_end) Qlt_Printf(w.list, " (zur Info) %s", Mark_Exclaim_Violet());
+      }
+      Qlt_Printf(w.list, "\n");
+    }
+  }
+  if (cls >= 1 && cls <= 3 && quiet_end) {
+    if (w.shown) {
+      Qlt_Printf(w.list, "%s  ê  Nachweis wird nicht geführt (Í = ╠╬\\z╬r = 0) %s"_cp, P,
+                 Mark_Exclaim_Violet());
+      Qlt_Printf(w.list, "\n");
+    }
+    return true;
+  }
+  return false;
+}
+
+// Prints the subpanel values of the critical load factors, four on the first line after the
+// plate's value (three after the pure-shear note), six on every further line.
+class AlphaLine {
+ public:
+  AlphaLine(std::FILE* list, int first) : list_(list), left_(first) {}
+  void Add(int number, double alpha) {
+    if (!list_) return;
+    if (left_ == 0) {
+      Qlt_Printf(list_, "\n%s", P);
+      left_ = 6;
+    } else {
+      Qlt_Printf(list_, ",");
+    }
+    Qlt_Printf(list_, "  ║╬\\cr,%d╬r = %.3lf"_cp, number, alpha);
+    --left_;
+  }
+
+ private:
+  std::FILE* list_;
+  int left_;
+};
+
+// α_cr of the web and, for box girders, of the two flanges under the combined loading, with the
+// α_cr of their subpanels; stored as the plates' given α_cr.
+void Critical_Load_Factors(_EffectiveAreaWork& w) {
+  BucklingPanel& panel = *w.panel;
+  const ProfileRecord& s = w.section;
+  std::FILE* list = w.shown ? w.list : nullptr;
+  if (list) Qlt_Printf(list, "%s╬_Beulwerte╬r ╬S(Z7-Werkzeug)╬r\n"_cp, P);
+  const double h = s.h;
+  auto sigma_at = [&](double z) {
+    return h > 0.001 ? w.sigma_o + z * (w.sigma_u - w.sigma_o) / h : w.sigma_o;
+  };
+  const int last = _Is_Box(s.type) ? kPanelBottomFlange : kPanelWeb;
+  for (int k = kPanelWeb; k <= last; ++k) {
+    PanelStiffenerBlock& block = panel.blocks[k];
+    const int n = std::clamp(static_cast<int>(block.count), 0, kPanelDistanceCount);
+    PlateRecord plate;
+    Init_Plate(&plate);
+    Copy_Material(&s.material, &plate.material);
+    plate.l = panel.a;
+    double sigma_1 = 0.0, sigma_2 = 0.0, tau = 0.0, sigma_z = 0.0, l = 0.0;
+    if (k == kPanelWeb) {
+      plate.t = s.t_w;
+      plate.b = n > 0 ? h - s.t_fo - s.t_fu : s.values.d_w;
+      const double c_o = n > 0 ? 0.0 : w.c_o, c_u = n > 0 ? 0.0 : w.c_u;
+      sigma_1 = sigma_at(s.t_fo + c_o);
+      sigma_2 = sigma_at(h - s.t_fu - c_u);
+      tau = w.tau;
+      if (std::fabs(panel.F_z_Ed) > 0.001) {
+        double F = panel.F_z_Ed;
+        if (panel.a_R > 0.001) {
+          F *= 2.0;
+          l = panel.a_R;
+        } else {
+          const bool bottom = panel.load_on_bottom_flange != 0;
+          const double b_f = bottom ? s.b_fu : s.b_fo, t_f = bottom ? s.t_fu : s.t_fo;
+          l = panel.s_s;
+          if (b_f > 0.001 && t_f > 0.001)
+            l += t_f + (panel.location == 2 ? std::min(t_f, panel.c) : t_f);
+        }
+        l = std::min(l, panel.a);
+        if (l > 0.001 && plate.t > 0.001) sigma_z = F / (plate.t * l);
+        if (sigma_z < 0.001) sigma_z = 0.0;
+      }
+    } else {
+      const bool top = k == kPanelTopFlange;
+      plate.t = top ? s.t_fo : s.t_fu;
+      plate.b = n > 0 ? (top ? s.b_fo : s.b_fu) - 2.0 * s.t_w : (top ? s.values.c_fo : s.values.c_fu);
+      sigma_1 = sigma_2 = sigma_at(top ? s.t_fo / 2.0 : h - s.t_fu / 2.0);
+    }
+    if (list)
+      Qlt_Printf(list, "%s%s", P,
+                 k == kPanelWeb ? "Steg: " : k == kPanelTopFlange ? "Flansch oben: " : "Flansch unten: ");
+    int first = 4;
+    if (sigma_1 <= 0.001 && sigma_2 <= 0.001 && tau > 0.001 && sigma_z < 0.001) {
+      if (list && w.detail >= 2 && (sigma_1 < -0.1 || sigma_2 < -0.1)) {
+        Qlt_Printf(list, " (reines Schubbeulen)");
+        first = 3;
+      }
+      sigma_1 = sigma_2 = 0.0;
+    }
+    const bool suppress_mark = panel.suppress_local_buckling && tau == 0.0 && sigma_z == 0.0;
+    if (sigma_1 <= 0.001 && sigma_2 <= 0.001 && tau <= 0.001 && sigma_z <= 0.001) {
+      if (list) Qlt_Printf(list, "║╬\\cr╬r = %.3lf\n"_cp, panel.given_alpha_cr[k]);
+      continue;
+    }
+    const int bottom = panel.load_on_bottom_flange ? 1 : 0;
+    panel.given_alpha_cr[k] =
+        Calc_Critical_Load_Factor(&plate, sigma_2, sigma_1, tau, sigma_z, bottom, l, 0.0,
+                                  n > 0 ? &block : nullptr, panel.suppress_local_buckling, list);
+    if (list) {
+      Qlt_Printf(list, "║╬\\cr╬r = %.3lf"_cp, panel.given_alpha_cr[k]);
+      if (suppress_mark) Qlt_Printf(list, "%s", "╬/*╬r"_cp);
+    }
+    AlphaLine line(list, first);
+    const double foot = n > 0 ? Stiffener_Foot_Width(&block.section, plate.t) : 0.0;
+    const double b = plate.b;
+    double start = 0.0;
+    for (int i = 0; n > 0 && i <= n; ++i) {
+      const double width =
+          i == n ? b - start : block.distances[i] - (i == 0 ? foot / 2.0 : foot);
+      const double end = start + width;
+      auto at = [&](double y) { return b > 0.001 ? sigma_1 + (sigma_2 - sigma_1) * y / b : sigma_1; };
+      double sub_1 = at(start), sub_2 = at(end), sub_z = 0.0, spread = 0.0;
+      if (sigma_z > 0.0) {
+        const double depth = bottom ? b - end : start;
+        Calc_Transverse_Stress_Spread(&sub_z, &spread, sigma_z, l, depth, b);
+      }
+      start = end + foot;
+      if (sub_1 <= 0.001 && sub_2 <= 0.001 && tau > 0.001 && sub_z < 0.001) sub_1 = sub_2 = 0.0;
+      if (sub_1 <= 0.001 && sub_2 <= 0.001 && tau <= 0.001 && sub_z <= 0.001) continue;
+      PlateRecord sub = plate;
+      sub.b = width;
+      block.subpanel_alpha_cr[i] = Calc_Critical_Load_Factor(
+          &sub, sub_2, sub_1, tau, sub_z, bottom, spread, 0.0, nullptr, 0, list);
+      line.Add(i + 1, block.subpanel_alpha_cr[i]);
+    }
+    if (list) Qlt_Printf(list, "\n");
+  }
+}
+
+int Run_Method(_EffectiveAreaWork& w) {
+  BucklingPanel& panel = *w.panel;
+  std::FILE* list = w.list;
+
+  // Admission.
+  const int type = panel.girder.type;
+  if (!(Is_Profile_Group(4, type) || type == kFlatBar || type == kRectangularHollow ||
+        type == kBoxGirder)) {
+    Qlt_Printf(list,
+               "%sDas Verfahren der wirksamen Querschnittsflächen ist für diesen Profiltyp nicht zugelassen %s\n"_cp,
+               P, Mark_Exclaim_Red());
+    return 1;
+  }
+  if (panel.biaxial) {
+    Qlt_Printf(list,
+               "%sDas Verfahren der wirksamen Querschnittsflächen ist für zweiachsige Beanspruchung nicht möglich %s\n"_cp,
+               P, Mark_Exclaim_Red());
+    return 1;
+  }
+  if (Check_Panel_Input(&panel, list, Refresh_Mode_Flag ? 0 : 1) != 0) return 1;
+
+  // The work section.
+  Set_Plastic_Moduli_Switch(1);
+  Copy_Profile(&panel.girder, &w.section);
+  if (!w.section.rolled) w.section.a_o = w.section.a_u = 0.0;
+  Check_Profile(&w.section, nullptr, 0, "");
+  Profile_Corner_Sizes(&w.section, &w.c_o, &w.c_u, nullptr, nullptr);
+
+  // The moment about the centroid of the stiffened section.
+  if (panel.forces_on_unstiffened_axis && Has_Stiffeners(panel) && std::fabs(w.N) > 0.001) {
+    ProfileRecord stiffened = w.section;
+    const int failed = Calc_Panel_Gross_Section(&panel, &stiffened, nullptr, 0, 0);
+    if (failed) {
+      Qlt_Printf(list, "%sQuerschnittswerte (Brutto) nicht ermittelbar %s\n", P, Mark_Exclaim_Red());
+      return failed;
+    }
+    const double dz = panel.girder.values.z_s - stiffened.values.z_s;
+    w.M += w.N * dz;
+    if (w.shown) {
+      Qlt_Printf(list,
+                 "%sBiegemoment bezogen auf den versteiften Querschnitt: M╬\\y,Ed╬r = %.2lf kNm (úz╬\\s╬r = %.1lf mm)\n"_cp,
+                 P, w.M * 1e-6, dz);
+      if (std::fabs(stiffened.values.y_s - panel.girder.values.y_s) > 0.001)
+        Qlt_Printf(list, "%s  ê  schiefe Biegung und Torsion werden nicht berücksichtigt %s\n"_cp, P,
+                   Mark_Exclaim_Violet());
+    }
+  }
+  Set_Stiffener_Foot_Mode(panel.factor_source == kAlphaByTool && panel.combined_loading ? 0 : 1);
+  if (Apply_Shear_Lag(w) != 0) return 1;
+
+  // Gross section values.
+  const int failed = Calc_Panel_Gross_Section(&panel, &w.section, list, w.detail, w.additional);
+  if (failed) {
+    Qlt_Printf(list, "%sQuerschnittswerte nicht ermittelbar %s\n", P, Mark_Exclaim_Red());
+    return failed;
+  }
+  Take_Gross_Values(w);
+  Extreme_Stresses(w);
+  if (Section_Class_Ends_Check(w)) return 0;
+  if (panel.factor_source == kAlphaByTool && panel.combined_loading) Critical_Load_Factors(w);
+
+  // The flanges for shear and the flange moment start gross.
+  w.b_f1 = w.section.b_fo;
+  w.b_f2 = w.section.b_fu;
+  w.A_st1 = Block_Area(panel.blocks[kPanelTopFlange]);
+  w.A_st2 = Block_Area(panel.blocks[kPanelBottomFlange]);
+  if (w.normal_load) _Calc_Effective_Section(w);
+  if (!w.error) _Check_Shear_And_Transverse_Load(w);
+  return _Finish_Effective_Area_Method(w);
+}
+
+}  // namespace
+
+int Calc_Effective_Area_Method(BucklingPanel* panel, std::FILE* print_list, int detail,
+                               int sketches, double sketch_scale, int additional) {
+  if (!panel) return 1;
+  auto w = std::make_unique<_EffectiveAreaWork>();
+  w->panel = panel;
+  w->list = print_list;
+  w->detail = detail;
+  w->sketches = sketches;
+  w->sketch_scale = sketch_scale;
+  w->additional = additional;
+  w->shown = print_list && detail > 0;
+  w->gamma = panel->stability_to_1_1 ? panel->gamma_M1 : panel->gamma_M0;
+  w->gamma_index = panel->stability_to_1_1 ? "1" : "0";
+  for (double& result : panel->results) result = 0.0;
+  panel->U = 0.0;
+  panel->precondition_flags = 0;
+  for (PanelZones& zones : panel->zones) zones = PanelZones{};
+
+  w->N = panel->N;
+  w->M = panel->M;
+  w->normal_load = std::fabs(w->N) > 0.001 || std::fabs(w->M) > 0.001;
+  if (!w->normal_load) {
+    if (std::fabs(panel->F_z_Ed) <= 0.001 && std::fabs(panel->V) <= 0.001) return 0;
+    w->N = w->M = 0.0;
+  }
+  w->V_use = std::fabs(panel->V) > 0.001 ? std::fabs(panel->V) : 0.0;
+  if (w->shown) {
+    Qlt_Printf(print_list, "%s╬H╬_"_cp, P);
+    Qlt_Printf(print_list, "%s", "Verfahren der wirksamen Querschnittsfläche"_cp);
+    Qlt_Printf(print_list, "\n");
+    Qlt_Printf(print_list, "%s╬SEC 3-Konvention, Druckspannungen positiv\n"_cp, P);
+  }
+  const int result = Run_Method(*w);
+  Set_Plastic_Moduli_Switch(0);
+  return result;
+}
