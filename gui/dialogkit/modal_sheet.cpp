@@ -53,7 +53,7 @@ void _Move_Sheet_Centre(int dx, int dy) {
   g_centre.y = y + dy;
 }
 
-int Run_Modal_Prop_Sheet(DialogDef* def, RegisterPage* page) { return _Run_Described_Dialog(def, 1, page, true); }
+int Run_Modal_Prop_Sheet(DialogDef* def, RegisterPage* page) { return _Run_Described_Dialog(def, 1, page); }
 
 void Draw_Framed_Text_Box(int x1, int y1, int x2, int y2, const char* text, int alignment, int frame_kind, int font,
                           int text_colour, int fill_colour) {

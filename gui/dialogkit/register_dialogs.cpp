@@ -360,7 +360,7 @@ Rect Centred_Sheet(int cx, int cy, int width, int height) {
 
 }  // namespace
 
-int _Run_Described_Dialog(DialogDef* def, int count, RegisterPage* pages, bool centre_by_move) {
+int _Run_Described_Dialog(DialogDef* def, int count, RegisterPage* pages) {
   if (count < 1 || Too_Deep()) return 0;
   const KitStateKeeper kept = _Keep_Kit_State();
   Paint_Hover_Items();
@@ -468,17 +468,15 @@ int _Run_Described_Dialog(DialogDef* def, int count, RegisterPage* pages, bool c
   Prop_Sheet_Displacement(&d.dx, &d.dy);
 
   const int result = Run_Passes(d);
-  if (centre_by_move)
-    _Move_Sheet_Centre(d.dx, d.dy);
-  else
-    _Move_Sheet_Centre((r.x1 + r.x2) / 2 + d.dx - cx, (r.y1 + r.y2) / 2 + d.dy - cy);
+  // The next dialog opens where the user left this one.
+  _Move_Sheet_Centre(d.dx, d.dy);
   End_Dialog(d);
   _Restore_Kit_State(kept);
   return result;
 }
 
 int Run_Register_Dialog(DialogDef* def, int count, RegisterPage* pages) {
-  return _Run_Described_Dialog(def, count, pages, false);
+  return _Run_Described_Dialog(def, count, pages);
 }
 
 int Run_Register_Dialog_With_Help(int content_height, int content_width, const char* title, int count,

@@ -17,7 +17,5 @@ int Run_Register_Dialog(DialogDef* def, int count, RegisterPage* pages);
 int Run_Register_Dialog_With_Help(int content_height, int content_width, const char* title, int count,
                                   RegisterPage* pages, void (*status)(char* text), const char* help_topic);
 
-// The described dialog; the modal prop sheet is its one-register form. With centre_by_move the
-// remembered centre moves by the user's displacement, otherwise it becomes the middle of the sheet
-// where the user left it.
-int _Run_Described_Dialog(DialogDef* def, int count, RegisterPage* pages, bool centre_by_move);
+// The described dialog; the modal prop sheet is its one-register form.
+int _Run_Described_Dialog(DialogDef* def, int count, RegisterPage* pages);
