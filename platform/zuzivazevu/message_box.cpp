@@ -13,6 +13,7 @@
 namespace {
 
 MessageBoxBackEnd g_back_end = nullptr;
+ShownBoxBackEnd g_shown_back_end = nullptr;
 int g_next_symbol = 0;
 
 // The box being built. Its texts live in a fixed arena that every Init_Message empties; only a
@@ -61,13 +62,17 @@ void Print_Line(const char* text) {
   std::fputc('\n', stdout);
 }
 
+void Print_Box(const MessageBoxContent& box) {
+  if (box.title != nullptr && *box.title != '\0') Print_Line(box.title);
+  for (int i = 0; i < box.line_count; ++i) Print_Line(box.lines[i]);
+  std::fflush(stdout);
+}
+
 int Show(MessageBoxContent box) {
   box.symbol = g_next_symbol;
   g_next_symbol = 0;
   if (g_back_end != nullptr) return g_back_end(box);
-  if (box.title != nullptr && *box.title != '\0') Print_Line(box.title);
-  for (int i = 0; i < box.line_count; ++i) Print_Line(box.lines[i]);
-  std::fflush(stdout);
+  Print_Box(box);
   return 0;
 }
 
@@ -115,3 +120,19 @@ void Set_Message_Symbol(int symbol, int, int, int) { g_next_symbol = symbol; }
 void Set_Message_Box_Back_End(MessageBoxBackEnd back_end) { g_back_end = back_end; }
 
 int Message_Box_Back_End_Installed() { return g_back_end != nullptr ? 1 : 0; }
+
+void Show_Message() {
+  MessageBoxContent box = Store().Content(0, 0);
+  box.symbol = g_next_symbol;
+  g_next_symbol = 0;
+  if (g_shown_back_end != nullptr)
+    g_shown_back_end(&box);
+  else
+    Print_Box(box);
+}
+
+void Quit_Message() {
+  if (g_shown_back_end != nullptr) g_shown_back_end(nullptr);
+}
+
+void Set_Shown_Box_Back_End(ShownBoxBackEnd back_end) { g_shown_back_end = back_end; }

@@ -21,6 +21,11 @@ void Fill_Message(const char* line);
 int Draw_Message();
 // Shows the box as a question; non-zero for yes. The argument is the answer the box offers first.
 int Answer_is_Yes(int default_answer);
+// Shows the box prepared with Init_Message and Fill_Message without waiting (it has no button)
+// and returns at once; Quit_Message takes it away again. Without a screen the text goes to
+// standard output and Quit_Message does nothing.
+void Show_Message();
+void Quit_Message();
 // The symbol of the next box shown (3: a question mark; other values show none); the three
 // further values are taken and ignored. Standard output shows no symbol.
 void Set_Message_Symbol(int symbol, int a, int b, int c);
@@ -41,3 +46,8 @@ using MessageBoxBackEnd = int (*)(const MessageBoxContent& box);
 void Set_Message_Box_Back_End(MessageBoxBackEnd back_end);
 // 1 while a back-end is installed (somebody can answer a question), else 0.
 int Message_Box_Back_End_Installed();
+
+// A back-end of the box that Show_Message shows: the box, or null to take it away. The screen
+// installs its own with the message boxes.
+using ShownBoxBackEnd = void (*)(const MessageBoxContent* box);
+void Set_Shown_Box_Back_End(ShownBoxBackEnd back_end);
