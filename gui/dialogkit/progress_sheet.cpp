@@ -34,6 +34,7 @@ struct ProgressState {
   bool centre_set = false;
   int cx = 0, cy = 0;
   int view = -1;
+  int sheet_width = 200;  // inner width of the open sheet
   int wait_shown = 0;
   char wait_text[256] = {};
   char update_text[256] = {};
@@ -106,6 +107,7 @@ void Open_Progress_Sheet(ProgressRecord* record) {
   }
   const int rows = std::clamp(record->row_count, 0, 5);
   const int w = std::clamp(record->width, 200, NPIXEL_X - 44);
+  g.sheet_width = w;
   const int h = std::min(48 * rows + 31, NPIXEL_Y - 87);
   int x0 = g.cx - (w + 14) / 2, y0 = g.cy - (h + 42) / 2;
   int x1 = x0 + w + 13, y1 = y0 + h + 41;
@@ -123,7 +125,8 @@ void Open_Progress_Sheet(ProgressRecord* record) {
 
 void Show_Progress() {
   if (!g.record || g.view < 0) return;
-  const int W = g.record->width;
+  // The rows follow the record's width; a record without one (-1) takes the sheet's.
+  const int W = g.record->width > 0 ? g.record->width : g.sheet_width;
   Clear_Scroll_View(g.view);
   Begin_View_Page(g.view);
   Set_Scroll_View_Background(g.view, g.background);
@@ -238,3 +241,4 @@ void Close_Wait_Box() {
 }
 
 int _Progress_View() { return g.view; }
+void _Forget_Progress_Centre() { g.centre_set = false; }

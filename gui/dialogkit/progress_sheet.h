@@ -52,3 +52,5 @@ void Close_Wait_Box();
 
 // The scroll view of the open progress sheet, -1 for none.
 int _Progress_View();
+// The next sheet opens at the screen centre again, as the first one does.
+void _Forget_Progress_Centre();

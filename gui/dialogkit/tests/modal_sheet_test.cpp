@@ -85,7 +85,7 @@ void Record_Layout(int x1, int y1, int x2, int y2) {
 }
 void Count_End() { ++g.ends; }
 
-class ModalSheet : public ::testing::Test {
+class ModalSheet : public KitDialogTest {
  protected:
   void SetUp() override {
     g = Seen{};
@@ -99,21 +99,6 @@ class ModalSheet : public ::testing::Test {
     def_.layout = Record_Layout;
     def_.end_callback = Count_End;
     g.def = &def_;
-  }
-  void Open(const std::string& script) {
-    Open_Kit_Screen(script);
-    Set_Message_Box_Back_End(Recording_Box);
-    Messages_On();
-    Set_Message_Mode(0);
-  }
-  void TearDown() override {
-    Set_Message_Box_Back_End(nullptr);
-    EXPECT_EQ(Dialog_Stack.depth, 0);
-    EXPECT_EQ(View_Areas.count, 0);
-    Kit_Page.view = -1;
-    Delete_All_Scroll_Views();
-    Exit_Prop_Sheets();
-    Exit_Grafik_Mode();
   }
   DialogDef def_;
   RegisterPage page_;

@@ -26,13 +26,10 @@ class MessageWindow : public KitView {
  protected:
   void SetUp() override {
     KitView::SetUp();
-    g_boxes.clear();
-    Set_Message_Box_Back_End(Recording_Box);
-    Messages_On();
+    Record_Message_Boxes();
   }
   void TearDown() override {
-    Set_Message_Mode(0);
-    Set_Message_Box_Back_End(nullptr);
+    Stop_Recording_Message_Boxes();
     KitView::TearDown();
   }
 };
@@ -90,10 +87,12 @@ class NoticeBoxes : public ::testing::Test {
  protected:
   void Open(const std::string& script, bool record = true) {
     Open_Kit_Screen(script);
-    g_boxes.clear();
-    if (record) Set_Message_Box_Back_End(Recording_Box);
-    Messages_On();
-    Set_Message_Mode(0);
+    if (record) {
+      Record_Message_Boxes();
+    } else {  // the screen's boxes: questions answered by the script
+      Messages_On();
+      Set_Message_Mode(0);
+    }
     category_ = Open_Message_Category();
     ASSERT_GE(category_, 0);
     Set_Message_Category_Title(category_, "Hinweise");
@@ -102,12 +101,8 @@ class NoticeBoxes : public ::testing::Test {
   void TearDown() override {
     for (int i = 0; i < 10; ++i) Close_Message_Category(i);
     Messages_On();
-    Set_Message_Mode(0);
-    Set_Message_Box_Back_End(nullptr);
-    Kit_Page.view = -1;
-    Delete_All_Scroll_Views();
-    Exit_Prop_Sheets();
-    Exit_Grafik_Mode();
+    Stop_Recording_Message_Boxes();
+    Close_Kit_Screen();
   }
   int category_ = -1;
 };

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -23,15 +24,13 @@ class Progress : public ::testing::Test {
     setenv("EXEC", DETAILS_ENV_DIR, 1);  // the animation's pictures
     Open_Kit_Screen("");
     Messages_On();
+    _Forget_Progress_Centre();
   }
   void TearDown() override {
     Close_Progress_Sheet();
     Close_Wait_Box();
     Messages_On();
-    Kit_Page.view = -1;
-    Delete_All_Scroll_Views();
-    Exit_Prop_Sheets();
-    Exit_Grafik_Mode();
+    Close_Kit_Screen();
   }
   // The sheet frame from its view, which lies 14 pixels inside (42 below the top).
   static std::vector<int> Frame() {
@@ -67,6 +66,15 @@ TEST_F(Progress, SheetSizes) {
     Close_Progress_Sheet();
     EXPECT_EQ(Progress_Sheet_Is_Open(), 0);
   }
+  // Without a record width the rows are laid out on the sheet's width (200).
+  Init_Progress_Record(&record_, 1);
+  Open_Progress_Sheet(&record_);
+  Set_Progress_Maximum(0, 2);
+  int bar_frame = 0;
+  for (const ViewItem* i = Scroll_View_Slot(_Progress_View())->first_item; i; i = i->next)
+    if (i->kind == kViewFilledRectangle && std::min(i->x1, i->x2) == 20) bar_frame = std::max(i->x1, i->x2);
+  EXPECT_EQ(bar_frame, 160);
+  Close_Progress_Sheet();
   // Display off: nothing opens.
   Progress_Display_Off();
   Open_Progress_Sheet(&record_);
@@ -77,9 +85,9 @@ TEST_F(Progress, SheetSizes) {
 TEST_F(Progress, ASecondSheetOpensWhereTheFirstWasPut) {
   // A smaller screen keeps the remembered centre (320, 240): the sheet is moved in, and the next
   // one opens there.
-  Exit_Grafik_Mode();
-  Open_Kit_Screen("");
   Init_Progress_Record(&record_, 0);
+  Open_Progress_Sheet(&record_);
+  Close_Progress_Sheet();
   Exit_Prop_Sheets();
   Exit_Grafik_Mode();
   std::string error;

@@ -67,7 +67,7 @@ int Check(int) {
   return 0;
 }
 
-class RegisterDialog : public ::testing::Test {
+class RegisterDialog : public KitDialogTest {
  protected:
   void SetUp() override {
     g = Seen{};
@@ -84,20 +84,6 @@ class RegisterDialog : public ::testing::Test {
       pages_[i].check_callback = Check;
       Copy_String_Limited(pages_[i].label, labels[i], sizeof pages_[i].label);
     }
-  }
-  void Open(const std::string& script) {
-    Open_Kit_Screen(script);
-    g_boxes.clear();
-    Set_Message_Box_Back_End(Recording_Box);
-  }
-  void TearDown() override {
-    Set_Message_Box_Back_End(nullptr);
-    EXPECT_EQ(Dialog_Stack.depth, 0);
-    EXPECT_EQ(View_Areas.count, 0);
-    Kit_Page.view = -1;
-    Delete_All_Scroll_Views();
-    Exit_Prop_Sheets();
-    Exit_Grafik_Mode();
   }
   DialogDef def_;
   RegisterPage pages_[3];
