@@ -55,6 +55,9 @@ inline constexpr int kSectionSolidHollow = 8;   // a rectangular hollow section 
 double Draw_Section_Detail(const SectionPlacement* placement, std::FILE* print_list, int flags,
                            int mark_mode, int dimension_flag);
 
+// The records that open a detail drawing's block (also the sketches'): extended records on,
+// text size 6, text style 9, pen 1, the solid line, dimension style 8 and black.
+void Plot_Detail_Block_Records(std::FILE* print_list);
 // The outline of the section placed with the top left corner of its bounding box at the given
 // point (x, y; (0, 0) without them) and turned by the angle (degrees) about its reference point:
 // count and points into the caller's arrays (room for 44), the inner outline of a hollow section

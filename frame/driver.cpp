@@ -41,8 +41,6 @@
 #include <cstring>
 #include <string>
 
-int Current_Heading_Level = 1;
-
 namespace {
 
 // The level of the chapter headings: 1, or in application 181 the caller's current level.

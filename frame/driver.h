@@ -20,6 +20,5 @@ void Recalculate_Position();
 // The preview with fixed print options, shown in the print-list viewer.
 void Quick_Preview();
 
-// The heading level of the print list's current chapter; the check modules print their
-// sub-headings one level below it.
-extern int Current_Heading_Level;
+// The heading level of the print list's current chapter (Current_Heading_Level) is kept with the
+// headings in base/print/headings.h, so that the check modules below the frame can read it.

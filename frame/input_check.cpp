@@ -564,9 +564,9 @@ int Check_Details_Input(DetailsPosition* p, std::FILE* list, int level, int inte
   // Step 6: rib defaults of the load-introduction kind while checking.
   ProfileRecord& rib = p->transverse_section;
   const bool ribs_set = p->load_introduction_kind != 0;
-  if (ribs_set) Set_Rib_Default_Dimensions(&rib.h, &rib.b_fo, &p->transverse_cut_out, &g);
+  if (ribs_set) Set_Rib_Default_Dimensions(&rib.b_fo, &rib.h, &p->transverse_cut_out, &g);
   auto restore_ribs = [&]() {
-    if (ribs_set) Restore_Rib_Dimensions(&rib.h, &rib.b_fo, &p->transverse_cut_out);
+    if (ribs_set) Restore_Rib_Dimensions(&rib.b_fo, &rib.h, &p->transverse_cut_out);
   };
 
   // Step 7: the transverse stiffener.
@@ -594,7 +594,7 @@ int Check_Details_Input(DetailsPosition* p, std::FILE* list, int level, int inte
   }
   if (p->load_introduction_kind || Application_145_Flag) {
     LoadIntroFacts facts{p->crane_runway_flag, t.bottom_flange, p->transverse_stiffeners, &g};
-    Prepare_Load_Introduction(&p->load_introduction, &facts, &rib.h);
+    Prepare_Load_Introduction(&p->load_introduction, &facts, &rib.b_fo);
   }
   if (p->crane_runway_flag && !t.bottom_flange && std::fabs(t.e_y) > 0.001) {
     if (!(p->transverse_stiffeners && p->transverse_spacing > 0.001)) {

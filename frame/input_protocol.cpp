@@ -7,6 +7,10 @@
 #include "details/ermued/records/crane_runway.h"
 #include "details/ermued/records/fatigue_params.h"
 #include "drawings/position_drawings.h"
+#include "drawings/sketch_data.h"
+#include "details/ermued/records/load_intro_params.h"
+#include "sections/profile_check.h"
+#include "sections/profile_section_values.h"
 #include "frame/position/load_tables.h"
 #include "frame/position/position_record.h"
 #include "frame/startup_state.h"
@@ -14,7 +18,9 @@
 #include "sections/plate_record.h"
 #include "sections/profile_print.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <cstdio>
 #include <string>
 
@@ -86,15 +92,15 @@ void Print_Transverse_Stiffeners(DetailsPosition* p, std::FILE* list, int level,
   if (p->load_introduction_kind) {
     // The rib as a plate with the rib's thickness, height and width (defaults while printing).
     ProfileRecord& rib = p->transverse_section;
-    Set_Rib_Default_Dimensions(&rib.h, &rib.b_fo, &p->transverse_cut_out, &p->girder);
+    Set_Rib_Default_Dimensions(&rib.b_fo, &rib.h, &p->transverse_cut_out, &p->girder);
     PlateRecord plate;
     Init_Plate(&plate);
     plate.material = rib.material;
     plate.t = rib.t_w;
-    plate.b = rib.b_fo;
-    plate.l = rib.h;
+    plate.b = rib.h;
+    plate.l = rib.b_fo;
     Print_Plate(&plate, list, 0x70, additional, "st,q");
-    Restore_Rib_Dimensions(&rib.h, &rib.b_fo, &p->transverse_cut_out);
+    Restore_Rib_Dimensions(&rib.b_fo, &rib.h, &p->transverse_cut_out);
   } else {
     Print_Profile_Parameters(&p->transverse_section, list, level > 1, additional, 0);
   }
@@ -263,12 +269,159 @@ void Print_Transverse_Loads(const DetailsPosition* p, std::FILE* list, int level
   }
 }
 
+// The crane runway, or without one in the load-introduction kind the load bearer.
+void Fill_Sketch_Bearing(const DetailsPosition* p, SketchData* sk) {
+  if (p->crane_runway_flag) {
+    sk->crane_runway_flag = 1;
+    Copy_Crane_Runway(&p->crane_runway, &sk->crane_runway);
+    return;
+  }
+  if (!p->load_introduction_kind) return;
+  const LoadIntroParams& li = p->load_introduction;
+  sk->load_bearer_kind = li.load_kind;
+  sk->bearer_height = li.load_bearer.h;
+  sk->bearer_top_flange = li.load_bearer.t_fo;
+  sk->bearer_bottom_flange = li.load_bearer.t_fu;
+  sk->weld_a = li.bearer_weld_throat;
+  // Only the crossing girder is a profile with a name.
+  if (li.load_kind == kLoadGirderCrossing && li.load_bearer.source == kProfileLibrary)
+    std::snprintf(sk->bearer_name, sizeof sk->bearer_name, "%s", li.load_bearer.name);
+}
+
+// The end plate of the fatigue detail with its bolts and welds.
+void Fill_Sketch_End_Plate(const DetailsPosition* p, SketchData* sk) {
+  const FatigueEndPlate& e = p->end_plate;
+  if (!p->fatigue_kind || !e.detail) return;
+  sk->fatigue_plate_flag = 1;
+  Copy_Plate(&e.plate, &sk->fatigue_plate);
+  sk->top_offset = e.first_row_offset;
+  sk->bottom_offset = e.bottom_offset;
+  sk->bolt_flag = e.bolted;
+  if (e.bolted) {
+    Copy_Fastener(&e.bolt, &sk->bolt);
+    sk->e2 = e.edge_distance;
+    sk->e1 = e.row_reference;
+    sk->third_bolt_distance = e.bottom_edge_distance;
+    sk->bolt_row_count = std::clamp(static_cast<int>(e.row_count), 0, 20);
+    for (int i = 0; i < sk->bolt_row_count; ++i) sk->bolt_row_spacings[i] = e.row_spacings[i];
+  }
+  sk->top_weld = e.weld_top;
+  sk->bottom_weld = e.weld_bottom;
+  sk->weld_a = e.weld_web;
+  if (e.second_plate_switch) {
+    sk->second_plate_flag = 1;
+    Copy_Plate(&e.second_plate, &sk->second_plate);
+    sk->second_plate_weld = e.second_plate_value;
+  }
+}
+
+// The longitudinal stiffener rows (three for a box girder); false when a stiffener section
+// fails its check.
+bool Fill_Sketch_Stiffeners(DetailsPosition* p, SketchData* sk) {
+  if (!p->longitudinal_stiffeners) return true;
+  const int groups = p->girder.type == 16 ? 3 : 1;
+  for (int g = 0; g < groups; ++g) {
+    StiffenerGroup& group = p->stiffener_groups[g];
+    if (group.count <= 0) continue;
+    StiffenerRow& row = sk->stiffener_rows[g];
+    row.count = std::min(static_cast<int>(group.count), 200);
+    Copy_Profile(&group.section, &row.profile);
+    if (Check_Profile(&row.profile, nullptr, 0, "") != 0) return false;
+    row.positions[0] = g == 0 ? group.first_distance - p->girder.t_fo : group.first_distance;
+    for (int i = 1; i < row.count; ++i) row.positions[i] = group.spacing;
+    sk->stiffener_welds[g] = group.further_value;
+    row.side = group.side;
+  }
+  return true;
+}
+
+// The transverse stiffener: always in the fatigue kind, in the load-introduction kind only as
+// ribs (with their default dimensions while copying).
+void Fill_Sketch_Rib(DetailsPosition* p, SketchData* sk) {
+  if (!p->transverse_stiffeners) return;
+  const bool ribs = p->load_introduction_kind && p->load_introduction.with_ribs;
+  if (!(p->fatigue_kind || Application_145_Flag || ribs)) return;
+  ProfileRecord& rib = p->transverse_section;
+  if (ribs) Set_Rib_Default_Dimensions(&rib.h, &rib.b_fo, &p->transverse_cut_out, &p->girder);
+  sk->transverse_flag = 1;
+  Copy_Profile(&rib, &sk->transverse);
+  if (p->fatigue_kind || p->load_introduction_kind) {
+    sk->rib_cut_out = p->transverse_cut_out;
+    sk->rib_web_weld = p->transverse_weld_web;
+    sk->rib_flange_weld = p->transverse_weld_flange;
+  }
+  if (ribs) {
+    sk->full_height_rib = p->load_introduction.full_height_ribs;
+    Restore_Rib_Dimensions(&rib.h, &rib.b_fo, &p->transverse_cut_out);
+  }
+}
+
+// The transverse load, the notch points and the display switches of the kinds.
+void Fill_Sketch_Loads_And_Points(const DetailsPosition* p, SketchData* sk) {
+  const TransverseLoads& t = p->transverse_loads;
+  const bool li_kind = p->load_introduction_kind != 0;
+  const bool loaded = std::fabs(t.F_z_Ed) > 0.001 || std::fabs(t.H_Ed_sls) > 0.001 ||
+                      (li_kind && std::fabs(t.F_z_Ed_uls) > 0.001);
+  if (loaded && p->girder.type != 8 && p->girder.type != 16) {
+    sk->load_position = t.bottom_flange;
+    sk->F_z = li_kind && t.F_z_Ed_uls > 0.001 ? t.F_z_Ed_uls : t.F_z_Ed;
+    sk->H = t.H_Ed_sls;
+    sk->e_y = t.e_y;
+    sk->n = t.n_y;
+  }
+  if (p->fatigue_kind || Application_145_Flag) {
+    const FatigueParams& fp = p->fatigue;
+    sk->point_count = std::clamp(static_cast<int>(fp.count), 0, 50);
+    for (int i = 0; i < sk->point_count; ++i) {
+      const NotchPoint& n = fp.points[i];
+      sk->points[i].kind = n.switched_on ? n.kind : -1;
+      sk->points[i].y_f = n.y_f;
+      sk->points[i].z_f = n.z_f;
+    }
+    sk->point_axes_switch = 1;
+  }
+  sk->dimension_switch = 1;
+  sk->scale_text_switch = 1;
+  if (p->buckling_kind || Application_145_Flag) sk->numbering_switch = 1;
+}
+
 }  // namespace
 
 double Print_Position_Sketch(DetailsPosition* position, std::FILE* print_list) {
   if (position == nullptr || print_list == nullptr || !position->print_options.graphics) return 0.0;
-  const double scale = position->print_options.scale >= 0.001 ? position->print_options.scale : 0.0;
-  return Draw_Position_Sketch(position, scale, print_list, Drawing_File_Name.c_str());
+  DetailsPosition* p = position;
+  auto record = std::make_unique<SketchData>();
+  SketchData& sk = *record;
+  Init_Sketch_Data(&sk);
+  Fill_Sketch_Bearing(p, &sk);
+  Fill_Sketch_End_Plate(p, &sk);
+  Copy_Profile(&p->girder, &sk.girder);
+  // The centroid without the stiffeners, to show how far the stiffeners shift it sideways.
+  if (Calc_Profile_Section_Values(&sk.girder, sk.stiffener_rows, sk.zones, 0, 0, nullptr) != 0) {
+    Qlt_Printf(print_list, "%sQuerschnittswerte nicht ermittelbar %s\n", P, Mark_Exclaim_Red());
+    return 0.0;
+  }
+  const double plain_y_s = sk.girder.values.y_s;
+  if (!Fill_Sketch_Stiffeners(p, &sk)) return 0.0;
+  Fill_Sketch_Rib(p, &sk);
+  Fill_Sketch_Loads_And_Points(p, &sk);
+  if (Calc_Profile_Section_Values(&sk.girder, sk.stiffener_rows, sk.zones, 0, 0, nullptr) != 0) {
+    Qlt_Printf(print_list, "%sQuerschnittswerte nicht ermittelbar %s\n", P, Mark_Exclaim_Red());
+    return 0.0;
+  }
+  const double fixed = p->print_options.scale >= 0.001 ? p->print_options.scale : 0.0;
+  double room_width = 16.0, room_height = 16.0;
+  if (fixed > 0.0) {
+    room_width = room_height = 0.0;
+  } else if (CurOb_Application_Number() == 181) {
+    room_height = 8.0;
+  } else if ((p->buckling_kind || Application_145_Flag) && p->girder.type != 16 &&
+             sk.stiffener_rows[0].count <= 2) {
+    room_height = 10.0;
+  }
+  Draw_Position_Sketch(&sk, sk.girder.values.y_s - plain_y_s, sk.girder.values.z_s, print_list,
+                       fixed, room_width, room_height, 1, 0.0, 0.0);
+  return sk.scale_number;
 }
 
 void Print_Details_Input(DetailsPosition* p, std::FILE* list, int level, int additional) {

@@ -10,7 +10,6 @@ int Icon_Id = 0;
 int File_Id = 0;
 int Pos_Id = 0;
 char Position_File_Name[32] = "";
-std::string Drawing_File_Name;
 std::string Private_Datapath;
 
 void Set_Position_File_Names(const std::string& identifier, int file_id, int pos_id) {

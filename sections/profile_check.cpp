@@ -10,6 +10,7 @@
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 #include "platform/zuzivazevu/message_box.h"
+#include "sections/profile_library_internal.h"
 #include "sections/profile_section_values.h"
 
 namespace {
@@ -495,6 +496,14 @@ void Apply_Closed_Forms(ProfileRecord& p) {
   v.I_y = c.I_y;
   v.I_z = c.I_z;
   v.I_yz = c.I_yz;
+  // The closed forms take the flanges as parallel; for a table profile with sloped flanges (IPN,
+  // UPN) they put I_z up to a fifth above the tables, so its table values stand.
+  if (_Library_Flange_Slope(&p) > 0.0) {
+    const OldProfileEntry* entry = _Library_Table_Entry(&p);
+    v.A = 100.0 * entry->values[4];
+    v.I_y = 1e4 * entry->values[9];
+    v.I_z = 1e4 * entry->values[10];
+  }
   v.I_w = 0.0;
   v.W_ep_y = v.W_ep_z = 0.0;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sectionlib/thin_walled/section_model.h"
+#include "sections/profile_library_internal.h"
 #include "sections/stiffener_foot.h"
 
 namespace {
@@ -85,6 +86,41 @@ void Claim_Points(Builder& b, int line_id, std::int32_t flag, Axis axis, double 
     if (p.kind < 0 || (p.flags & flag) == 0) continue;
     const double x = axis == kAlongY ? p.y : p.z;
     if ((c - x) * (x - a) > -0.001) p.line_id = line_id;
+  }
+}
+
+// A flange with sloped inner faces (rolled IPN and UPN): the thickness grows by slope percent
+// of the distance from the tip, t_ref being the thickness at the distance u_ref.
+struct SlopedFlange {
+  double t_ref, u_ref, slope;
+  double Thickness(double u) const { return t_ref + slope / 100.0 * (u - u_ref); }
+};
+
+// Its node at the distance u from the tip (at y): on the middle of the thickness there, the
+// outer face lying at z_outer and the flange growing towards `inward` (+1 or -1).
+int Sloped_Node(Builder& b, const SlopedFlange& f, double y, double u, double z_outer,
+                int inward) {
+  return b.Node(y, z_outer + inward * f.Thickness(u) / 2);
+}
+
+// The flange as four straight pieces from the tip node to the web node, each of the thickness at
+// its middle; the corners go to the tip of the first and the web end of the last piece.
+void Sloped_Flange(Builder& b, const SlopedFlange& f, int tip, int web, double z_outer,
+                   int inward, const Corners& tip_corners, const Corners& web_corners,
+                   std::int32_t flag) {
+  constexpr int kPieces = 4;
+  const double y_tip = b.At(tip).y, y_web = b.At(web).y, length = std::fabs(y_web - y_tip);
+  int from = tip;
+  for (int k = 0; k < kPieces; ++k) {
+    const double f0 = static_cast<double>(k) / kPieces, f1 = static_cast<double>(k + 1) / kPieces;
+    const double y0 = y_tip + f0 * (y_web - y_tip), y1 = y_tip + f1 * (y_web - y_tip);
+    const int to = k + 1 < kPieces ? Sloped_Node(b, f, y1, f1 * length, z_outer, inward) : web;
+    Corners corners;
+    if (k == 0) corners += tip_corners;
+    if (k + 1 == kPieces) corners += web_corners;
+    const int id = Line(b, from, to, f.Thickness((f0 + f1) / 2 * length), corners);
+    Claim_Points(b, id, flag, kAlongY, y0, y1);
+    from = to;
   }
 }
 
@@ -383,6 +419,32 @@ void Build_I_Like(Builder& b, const ProfileRecord& p, const StiffenerRow* rows,
                   const GapRow* gaps) {
   const CornerSizes c = Main_Corners(p);
   const double z_top = p.t_fo / 2, z_bottom = p.h - p.t_fu / 2;
+  const double slope = rows || gaps ? 0.0 : _Library_Flange_Slope(&p);
+  if (slope > 0.0) {
+    // t_f is given at the middle of each flange half's length to the web's centre line. The
+    // tips keep the table's toe radius, which the profile check clears for I-types: with sloped
+    // flanges it takes a tenth off I_z.
+    const SlopedFlange top{p.t_fo, p.b_fo / 4, slope}, bottom{p.t_fu, p.b_fu / 4, slope};
+    const double toe = std::max(0.0, 10.0 * _Library_Table_Entry(&p)->values[26]);
+    const double c3 = p.rolled ? toe : c.c3, c4 = p.rolled ? toe : c.c4;
+    Sloped_Node(b, top, p.b_fo / 2, 0.0, 0.0, +1);
+    Sloped_Node(b, top, 0.0, p.b_fo / 2, 0.0, +1);
+    Sloped_Node(b, top, -p.b_fo / 2, 0.0, 0.0, +1);
+    Sloped_Node(b, bottom, p.b_fu / 2, 0.0, p.h, -1);
+    Sloped_Node(b, bottom, 0.0, p.b_fu / 2, p.h, -1);
+    Sloped_Node(b, bottom, -p.b_fu / 2, 0.0, p.h, -1);
+    Sloped_Flange(b, top, 1, 2, 0.0, +1, {{kARight, c3}}, {{kBRight, c.c1}}, kPointTopFlange);
+    Sloped_Flange(b, top, 3, 2, 0.0, +1, {{kALeft, c3}}, {{kBLeft, c.c1}}, kPointTopFlange);
+    Sloped_Flange(b, bottom, 4, 5, p.h, -1, {{kALeft, c4}}, {{kBLeft, c.c2}},
+                  kPointBottomFlange);
+    Sloped_Flange(b, bottom, 6, 5, p.h, -1, {{kARight, c4}}, {{kBRight, c.c2}},
+                  kPointBottomFlange);
+    Claim_Points(b,
+                 Line(b, 2, 5, p.t_w,
+                      {{kALeft, c.c1}, {kARight, c.c1}, {kBLeft, c.c2}, {kBRight, c.c2}}),
+                 kPointWeb, kAlongZ, p.t_fo, p.h - p.t_fu);
+    return;
+  }
   if (!rows && !gaps) {
     b.Node(p.b_fo / 2, z_top);
     b.Node(0.0, z_top);
@@ -459,6 +521,23 @@ void Build_I_Like(Builder& b, const ProfileRecord& p, const StiffenerRow* rows,
 }
 
 void Build_Channel(Builder& b, const ProfileRecord& p, const CornerSizes& c) {
+  const double slope = _Library_Flange_Slope(&p);
+  if (slope > 0.0) {
+    // t_f is given halfway along the flange, or for the deeper channels (5 % slope) at the
+    // middle of its length to the web's centre line.
+    const double length = p.b_fo - p.t_w / 2;
+    const SlopedFlange f{p.t_fo, p.h > 300.0 ? length / 2 : p.b_fo / 2, slope};
+    Sloped_Node(b, f, -p.b_fo / 2, 0.0, 0.0, +1);
+    Sloped_Node(b, f, (p.b_fo - p.t_w) / 2, length, 0.0, +1);
+    Sloped_Node(b, f, -p.b_fo / 2, 0.0, p.h, -1);
+    Sloped_Node(b, f, (p.b_fo - p.t_w) / 2, length, p.h, -1);
+    Sloped_Flange(b, f, 1, 2, 0.0, +1, {{kALeft, c.c3}}, {{kBLeft, c.c1}}, kPointTopFlange);
+    Sloped_Flange(b, f, 3, 4, p.h, -1, {{kARight, c.c3}}, {{kBRight, c.c1}},
+                  kPointBottomFlange);
+    Claim_Points(b, Line(b, 2, 4, p.t_w, {{kALeft, c.c1}, {kBLeft, c.c1}}), kPointWeb, kAlongZ,
+                 p.t_fo, p.h - p.t_fo);
+    return;
+  }
   b.Node(-p.b_fo / 2, p.t_fo / 2);
   b.Node((p.b_fo - p.t_w) / 2, p.t_fo / 2);
   b.Node(-p.b_fo / 2, p.h - p.t_fo / 2);

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Test of the example positions: every example runs "details ... -refresh" in a fresh folder, its
-# print list renders to a PDF, and the first page of the 160 example matches the stored reference
-# picture (small tolerance for font rendering; UPDATE_GOLDEN=1 writes the reference anew).
+# print list renders to a PDF, the drawing file of each sketched example is read back by the
+# drawings' test reader, and the first page (the system sketch) of each sketched example matches
+# its stored reference picture at 50 dpi (small tolerance for font rendering; UPDATE_GOLDEN=1
+# writes the references anew).
 # The print lists are code page 850: none may hold the UTF-8 bytes of a German letter (a program
 # text that escaped the conversion), and the 163 example's input protocol reads its German text.
-# Arguments: the build folder and the reference PNG.
+# Arguments: the build folder and the folder of the reference PNGs (<name>_page1.png).
 set -euo pipefail
 build=$(cd "$1" && pwd)
-reference=$2
+references=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$build"/examples/*.INP "$build"/examples/*.TXT "$work"/ 2>/dev/null || true
@@ -42,10 +44,58 @@ protocol=$(pdftotext "$work/L163_01.pdf" -)
 grep -q "Nachweis im Trägerfeld" <<<"$protocol" ||
   { echo "the input protocol of L163_01 lacks \"Nachweis im Trägerfeld\"" >&2; exit 1; }
 
-pdftoppm -r 50 -png -f 1 -l 1 -singlefile "$work/B160_01.pdf" "$work/B160_01_page1"
-if [ "${UPDATE_GOLDEN:-}" = 1 ]; then
-  cp "$work/B160_01_page1.png" "$reference"
+# The girders of the new positions are library profiles from the environment's tables: the
+# print list names them and gives their section values (I_y within 0.05 % of the tables).
+check_girder() {  # name, profile line, area, z_s, I_y
+  local list
+  list=$(iconv -f CP850 -t UTF-8 "$work/$1.QLT")
+  grep -qF "$2" <<<"$list" || { echo "$1: no line \"$2\"" >&2; exit 1; }
+  local line
+  line=$(grep -m1 "Querschnittswerte: A = $3 cm" <<<"$list") ||
+    { echo "$1: no section values with A = $3 cm²" >&2; exit 1; }
+  grep -qF "s╬r = $4 mm" <<<"$line" || { echo "$1: z_s is not $4 mm: $line" >&2; exit 1; }
+  local iy
+  iy=$(sed -n 's/.*I╬\\y╬r = \([0-9.]*\) cm.*/\1/p' <<<"$line")
+  awk -v v="$iy" -v r="$5" 'BEGIN { d = v - r; if (d < 0) d = -d; exit !(d <= 0.0005 * r) }' ||
+    { echo "$1: I_y = $iy cm⁴, expected $5 within 0.05 %" >&2; exit 1; }
+  if grep -q "Fehler in den Eingabedaten" <<<"$list"; then
+    echo "$1: the input check reports an error" >&2
+    exit 1
+  fi
+}
+check_girder L163_01 "Träger: Profil  HE300B" 149.08 150.0 25170
+grep -qF "Profil  HE280A" <<<"$(iconv -f CP850 -t UTF-8 "$work/L163_01.QLT")" ||
+  { echo "L163_01: the load bearer is not the HE280A" >&2; exit 1; }
+check_girder F162_01 "Träger: Profil  HE400A" 158.98 195.0 45070
+if iconv -f CP850 -t UTF-8 "$work/F162_01.QLT" | grep -q "Schienenbreite größer"; then
+  echo "F162_01: the rail is reported wider than the girder's flange" >&2
+  exit 1
 fi
-share=$("$build/bin/png_difference" "$work/B160_01_page1.png" "$reference")
-echo "examples: $count print lists rendered; first page of B160_01 differs in $share of its pixels"
-awk -v s="$share" 'BEGIN { exit !(s <= 0.01) }' || { echo "the first page of B160_01 differs from $reference" >&2; exit 1; }
+
+# The examples whose girder the sketch can draw: the system sketch on the first page and the
+# drawing file "<identifier>0001.SPF" beside the print list.
+sketched="B160_01 F162_01 L163_01"
+drawing_files=""
+for name in $sketched; do
+  file="$work/${name%_*}0001.SPF"
+  [ -s "$file" ] || { echo "$name: no drawing file $file" >&2; exit 1; }
+  drawing_files="$drawing_files $file"
+done
+DETAILS_DRAWING_FILES="$drawing_files" "$build/tests/drawings_tests" \
+  --gtest_filter='ExampleDrawingFiles.*' >"$work/drawing_files.log" 2>&1 ||
+  { cat "$work/drawing_files.log" >&2; echo "a drawing file of the examples does not read back" >&2; exit 1; }
+text=$(pdftotext -f 1 -l 1 "$work/B160_01.pdf" -)
+for word in 1000 970 500 400 15 zs ys; do
+  grep -qx "$word" <<<"$text" || { echo "the sketch of B160_01 lacks \"$word\"" >&2; exit 1; }
+done
+
+for name in $sketched; do
+  reference="$references/${name}_page1.png"
+  pdftoppm -r 50 -png -f 1 -l 1 -singlefile "$work/$name.pdf" "$work/${name}_page1"
+  if [ "${UPDATE_GOLDEN:-}" = 1 ]; then
+    cp "$work/${name}_page1.png" "$reference"
+  fi
+  share=$("$build/bin/png_difference" "$work/${name}_page1.png" "$reference")
+  echo "examples: $count print lists rendered; the sketch page of $name differs in $share of its pixels"
+  awk -v s="$share" 'BEGIN { exit !(s <= 0.01) }' || { echo "the first page of $name differs from $reference" >&2; exit 1; }
+done

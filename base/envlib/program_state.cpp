@@ -2,3 +2,4 @@
 
 int Refresh_Mode_Flag = 0;
 int Import_Mode_Flag = 0;
+std::string Drawing_File_Name;

@@ -9,13 +9,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-int Save_File_Safely(const char* path, const std::function<int(std::FILE*)>& writer) {
-  if (path == nullptr || *path == '\0') return 1;
+std::FILE* Begin_Safe_Save(const char* path, std::string* temp_name) {
+  if (path == nullptr || *path == '\0' || temp_name == nullptr) return nullptr;
   std::string pattern = std::string(path) + ".XXXXXX";
-  std::vector<char> temp_name(pattern.begin(), pattern.end());
-  temp_name.push_back('\0');
-  int descriptor = mkstemp(temp_name.data());
-  if (descriptor < 0) return 1;
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  int descriptor = mkstemp(name.data());
+  if (descriptor < 0) return nullptr;
   // Keep the permissions of the file that is replaced; a new file gets the usual ones.
   struct stat old_state {};
   mode_t mode = 0666;
@@ -30,15 +30,28 @@ int Save_File_Safely(const char* path, const std::function<int(std::FILE*)>& wri
   std::FILE* file = fdopen(descriptor, "w");
   if (file == nullptr) {
     close(descriptor);
-    std::remove(temp_name.data());
-    return 1;
+    std::remove(name.data());
+    return nullptr;
   }
+  *temp_name = name.data();
+  return file;
+}
+
+int Finish_Safe_Save(const char* path, const std::string& temp_name, bool written) {
+  bool ok = written && path != nullptr && *path != '\0';
+  if (ok) ok = std::rename(temp_name.c_str(), path) == 0;
+  if (!ok) std::remove(temp_name.c_str());
+  return ok ? 0 : 1;
+}
+
+int Save_File_Safely(const char* path, const std::function<int(std::FILE*)>& writer) {
+  std::string temp_name;
+  std::FILE* file = Begin_Safe_Save(path, &temp_name);
+  if (file == nullptr) return 1;
   bool ok = writer(file) == 0;
   ok = std::fflush(file) == 0 && ok;
   ok = std::ferror(file) == 0 && ok;
   ok = fsync(fileno(file)) == 0 && ok;
   ok = std::fclose(file) == 0 && ok;
-  if (ok) ok = std::rename(temp_name.data(), path) == 0;
-  if (!ok) std::remove(temp_name.data());
-  return ok ? 0 : 1;
+  return Finish_Safe_Save(path, temp_name, ok);
 }

@@ -11,6 +11,8 @@
 #include "drawings/print_graphics.h"
 #include "platform/zizuviverav/layout_records.h"
 
+int Current_Heading_Level = 1;
+
 namespace {
 
 constexpr int kLevels = 6;

@@ -12,6 +12,10 @@
 
 #include <cstdio>
 
+// The heading level of the print list's current chapter, set by the calculation driver; the
+// check modules print their sub-headings at this level.
+extern int Current_Heading_Level;
+
 // Counters 0; levels in use min(levels, 6); every level's size mode (1: a number width of
 // 0.28 cm, other: 0.48 cm); flags bit 0: the number stands in front of the text, followed by a
 // blank, and margins are left alone; bit 1: headings carry no number.

@@ -62,4 +62,28 @@ TEST(SafeSave, AMissingDirectoryIsAFailure) {
   EXPECT_EQ(Save_File_Safely(path.c_str(), [](std::FILE*) { return 0; }), 1);
 }
 
+// The two halves, for a writer that closes the file itself: only a good report replaces the
+// file; either way no temporary file stays.
+TEST(SafeSave, TheTwoHalvesReplaceOnlyOnAGoodReport) {
+  for (const bool written : {true, false}) {
+    TempDir dir;
+    std::string path = dir.file("P0001.SPF");
+    Write_Old(path);
+    std::string temp;
+    std::FILE* file = Begin_Safe_Save(path.c_str(), &temp);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(temp.rfind(path + ".", 0), 0u) << temp;
+    std::fputs("new\n", file);
+    std::fclose(file);
+    EXPECT_EQ(Finish_Safe_Save(path.c_str(), temp, written), written ? 0 : 1);
+    std::string bytes;
+    ASSERT_TRUE(Read_Whole_File(path, bytes));
+    EXPECT_EQ(bytes, written ? "new\n" : "old contents\n");
+    EXPECT_EQ(Files_In(dir.path()), 1);
+  }
+  TempDir dir;
+  std::string temp;
+  EXPECT_EQ(Begin_Safe_Save(dir.file("sub/none.SPF").c_str(), &temp), nullptr);
+}
+
 }  // namespace

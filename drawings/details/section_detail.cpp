@@ -182,13 +182,7 @@ double Draw_Section_Detail(const SectionPlacement* placement, std::FILE* print_l
     Init_Plot_Palette();
     Plot_Begin_Block(print_list, -margin * d.k, H + 0.4 * d.k, W + margin * d.k,
                      -bottom_margin * d.k, R, R, d.angle, nullptr);
-    Plot_Set_Extended_Records(1);
-    Fprintf_If_Open(print_list, " 8 %d\n", 6);
-    Fprintf_If_Open(print_list, " 7 %d\n", 9);
-    Fprintf_If_Open(print_list, " 4 %d\n", 1);
-    Fprintf_If_Open(print_list, " 38 %d %s %d\n", 0, " ", 0);
-    Plot_Set_Dimension_Style(8);
-    Set_Plot_Colour(0);
+    Plot_Detail_Block_Records(print_list);
     _Section_Reference_Offset(p, pl.y_mirror, pl.x_mirror, &x0, &y0);
     d.angle = 0.0;
   } else if (std::fabs(d.angle) > 0.001) {
@@ -210,4 +204,14 @@ double Draw_Section_Detail(const SectionPlacement* placement, std::FILE* print_l
     QLT_setYPositionCM(print_list, 1, -0.5);
   }
   return d.k;
+}
+
+void Plot_Detail_Block_Records(std::FILE* print_list) {
+  Plot_Set_Extended_Records(1);
+  Fprintf_If_Open(print_list, " 8 %d\n", 6);
+  Fprintf_If_Open(print_list, " 7 %d\n", 9);
+  Fprintf_If_Open(print_list, " 4 %d\n", 1);
+  Fprintf_If_Open(print_list, " 38 %d %s %d\n", 0, " ", 0);
+  Plot_Set_Dimension_Style(8);
+  Set_Plot_Colour(0);
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "drawings/kit/kept_colour.h"
 #include "drawings/screen_style.h"
 #include "platform/zuzivazevu/graphics.h"
 
@@ -17,17 +18,6 @@ constexpr int kMaxArcPoints = 33;
 
 int Trunc(double v) { return static_cast<int>(v); }
 
-// Sets the drawing colour back at the end of a symbol.
-class KeptColour {
- public:
-  KeptColour() { pxQFgc(&colour_); }
-  ~KeptColour() { pxFgc(colour_); }
-  KeptColour(const KeptColour&) = delete;
-  KeptColour& operator=(const KeptColour&) = delete;
-
- private:
-  int colour_ = 0;
-};
 
 void Polygon_Corners(int x, int y, int r, int n, int* xs, int* ys) {
   xs[0] = x + r;
@@ -61,7 +51,7 @@ void Draw_Pixel_Polygon(int x, int y, int r, int n, int fill, int width, int lin
   if (n > kMaxCorners || n < 1) return;
   int xs[kMaxCorners], ys[kMaxCorners];
   Polygon_Corners(x, y, r, n, xs, ys);
-  KeptColour kept;
+  _KeptColour kept;
   if (fill >= 0) {
     pxFgc(fill);
     pxFill(n, xs, ys);
@@ -82,7 +72,7 @@ void Draw_Pixel_Ring(int x, int y, int R, int r, int n, int fill, int width, int
   int ox[kMaxCorners], oy[kMaxCorners], ix[kMaxCorners], iy[kMaxCorners];
   Polygon_Corners(x, y, R, n, ox, oy);
   Polygon_Corners(x, y, r, n, ix, iy);
-  KeptColour kept;
+  _KeptColour kept;
   if (fill >= 0) {
     // Outer corners 0..n-1 and 0 again, inner corner 0, n-1 down to 1 and 0 again: the two
     // circles joined along the seam at angle 0.
@@ -107,7 +97,7 @@ void Fill_Pixel_Rectangle(int x1, int y1, int x2, int y2, int colour) {
   if (colour < 0) return;
   const int xs[4] = {x1, x1, x2, x2};
   const int ys[4] = {y1, y2, y2, y1};
-  KeptColour kept;
+  _KeptColour kept;
   pxFgc(colour);
   pxFill(4, xs, ys);
 }
@@ -124,7 +114,7 @@ void Draw_Pixel_Text(int x, int y, const char* text, int align, int colour, int 
     width = 8.0;
   }
   if (align == 1) x = Trunc(x - length * width);
-  KeptColour kept;
+  _KeptColour kept;
   if (colour >= 0) pxFgc(colour);
   Pop_RFont(code);
   pxBTxt(x, y, x, y, text ? text : "", length, 17);
@@ -192,7 +182,7 @@ void Draw_Pixel_Arc(int x, int y, int r, double start, double span, int fill, in
     xs[i] = x - Round_Coordinate(r * std::cos(t));
     ys[i] = y + Round_Coordinate(r * std::sin(t));
   }
-  KeptColour kept;
+  _KeptColour kept;
   if (fill >= 0) {
     pxFgc(fill);
     pxFill(count, xs, ys);

@@ -23,6 +23,7 @@ struct ReadBack {
   struct Area { int holes, filling; std::vector<Edge> edges; };
   std::vector<Line> lines;
   std::vector<Area> areas;
+  std::vector<std::string> texts;  // the texts of the text entities, between their guillemets
   bool ended = false;
 };
 
@@ -61,6 +62,11 @@ inline ReadBack Read_Drawing_File(const std::string& text) {
       std::sscanf(line.c_str(), "-point @%d %lf %lf", &point, &l.x2, &l.y2);
       EXPECT_EQ(point, l.to);
       r.lines.push_back(l);
+    } else if (line.rfind("-text", 0) == 0) {
+      std::getline(in, line);
+      const std::size_t open = line.find('\xAE'), close = line.rfind('\xAF');
+      if (open != std::string::npos && close != std::string::npos && close > open)
+        r.texts.push_back(line.substr(open + 1, close - open - 1));
     } else if (line.rfind("-area", 0) == 0) {
       ReadBack::Area a{};
       std::sscanf(line.c_str(), "-area / %d %d", &a.holes, &a.filling);

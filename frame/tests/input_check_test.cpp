@@ -151,6 +151,27 @@ TEST_F(InputCheck, TheLoadSpreadsThroughTheFlangeTheLoadPasses) {
   }
 }
 
+// The rib is the transverse stiffener as the pages store it: its height is the rib width b_st, its
+// flange width the length l_st along the web (0: from flange to flange).
+TEST_F(InputCheck, RibLengthDecidesFullHeightRibs) {
+  p_.buckling_kind = 0;
+  p_.load_introduction_kind = 1;
+  p_.crane_runway_flag = 0;
+  p_.transverse_stiffeners = 1;
+  p_.load_introduction.with_ribs = 1;
+  ProfileRecord& rib = p_.transverse_section;
+  rib.type = kFlatBar;
+  rib.h = 60.0;
+  rib.t_w = 10.0;
+  for (double length : {0.0, 150.0}) {
+    rib.b_fo = length;
+    Check_Details_Input(&p_, nullptr, 0, 0);
+    EXPECT_EQ(p_.load_introduction.full_height_ribs, length == 0.0 ? 1 : 0) << length;
+    EXPECT_EQ(rib.b_fo, length);
+    EXPECT_EQ(rib.h, 60.0);
+  }
+}
+
 // The boxes of the check as a person reads them on the screen: the German letters come out as
 // letters, not as the bytes of another encoding.
 TEST_F(InputCheck, BoxesShowTheirGermanLettersOnTheScreen) {

@@ -75,3 +75,8 @@ void Mark_Imported_Section(ImportedSection* entry);  // sets the print mark to 1
 // field's width (the block's length stays). 1 when the block's field was replaced, 0 when there
 // is no such field (or no entry or name: then nothing changes).
 int Rename_Imported_Section(ImportedSection* entry, const char* name);
+
+// The entry after the sibling cross-section program has edited it (the program started on the
+// entry's block, its result read back); the mode is the caller's (1). Not built yet: editing in
+// the sibling program is not available, the entry is given back unchanged and a message says so.
+ImportedSection* Edit_Imported_Section(int mode, ImportedSection* entry);

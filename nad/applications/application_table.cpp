@@ -168,6 +168,25 @@ int Is_NAD_Row_Visible(int eurocode, int row) {
 
 int Has_Application_NAD_List() { return current_found ? table[current_index].list_flag : 1; }
 
+int Get_NAD_Display_Mode() { return current_found; }
+int Get_NAD_Selected_Entry() { return current_index; }
+
+void Set_NAD_Display_Choice(int mode, int entry) {
+  if (mode == 1 && entry >= 0 && entry < table_count) {
+    current_found = 1;
+    current_index = entry;
+    current_mask = table[entry].mask;
+    cached_number = table[entry].application_number;
+    show_all_rules = 0;
+    return;
+  }
+  current_found = 0;
+  current_index = 0;
+  cached_number = 0;
+  current_mask = kAllEurocodesMask;
+  show_all_rules = 1;
+}
+
 int Current_Application_Mask() { return current_mask; }
 int Get_Show_All_Rules() { return show_all_rules; }
 void Set_Show_All_Rules(int flag) { show_all_rules = flag; }

@@ -43,6 +43,14 @@ int Current_Application_Mask();
 // options of the annex screens.
 int Get_Show_All_Rules();
 void Set_Show_All_Rules(int flag);
+// The display state that the display options of the annex screens edit: the mode (1 when the
+// rules of the selected entry are shown, 0 for all rules) and the selected entry's index.
+int Get_NAD_Display_Mode();
+int Get_NAD_Selected_Entry();
+// Sets the state as the lookup does: mode 1 with an entry of the table selects it (its number,
+// its mask, not all rules); anything else shows all rules (entry 0, number 0, the mask of all
+// Eurocodes). Later lookups keep the choice.
+void Set_NAD_Display_Choice(int mode, int entry);
 // The entries read, for the display options.
 int Application_Count();
 const ApplicationEntry* Application_At(int index);

@@ -145,6 +145,10 @@ int Select_EC3_Print_Groups() {
   return version;
 }
 
+int EC3_Print_Group_Shown(int group) {
+  return group >= 0 && group < kEC3PrintGroups ? g_groups[group] : 0;
+}
+
 void Print_EC3_1_1_Parameters(std::FILE* p) {
   const EC3Parameters* part = Selected_Part();
   if (!part) return;

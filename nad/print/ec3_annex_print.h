@@ -26,6 +26,8 @@ enum EC3PrintGroup {
 // environment value of Eurocode 3 (1 sets it, 0 clears it, any other value leaves it); gives
 // that environment value.
 int Select_EC3_Print_Groups();
+// 1 when the group is shown by the last selection, else 0 (0 also outside the groups).
+int EC3_Print_Group_Shown(int group);
 // Each print takes the EN 1993 part of the active annex (nothing without one) and selects the
 // groups first.
 // EN 1993-1-1, and with the group fire the EN 1993-1-2 table.

@@ -81,6 +81,8 @@ void Select_EC9_Print_Rows() {
   for (int s = 0; s < kEC9Switches; ++s) g_ec9[s] = listed ? Is_NAD_Row_Visible(9, s) : 1;
 }
 
+int EC9_Print_Row_Shown(int row) { return row >= 0 && row < kEC9Switches ? g_ec9[row] : 0; }
+
 int Print_EC9_Parameters(std::FILE* p) {
   if (!p) return 0;
   const EC9Parameters* r = Get_Active_NAD_EC9();

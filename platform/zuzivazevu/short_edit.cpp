@@ -159,16 +159,38 @@ int Format_Width(const char* format) {
   return std::atoi(p);
 }
 
+// The conversion of a printf format for one double, without the texts before and after it
+// ("1/%-3.0f" gives "%-3.0f"); "%g" when the format holds none.
+std::string Number_Conversion(const char* format) {
+  const char* p = format;
+  for (; *p; ++p) {
+    if (*p != '%') continue;
+    if (p[1] == '%') {
+      ++p;
+      continue;
+    }
+    const char* q = p + 1;
+    while (*q && std::strchr("-+ #0123456789.lL", *q)) ++q;
+    if (*q && std::strchr("fFeEgGaA", *q)) return std::string(p, static_cast<std::size_t>(q - p + 1));
+    break;
+  }
+  return "%g";
+}
+
 }  // namespace
 
 int Short_Edit_Float(int x, int y, const char* format, double* value) {
   if (!value || !Grafik_Mode_Active()) return 0;
+  // Only the number is edited: texts around the conversion ("1/%-3.0f" shows "1/350") stay out
+  // of the box, so that what the user types reads as a number.
+  const std::string conversion = Number_Conversion(format && *format ? format : "%g");
   char buf[64];
-  std::snprintf(buf, sizeof buf, format && *format ? format : "%g", *value);
+  std::snprintf(buf, sizeof buf, conversion.c_str(), *value);
   std::string text = buf;
   const auto b = text.find_first_not_of(' ');
-  text = b == std::string::npos ? std::string() : text.substr(b);
-  const int visible = std::max({Format_Width(format), static_cast<int>(text.size()), 6}) + 1;
+  const auto e = text.find_last_not_of(' ');
+  text = b == std::string::npos ? std::string() : text.substr(b, e - b + 1);
+  const int visible = std::max({Format_Width(conversion.c_str()), static_cast<int>(text.size()), 6}) + 1;
   const End end = Edit_Line(x, y, text, 40, visible, Number_Character);
   if (end == End::kEsc) return 0;
   double v;

@@ -25,16 +25,6 @@ namespace {
 const char* const P = Print_Line_Prefix;
 const char* const X = Print_Multiplication_Point;
 
-// A plate of the girder's material.
-PlateRecord Plate_Of(const _EffectiveAreaWork& w, double t, double b) {
-  PlateRecord plate;
-  Init_Plate(&plate);
-  Copy_Material(&w.section.material, &plate.material);
-  plate.t = t;
-  plate.b = b;
-  plate.l = w.panel->a;
-  return plate;
-}
 
 double Web_Height(const _EffectiveAreaWork& w) {
   return w.section.h - w.section.t_fo - w.section.t_fu;
@@ -62,7 +52,7 @@ struct ShearResult {
 // stiffener) when its slenderness asks for it.
 void Subpanel_Shear(_EffectiveAreaWork& w, ShearPanel base, double width, double alpha_cr,
                     ShearResult& result, bool& negative) {
-  PlateRecord sub = Plate_Of(w, w.section.t_w, width);
+  PlateRecord sub = Girder_Plate(&w.section.material, w.section.t_w, width, w.panel->a);
   const int rule = w.panel->orthotropic[kPanelWeb];
   if (!Check_Shear_Buckling_Needed(&sub, nullptr, 0, 0, 1, rule, w.list, w.detail, "w")) return;
   result.needed = true;
@@ -106,9 +96,9 @@ ShearResult Check_Shear(_EffectiveAreaWork& w) {
 
   ShearResult result{0.0, 0.0, false};
   bool negative = false;
-  PlateRecord web = Plate_Of(w, s.t_w, h_w);
-  PlateRecord flange_1 = Plate_Of(w, s.t_fo, w.b_f1);
-  PlateRecord flange_2 = Plate_Of(w, s.t_fu, w.b_f2);
+  PlateRecord web = Girder_Plate(&w.section.material, s.t_w, h_w, w.panel->a);
+  PlateRecord flange_1 = Girder_Plate(&w.section.material, s.t_fo, w.b_f1, w.panel->a);
+  PlateRecord flange_2 = Girder_Plate(&w.section.material, s.t_fu, w.b_f2, w.panel->a);
   const bool flanges = s.type != kFlatBar;
   ShearPanel overall = base;
   overall.web = &web;
@@ -306,8 +296,8 @@ void Shear_Interaction(_EffectiveAreaWork& w, double V_bw, const char* index) {
                  ? Box_Plastic_Moment(w)
                  : Calc_Plastic_Moment_Resistance(&s, Web_Height(w), panel.gamma_M0, w.N,
                                                   derivation, w.detail);
-      PlateRecord flange_1 = Plate_Of(w, s.t_fo, w.b_f1);
-      PlateRecord flange_2 = Plate_Of(w, s.t_fu, w.b_f2);
+      PlateRecord flange_1 = Girder_Plate(&w.section.material, s.t_fo, w.b_f1, w.panel->a);
+      PlateRecord flange_2 = Girder_Plate(&w.section.material, s.t_fu, w.b_f2, w.panel->a);
       const double M_f = Calc_Flange_Moment_Resistance(
           &flange_1, s.t_fo * w.b_f1 + w.A_st1, &flange_2, s.t_fu * w.b_f2 + w.A_st2,
           Web_Height(w), panel.gamma_M0, w.N, derivation, w.detail);
@@ -423,7 +413,7 @@ void Check_Transverse_Load(_EffectiveAreaWork& w) {
   }
   if (detail2) Qlt_Printf(detail2, "\n");
 
-  PlateRecord web = Plate_Of(w, s.t_w, Web_Height(w));
+  PlateRecord web = Girder_Plate(&w.section.material, s.t_w, Web_Height(w), w.panel->a);
   // The web's strengths for its own thickness.
   Check_Material(&web.material, s.t_w, nullptr, 0, "");
   PatchLoadPanel patch;
@@ -469,7 +459,7 @@ void Transverse_Interactions(_EffectiveAreaWork& w, double V_bw) {
     Qlt_Printf(shown, "\n");
   }
   if (!w.normal_load && !panel.skip_precondition_checks && panel.blocks[kPanelWeb].count > 0) {
-    PlateRecord web = Plate_Of(w, s.t_w, Web_Height(w));
+    PlateRecord web = Girder_Plate(&w.section.material, s.t_w, Web_Height(w), w.panel->a);
     if (Check_Longitudinal_Stiffeners(&panel.blocks[kPanelWeb].section, &web, shown, w.detail))
       w.preconditions = 1;
   }
@@ -532,7 +522,7 @@ void _Check_Web_Preconditions(_EffectiveAreaWork& w, double sigma_1, double sigm
                               std::FILE* list, int detail) {
   BucklingPanel& panel = *w.panel;
   const ProfileRecord& s = w.section;
-  PlateRecord web = Plate_Of(w, s.t_w, Web_Height(w));
+  PlateRecord web = Girder_Plate(&w.section.material, s.t_w, Web_Height(w), w.panel->a);
   if (s.type != kFlatBar) {
     double A_fc = 0.0;
     if (s.t_fo > 0.001 && sigma_1 > 0.001 && s.b_fo > 0.001)

@@ -16,11 +16,9 @@
 #include "details/beulen/effective_area/effective_area_work.h"
 #include "details/beulen/library/plate_class.h"
 #include "details/beulen/library/plate_reduction.h"
-#include "details/beulen/library/shear_lag.h"
+#include "details/beulen/panel/panel_gross_steps.h"
 #include "details/beulen/panel/panel_input_check.h"
 #include "details/beulen/panel/panel_section.h"
-#include "nad/parameters/ec3_parameters.h"
-#include "nad/sets/active_set.h"
 #include "sections/profile_check.h"
 #include "sections/profile_section_values.h"
 #include "sections/stiffener_foot.h"
@@ -28,7 +26,6 @@
 namespace {
 
 const char* const P = Print_Line_Prefix;
-const char* const X = Print_Multiplication_Point;
 
 bool Has_Stiffeners(const BucklingPanel& panel) {
   for (const PanelStiffenerBlock& block : panel.blocks)
@@ -49,109 +46,6 @@ void Take_Gross_Values(_EffectiveAreaWork& w) {
   w.y_s = v.y_s;
   w.I_y = v.I_y;
   w.A_v = v.A_vz;
-}
-
-// Shear lag of the two flanges; narrows the work section's flange widths. Gives 0, or 1 when a
-// flange stiffener falls outside the effective width or the annex names an unknown note.
-int Apply_Shear_Lag(_EffectiveAreaWork& w) {
-  BucklingPanel& panel = *w.panel;
-  ProfileRecord& s = w.section;
-  std::FILE* list = w.shown ? w.list : nullptr;
-  if (panel.L_e <= 0.001 || (s.b_fo <= 0.001 && s.b_fu <= 0.001)) {
-    if (list) Qlt_Printf(list, "%sSchubverzerrungen werden vernachlässigt.\n"_cp, P);
-    return 0;
-  }
-  if (list) Qlt_Printf(list, "%s╬_Schubverzerrung\n"_cp, P);
-  const bool box = _Is_Box(s.type);
-  const double L_e = panel.L_e;
-  const double old_top = s.b_fo, old_bottom = s.b_fu;
-  for (int k = kPanelTopFlange; k <= kPanelBottomFlange; ++k) {
-    const bool top = k == kPanelTopFlange;
-    double& b_f = top ? s.b_fo : s.b_fu;
-    const double t_f = top ? s.t_fo : s.t_fu;
-    if (b_f <= 0.001) continue;
-    PanelStiffenerBlock& block = panel.blocks[k];
-    const double b_0 = box ? b_f / 2.0 - s.t_w / 2.0 : b_f / 2.0;
-    if (b_0 < L_e / 50.0 - 0.001) {
-      if (list)
-        Qlt_Printf(list,
-                   top ? "%sFlansch oben: b╬\\0╬r = b╬\\fo╬r/2 = %.1lf mm  <  L╬\\e╬r/50 = %.1lf mm  ê  ohne Schubverzerrung %s\n"_cp
-                       : "%sFlansch unten: b╬\\0╬r = b╬\\fu╬r/2 = %.1lf mm  <  L╬\\e╬r/50 = %.1lf mm  ê  ohne Schubverzerrung %s\n"_cp,
-                   P, b_0, L_e / 50.0, Mark_Exclaim_Violet());
-      continue;
-    }
-    if (list)
-      Qlt_Printf(list,
-                 top ? "%sFlansch oben: b╬\\0╬r = b╬\\fo╬r/2 = %.1lf mm  ‗  L╬\\e╬r/50 = %.1lf mm:\n"_cp
-                     : "%sFlansch unten: b╬\\0╬r = b╬\\fu╬r/2 = %.1lf mm  ‗  L╬\\e╬r/50 = %.1lf mm:\n"_cp,
-                 P, b_0, L_e / 50.0);
-    const _Indented indented(list && w.detail >= 2);
-    std::FILE* derivation = w.detail >= 2 ? list : nullptr;
-    const int note = Get_Active_NAD_EC3()->part8.shear_lag_note;
-    double beta_ult = 1.0;
-    if (note == 3) {
-      const double A_sl = s.type == kBoxGirder ? Block_Area(block) / 2.0 : 0.0;
-      double kappa = 0.0;
-      const double beta =
-          Calc_Shear_Lag_Factor(panel.location, 0.0, b_0, t_f, L_e, A_sl, &kappa, derivation);
-      const double powered = kappa > 0.0 ? std::pow(beta, kappa) : 1.0;
-      beta_ult = std::max(beta, powered);
-      if (list) {
-        Qlt_Printf(list, "%sFaktor ╗╬\\ult╬r = ╗╬/ı╬r = %.3lf"_cp, P, powered);
-        if (beta > powered)
-          Qlt_Printf(list, " < ╗  ê  ╗╬\\ult╬r = ╗ = %.3lf"_cp, beta);
-        else
-          Qlt_Printf(list, ",  ╗ = %.3lf"_cp, beta);
-        Qlt_Printf(list, ",  ı = %.3lf\n"_cp, kappa);
-      }
-    } else if (note == 2) {
-      beta_ult = Calc_Shear_Lag_Factor(panel.location, 1.0, b_0, t_f, L_e, 0.0, nullptr, derivation);
-      if (list) {
-        Qlt_Printf(list, "%sFaktor ╗╬\\ult╬r = %.2lf"_cp, P, beta_ult);
-        Qlt_Printf(list, "%s", ",  ║╬\\0╬r = 1.0"_cp);
-        Qlt_Printf(list, "\n");
-      }
-    } else {
-      // Only notes 2 and 3 give an effective width; any other would shrink the flange to nothing.
-      if (w.list)
-        Qlt_Printf(w.list, "%sSchubverzerrung: Anmerkung %d des nationalen Anhangs ist unbekannt %s\n",
-                   P, note, Mark_Exclaim_Red());
-      return 1;
-    }
-    double b_eff = 2.0 * beta_ult * b_0;
-    if (box) b_eff += s.t_w;
-    if (list) {
-      if (beta_ult < 1.0 - 0.001) {
-        Qlt_Printf(list, "%swirksame Breite b╬\\eff╬r"_cp, P);
-        Qlt_Printf(list, " = 2%s╗╬\\ult╬r%sb╬\\0╬r"_cp, X, X);
-        if (box) Qlt_Printf(list, "%s", "+t╬\\w╬r"_cp);
-        Qlt_Printf(list, " = %.1lf mm", b_eff);
-        if (w.detail == 1) Qlt_Printf(list, ",  ╗╬\\ult╬r = %.3lf"_cp, beta_ult);
-        Qlt_Printf(list, "\n");
-      } else {
-        Qlt_Printf(list, "%skein Einfluss aus Schubverzerrung, da ╗╬\\ult╬r = 1\n"_cp, P);
-      }
-    }
-    if (box && block.count > 0 && b_f > b_eff + 0.001) {
-      const double d = (b_f - b_eff) / 2.0;
-      if (d > 0.001 && d < block.distances[0]) {
-        block.distances[0] -= d;
-      } else if (d > 0.001) {
-        if (w.list)
-          Qlt_Printf(w.list, "%sFehler bei Ermittlung der Ersatzbreiten aus Schubverzerrung %s\n", P,
-                     Mark_Exclaim_Red());
-        return 1;
-      }
-    }
-    b_f = b_eff;
-  }
-  if (std::fabs(s.b_fo - old_top) > 0.001 || std::fabs(s.b_fu - old_bottom) > 0.001) {
-    if (list)
-      Qlt_Printf(list, "%sErsatzbreiten aus Schubverzerrung b╬\\fo╬r = %.1lf mm, b╬\\fu╬r = %.1lf mm\n"_cp,
-                 P, s.b_fo, s.b_fu);
-    Check_Profile(&s, nullptr, 0, "");
-  }
-  return 0;
 }
 
 // σ at the top and bottom of the section, τ and σ_z, with their line.
@@ -257,28 +151,6 @@ bool Section_Class_Ends_Check(_EffectiveAreaWork& w) {
   return false;
 }
 
-// Prints the subpanel values of the critical load factors, four on the first line after the
-// plate's value (three after the pure-shear note), six on every further line.
-class AlphaLine {
- public:
-  AlphaLine(std::FILE* list, int first) : list_(list), left_(first) {}
-  void Add(int number, double alpha) {
-    if (!list_) return;
-    if (left_ == 0) {
-      Qlt_Printf(list_, "\n%s", P);
-      left_ = 6;
-    } else {
-      Qlt_Printf(list_, ",");
-    }
-    Qlt_Printf(list_, "  ║╬\\cr,%d╬r = %.3lf"_cp, number, alpha);
-    --left_;
-  }
-
- private:
-  std::FILE* list_;
-  int left_;
-};
-
 // α_cr of the web and, for box girders, of the two flanges under the combined loading, with the
 // α_cr of their subpanels; stored as the plates' given α_cr.
 void Critical_Load_Factors(_EffectiveAreaWork& w) {
@@ -352,29 +224,8 @@ void Critical_Load_Factors(_EffectiveAreaWork& w) {
       Qlt_Printf(list, "║╬\\cr╬r = %.3lf"_cp, panel.given_alpha_cr[k]);
       if (suppress_mark) Qlt_Printf(list, "%s", "╬/*╬r"_cp);
     }
-    AlphaLine line(list, first);
-    const double foot = n > 0 ? Stiffener_Foot_Width(&block.section, plate.t) : 0.0;
-    const double b = plate.b;
-    double start = 0.0;
-    for (int i = 0; n > 0 && i <= n; ++i) {
-      const double width =
-          i == n ? b - start : block.distances[i] - (i == 0 ? foot / 2.0 : foot);
-      const double end = start + width;
-      auto at = [&](double y) { return b > 0.001 ? sigma_1 + (sigma_2 - sigma_1) * y / b : sigma_1; };
-      double sub_1 = at(start), sub_2 = at(end), sub_z = 0.0, spread = 0.0;
-      if (sigma_z > 0.0) {
-        const double depth = bottom ? b - end : start;
-        Calc_Transverse_Stress_Spread(&sub_z, &spread, sigma_z, l, depth, b);
-      }
-      start = end + foot;
-      if (sub_1 <= 0.001 && sub_2 <= 0.001 && tau > 0.001 && sub_z < 0.001) sub_1 = sub_2 = 0.0;
-      if (sub_1 <= 0.001 && sub_2 <= 0.001 && tau <= 0.001 && sub_z <= 0.001) continue;
-      PlateRecord sub = plate;
-      sub.b = width;
-      block.subpanel_alpha_cr[i] = Calc_Critical_Load_Factor(
-          &sub, sub_2, sub_1, tau, sub_z, bottom, spread, 0.0, nullptr, 0, list);
-      line.Add(i + 1, block.subpanel_alpha_cr[i]);
-    }
+    Calc_Subpanel_Critical_Loads(&plate, sigma_1, sigma_2, tau, sigma_z, bottom, l, &block, list,
+                                 first);
     if (list) Qlt_Printf(list, "\n");
   }
 }
@@ -409,25 +260,12 @@ int Run_Method(_EffectiveAreaWork& w) {
 
   // The moment about the centroid of the stiffened section.
   if (panel.forces_on_unstiffened_axis && Has_Stiffeners(panel) && std::fabs(w.N) > 0.001) {
-    ProfileRecord stiffened = w.section;
-    const int failed = Calc_Panel_Gross_Section(&panel, &stiffened, nullptr, 0, 0);
-    if (failed) {
-      Qlt_Printf(list, "%sQuerschnittswerte (Brutto) nicht ermittelbar %s\n", P, Mark_Exclaim_Red());
-      return failed;
-    }
-    const double dz = panel.girder.values.z_s - stiffened.values.z_s;
-    w.M += w.N * dz;
-    if (w.shown) {
-      Qlt_Printf(list,
-                 "%sBiegemoment bezogen auf den versteiften Querschnitt: M╬\\y,Ed╬r = %.2lf kNm (úz╬\\s╬r = %.1lf mm)\n"_cp,
-                 P, w.M * 1e-6, dz);
-      if (std::fabs(stiffened.values.y_s - panel.girder.values.y_s) > 0.001)
-        Qlt_Printf(list, "%s  ê  schiefe Biegung und Torsion werden nicht berücksichtigt %s\n"_cp, P,
-                   Mark_Exclaim_Violet());
-    }
+    const int failed =
+        Move_Moment_To_Stiffened_Section(&panel, &w.section, w.N, &w.M, list, w.detail);
+    if (failed) return failed;
   }
   Set_Stiffener_Foot_Mode(panel.factor_source == kAlphaByTool && panel.combined_loading ? 0 : 1);
-  if (Apply_Shear_Lag(w) != 0) return 1;
+  if (Apply_Panel_Shear_Lag(&panel, &w.section, panel.L_e, list, w.detail, 0) != 0) return 1;
 
   // Gross section values.
   const int failed = Calc_Panel_Gross_Section(&panel, &w.section, list, w.detail, w.additional);

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "base/print/print_paragraphs.h"
+#include "details/beulen/panel/indented_block.h"
 #include "details/beulen/panel/buckling_panel.h"
 #include "sections/profile_record.h"
 
@@ -32,23 +32,6 @@ struct _EffectiveAreaWork {
   double delta_M;  // accumulated moment shift of the effective centroid
   int error;
   int preconditions;
-};
-
-// The indent of a printed block (0.3 cm more), taken back when it ends.
-class _Indented {
- public:
-  explicit _Indented(bool on) : on_(on), indent_(Qlt_Get_Indent()) {
-    if (on_) Qlt_Set_Indent(indent_ + 0.3);
-  }
-  ~_Indented() {
-    if (on_) Qlt_Set_Indent(indent_);
-  }
-  _Indented(const _Indented&) = delete;
-  _Indented& operator=(const _Indented&) = delete;
-
- private:
-  bool on_;
-  double indent_;
 };
 
 inline bool _Is_Box(int type) { return type == kRectangularHollow || type == kBoxGirder; }

@@ -30,6 +30,16 @@ void Copy_Panel_Stiffener_Block(const PanelStiffenerBlock* source, PanelStiffene
   }
 }
 
+PlateRecord Girder_Plate(const MaterialRecord* material, double t, double b, double a) {
+  PlateRecord plate;
+  Init_Plate(&plate);
+  if (material) Copy_Material(material, &plate.material);
+  plate.t = t;
+  plate.b = b;
+  plate.l = a;
+  return plate;
+}
+
 void Calc_Transverse_Stress_Spread(double* sigma_out, double* width_out, double p, double s,
                                    double z, double h_w) {
   double sigma = 0.0, width = 0.0;

@@ -120,6 +120,8 @@ int Init_Buckling_Panel(BucklingPanel* panel);
 // Every field 0, pointers none. Gives the record.
 PatchLoadPanel* Clear_Patch_Load_Panel(PatchLoadPanel* record);
 void Copy_Panel_Stiffener_Block(const PanelStiffenerBlock* source, PanelStiffenerBlock* target);
+// A plate t × b × a of the material (initialised, the material copied).
+PlateRecord Girder_Plate(const MaterialRecord* material, double t, double b, double a);
 
 // Transverse stress and the width that carries it at depth z below a strip load p (N/mm²) of
 // width s on a web of height h_w: the strip load on a half-plane less its mirror image about the

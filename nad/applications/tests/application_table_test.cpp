@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -92,6 +93,32 @@ TEST_F(ApplicationTable, WithoutExecTheTableIsTriedAgainLater) {
   Write("PROG/APP0161.DEF", "#NADS 9\n");
   Read_Application_Defs();  // read once
   EXPECT_EQ(Application_Count(), 1);
+}
+
+TEST_F(ApplicationTable, TheDisplayChoiceReplacesTheLookup) {
+  Write("A/APP0160.DEF", "#NADS -1\n1 1 1 0111\n");
+  Write("B/APP0162.DEF", "#NADS 8\n");
+  Read_Application_Defs();
+  ASSERT_EQ(Application_Count(), 2);
+  const int other = Application_At(0)->application_number == 162 ? 0 : 1;
+  Set_NAD_Display_Choice(1, other);
+  EXPECT_EQ(Get_NAD_Display_Mode(), 1);
+  EXPECT_EQ(Get_NAD_Selected_Entry(), other);
+  EXPECT_EQ(Find_Current_Application(), 162);
+  EXPECT_EQ(Current_Application_Mask(), 8);
+  EXPECT_EQ(Get_Show_All_Rules(), 0);
+  EXPECT_EQ(Has_Application_NAD_List(), 0);
+  // Mode 0, or an entry outside the table: all rules.
+  for (const auto& [mode, entry] : {std::pair{0, other}, std::pair{1, 2}, std::pair{1, -1}}) {
+    Set_NAD_Display_Choice(1, 1 - other);
+    Set_NAD_Display_Choice(mode, entry);
+    EXPECT_EQ(Get_NAD_Display_Mode(), 0);
+    EXPECT_EQ(Get_NAD_Selected_Entry(), 0);
+    EXPECT_EQ(Find_Current_Application(), 0);
+    EXPECT_EQ(Current_Application_Mask(), kAllEurocodesMask);
+    EXPECT_EQ(Get_Show_All_Rules(), 1);
+    EXPECT_EQ(Is_NAD_Row_Visible(3, 0), 1);
+  }
 }
 
 }  // namespace

@@ -20,7 +20,12 @@
 // "TextButtonBgInaktive_ro.bmp", plain faces of 400 x 19; "deskbuts.bmp" with the explorer
 // button at row 250 (38 x 38) and "but_hinweise_reaktivieren.bmp" (212 x 21), four states each on
 // the key colour 255, 251, 240.
+// The annex screens: "NAD/Buttons.bmp" also holds the small "abbrechen" (row 435, 20 x 20) and
+// "ok" (row 458, 20 x 21) buttons on 255, 251, 240; "NAD/NAD-Kbws.bmp" (520 x 1501) and the seven
+// bridge pictures "NAD/NAD_bridge_*.bmp" (382 wide) are the EN 1990 tables on white, with their
+// headings, column heads and row names at the rows where the screen lays its number fields.
 #include <cairo.h>
+#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cmath>
@@ -524,6 +529,12 @@ bool Page_Pictures(const std::filesystem::path& dir) {
     cairo_stroke(cr);
   }
   Button_Row(cr, 598, 40, 41, Mark::kFlag);
+  // The options sheet's buttons of the annex screens, on the background of scroll views.
+  Set(cr, {255, 251, 240});
+  cairo_rectangle(cr, 0, 435, 4 * 42, 44);
+  cairo_fill(cr);
+  Button_Row(cr, 435, 20, 20, Mark::kCross);
+  Button_Row(cr, 458, 20, 21, Mark::kTick);
   cairo_destroy(cr);
   std::filesystem::create_directories(dir / "NAD");
   ok = Write_Bmp(s, dir / "NAD" / "Buttons.bmp") && ok;
@@ -611,7 +622,179 @@ bool Kit_Pictures(const std::filesystem::path& dir) {
   return ok;
 }
 
+
+// ----- the EN 1990 tables of the annex screens -------------------------------------------
+
+// A text in pango markup with its base line at y.
+void Markup(cairo_t* cr, double x, double y, const std::string& markup, double size, bool bold) {
+  PangoLayout* layout = pango_cairo_create_layout(cr);
+  PangoFontDescription* desc = pango_font_description_from_string("DejaVu Sans");
+  pango_font_description_set_absolute_size(desc, size * PANGO_SCALE);
+  pango_font_description_set_weight(desc, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_layout_set_font_description(layout, desc);
+  pango_font_description_free(desc);
+  pango_layout_set_markup(layout, markup.c_str(), -1);
+  const double baseline = pango_layout_get_baseline(layout) / static_cast<double>(PANGO_SCALE);
+  cairo_move_to(cr, x, y - baseline);
+  pango_cairo_show_layout(cr, layout);
+  g_object_unref(layout);
+}
+
+struct TableRow {
+  int y;             // base line of the row, in the picture
+  std::string name;  // a line end splits it into two small lines
+  std::string category;
+  std::vector<std::pair<double, std::string>> marks;  // texts in value columns
+};
+
+struct Table {
+  std::string title;
+  std::vector<std::pair<double, std::string>> heads;
+  std::vector<TableRow> rows;
+};
+
+// A table: title and column heads above the first row, a line under every row, a frame.
+void Draw_Table(cairo_t* cr, double width, const Table& t) {
+  const double first = t.rows.front().y, last = t.rows.back().y;
+  Set(cr, {0, 0, 0});
+  Markup(cr, 10, first - 44, t.title, 12, true);
+  for (const auto& [x, text] : t.heads) Markup(cr, x, first - 22, text, 11, true);
+  cairo_set_line_width(cr, 1);
+  Set(cr, {60, 60, 60});
+  cairo_rectangle(cr, 4.5, first - 62.5, width - 9, last - first + 72);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 4.5, first - 14.5);
+  cairo_line_to(cr, width - 4.5, first - 14.5);
+  cairo_stroke(cr);
+  Set(cr, {200, 200, 200});
+  for (const TableRow& r : t.rows) {
+    cairo_move_to(cr, 5, r.y + 7.5);
+    cairo_line_to(cr, width - 5, r.y + 7.5);
+    cairo_stroke(cr);
+  }
+  Set(cr, {0, 0, 0});
+  for (const TableRow& r : t.rows) {
+    const auto cut = r.name.find('\n');
+    if (cut == std::string::npos) {
+      Markup(cr, 10, r.y, r.name, 10, false);
+    } else {
+      Markup(cr, 10, r.y - 5, r.name.substr(0, cut), 9, false);
+      Markup(cr, 10, r.y + 5, r.name.substr(cut + 1), 9, false);
+    }
+    if (!r.category.empty()) Markup(cr, 185, r.y, r.category, 10, false);
+    for (const auto& [x, text] : r.marks) Markup(cr, x, r.y, text, 10, false);
+  }
+}
+
+bool Table_Picture(const std::filesystem::path& path, int width, int height, const std::vector<Table>& tables) {
+  cairo_t* cr;
+  cairo_surface_t* s = Canvas(width, height, {255, 255, 255}, cr);
+  for (const Table& t : tables) Draw_Table(cr, width, t);
+  cairo_destroy(cr);
+  const bool ok = Write_Bmp(s, path);
+  cairo_surface_destroy(s);
+  return ok;
+}
+
+const std::vector<std::pair<double, std::string>> kFactorHeads = {{262, "γ<sub>F,sup</sub>"},
+                                                                  {321, "γ<sub>F,inf</sub>"}};
+const std::vector<std::pair<double, std::string>> kPsiHeads3 = {
+    {231, "ψ<sub>0</sub>"}, {281, "ψ<sub>1</sub>"}, {331, "ψ<sub>2</sub>"}};
+
+// Rows 22 pixels apart from y with the names; an empty name leaves its row empty.
+std::vector<TableRow> Rows(int y, const std::vector<std::string>& names) {
+  std::vector<TableRow> rows;
+  for (std::size_t k = 0; k < names.size(); ++k) rows.push_back({y + 22 * static_cast<int>(k), names[k], "", {}});
+  return rows;
+}
+
+bool Annex_Tables(const std::filesystem::path& dir) {
+  const std::vector<std::string> kinds = {"ständige Lasten", "veränderliche Lasten",
+                                          "Flüssigkeitsdruck/Maschinenlasten", "Zwang", "Vorspannung",
+                                          "außergewöhnliche Einwirkungen", "Erdbeben"};
+  auto first = [&](int n) { return std::vector<std::string>(kinds.begin(), kinds.begin() + n); };
+  // The buildings picture stands at y 30 of the screen: screen rows less 30.
+  std::vector<Table> buildings;
+  buildings.push_back({"Ständige und vorübergehende Bemessungssituation", kFactorHeads, Rows(94, first(5))});
+  buildings.push_back({"Außergewöhnliche Bemessungssituation", kFactorHeads, Rows(339, first(6))});
+  auto quake = first(6);
+  quake[5] = "";
+  quake.push_back(kinds[6]);
+  buildings.push_back({"Bemessungssituation Erdbeben", kFactorHeads, Rows(583, quake)});
+  buildings.push_back({"Gebrauchstauglichkeit und Ermüdung", kFactorHeads, Rows(831, first(5))});
+  Table psi{"Kombinationsbeiwerte ψ",
+            {{185, "Kat."}, {231, "ψ<sub>0</sub>"}, {281, "ψ<sub>1</sub>"}, {331, "ψ<sub>2</sub>"},
+             {381, "ψ<sub>2,E</sub>"}},
+            {}};
+  const char* const categories[12][2] = {
+      {"Wohn-, Büroräume", "A, B"}, {"Versammlungs-, Verkaufsräume", "C, D"}, {"Lagerräume", "E"},
+      {"Fahrzeuge bis 30 kN", "F"}, {"Fahrzeuge bis 160 kN", "G"}, {"Dächer", "H"},
+      {"Schnee/Eis bis 1000 m ü.NN", ""}, {"Schnee/Eis über 1000 m ü.NN", ""}, {"Wind", ""},
+      {"Temperatur", ""}, {"Baugrundsetzungen", ""}, {"sonstige Einwirkungen", ""}};
+  for (int i = 0; i < 12; ++i) {
+    const int gap = i < 3 ? 0 : i < 6 ? 1 : 2;
+    psi.rows.push_back({1083 + 22 * (i + gap), categories[i][0], categories[i][1], {}});
+  }
+  buildings.push_back(psi);
+  bool ok = Table_Picture(dir / "NAD" / "NAD-Kbws.bmp", 520, 1501, buildings);
+
+  // The bridge tables: kinds 0 to 10, the execution row left empty, then "Temperatur".
+  std::vector<std::string> bridge = {"ständige Lasten", "Vorspannung linear", "Vorspannung nichtlinear",
+                                     "Vorspannung lokal", "Setzung linear", "Setzung nichtlinear",
+                                     "Straßenverkehr", "Fußgängerverkehr",
+                                     "Schienenverkehr Lastgruppe 11 bis 31",
+                                     "Schienenverkehr Lastgr. 16, 17, SW/2", "veränderliche Lasten", "",
+                                     "Temperatur"};
+  auto with_last = bridge;
+  with_last.push_back("");
+  ok = Table_Picture(dir / "NAD" / "NAD_bridge_str_b.bmp", 382, 376,
+                     {{"Brücken: ständige und vorübergehende Situation", kFactorHeads, Rows(94, bridge)}}) && ok;
+  ok = Table_Picture(dir / "NAD" / "NAD_bridge_ausser.bmp", 382, 401,
+                     {{"Brücken: außergewöhnliche Situation", kFactorHeads, Rows(94, with_last)}}) && ok;
+  ok = Table_Picture(dir / "NAD" / "NAD_bridge_erdbeben.bmp", 382, 401,
+                     {{"Brücken: Bemessungssituation Erdbeben", kFactorHeads, Rows(94, with_last)}}) && ok;
+  ok = Table_Picture(dir / "NAD" / "NAD_bridge_gebrauch.bmp", 382, 376,
+                     {{"Brücken: Gebrauchstauglichkeit", kFactorHeads, Rows(94, bridge)}}) && ok;
+  ok = Table_Picture(dir / "NAD" / "NAD_bridge_str_psi.bmp", 382, 401,
+                     {{"Straßenbrücken: Kombinationsbeiwerte", kPsiHeads3,
+                       Rows(75, {"gr1a Doppelachse", "gr1a Gleichmäßig verteilte Last",
+                                 "gr1a Geh- und Radwegbelastung", "gr1b (Einzelachse)", "gr2 (Horizontalkräfte",
+                                 "gr3 (Gehwegbelastung)", "gr4 (LM4 - Menschengedränge)",
+                                 "gr5 (LM5 - Spezialfahrzeuge)", "Wind ständige Bemessungssituation",
+                                 "Temperatur", "Baugrundsetzungen", "Temperaturlasten",
+                                 "Schneelasten (Bauzeit)", "Lasten aus Bauausführung"})}}) && ok;
+  ok = Table_Picture(dir / "NAD" / "NAD_bridge_fuss_psi.bmp", 382, 242,
+                     {{"Fußgängerbrücken: Kombinationsbeiwerte", kPsiHeads3,
+                       Rows(75, {"gr1", "Q<sub>fwk</sub>", "gr2", "F<sub>wk</sub>", "T<sub>k</sub>",
+                                 "Q<sub>Sn,k</sub>", "Q<sub>c</sub>"})}}) && ok;
+  // Railway bridges, the picture at 2210 below the bridges' title.
+  Table rail{"Eisenbahnbrücken: Kombinationsbeiwerte", kPsiHeads3, {}};
+  rail.rows.push_back({75, "LM 71", "", {{281, "a"}}});
+  rail.rows.push_back({97, "SW/0", "", {{281, "a"}}});
+  for (const TableRow& r : Rows(119, {"SW/2", "Unbeladener Zug", "HSLM", "Seitenstoß", "Lasten auf Dienstwege",
+                                      "Betriebslastenzug"}))
+    rail.rows.push_back(r);
+  rail.rows.push_back({251, "Horizontaler Erddruck infolge\nÜberschreitung der Verkehrslasten", "", {}});
+  for (const TableRow& r :
+       Rows(291, {"Aerodynamische Einwirkungen", "gr11", "gr12", "gr13", "gr14", "gr15", "gr16", "gr17", "gr21",
+                  "gr22", "gr23", "gr24", "gr26", "gr27", "gr31", "Aerodynamische Einwirkungen",
+                  "Allgemeine Lasten aus\nInstandhaltung für Dienstgehwege", "F<sub>wk</sub>", "F<sub>W</sub>**",
+                  "T<sub>k</sub>", "Q<sub>Sn,k</sub> (Bauausführung)", "Q<sub>c</sub>"}))
+    rail.rows.push_back(r);
+  for (const TableRow& r : Rows(805, {"Faktor a: 1 Gleis belastet", "2 Gleise belastet",
+                                      "3 und mehr Gleise belastet"}))
+    rail.rows.push_back(r);
+  ok = Table_Picture(dir / "NAD" / "NAD_bridge_bahn_psi.bmp", 382, 865, {rail}) && ok;
+  return ok;
+}
+
 }  // namespace
+
+// The text layout and font libraries keep their caches until the end of the run, which the leak
+// checker of the sanitizer build would take for leaks of the generator.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\nleak:libpango\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\nleak:libharfbuzz.so\n";
+}
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -622,7 +805,7 @@ int main(int argc, char** argv) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (!Buttons(dir) || !Animations(dir) || !Flags(dir) || !Page_Controls(dir) || !Page_Pictures(dir) ||
-      !Kit_Pictures(dir)) {
+      !Kit_Pictures(dir) || !Annex_Tables(dir)) {
     std::fprintf(stderr, "make_pictures: cannot write into %s\n", argv[1]);
     return 1;
   }

@@ -154,3 +154,29 @@ TEST_F(SheetTest, ScrollPositionStaysWithinTheContent) {
 }
 
 }  // namespace
+
+// In-place editing of a number whose format has texts around the conversion: only the number is
+// in the box, so the typed value reads, and an untouched edit keeps the value.
+TEST_F(SheetTest, ShortEditTakesTheNumberOfAFormatWithTexts) {
+  struct Case {
+    const char* format;
+    const char* typed;  // nullptr: Enter on the shown text
+    double expected;
+  } cases[] = {
+      {"1/%-3.0f", "400", 400.0},
+      {"1/%-3.0f", nullptr, 350.0},
+      {"%5.2f kN", "1,5", 1.5},
+      {"%%%5.2f", "2", 2.0},
+  };
+  std::string script;
+  for (const Case& c : cases) {
+    if (c.typed) script += std::string("type ") + c.typed + "\n";
+    script += "key Enter\n";
+  }
+  Open(script);
+  for (const Case& c : cases) {
+    double value = 350.0;
+    EXPECT_EQ(Short_Edit_Float(100, 100, c.format, &value), 1) << c.format;
+    EXPECT_DOUBLE_EQ(value, c.expected) << c.format;
+  }
+}

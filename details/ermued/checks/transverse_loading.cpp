@@ -1,0 +1,217 @@
+#include <cmath>
+
+#include "base/codepage/codepage.h"
+#include "base/print/markup_kit.h"
+#include "base/print/print_paragraphs.h"
+#include "details/beulen/library/patch_loading.h"
+#include "details/beulen/panel/buckling_panel.h"
+#include "details/ermued/checks/load_intro_run.h"
+#include "details/ermued/girder_point_stresses.h"
+#include "details/ermued/load_introduction_check.h"
+#include "frame/position/position_record.h"
+#include "sections/steel_grades.h"
+#include "sections/stiffener_foot.h"
+
+namespace {
+
+const char* const P = Print_Line_Prefix;
+const char* const X = Print_Multiplication_Point;
+
+void Clear_Results(LoadIntroParams& li) {
+  li.max_u_sls = li.max_u_web = li.u_patch = li.u_ribs = li.u_interaction = li.max_u = 0.0;
+  for (double& r : li.reserved) r = 0.0;
+}
+
+// The bottom flange of a crane-runway girder under the wheels of an underslung crane.
+void Check_Bottom_Flange(DetailsPosition& p, std::FILE* list, int detail, int& error) {
+  LoadIntroParams& li = p.load_introduction;
+  const TransverseLoads& t = p.transverse_loads;
+  LoadIntroRun run;
+  if (Prepare_Run(&run, &p, list, detail, 0) != 0) {
+    error = 1;
+    return;
+  }
+  const ProfileRecord& g = run.girder;
+  LocalStressCheck c;
+  Init_Local_Stress_Check(&c);
+  c.local_shear = p.crane_runway_flag ? 1 : 0;
+  Copy_Profile(&g, &c.girder);
+  c.mode = kLocalBottomFlange;
+  c.load_distance = t.n_y;
+  c.effective_length = t.s_s;
+  const double f_y = g.material.f_y;
+  const SafetyFactors& f = p.safety_factors;
+
+  if (li.check_uls) {
+    Print_Check_Heading(run, "Unterflanschtragfähigkeit (GZT)"_cp);
+    CombinationSpec spec;
+    spec.load_list = 1;
+    spec.point = LoadPoint::kBottomFlange;
+    spec.check = c;
+    spec.check.load = t.F_z_Ed_uls;
+    spec.check.variant = kBottomFlangeResistance;
+    spec.check.sigma_rd = f.gamma_M0 > 0.0 ? Design_Strength(f_y, f.gamma_M0) : 0.0;
+    if (list != nullptr && detail > 0) {
+      Qlt_Add_Space_Before(0.3);
+      Qlt_Printf(list, "%szulässige Spannung: ╠╬\\Rd╬r = f╬\\y╬r/└╬\\M0╬r = %.1lf N/mm²\n"_cp, P,
+                 spec.check.sigma_rd);
+    }
+    if (spec.check.sigma_rd < 0.001) {
+      li.max_u = -1.0;
+      Print_Red_Line(list, "zulässige Spannung nicht berechnenbar"_cp);
+      if (list != nullptr) Qlt_Add_Space_Before(0.3);
+      error = 1;
+      return;
+    }
+    spec.final_symbol = "max U╬\\GZT╬r"_cp;
+    Evaluate_Combinations(run, spec);
+  }
+  if (li.check_sls) {
+    Print_Check_Heading(run, "Unterflanschbiegung (GZG)");
+    CombinationSpec spec;
+    spec.load_list = 0;
+    spec.point = LoadPoint::kBottomPoints;
+    spec.check = c;
+    spec.check.load = t.F_z_Ed;
+    spec.check.variant = kBottomFlangePoints;
+    const double gamma = f.gamma_M_ser;
+    spec.check.sigma_rd = gamma > 0.0 ? Design_Strength(f_y, gamma) : 0.0;
+    spec.check.tau_rd = gamma > 0.0 ? Design_Shear_Strength(f_y, gamma) : 0.0;
+    for (int i = 0; i < 3; ++i) {
+      spec.check.sigma_ux_at[i] = p.local_stresses[i];
+      spec.check.sigma_uy_at[i] = p.local_stresses[3 + i];
+    }
+    if (list != nullptr && detail > 0) {
+      Qlt_Printf(list,
+                 "%szulässige Spannung: ╠╬\\Rd╬r = f╬\\y╬r/└╬\\M,ser╬r = %.1lf N/mm²,  Í╬\\Rd╬r = f╬\\y╬r/(3╬/1/2╬r%s└╬\\M,ser╬r) = %.1lf N/mm²\n"_cp,
+                 P, spec.check.sigma_rd, X, spec.check.tau_rd);
+    }
+    spec.final_symbol = "max U╬\\GZG╬r"_cp;
+    Evaluate_Combinations(run, spec);
+  }
+  error |= run.error;
+}
+
+// Every row's maximum takes its point utilisation; the list's largest goes into the record.
+void Gather(CombinationResult* results, int count, bool serviceability, double& list_maximum) {
+  for (int i = 0; results != nullptr && i < count; ++i) {
+    CombinationResult& r = results[i];
+    const double u = serviceability ? r.u_point_sls : r.u_point_uls;
+    Raise_Result(r.u, u);
+    Raise_Result(list_maximum, u);
+  }
+}
+
+// The web against transverse forces with the interaction of transverse load and equivalent
+// stress.
+void Check_Patch_Buckling(DetailsPosition& p, std::FILE* list, int detail) {
+  LoadIntroParams& li = p.load_introduction;
+  const TransverseLoads& t = p.transverse_loads;
+  const ProfileRecord& g = p.girder;
+  const bool ribs = p.transverse_stiffeners && li.with_ribs;
+  LoadIntroRun run;
+  run.p = &p;
+  run.list = list;
+  run.detail = detail;
+  if (list != nullptr) {
+    const bool after_check =
+        li.check_uls || (p.crane_runway_flag && li.check_sls && t.F_z_Ed > 0.001);
+    if (!after_check) Qlt_Add_Space_Before(0.3);
+    Print_Check_Heading(run, "Querlastbeulen (GZT)");
+    if (ribs && !li.full_height_ribs && detail > 1) {
+      Qlt_Printf(list, "%sQuersteifen zum Lastabtrag nicht wirksam (nicht zwischenliegend)\n", P);
+    }
+  }
+  const double h_w = g.h - g.t_fo - g.t_fu;
+  PlateRecord web;
+  Init_Plate(&web);
+  Copy_Material(&g.material, &web.material);
+  Check_Material(&web.material, 0.0, nullptr, 0, "");
+  web.t = g.t_w;
+  web.b = h_w;
+  web.l = p.transverse_stiffeners ? p.transverse_spacing : 0.0;
+  if (web.l < 0.001) {
+    web.l = 100.0 * h_w;
+    if (list != nullptr && detail > 1 && li.location != kPatchAtEnd) {
+      Qlt_Printf(list, "%sBeulfeldlänge nicht definiert, wird gesetzt zu a = 100%sh╬\\w╬r\n"_cp, P, X);
+    }
+  }
+  PatchLoadPanel panel;
+  Clear_Patch_Load_Panel(&panel);
+  panel.location = li.location;
+  panel.web = &web;
+  panel.b_f = g.b_fo;
+  panel.t_f = g.t_fo;
+  panel.s_s = t.s_s;
+  panel.c = li.end_distance;
+  panel.a_R = p.crane_runway_flag ? t.a_R : 0.0;
+  panel.F_z_Ed = t.F_z_Ed_uls;
+  panel.gamma_M1 = p.safety_factors.gamma_M1;
+  const StiffenerGroup& group = p.stiffener_groups[0];
+  if (p.longitudinal_stiffeners && group.count > 0) {
+    // Clear distances from the inner face of the loaded flange to the first stiffener and from
+    // there to the next one (or to the far flange).
+    const double foot = Stiffener_Foot_Width(&group.section, g.t_w);
+    panel.b_1 = group.first_distance - g.t_fo - foot / 2.0;
+    panel.b_2 = group.count >= 2 ? group.spacing - foot : h_w - panel.b_1 - foot;
+  }
+  const double eta_2 = Calc_Patch_Load_Resistance(&panel, list, detail);
+  li.u_patch = eta_2;
+  Raise_Result(li.max_u, eta_2);
+  const double eta_1 = li.max_u_web;
+  if (!(eta_1 > 0.001 && eta_2 > 0.001)) return;
+  const double U = Patch_Interaction(eta_2, eta_1);
+  if (list != nullptr) {
+    if (detail > 0) Qlt_Add_Space_Before(0.3);
+    Qlt_Printf(list, "%s", P);
+    if (detail >= 2) {
+      Qlt_Printf(list, "%s", "╬_Interaktion╬r (ohne Platten-/Schubbeulen)\n"_cp);
+    } else {
+      Qlt_Printf(list, "%s", "Interaktion╬r (ohne Platten-/Schubbeulen):\n"_cp);
+    }
+    Qlt_Printf(list, "%s", P);
+    if (detail > 0) Qlt_Printf(list, "Querbelastung und Vergleichsspannung  ");
+    Qlt_Printf(list, "(┴╬\\2╬r + 0.8%s┴╬\\1╬r) / 1.4"_cp, X);
+    Print_Utilisation_Tail(list, U);
+    if (detail > 0) {
+      Qlt_Printf(list, "%s  mit  ┴╬\\2╬r = F╬\\z,Ed╬r/F╬\\z,Rd╬r = %.3lf,  ┴╬\\1╬r = max U╬\\╠╬r = %.3lf\n"_cp,
+                 P, eta_2, eta_1);
+    }
+  }
+  li.u_interaction = U;
+  Raise_Result(li.max_u, U);
+}
+
+}  // namespace
+
+int Check_Transverse_Loading(DetailsPosition* position, std::FILE* print_list, int detail) {
+  if (position == nullptr) return 1;
+  DetailsPosition& p = *position;
+  LoadIntroParams& li = p.load_introduction;
+  Clear_Results(li);
+  const bool flip = !p.crane_runway_flag && p.transverse_loads.bottom_flange;
+  if (flip) Flip_Girder_Section(&p);
+  const TransverseLoads& t = p.transverse_loads;
+  int error = 0;
+  const bool sls = li.check_sls && t.F_z_Ed > 0.001;
+  const bool uls = li.check_uls && t.F_z_Ed_uls > 0.001;
+  if (!sls && !uls) {
+    if (print_list != nullptr && detail > 0) Print_Not_Calculated(print_list, "keine Belastung");
+  } else if (!t.bottom_flange) {
+    error = Check_Load_Introduction(&p, print_list, detail, flip ? 1 : 0);
+  } else if (p.crane_runway_flag) {
+    Check_Bottom_Flange(p, print_list, detail, error);
+  }
+  Gather(p.main_results, p.main_count, true, li.max_u_sls);
+  Raise_Result(li.max_u, li.max_u_sls);
+  Gather(p.ultimate_results, p.ultimate_count, false, li.max_u_web);
+  Raise_Result(li.max_u, li.max_u_web);
+
+  const bool full_height = p.transverse_stiffeners && li.with_ribs && li.full_height_ribs;
+  if (li.check_transverse && !t.bottom_flange && t.F_z_Ed_uls > 0.001 && !full_height) {
+    Check_Patch_Buckling(p, print_list, detail);
+  }
+  Raise_Result(p.max_utilisation, li.max_u);
+  if (flip) Flip_Girder_Section(&p);
+  return error;
+}

@@ -1,0 +1,261 @@
+// A section part on the input pages: fitting into a box, the centroid and its rotation, the
+// outlines of the profile types, thick outlines, axes and the attachments of I-shaped parts.
+#include "drawings/screen_part.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "drawings/screen_style.h"
+#include "platform/zuzivazevu/graphics.h"
+#include "platform/zuzivazevu/headless.h"
+#include "sections/plate_record.h"
+#include "sections/profile_record.h"
+#include "sections/tests/profile_fixtures.h"
+
+namespace {
+
+using Point = std::pair<int, int>;
+
+// Every profile of these tests is given with all seven dimensions.
+constexpr auto Profile = &sections_test::Test_Profile;
+using sections_test::Rolled;
+
+struct Placed {
+  ScreenPartGeometry g{};
+  bool ok = false;
+  std::vector<Point> points() const {
+    std::vector<Point> v;
+    for (int i = 0; i < g.count; ++i) v.emplace_back(g.x[i], g.y[i]);
+    return v;
+  }
+  std::vector<Point> inner() const {
+    std::vector<Point> v;
+    for (int i = 0; i < g.inner_count; ++i) v.emplace_back(g.inner_x[i], g.inner_y[i]);
+    return v;
+  }
+};
+
+Placed Place(ProfileRecord* p, int x, int y, double scale, int x2 = 0, int y2 = 0,
+             double angle = 0.0, int mirrored = 0) {
+  ScreenPart part;
+  Init_Screen_Part(&part);
+  part.x1 = x;
+  part.y1 = y;
+  part.x2 = x2;
+  part.y2 = y2;
+  part.scale = scale;
+  part.angle = angle;
+  part.mirrored = mirrored;
+  part.profile = p;
+  Placed placed;
+  placed.ok = _Screen_Part_Geometry(&part, 0, &placed.g) == 0;
+  return placed;
+}
+
+std::vector<Point> Head(const std::vector<Point>& v, std::size_t n) {
+  return std::vector<Point>(v.begin(), v.begin() + static_cast<long>(std::min(n, v.size())));
+}
+std::vector<Point> Tail(const std::vector<Point>& v, std::size_t n) {
+  return std::vector<Point>(v.end() - static_cast<long>(std::min(n, v.size())), v.end());
+}
+
+TEST(ScreenPart, FittingIntoABoxHugsThePartWithTenPixels) {
+  ProfileRecord i_section = Profile(kIProfile, 300, 10, 200, 20, 160, 16);
+  const Placed i = Place(&i_section, 100, 100, 0.0, 500, 700);
+  ASSERT_TRUE(i.ok);
+  EXPECT_DOUBLE_EQ(i.g.scale, 1.9);
+  EXPECT_EQ(i.g.box_right, 500);
+  EXPECT_EQ(i.g.box_bottom, 690);
+  EXPECT_EQ(i.points().front(), Point(110, 110));
+
+  ProfileRecord angle = Profile(kAngle, 300, 20, 200, 20, 0, 0);
+  const Placed a = Place(&angle, 100, 100, 0.0, 900, 400);
+  ASSERT_TRUE(a.ok);
+  EXPECT_DOUBLE_EQ(a.g.scale, 1.4);
+  EXPECT_EQ(a.g.box_right, 540);
+  EXPECT_EQ(a.g.box_bottom, 400);
+  EXPECT_EQ(a.points()[1], Point(110, 390));  // the heel
+
+  // No extent: nothing.
+  ProfileRecord none = Profile(kIProfile, 0, 0, 0, 0, 0, 0);
+  EXPECT_FALSE(Place(&none, 100, 100, 0.0, 500, 700).ok);
+}
+
+TEST(ScreenPart, TheCentroidTurnsWithTheOutline) {
+  ProfileRecord i_section = Profile(kIProfile, 300, 10, 200, 20, 200, 20);
+  const Placed flat = Place(&i_section, 400, 300, 1.0);
+  ASSERT_TRUE(flat.ok);
+  EXPECT_EQ(flat.g.xc, 400);
+  EXPECT_EQ(flat.g.yc, 450);
+  const Placed turned = Place(&i_section, 400, 300, 1.0, 0, 0, 30.0);
+  EXPECT_EQ(turned.g.xc, 475);
+  EXPECT_EQ(turned.g.yc, 430);
+}
+
+TEST(ScreenPart, OutlinesOfTheProfileTypes) {
+  // Rolled I: roots of 15 (the profile check leaves a parametric I no toe radius, so the tips
+  // keep their five points on the sharp corner).
+  ProfileRecord rolled_i = Rolled(Profile(kIProfile, 300, 10, 200, 20, 160, 16), 15, 8);
+  const std::vector<Point> i = Place(&rolled_i, 400, 300, 1.0).points();
+  ASSERT_EQ(i.size(), 44u);
+  EXPECT_EQ(Head(i, 12), (std::vector<Point>{{300, 300}, {300, 320}, {300, 320}, {300, 320},
+                                             {300, 320}, {300, 320}, {380, 320}, {386, 321},
+                                             {391, 324}, {394, 329}, {395, 335}, {395, 569}}));
+  EXPECT_EQ(Tail(i, 6), (std::vector<Point>{{500, 320}, {500, 320}, {500, 320}, {500, 320},
+                                            {500, 320}, {500, 300}}));
+  // Welded: the roots stay sharp.
+  ProfileRecord welded_i = Profile(kIProfile, 300, 10, 200, 20, 160, 16);
+  welded_i.a_o = 5;
+  welded_i.a_u = 4;
+  const std::vector<Point> w = Place(&welded_i, 400, 300, 1.0).points();
+  ASSERT_EQ(w.size(), 44u);
+  for (int k = 6; k < 11; ++k) EXPECT_EQ(w[k], Point(395, 320)) << k;
+
+  // Angle: heel (400, 300), the first leg to (700, 300), its tip and the root.
+  ProfileRecord angle = Rolled(Profile(kAngle, 300, 10, 200, 20, 0, 0), 15, 8);
+  const std::vector<Point> a = Place(&angle, 400, 300, 1.0).points();
+  ASSERT_EQ(a.size(), 18u);
+  EXPECT_EQ(Head(a, 13), (std::vector<Point>{{400, 100}, {400, 300}, {700, 300}, {700, 298},
+                                             {699, 295}, {698, 292}, {695, 291}, {692, 290},
+                                             {435, 290}, {429, 289}, {424, 286}, {421, 281},
+                                             {420, 275}}));
+  const std::vector<Point> am = Place(&angle, 400, 300, 1.0, 0, 0, 0.0, 1).points();
+  EXPECT_EQ(Head(am, 4), (std::vector<Point>{{400, 500}, {400, 300}, {700, 300}, {700, 302}}));
+
+  // Channel: the upper root and tip, then the back.
+  ProfileRecord channel = Rolled(Profile(kUProfile, 300, 10, 200, 20, 0, 0), 15, 8);
+  const std::vector<Point> c = Place(&channel, 400, 300, 1.0).points();
+  ASSERT_EQ(c.size(), 24u);
+  EXPECT_EQ(Head(c, 6), (std::vector<Point>{{410, 185}, {411, 179}, {414, 174}, {419, 171},
+                                            {425, 170}, {592, 170}}));
+  EXPECT_EQ((std::vector<Point>(c.begin() + 10, c.begin() + 14)),
+            (std::vector<Point>{{600, 150}, {400, 150}, {400, 450}, {600, 450}}));
+
+  // Trapezoid with webs 10 thick.
+  ProfileRecord trapezoid = Profile(kTrapezoid, 300, 10, 200, 20, 160, 0);
+  EXPECT_EQ(Place(&trapezoid, 400, 300, 1.0).points(),
+            (std::vector<Point>{{300, 300}, {320, 600}, {330, 600}, {311, 320}, {489, 320},
+                                {470, 600}, {480, 600}, {500, 300}}));
+
+  // Box girder with overhangs 40 and 30, and its cavity.
+  ProfileRecord box = Profile(kBoxGirder, 300, 10, 200, 20, 160, 16);
+  box.b_uo = 40;
+  box.b_uu = 30;
+  const Placed b = Place(&box, 400, 300, 1.0);
+  EXPECT_EQ(b.points(), (std::vector<Point>{{260, 300}, {260, 320}, {300, 320}, {320, 584},
+                                            {290, 584}, {290, 600}, {510, 600}, {510, 584},
+                                            {480, 584}, {500, 320}, {540, 320}, {540, 300}}));
+  EXPECT_EQ(b.inner(), (std::vector<Point>{{310, 320}, {330, 584}, {470, 584}, {490, 320}}));
+}
+
+class ScreenPartPicture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(Use_Headless_Screen(800, 800, "", &error)) << error;
+    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    Init_Screen_Colours();
+    pxFgc(Nearest_RGB_Color(255, 255, 255));
+    pxRect(0, 0, 799, 799);
+  }
+  void TearDown() override { Exit_Grafik_Mode(); }
+  std::uint32_t Pixel(int x, int y) { return Screen_Pixel(x, y); }
+  static std::uint32_t Rgb(int colour) {
+    int r = 0, g = 0, b = 0;
+    pxQCR(colour, &r, &g, &b);
+    return static_cast<std::uint32_t>((r << 16) | (g << 8) | b);
+  }
+};
+
+TEST_F(ScreenPartPicture, AThickOutlineLiesOutsideTheTrueOneInBlack) {
+  ProfileRecord flat = Profile(kFlatBar, 300, 10, 0, 0, 0, 0);
+  ScreenPart part;
+  Init_Screen_Part(&part);
+  part.x1 = 400;
+  part.y1 = 300;
+  part.scale = 1.0;
+  part.fill_colour = Nearest_RGB_Color(255, 255, 0);
+  part.line_width = 4;
+  part.line_colour = Nearest_RGB_Color(255, 0, 0);
+  part.profile = &flat;
+  Draw_Part_On_Screen(&part, 0);
+  EXPECT_EQ(Pixel(396, 450), 0xFF0000u);
+  EXPECT_EQ(Pixel(400, 450), 0x000000u);
+  EXPECT_EQ(Pixel(405, 450), 0xFFFF00u);
+  EXPECT_EQ(Pixel(392, 450), 0xFFFFFFu);
+}
+
+TEST_F(ScreenPartPicture, WebPlatesAndATransverseStiffenerOfAnISection) {
+  ProfileRecord i_section = Rolled(Profile(kIProfile, 300, 10, 200, 20, 160, 16), 15, 8);
+  PlateRecord plate;
+  Init_Plate(&plate);
+  plate.t = 12;
+  plate.l = 150;
+  ScreenPart part;
+  Init_Screen_Part(&part);
+  part.x1 = 400;
+  part.y1 = 300;
+  part.scale = 1.0;
+  part.fill_colour = Nearest_RGB_Color(255, 255, 0);
+  part.line_width = 1;
+  part.line_colour = Screen_Style.black;
+  part.profile = &i_section;
+  part.web_plates = 2;
+  part.web_plate = &plate;
+  Draw_Part_On_Screen(&part, 0);
+  const std::uint32_t plate_colour = Rgb(Screen_Style.grey_233);
+  EXPECT_EQ(Pixel(389, 435), plate_colour);
+  EXPECT_EQ(Pixel(411, 435), plate_colour);
+  // The plates lie in the middle of the straight web depth, 150 high.
+  EXPECT_NE(Pixel(389, 540), plate_colour);
+  EXPECT_NE(Pixel(389, 365), plate_colour);
+
+  PlateRecord rib;
+  Init_Plate(&rib);
+  rib.t = 10;
+  ScreenPart with_rib = part;
+  with_rib.web_plates = 0;
+  with_rib.stiffener = 1;
+  with_rib.stiffener_plate = &rib;
+  with_rib.x1 = 200;
+  Draw_Part_On_Screen(&with_rib, 0);
+  // The left rib reaches from 195 - 75 = 120 to the web, and the right one likewise.
+  EXPECT_EQ(Pixel(150, 450), plate_colour);
+  EXPECT_EQ(Pixel(250, 450), plate_colour);
+  EXPECT_NE(Pixel(115, 450), plate_colour);
+}
+
+TEST_F(ScreenPartPicture, ATubeIsARingAndAxesMarkCentroidAndShearCentre) {
+  ProfileRecord tube = Profile(kTube, 100, 8, 0, 0, 0, 0);
+  ScreenPart part;
+  Init_Screen_Part(&part);
+  part.x1 = 400;
+  part.y1 = 300;
+  part.scale = 1.0;
+  part.fill_colour = Nearest_RGB_Color(255, 255, 0);
+  part.line_width = 1;
+  part.line_colour = Screen_Style.black;
+  part.profile = &tube;
+  Draw_Part_On_Screen(&part, 0);
+  // The ring from radius 50 to 42 about (400, 350); the bore stays open.
+  EXPECT_EQ(Pixel(446, 350), 0xFFFF00u);
+  EXPECT_EQ(Pixel(430, 350), 0xFFFFFFu);
+
+  // An I with unequal flanges has its shear centre off the centroid: "S" and "M".
+  ProfileRecord i_section = Profile(kIProfile, 300, 10, 200, 20, 100, 16);
+  ScreenPart axes = part;
+  axes.profile = &i_section;
+  axes.x1 = 200;
+  axes.show_axes = 1;
+  Draw_Part_On_Screen(&axes, 0);
+  const std::vector<std::string>& texts = Headless_Drawn_Texts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "S"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "M"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "y"), texts.end());
+}
+
+}  // namespace
