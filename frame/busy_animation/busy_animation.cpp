@@ -28,13 +28,17 @@ void Animate() {
   pxSvRc(x, y, x + kSize - 1, y + kSize - 1, saved.data());
   for (int frame = 0; running.load(); frame = (frame + 1) % kFrames) {
     const int offset = 1 + 85 * frame;
-    const int old_mode = pxBuff(-1);
-    pxStRc(x, y, x + kSize - 1, y + kSize - 1, saved.data());
-    pxSvRc(x, y, x + kSize - 1, y + kSize - 1, saved.data());
-    pxDrawPartialTransparentDIB("Anima2.bmp", offset, 1, offset + kSize - 1, kSize, x, y,
-                                x + kSize - 1, y + kSize - 1, 0, 0, 255, 255, 0);
-    pxBuff(old_mode);
-    pxFlsh();
+    {
+      // One frame in one piece: the program's thread may draw beside this one.
+      const ScreenLock lock;
+      const int old_mode = pxBuff(-1);
+      pxStRc(x, y, x + kSize - 1, y + kSize - 1, saved.data());
+      pxSvRc(x, y, x + kSize - 1, y + kSize - 1, saved.data());
+      pxDrawPartialTransparentDIB("Anima2.bmp", offset, 1, offset + kSize - 1, kSize, x, y,
+                                  x + kSize - 1, y + kSize - 1, 0, 0, 255, 255, 0);
+      pxBuff(old_mode);
+      pxFlsh();
+    }
     // 100 ms to the next frame, looking at the run flag in between.
     for (int slice = 0; slice < 10 && running.load(); ++slice)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));

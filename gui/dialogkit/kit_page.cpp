@@ -7,6 +7,8 @@
 #include "base/toollib/screen_utilities.h"
 #include "gui/dialogkit/colour_shades.h"
 #include "gui/dialogkit/hover_painter.h"
+#include "gui/dialogkit/message_window.h"
+#include "gui/messages/message_output.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/prop_sheet.h"
 
@@ -43,6 +45,8 @@ KitFieldLook _Kit_Field_Look(int mode, int colour, bool lighten) {
 }
 
 void Begin_View_Page(int view) {
+  // Lines of the message window are drawn on the kit's pages from now on.
+  Set_Message_Line_Painter(Paint_Message_Line);
   _Clear_Hover_Lists();
   KitPageState& k = Kit_Page;
   k.view = view;

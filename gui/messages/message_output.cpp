@@ -32,13 +32,28 @@ int g_window_x = 15;
 int g_window_y = 20;
 MessageCategory g_categories[kCategoryCount];
 int g_current_category = 0;
+MessageLinePainter g_line_painter = nullptr;
 
 bool Valid_Index(int index) { return index >= 0 && index < kCategoryCount; }
 
-// The text behind the leading pairs of "^" and a character.
-const char* Without_Prefix_Codes(const char* text) {
-  while (text[0] == '^' && text[1] != '\0') text += 2;
-  return text;
+// One line of the message window; false when nobody could draw it.
+bool Paint_Window_Line(const char* text) {
+  if (!g_line_painter) return false;
+  char line[kMessageBytes];
+  std::snprintf(line, sizeof line, "%s", text);
+  const std::size_t length = std::strlen(line);
+  if (length > 0 && line[length - 1] == '\n') line[length - 1] = '\0';
+  int font = 4096, step = 16;
+  const char* rest = line;
+  while (rest[0] == '^' && rest[1] != '\0') {
+    if (rest[1] == 'b') font += 0x10000;
+    if (rest[1] == 'p') font ^= 4096;
+    if (rest[1] == '2') step = 8;
+    rest += 2;
+  }
+  if (!g_line_painter(g_window_x, g_window_y, font, rest)) return false;
+  g_window_y += step;
+  return true;
 }
 
 // Growing a category cannot go through the checked memory layer, which reports through this
@@ -80,7 +95,7 @@ void Deliver(const char* text) {
   if (g_stdout_override && (g_mode == 0 || g_mode == 4)) g_mode = 1;
   switch (g_mode) {
     case 1:
-      Write_Cp850_As_Utf8(stdout, Without_Prefix_Codes(text));
+      Write_Cp850_As_Utf8(stdout, Skip_Message_Prefix_Codes(text));
       std::fputc('\n', stdout);
       std::fflush(stdout);
       break;
@@ -89,9 +104,12 @@ void Deliver(const char* text) {
       break;
     case 3:
       break;
-    case 4:  // not built yet: the message window; the message is shown in a box meanwhile
+    case 4:
+      if (Paint_Window_Line(text)) break;
+      // No page to draw on: a box, so that the report is not lost.
+      [[fallthrough]];
     default:
-      PrintMessage("%s", Without_Prefix_Codes(text));
+      PrintMessage("%s", Skip_Message_Prefix_Codes(text));
       break;
   }
 }
@@ -248,4 +266,40 @@ void Close_Message_Category(int index) {
   category.line_count = 0;
   category.capacity = 0;
   category.free = 1;
+}
+
+const char* Skip_Message_Prefix_Codes(const char* text) {
+  while (text[0] == '^' && text[1] != '\0') text += 2;
+  return text;
+}
+
+void Set_Message_Line_Painter(MessageLinePainter painter) { g_line_painter = painter; }
+
+void Set_Message_Window_Position(int x, int y) {
+  g_window_x = x;
+  g_window_y = y;
+}
+
+void Get_Message_Window_Position(int* x, int* y) {
+  *x = g_window_x;
+  *y = g_window_y;
+}
+
+int Messages_Are_On() { return g_messages_on; }
+int Get_Message_Mode() { return g_mode; }
+int Current_Message_Category() { return g_current_category; }
+
+int Message_Category_Is_Open(int index) { return Valid_Index(index) && !g_categories[index].free ? 1 : 0; }
+
+const char* Message_Category_Title(int index) {
+  return Message_Category_Is_Open(index) ? g_categories[index].title : "";
+}
+
+int Message_Category_Symbol(int index) { return Valid_Index(index) ? g_categories[index].symbol : -1; }
+
+const char* Message_Category_Line(int index, int k) {
+  if (!Message_Category_Is_Open(index)) return nullptr;
+  const MessageCategory& category = g_categories[index];
+  if (k < 0 || k >= category.line_count) return nullptr;
+  return category.lines + static_cast<std::size_t>(k) * kSlotBytes;
 }

@@ -63,6 +63,31 @@ int Count_Current_Messages();
 // Frees a category and its lines; the current category stays as it was.
 void Close_Message_Category(int index);
 
-// not built yet: the message window (mode 4) and the showing of categories (notice box, message
-// box, question, print list) come with the dialog kit. Until then a message in mode 4 is shown in
-// a message box, as in mode 0.
+// ----- the message window and the showing of categories (the dialog kit) -------------------
+
+// Mode 4 hands each line to the painter that the dialog kit installs: the window position, the
+// font code of the line's prefix codes (4096, plus 0x10000 for ^b, 4096 toggled by ^p) and the
+// text behind them, without a final line end. The painter gives non-zero when it drew the line
+// (a page of the kit is being built); the next line then comes 16 pixels lower (8 after ^2).
+// Without a painter, or when it could not draw, the line is shown in a message box instead, so
+// that no report is lost while the mode stays 4.
+using MessageLinePainter = int (*)(int x, int y, int font, const char* text);
+void Set_Message_Line_Painter(MessageLinePainter painter);
+// Where the next line of the message window goes (15, 20 after every reset).
+void Set_Message_Window_Position(int x, int y);
+void Get_Message_Window_Position(int* x, int* y);
+
+// Read accessors for the show functions of the dialog kit.
+int Messages_Are_On();
+int Get_Message_Mode();
+int Current_Message_Category();
+// 1 for an open category 0 to 9, else 0.
+int Message_Category_Is_Open(int index);
+// The title, "" for a free category or an index outside 0 to 9.
+const char* Message_Category_Title(int index);
+// The symbol; -1 for an index outside 0 to 9.
+int Message_Category_Symbol(int index);
+// Line k of an open category with its line end; null beyond the lines.
+const char* Message_Category_Line(int index, int k);
+// The text behind the leading pairs of "^" and a character.
+const char* Skip_Message_Prefix_Codes(const char* text);

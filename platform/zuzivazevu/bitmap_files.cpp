@@ -169,11 +169,13 @@ void Blit(const char* file, int sx1, int sy1, int sx2, int sy2, int x1, int y1, 
 }  // namespace
 
 void pxDrawDIB(const char* file, int x1, int y1, int x2, int y2) {
+  const ScreenLock screen_lock;
   Blit(file, -1, -1, -1, -1, x1, y1, x2, y2, -1, -1, -1);
 }
 
 void pxDrawTransparentDIB(const char* file, int x1, int y1, int x2, int y2, int mode, int flags,
                           int red, int green, int blue) {
+  const ScreenLock screen_lock;
   (void)mode;
   (void)flags;
   Blit(file, -1, -1, -1, -1, x1, y1, x2, y2, red, green, blue);
@@ -182,6 +184,7 @@ void pxDrawTransparentDIB(const char* file, int x1, int y1, int x2, int y2, int 
 void pxDrawPartialTransparentDIB(const char* file, int sx1, int sy1, int sx2, int sy2, int x1,
                                  int y1, int x2, int y2, int mode, int flags, int red, int green,
                                  int blue) {
+  const ScreenLock screen_lock;
   (void)mode;
   (void)flags;
   Blit(file, sx1, sy1, sx2, sy2, x1, y1, x2, y2, red, green, blue);

@@ -219,17 +219,23 @@ void Push_RFont() {
 }
 
 void pxSFnt(int font) {
+  const ScreenLock screen_lock;
   Screen().font = font;
   screen::Update_Font_Metrics();
 }
 
-int pxQFnt() { return Screen().font; }
+int pxQFnt() {
+  const ScreenLock screen_lock;
+  return Screen().font;
+}
 
 void pxText(int x, int y, const char* text, int length) {
+  const ScreenLock screen_lock;
   screen::Draw_Text(x, y, Text_Of(text, length), Screen().font, screen::Rgb_Of(Screen().fg));
 }
 
 void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int length, int align) {
+  const ScreenLock screen_lock;
   const std::string s = Text_Of(text, length);
   const int font = Screen().font;
   // Direction codes: the text starts at (x1, y2) and runs up (256), to the left (512) or down
@@ -246,6 +252,7 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int length, int al
 }
 
 void pxQTxX(const char* text, int length, int x, int y, int* xs, int* ys) {
+  const ScreenLock screen_lock;
   const std::string s = Text_Of(text, length);
   const int font = Screen().font;
   const int w = screen::Text_Width(s, font);
@@ -267,12 +274,25 @@ int Graphic_Font() {
 }
 }  // namespace
 
-void pxExpF(float factor) { Screen().gt_expansion = factor; }
-void pxSpac(float spacing) { Screen().gt_spacing = spacing; }
-void pxChH(float height) { Screen().gt_height = height; }
-void pxOrnt(float angle, int) { Screen().gt_angle = angle; }
+void pxExpF(float factor) {
+  const ScreenLock screen_lock;
+  Screen().gt_expansion = factor;
+}
+void pxSpac(float spacing) {
+  const ScreenLock screen_lock;
+  Screen().gt_spacing = spacing;
+}
+void pxChH(float height) {
+  const ScreenLock screen_lock;
+  Screen().gt_height = height;
+}
+void pxOrnt(float angle, int) {
+  const ScreenLock screen_lock;
+  Screen().gt_angle = angle;
+}
 
 void pxQGTX(const char* text, int length, float* xs, float* ys, float* xe, float* ye) {
+  const ScreenLock screen_lock;
   const std::string s = Text_Of(text, length);
   const int font = Graphic_Font();
   // Drawn unscaled and unrotated (pxGBTt), so it is measured so as well.
@@ -288,6 +308,7 @@ void pxQGTX(const char* text, int length, float* xs, float* ys, float* xe, float
 }
 
 void pxGBTt(int x1, int y1, int x2, int y2, const char* text, int length, int align) {
+  const ScreenLock screen_lock;
   // Aligned in the box as pxBTxt does, turned by the orientation about the box's centre.
   const std::string s = Text_Of(text, length);
   const int font = Graphic_Font();

@@ -1,6 +1,8 @@
 // Framebuffer, colours and the pixel primitives.
 #include "platform/zuzivazevu/graphics.h"
 
+#include <mutex>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -204,6 +206,18 @@ using screen::Screen;
 
 int Grafik_Mode_Active() { return Screen().open ? 1 : 0; }
 
+namespace {
+
+std::recursive_mutex& Screen_Mutex() {
+  static std::recursive_mutex mutex;
+  return mutex;
+}
+
+}  // namespace
+
+ScreenLock::ScreenLock() { Screen_Mutex().lock(); }
+ScreenLock::~ScreenLock() { Screen_Mutex().unlock(); }
+
 int Init_Grafik_Mode() {
   screen::State& s = Screen();
   if (s.open) return 0;
@@ -307,19 +321,28 @@ int GetKVXColor(int index) {
 }
 
 void pxQCR(int colour, int* red, int* green, int* blue) {
+  const ScreenLock screen_lock;
   const std::uint32_t rgb = screen::Rgb_Of(colour);
   if (red) *red = (rgb >> 16) & 0xFF;
   if (green) *green = (rgb >> 8) & 0xFF;
   if (blue) *blue = rgb & 0xFF;
 }
 
-void pxFgc(int colour) { Screen().fg = colour; }
+void pxFgc(int colour) {
+  const ScreenLock screen_lock;
+  Screen().fg = colour;
+}
 void pxQFgc(int* colour) {
+  const ScreenLock screen_lock;
   if (colour) *colour = Screen().fg;
 }
-void pxBgc(int colour) { Screen().bg = colour; }
+void pxBgc(int colour) {
+  const ScreenLock screen_lock;
+  Screen().bg = colour;
+}
 
 void pxCls() {
+  const ScreenLock screen_lock;
   screen::State& s = Screen();
   if (!s.open) return;
   const std::uint32_t rgb = screen::Rgb_Of(s.bg);
@@ -328,28 +351,39 @@ void pxCls() {
   screen::Mark_Dirty();
 }
 
-void pxSBop(int mode) { Screen().op = mode; }
-void pxSLn(int style) { Screen().line_style = style; }
+void pxSBop(int mode) {
+  const ScreenLock screen_lock;
+  Screen().op = mode;
+}
+void pxSLn(int style) {
+  const ScreenLock screen_lock;
+  Screen().line_style = style;
+}
 void pxSULn(unsigned int pattern) {
+  const ScreenLock screen_lock;
   Screen().user_line = pattern;
   Screen().line_style = 1;
 }
 void pxSFA(int pattern) {
+  const ScreenLock screen_lock;
   if (pattern == 0) Screen().user_fill = false;
 }
 void pxSUFA(const int* rows) {
+  const ScreenLock screen_lock;
   if (!rows) return;
   std::memcpy(Screen().fill_rows, rows, sizeof Screen().fill_rows);
   Screen().user_fill = true;
 }
 
 void pxView(int x1, int y1, int x2, int y2) {
+  const ScreenLock screen_lock;
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   Screen().clip = {x1, y1, x2, y2};
 }
 
 void pxQVwp(int* x1, int* y1, int* x2, int* y2) {
+  const ScreenLock screen_lock;
   const screen::Clip& c = Screen().clip;
   if (x1) *x1 = c.x1;
   if (y1) *y1 = c.y1;
@@ -358,24 +392,31 @@ void pxQVwp(int* x1, int* y1, int* x2, int* y2) {
 }
 
 int pxBuff(int mode) {
+  const ScreenLock screen_lock;
   const int old = Screen().buffer_mode;
   Screen().buffer_mode = mode;
   return old;
 }
 
-void pxFlsh() { screen::Present(); }
+void pxFlsh() {
+  const ScreenLock screen_lock;
+  screen::Present();
+}
 
 void pxDot(int x, int y) {
+  const ScreenLock screen_lock;
   if (!Screen().open) return;
   screen::Put_Pixel(x, y, screen::Current());
 }
 
 void pxLine(int x1, int y1, int x2, int y2) {
+  const ScreenLock screen_lock;
   if (!Screen().open) return;
   screen::Bresenham(x1, y1, x2, y2, screen::Current());
 }
 
 void pxTkLn(int x1, int y1, int x2, int y2, int width) {
+  const ScreenLock screen_lock;
   if (!Screen().open) return;
   if (width <= 1) {
     screen::Bresenham(x1, y1, x2, y2, screen::Current());
@@ -402,6 +443,7 @@ void pxTkLn(int x1, int y1, int x2, int y2, int width) {
 }
 
 void pxRect(int x1, int y1, int x2, int y2) {
+  const ScreenLock screen_lock;
   if (!Screen().open) return;
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
@@ -419,17 +461,20 @@ void pxRect(int x1, int y1, int x2, int y2) {
 }
 
 void pxFill(int count, const int* xs, const int* ys) {
+  const ScreenLock screen_lock;
   if (!Screen().open || count <= 0 || !xs || !ys) return;
   std::vector<double> dx(xs, xs + count), dy(ys, ys + count);
   screen::Fill_Polygon(count, dx.data(), dy.data(), screen::Current());
 }
 
 void pxTri(int x1, int y1, int x2, int y2, int x3, int y3) {
+  const ScreenLock screen_lock;
   const int xs[3] = {x1, x2, x3}, ys[3] = {y1, y2, y3};
   pxFill(3, xs, ys);
 }
 
 void pxCrcl(int cx, int cy, int r) {
+  const ScreenLock screen_lock;
   if (!Screen().open) return;
   if (r < 0) r = -r;
   const std::uint32_t rgb = screen::Current();
@@ -448,6 +493,7 @@ void pxCrcl(int cx, int cy, int r) {
 }
 
 void pxArc(int extent_a, int extent_b, int cx, int cy, int x1, int y1, int x2, int y2, int mode) {
+  const ScreenLock screen_lock;
   (void)mode;
   if (!Screen().open) return;
   // A quadratic curve from (x1, y1) to (x2, y2) whose middle lies extent_a beyond the chord's
@@ -475,6 +521,7 @@ void pxArc(int extent_a, int extent_b, int cx, int cy, int x1, int y1, int x2, i
 }
 
 void pxMask(int x1, int y1, int x2, int y2, const void* bits, int format) {
+  const ScreenLock screen_lock;
   if (!Screen().open || !bits) return;
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
@@ -497,11 +544,13 @@ void pxMask(int x1, int y1, int x2, int y2, const void* bits, int format) {
 }
 
 int pxQSvR(int x1, int y1, int x2, int y2) {
+  const ScreenLock screen_lock;
   const int w = std::abs(x2 - x1) + 1, h = std::abs(y2 - y1) + 1;
   return w * h * 4;
 }
 
 void pxSvRc(int x1, int y1, int x2, int y2, void* buffer) {
+  const ScreenLock screen_lock;
   screen::State& s = Screen();
   if (!s.open || !buffer) return;
   if (x1 > x2) std::swap(x1, x2);
@@ -516,6 +565,7 @@ void pxSvRc(int x1, int y1, int x2, int y2, void* buffer) {
 }
 
 void pxStRc(int x1, int y1, int x2, int y2, const void* buffer) {
+  const ScreenLock screen_lock;
   screen::State& s = Screen();
   if (!s.open || !buffer) return;
   if (x1 > x2) std::swap(x1, x2);

@@ -41,6 +41,18 @@ extern int BUTTON_CI;
 
 // Opens the screen (a window, or the headless framebuffer in tests). Gives 0 on success, -1
 // when no screen can be had (the reason is written to standard error).
+// The screen is drawn from two threads at most (the busy animation beside the program): every
+// drawing call (the px functions) takes this lock, and a caller holds it around a drawing that
+// must stay in one piece, such as one frame of the animation. It may be taken again by the thread
+// that holds it.
+class ScreenLock {
+ public:
+  ScreenLock();
+  ~ScreenLock();
+  ScreenLock(const ScreenLock&) = delete;
+  ScreenLock& operator=(const ScreenLock&) = delete;
+};
+
 int Init_Grafik_Mode();
 void Exit_Grafik_Mode();
 // Non-zero while a screen is open.

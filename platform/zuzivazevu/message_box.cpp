@@ -64,13 +64,17 @@ void Print_Line(const char* text) {
 
 bool g_transient_shown = false;
 
+void Print_Box(const MessageBoxContent& box) {
+  if (box.title != nullptr && *box.title != '\0') Print_Line(box.title);
+  for (int i = 0; i < box.line_count; ++i) Print_Line(box.lines[i]);
+  std::fflush(stdout);
+}
+
 int Show(MessageBoxContent box) {
   box.symbol = g_next_symbol;
   g_next_symbol = 0;
   if (g_back_end != nullptr) return g_back_end(box);
-  if (box.title != nullptr && *box.title != '\0') Print_Line(box.title);
-  for (int i = 0; i < box.line_count; ++i) Print_Line(box.lines[i]);
-  std::fflush(stdout);
+  Print_Box(box);
   return 0;
 }
 
@@ -115,6 +119,10 @@ int Answer_is_Yes(int default_answer) {
 
 void Set_Message_Symbol(int symbol, int, int, int) { g_next_symbol = symbol; }
 
+void Set_Message_Box_Back_End(MessageBoxBackEnd back_end) { g_back_end = back_end; }
+
+int Message_Box_Back_End_Installed() { return g_back_end != nullptr ? 1 : 0; }
+
 void Show_Message() {
   MessageBoxContent box = Store().Content(0, 0);
   box.symbol = g_next_symbol;
@@ -124,8 +132,7 @@ void Show_Message() {
     g_transient_shown = true;
     return;
   }
-  for (int i = 0; i < box.line_count; ++i) Print_Line(box.lines[i]);
-  std::fflush(stdout);
+  Print_Box(box);
 }
 
 void Quit_Message() {
@@ -134,6 +141,3 @@ void Quit_Message() {
   g_transient_shown = false;
 }
 
-void Set_Message_Box_Back_End(MessageBoxBackEnd back_end) { g_back_end = back_end; }
-
-int Message_Box_Back_End_Installed() { return g_back_end != nullptr ? 1 : 0; }

@@ -21,9 +21,10 @@ void Fill_Message(const char* line);
 int Draw_Message();
 // Shows the box as a question; non-zero for yes. The argument is the answer the box offers first.
 int Answer_is_Yes(int default_answer);
-// Shows the box built so far without waiting (a wait box while another program runs): on the
-// screen a framed box of its lines over what was there, else its lines on standard output.
-// Quit_Message removes it from the screen again (nothing when none is shown).
+// Shows the box prepared with Init_Message and Fill_Message without waiting (a wait box while
+// another program runs; it has no button) and returns at once: on the screen a framed box of
+// its lines over what was there, else its lines on standard output. Quit_Message takes it away again and puts the pixels back
+// (nothing when none is shown).
 void Show_Message();
 void Quit_Message();
 // The symbol of the next box shown (3: a question mark; other values show none); the three
@@ -46,3 +47,4 @@ using MessageBoxBackEnd = int (*)(const MessageBoxContent& box);
 void Set_Message_Box_Back_End(MessageBoxBackEnd back_end);
 // 1 while a back-end is installed (somebody can answer a question), else 0.
 int Message_Box_Back_End_Installed();
+

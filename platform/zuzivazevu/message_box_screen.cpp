@@ -25,8 +25,12 @@ std::string Shown(const char* line, bool& centred) {
   return s;
 }
 
-int Show_On_Screen(const MessageBoxContent& box) {
-  const bool question = box.question != 0;
+struct BoxRect {
+  int x1, y1, x2, y2;
+};
+
+// Defines the box's sheet and draws its lines and symbol.
+BoxRect Draw_Box(const MessageBoxContent& box) {
   // Symbol 3 is a question mark in a circle left of the lines.
   const bool question_mark = box.symbol == 3;
   const int text_left = question_mark ? 64 : 20;
@@ -41,12 +45,6 @@ int Show_On_Screen(const MessageBoxContent& box) {
   const int height = std::min(33 + 12 + box.line_count * kLine + 50, NPIXEL_Y - 20);
   const int x1 = (NPIXEL_X - width) / 2, y1 = (NPIXEL_Y - height) / 2;
   const int x2 = x1 + width - 1, y2 = y1 + height - 1;
-  int fg;
-  pxQFgc(&fg);
-  int vx1, vy1, vx2, vy2;
-  pxQVwp(&vx1, &vy1, &vx2, &vy2);
-  pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-  Save_Mouse_Position();
   Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, title.c_str(), 4, 1);
   for (int i = 0; i < box.line_count && 33 + 12 + (i + 1) * kLine < height - 40; ++i) {
     bool centred;
@@ -61,6 +59,18 @@ int Show_On_Screen(const MessageBoxContent& box) {
     pxCrcl(cx, cy, 15);
     screen::Draw_Text(cx - screen::Text_Width("?", 0x11000) / 2, cy + 6, "?", 0x11000, 0x0000A0);
   }
+  return {x1, y1, x2, y2};
+}
+
+int Show_On_Screen(const MessageBoxContent& box) {
+  const bool question = box.question != 0;
+  int fg;
+  pxQFgc(&fg);
+  int vx1, vy1, vx2, vy2;
+  pxQVwp(&vx1, &vy1, &vx2, &vy2);
+  pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  Save_Mouse_Position();
+  const auto [x1, y1, x2, y2] = Draw_Box(box);
   const int row = y2 - 36;
   int first;
   if (question) {
@@ -112,7 +122,9 @@ int Show_On_Screen(const MessageBoxContent& box) {
 
 namespace screen {
 
-void Install_Message_Boxes(bool on) { Set_Message_Box_Back_End(on ? Show_On_Screen : nullptr); }
+void Install_Message_Boxes(bool on) {
+  Set_Message_Box_Back_End(on ? Show_On_Screen : nullptr);
+}
 
 bool Draw_Transient_Box(const MessageBoxContent& box) {
   if (!Grafik_Mode_Active()) return false;

@@ -19,20 +19,16 @@
 
 namespace {
 
-
 // A kit page inside dialog levels opened directly, with the message boxes recorded.
 class DialogFields : public KitView {
  protected:
   void SetUp() override {
     KitView::SetUp();
-    g_boxes.clear();
-    Set_Message_Box_Back_End(Recording_Box);
-    Messages_On();
-    Set_Message_Mode(0);
+    Record_Message_Boxes();
   }
   void TearDown() override {
     while (Dialog_Stack.depth > 0) End_Level();
-    Set_Message_Box_Back_End(nullptr);
+    Stop_Recording_Message_Boxes();
     KitView::TearDown();
   }
   DialogLevel* Open_Level(int registers = 1) {

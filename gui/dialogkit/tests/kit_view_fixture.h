@@ -9,8 +9,10 @@
 
 #include "base/toollib/screen_utilities.h"
 #include "base/widgets/scroll_view.h"
+#include "gui/dialogkit/dialog_levels.h"
 #include "gui/dialogkit/kit_page.h"
 #include "gui/dialogkit/model_drawing.h"
+#include "gui/dialogkit/tests/message_recorder.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/headless.h"
 #include "platform/zuzivazevu/prop_sheet.h"
@@ -22,6 +24,14 @@ inline void Open_Kit_Screen(const std::string& script) {
   ASSERT_EQ(Init_Grafik_Mode(), 0);
   Init_Prop_Sheets();
   Init_RFont();
+}
+
+// Deletes the views and sheets of a test and closes its screen.
+inline void Close_Kit_Screen() {
+  Kit_Page.view = -1;
+  Delete_All_Scroll_Views();
+  Exit_Prop_Sheets();
+  Exit_Grafik_Mode();
 }
 
 class KitView : public ::testing::Test {
@@ -38,10 +48,7 @@ class KitView : public ::testing::Test {
   }
   void TearDown() override {
     while (View_Areas.count > 0) Release_View_Area();
-    Kit_Page.view = -1;
-    Delete_All_Scroll_Views();
-    Exit_Prop_Sheets();
-    Exit_Grafik_Mode();
+    Close_Kit_Screen();
   }
   std::vector<const ViewItem*> Items(int kind = 0) const {
     std::vector<const ViewItem*> items;
@@ -52,4 +59,20 @@ class KitView : public ::testing::Test {
   const ViewItem* Last() const { return Scroll_View_Slot(view_)->last_item; }
   static int Width(const char* text, int font) { return Get_Text_Pixel_Width_In_Font(text, font); }
   int view_ = -1;
+};
+
+// A screen without sheets for tests of whole dialogs: messages recorded, and at the end no dialog
+// level and no view area left behind.
+class KitDialogTest : public ::testing::Test {
+ protected:
+  void Open(const std::string& script) {
+    Open_Kit_Screen(script);
+    Record_Message_Boxes();
+  }
+  void TearDown() override {
+    Stop_Recording_Message_Boxes();
+    EXPECT_EQ(Dialog_Stack.depth, 0);
+    EXPECT_EQ(View_Areas.count, 0);
+    Close_Kit_Screen();
+  }
 };

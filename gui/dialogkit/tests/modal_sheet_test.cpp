@@ -54,7 +54,9 @@ Seen g;
 void Count_Builds(int view, int) {
   ++g.builds;
   g.view = view;
-  int one = 1;
+  // The density field and the radio buttons hand the state cell itself to the view: it must
+  // outlive the page.
+  static int one = 1;
   Add_Label(10, 20, "Bemessung", &one);
   if (g.scaled) Add_Scaled_Number_Field(10, 50, g.scaled, 1000.0, 6, 1, &one);
   if (g.integer) Add_Integer_Field(10, 80, g.integer, 4, &one);
@@ -85,7 +87,7 @@ void Record_Layout(int x1, int y1, int x2, int y2) {
 }
 void Count_End() { ++g.ends; }
 
-class ModalSheet : public ::testing::Test {
+class ModalSheet : public KitDialogTest {
  protected:
   void SetUp() override {
     g = Seen{};
@@ -99,21 +101,6 @@ class ModalSheet : public ::testing::Test {
     def_.layout = Record_Layout;
     def_.end_callback = Count_End;
     g.def = &def_;
-  }
-  void Open(const std::string& script) {
-    Open_Kit_Screen(script);
-    Set_Message_Box_Back_End(Recording_Box);
-    Messages_On();
-    Set_Message_Mode(0);
-  }
-  void TearDown() override {
-    Set_Message_Box_Back_End(nullptr);
-    EXPECT_EQ(Dialog_Stack.depth, 0);
-    EXPECT_EQ(View_Areas.count, 0);
-    Kit_Page.view = -1;
-    Delete_All_Scroll_Views();
-    Exit_Prop_Sheets();
-    Exit_Grafik_Mode();
   }
   DialogDef def_;
   RegisterPage page_;
@@ -351,7 +338,7 @@ double g_thickness = 0.012;
 int g_mode = 1, g_bolts = 4, g_choice = 1, g_ticked = 1;
 char g_name[16] = "HEA 200";
 void Inputs_Page(int, int) {
-  int one = 1, marked = -1;
+  static int one = 1, marked = -1;
   Add_Label(10, 20, "Querschnitt", &one);
   Add_Padded_Text_Input(100, 20, g_name, 10, &g_mode);
   Add_Symbol_Number_Field(10, 50, "t", "f", &g_thickness, 1000.0, 6, 1, "mm", &one);
