@@ -1,8 +1,8 @@
 # make demo: build the program and run it on the bundled examples.
 # make test: build and pass all tests, in the normal and in the sanitizer build.
 # make bench: build and run the speed benchmarks of the eigenvalue tool, the strain-plane solver,
-# the section values of profiles, the reinforced-concrete analyses and the fatigue check (not part
-# of make test).
+# the section values of profiles, the reinforced-concrete analyses, the fatigue check and the
+# program on the plate-buckling examples (not part of make test).
 # make fuzz: build the fuzz targets with clang and run each for FUZZ_SECONDS (default 60).
 # make fuzz-smoke: the same build, each target run for FUZZ_SMOKE_SECONDS (default 5) from its
 # corpus; fails when a target does not build or finds a fault (CI runs it after make test).
@@ -57,6 +57,7 @@ bench: build
 	$(BUILD)/bin/profile_values_bench
 	$(BUILD)/bin/rc_analysis_bench
 	$(BUILD)/bin/fatigue_check_bench
+	$(BUILD)/bin/example_positions_bench
 
 demo: build
 	tools/demo.sh $(BUILD)

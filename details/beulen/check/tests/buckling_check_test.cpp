@@ -8,6 +8,7 @@
 #include "base/codepage/codepage.h"
 #include "testing/streams.h"
 
+#include "details/beulen/check/tests/buckling_position_fixture.h"
 #include "details/beulen/library/shear_buckling.h"
 #include "frame/position/combination_result.h"
 #include "frame/position/load_tables.h"
@@ -30,15 +31,7 @@ class LoadCase : public sections_test::PrintListTest {
     saved_eta_ = Get_Active_NAD_EC3()->part8.eta;
     Get_Active_NAD_EC3()->part8.eta = 1.2;
     Set_Stiffener_Foot_Mode(1);
-    Init_Details_Position(position.get());
-    DetailsPosition& p = *position;
-    p.buckling_kind = 1;
-    Girder(sections_test::Test_Profile(kIProfile, 1000, 8, 400, 15, 400, 15));
-    p.transverse_spacing = 4000;
-    p.safety_factors.gamma_M0 = 1.0;
-    p.safety_factors.gamma_M1 = 1.1;
-    p.buckling.end_post = 1;
-    p.buckling.method = 2;
+    buckling_test::Set_Buckling_Position(*position);
     *result = CombinationResult{};
   }
   void TearDown() override {
@@ -47,13 +40,7 @@ class LoadCase : public sections_test::PrintListTest {
     Set_Stiffener_Foot_Mode(1);
     PrintListTest::TearDown();
   }
-  void Girder(const ProfileRecord& girder) {
-    ProfileRecord& g = position->girder;
-    g = girder;
-    g.material.grade = 2;
-    Check_Material(&g.material, 0, nullptr, 0, "");
-    Check_Profile(&g, nullptr, 0, "");
-  }
+  void Girder(const ProfileRecord& girder) { buckling_test::Set_Girder(*position, girder); }
   int Check(const LoadCombinationRow* row, int index = 0) {
     return Calc_Buckling_Load_Case(position.get(), row, result.get(), index, nullptr, 0, 0, 0);
   }

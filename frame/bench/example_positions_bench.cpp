@@ -1,0 +1,96 @@
+// Speed of the whole program on the plate-buckling example positions: "details <identifier> 0
+// <file id> 1 -refresh" as a child process, each run in a fresh private data folder, so that
+// the cache of critical load factors starts empty. Wall time per run; the child's peak memory as
+// a counter. Not a test; `make bench` runs it.
+
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kExamples[] = {"B160_01", "M160_02", "S160_03"};
+
+struct ChildRun {
+  int exit_code = -1;
+  long peak_kib = 0;
+};
+
+// Starts the program with its argument vector and the environment of a -refresh run and waits.
+ChildRun Run_Details(const std::string& identifier, const std::string& file_id,
+                     const std::string& folder) {
+  const std::string env_dir = std::string(DETAILS_BUILD_DIR) + "/env";
+  std::vector<std::string> env = {"DETAILS_APPLICATION=160",  "EXEC=" + env_dir,
+                                  "DATA=" + env_dir,          "DRAM=" + env_dir,
+                                  "DETAILS_PRIVATE_DATAPATH=" + folder, "TEMP=" + folder};
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    if (entry.rfind("PATH=", 0) == 0 || entry.rfind("HOME=", 0) == 0) env.push_back(entry);
+  }
+  const std::string program = std::string(DETAILS_BUILD_DIR) + "/bin/details";
+  std::vector<std::string> args = {program, identifier, "0", file_id, "1", "-refresh"};
+  std::vector<char*> argv, envp;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  ChildRun run;
+  pid_t pid = 0;
+  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0)
+    return run;
+  int status = 0;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
+  run.peak_kib = usage.ru_maxrss;
+  return run;
+}
+
+void Example_Refresh(benchmark::State& state) {
+  const std::string name = kExamples[state.range(0)];
+  const std::string identifier = name.substr(0, name.find('_'));
+  const std::string file_id = name.substr(name.find('_') + 1);
+  const fs::path examples = fs::path(DETAILS_BUILD_DIR) / "examples";
+  const fs::path base = fs::temp_directory_path() / ("details_bench_" + std::to_string(getpid()));
+  long peak = 0;
+  int runs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove_all(base);
+    fs::create_directories(base);
+    for (const char* ext : {".INP", ".TXT"})
+      if (fs::exists(examples / (name + ext))) fs::copy_file(examples / (name + ext), base / (name + ext));
+    state.ResumeTiming();
+    const ChildRun run = Run_Details((base / identifier).string(), file_id, base.string());
+    state.PauseTiming();
+    if (run.exit_code != 1 || !fs::exists(base / (name + ".QLT"))) {
+      state.SkipWithError("no print list written");
+      state.ResumeTiming();
+      break;
+    }
+    if (run.peak_kib > peak) peak = run.peak_kib;
+    ++runs;
+    state.ResumeTiming();
+  }
+  fs::remove_all(base);
+  state.SetLabel(name);
+  state.counters["peak_MiB"] = static_cast<double>(peak) / 1024.0;
+  state.counters["runs"] = runs;
+}
+BENCHMARK(Example_Refresh)->ArgName("example")->DenseRange(0, 2)->Iterations(5)->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
