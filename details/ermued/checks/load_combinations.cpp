@@ -62,15 +62,15 @@ enum class RowOutcome { kSkipped, kFailed, kChecked };
 
 // One combination: its moments about the stiffened section, its stresses at the point and the
 // local check. print: the printing pass (the row heading and the check's derivation).
-RowOutcome Evaluate_Row(LoadIntroRun& run, CombinationSpec& spec, int i, bool print,
+RowOutcome Evaluate_Row(LoadIntroRun& run, CombinationPlan& plan, int i, bool print,
                         const char* suffix, LocalStressCheck* check, double* u) {
   int count = 0;
-  const LoadCombinationRow* rows = Rows(run, spec.load_list, &count);
+  const LoadCombinationRow* rows = Rows(run, plan.load_list, &count);
   const LoadCombinationRow& source = rows[i];
   DetailsPosition& p = *run.p;
   std::FILE* list = print ? run.list : nullptr;
-  const bool bottom = spec.point == LoadPoint::kBottomFlange ||
-                      spec.point == LoadPoint::kBottomPoints;
+  const bool bottom = plan.point == LoadPoint::kBottomFlange ||
+                      plan.point == LoadPoint::kBottomPoints;
   const bool intermediate = p.print_options.intermediate_results != 0;
   if (i > 0 && count > 1 && !Is_Load_Row_Nonzero(&source, 0)) return RowOutcome::kSkipped;
 
@@ -94,11 +94,11 @@ RowOutcome Evaluate_Row(LoadIntroRun& run, CombinationSpec& spec, int i, bool pr
   }
   const ProfileRecord& g = run.girder;
   double t = g.t_w;
-  if (spec.point == LoadPoint::kFlangeJunction) t = g.t_fo;
-  if (spec.point == LoadPoint::kBottomPoints) t = g.t_fu;
+  if (plan.point == LoadPoint::kFlangeJunction) t = g.t_fo;
+  if (plan.point == LoadPoint::kBottomPoints) t = g.t_fu;
   const double I_T = g.values.I_T;
   double tau_t = 0.0;
-  if (spec.point != LoadPoint::kBottomFlange && I_T > 0.001) {
+  if (plan.point != LoadPoint::kBottomFlange && I_T > 0.001) {
     tau_t = std::fabs(source.M_x_Ed) * t / I_T;
   }
   if (list != nullptr && run.detail > 1 && tau_t > 0.001) {
@@ -111,7 +111,7 @@ RowOutcome Evaluate_Row(LoadIntroRun& run, CombinationSpec& spec, int i, bool pr
       std::fabs(row.V_z_Ed) < 0.001) {
     return RowOutcome::kSkipped;
   }
-  if (spec.class_check) {
+  if (plan.class_check) {
     // The class routine takes compression and the moments that compress the bottom edge as
     // positive.
     if (Check_Profile_Class_For_Method(&g, 0, -N, -row.M_y_Ed, -row.M_z_Ed,
@@ -123,13 +123,13 @@ RowOutcome Evaluate_Row(LoadIntroRun& run, CombinationSpec& spec, int i, bool pr
     }
   }
   row.M_x_Ed = 0.0;
-  *check = spec.check;
+  *check = plan.check;
   LocalStressCheck& c = *check;
   bool stresses = true;
-  switch (spec.point) {
+  switch (plan.point) {
     case LoadPoint::kWebRoot:
     case LoadPoint::kFlangeJunction: {
-      const bool web = spec.point == LoadPoint::kWebRoot;
+      const bool web = plan.point == LoadPoint::kWebRoot;
       const double r = g.rolled ? g.r : 0.0;
       double sigma = 0.0, tau = 0.0;
       stresses = Point_Stresses(run, row, web ? kNotchWeb : kNotchTopFlange, 0.0,
@@ -227,9 +227,9 @@ void Print_Final_Line(std::FILE* list, const char* symbol, double u) {
   Print_Utilisation_Tail(list, u);
 }
 
-double Evaluate_Combinations(LoadIntroRun& run, CombinationSpec& spec) {
+double Evaluate_Combinations(LoadIntroRun& run, CombinationPlan& plan) {
   int count = 0;
-  LoadCombinationRow* rows = Rows(run, spec.load_list, &count);
+  LoadCombinationRow* rows = Rows(run, plan.load_list, &count);
   if (rows == nullptr || count <= 0) return 0.0;
   DetailsPosition& p = *run.p;
   std::FILE* list = run.list;
@@ -248,17 +248,17 @@ double Evaluate_Combinations(LoadIntroRun& run, CombinationSpec& spec) {
   LocalStressCheck check;
   for (int i = 0; i < count; ++i) {
     double u = 0.0;
-    const RowOutcome outcome = Evaluate_Row(run, spec, i, every_row, nullptr, &check, &u);
+    const RowOutcome outcome = Evaluate_Row(run, plan, i, every_row, nullptr, &check, &u);
     if (outcome == RowOutcome::kSkipped) continue;
-    if (double* slot = Result_Slot(run, spec.load_list, i)) *slot = u;
+    if (double* slot = Result_Slot(run, plan.load_list, i)) *slot = u;
     if (Raise_Result(largest, u)) governing = i;
   }
   const bool governing_exists = governing >= 0;
   if (list != nullptr) {
     if (every_row) {
-      if (spec.summary_label != nullptr && spec.summary) {
+      if (plan.summary_label != nullptr && plan.summary) {
         Qlt_Printf(list, "%s", P);
-        Qlt_Printf(list, "%s", spec.summary_label);
+        Qlt_Printf(list, "%s", plan.summary_label);
         Print_Utilisation_Tail(list, largest);
       }
     } else {
@@ -266,15 +266,15 @@ double Evaluate_Combinations(LoadIntroRun& run, CombinationSpec& spec) {
       int chosen = -1;
       if (d == 3) {
         Qlt_End_Paragraph(list);
-        Print_Load_Introduction_Table(&spec.check, 0, list, largest, kTableHead);
+        Print_Load_Introduction_Table(&plan.check, 0, list, largest, kTableHead);
         for (int i = 0; i < count; ++i) {
           double u = 0.0;
-          if (Evaluate_Row(run, spec, i, false, nullptr, &check, &u) == RowOutcome::kSkipped) {
+          if (Evaluate_Row(run, plan, i, false, nullptr, &check, &u) == RowOutcome::kSkipped) {
             continue;
           }
           Print_Load_Introduction_Table(&check, i, list, largest, kTableRow);
         }
-        Print_Load_Introduction_Table(&spec.check, 0, list, largest, kTableFoot);
+        Print_Load_Introduction_Table(&plan.check, 0, list, largest, kTableFoot);
         if (choice > 0 && governing_exists) chosen = governing;
         if (choice < 0 && -choice - 1 < count) chosen = -choice - 1;
       } else if (governing_exists) {
@@ -285,15 +285,15 @@ double Evaluate_Combinations(LoadIntroRun& run, CombinationSpec& spec) {
                              : choice > 0 ? " (maßgebend, detaillierte Ausgabe)"_cp
                                           : " (detaillierte Ausgabe)";
         double u = 0.0;
-        if (Evaluate_Row(run, spec, chosen, true, suffix, &check, &u) != RowOutcome::kSkipped) {
-          if (double* slot = Result_Slot(run, spec.load_list, chosen)) *slot = u;
+        if (Evaluate_Row(run, plan, chosen, true, suffix, &check, &u) != RowOutcome::kSkipped) {
+          if (double* slot = Result_Slot(run, plan.load_list, chosen)) *slot = u;
         }
       }
     }
-    double final_u = spec.rib_utilisation;
+    double final_u = plan.rib_utilisation;
     Raise_Result(final_u, largest);
-    if ((run.detail > 0 || d >= 3) && std::fabs(final_u) > 0.001 && spec.final_symbol != nullptr) {
-      Print_Final_Line(list, spec.final_symbol, final_u);
+    if ((run.detail > 0 || d >= 3) && std::fabs(final_u) > 0.001 && plan.final_symbol != nullptr) {
+      Print_Final_Line(list, plan.final_symbol, final_u);
     }
   }
   return largest;

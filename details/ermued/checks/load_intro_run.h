@@ -62,7 +62,7 @@ enum class LoadPoint {
 };
 
 // One load list's combinations against a local stress check.
-struct CombinationSpec {
+struct CombinationPlan {
   int load_list = 0;  // 0 the GZG list (7th value), 1 the GZT list (8th value)
   LoadPoint point = LoadPoint::kWebRoot;
   bool class_check = false;  // web pressure of a bending girder without ribs
@@ -75,4 +75,4 @@ struct CombinationSpec {
 
 // Evaluates every combination of the list (every output mode), writes each row's result and gives
 // the largest combination result (running maximum). Errors set run.error.
-double Evaluate_Combinations(LoadIntroRun& run, CombinationSpec& spec);
+double Evaluate_Combinations(LoadIntroRun& run, CombinationPlan& plan);

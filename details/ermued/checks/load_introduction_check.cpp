@@ -230,17 +230,17 @@ bool Check_Web(LoadIntroRun& run, const WebCheck& w, double s_w) {
         }
       }
     }
-    CombinationSpec spec;
-    spec.load_list = w.ultimate ? 1 : 0;
-    spec.point = LoadPoint::kWebRoot;
-    spec.class_check = w.ultimate && !crane && !li.with_ribs;
-    spec.check = Local_Check(run, a, F, s_w, sigma_t, 0);
-    spec.check.variant = 0;
-    spec.summary_label = w.summary_label;
-    spec.summary = li.check_transverse || li.u_ribs > 0.001;
-    spec.final_symbol = w.final_symbol;
-    spec.rib_utilisation = ribs ? li.u_ribs : 0.0;
-    Evaluate_Combinations(run, spec);
+    CombinationPlan plan;
+    plan.load_list = w.ultimate ? 1 : 0;
+    plan.point = LoadPoint::kWebRoot;
+    plan.class_check = w.ultimate && !crane && !li.with_ribs;
+    plan.check = Local_Check(run, a, F, s_w, sigma_t, 0);
+    plan.check.variant = 0;
+    plan.summary_label = w.summary_label;
+    plan.summary = li.check_transverse || li.u_ribs > 0.001;
+    plan.final_symbol = w.final_symbol;
+    plan.rib_utilisation = ribs ? li.u_ribs : 0.0;
+    Evaluate_Combinations(run, plan);
   }
   if (w.ultimate && !crane && !li.with_ribs && F > 0.001) {
     const ProfileRecord& g = run.girder;
@@ -274,13 +274,13 @@ bool Check_Flange_Bending(LoadIntroRun& run) {
   Raise_Result(li.max_u, c.u_max);
   if (std::fabs(c.u_local) < 0.001 || !Is_Any_Load_Given(&p, 0)) return true;
   if (list != nullptr) Sub_Heading(run, "Spannungen am Flanschanschnitt");
-  CombinationSpec spec;
-  spec.load_list = 0;
-  spec.point = LoadPoint::kFlangeJunction;
-  spec.check = Local_Check(run, a, F, length, 0.0, 1);
-  spec.check.variant = 0;
-  spec.final_symbol = "max U╬\\GZG╬r"_cp;
-  Evaluate_Combinations(run, spec);
+  CombinationPlan plan;
+  plan.load_list = 0;
+  plan.point = LoadPoint::kFlangeJunction;
+  plan.check = Local_Check(run, a, F, length, 0.0, 1);
+  plan.check.variant = 0;
+  plan.final_symbol = "max U╬\\GZG╬r"_cp;
+  Evaluate_Combinations(run, plan);
   return true;
 }
 

@@ -44,50 +44,50 @@ void Check_Bottom_Flange(DetailsPosition& p, std::FILE* list, int detail, int& e
 
   if (li.check_uls) {
     Print_Check_Heading(run, "Unterflanschtragfähigkeit (GZT)"_cp);
-    CombinationSpec spec;
-    spec.load_list = 1;
-    spec.point = LoadPoint::kBottomFlange;
-    spec.check = c;
-    spec.check.load = t.F_z_Ed_uls;
-    spec.check.variant = kBottomFlangeResistance;
-    spec.check.sigma_rd = f.gamma_M0 > 0.0 ? Design_Strength(f_y, f.gamma_M0) : 0.0;
+    CombinationPlan plan;
+    plan.load_list = 1;
+    plan.point = LoadPoint::kBottomFlange;
+    plan.check = c;
+    plan.check.load = t.F_z_Ed_uls;
+    plan.check.variant = kBottomFlangeResistance;
+    plan.check.sigma_rd = f.gamma_M0 > 0.0 ? Design_Strength(f_y, f.gamma_M0) : 0.0;
     if (list != nullptr && detail > 0) {
       Qlt_Add_Space_Before(0.3);
       Qlt_Printf(list, "%szulässige Spannung: ╠╬\\Rd╬r = f╬\\y╬r/└╬\\M0╬r = %.1lf N/mm²\n"_cp, P,
-                 spec.check.sigma_rd);
+                 plan.check.sigma_rd);
     }
-    if (spec.check.sigma_rd < 0.001) {
+    if (plan.check.sigma_rd < 0.001) {
       li.max_u = -1.0;
       Print_Red_Line(list, "zulässige Spannung nicht berechnenbar"_cp);
       if (list != nullptr) Qlt_Add_Space_Before(0.3);
       error = 1;
       return;
     }
-    spec.final_symbol = "max U╬\\GZT╬r"_cp;
-    Evaluate_Combinations(run, spec);
+    plan.final_symbol = "max U╬\\GZT╬r"_cp;
+    Evaluate_Combinations(run, plan);
   }
   if (li.check_sls) {
     Print_Check_Heading(run, "Unterflanschbiegung (GZG)");
-    CombinationSpec spec;
-    spec.load_list = 0;
-    spec.point = LoadPoint::kBottomPoints;
-    spec.check = c;
-    spec.check.load = t.F_z_Ed;
-    spec.check.variant = kBottomFlangePoints;
+    CombinationPlan plan;
+    plan.load_list = 0;
+    plan.point = LoadPoint::kBottomPoints;
+    plan.check = c;
+    plan.check.load = t.F_z_Ed;
+    plan.check.variant = kBottomFlangePoints;
     const double gamma = f.gamma_M_ser;
-    spec.check.sigma_rd = gamma > 0.0 ? Design_Strength(f_y, gamma) : 0.0;
-    spec.check.tau_rd = gamma > 0.0 ? Design_Shear_Strength(f_y, gamma) : 0.0;
+    plan.check.sigma_rd = gamma > 0.0 ? Design_Strength(f_y, gamma) : 0.0;
+    plan.check.tau_rd = gamma > 0.0 ? Design_Shear_Strength(f_y, gamma) : 0.0;
     for (int i = 0; i < 3; ++i) {
-      spec.check.sigma_ux_at[i] = p.local_stresses[i];
-      spec.check.sigma_uy_at[i] = p.local_stresses[3 + i];
+      plan.check.sigma_ux_at[i] = p.local_stresses[i];
+      plan.check.sigma_uy_at[i] = p.local_stresses[3 + i];
     }
     if (list != nullptr && detail > 0) {
       Qlt_Printf(list,
                  "%szulässige Spannung: ╠╬\\Rd╬r = f╬\\y╬r/└╬\\M,ser╬r = %.1lf N/mm²,  Í╬\\Rd╬r = f╬\\y╬r/(3╬/1/2╬r%s└╬\\M,ser╬r) = %.1lf N/mm²\n"_cp,
-                 P, spec.check.sigma_rd, X, spec.check.tau_rd);
+                 P, plan.check.sigma_rd, X, plan.check.tau_rd);
     }
-    spec.final_symbol = "max U╬\\GZG╬r"_cp;
-    Evaluate_Combinations(run, spec);
+    plan.final_symbol = "max U╬\\GZG╬r"_cp;
+    Evaluate_Combinations(run, plan);
   }
   error |= run.error;
 }
