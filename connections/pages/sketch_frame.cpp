@@ -56,18 +56,16 @@ bool _Open_Sketch_Frame(SketchFrame* f, int x1, int y1, int x2, int y2, double W
 
 void _Sketch_Box(int x1, int y1, int x2, int y2, int colour, const bool* edges) {
   const int xs[4] = {x1, x2, x2, x1}, ys[4] = {y1, y1, y2, y2};
-  pxFgc(colour);
-  pxFill(4, xs, ys);
-  pxFgc(Screen_Style.black);
-  for (int i = 0; i < 4; ++i)
-    if (!edges || edges[i]) pxTkLn(xs[i], ys[i], xs[(i + 1) % 4], ys[(i + 1) % 4], 1);
+  _Sketch_Polygon(4, xs, ys, colour, edges);
 }
 
-void _Sketch_Polygon(int n, const int* xs, const int* ys, int colour) {
+void _Sketch_Polygon(int n, const int* xs, const int* ys, int colour, const bool* edges,
+                     int line_width) {
   pxFgc(colour);
   pxFill(n, xs, ys);
   pxFgc(Screen_Style.black);
-  for (int i = 0; i < n; ++i) pxTkLn(xs[i], ys[i], xs[(i + 1) % n], ys[(i + 1) % n], 1);
+  for (int i = 0; i < n; ++i)
+    if (!edges || edges[i]) pxTkLn(xs[i], ys[i], xs[(i + 1) % n], ys[(i + 1) % n], line_width);
 }
 
 void _Sketch_Dashed(int x1, int y1, int x2, int y2) {

@@ -19,7 +19,9 @@ bool _Open_Sketch_Frame(SketchFrame* frame, int x1, int y1, int x2, int y2, doub
 // A rectangle filled in the colour with the edges whose flags are set (top, right, bottom, left;
 // all without flags) drawn in black.
 void _Sketch_Box(int x1, int y1, int x2, int y2, int colour, const bool* edges = nullptr);
-// A polygon filled in the colour and outlined in black.
-void _Sketch_Polygon(int n, const int* xs, const int* ys, int colour);
+// A polygon filled in the colour with the edges whose flags are set (edge i from point i to the
+// next; all without flags) drawn in black with the line width.
+void _Sketch_Polygon(int n, const int* xs, const int* ys, int colour, const bool* edges = nullptr,
+                     int line_width = 1);
 // A line in line style 3.
 void _Sketch_Dashed(int x1, int y1, int x2, int y2);

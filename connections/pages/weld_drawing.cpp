@@ -6,6 +6,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "connections/pages/sketch_frame.h"
 #include "connections/weld.h"
 #include "drawings/pixel_symbols.h"
 #include "drawings/screen_style.h"
@@ -16,21 +17,6 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 int Trunc(double v) { return static_cast<int>(v); }
-
-// A polygon filled in the colour, with the edges whose flag is set drawn in black.
-void Filled(int n, const int* xs, const int* ys, int fill, const bool* edges, int line_width) {
-  pxFgc(fill);
-  pxFill(n, xs, ys);
-  pxFgc(Screen_Style.black);
-  for (int i = 0; i < n; ++i)
-    if (!edges || edges[i]) pxTkLn(xs[i], ys[i], xs[(i + 1) % n], ys[(i + 1) % n], line_width);
-}
-
-void Dashed_Line(int x1, int y1, int x2, int y2) {
-  pxSLn(3);
-  pxTkLn(x1, y1, x2, y2, 1);
-  pxSLn(0);
-}
 
 // A weld at a toe whose plate face rises at `toe_angle` to the surface on the weld's side: an
 // isosceles triangle with legs L along the surface and the face, the root moved e under the
@@ -45,8 +31,8 @@ void Toe_Weld(int root_x, int y, double L, double e, double toe_angle, int mirro
 
 // The dimension of the penetration e below the surface: extension lines at root and toe.
 void Penetration_Dimension(int root_x, int toe_x, int y) {
-  Dashed_Line(root_x, y, root_x, y + 25);
-  Dashed_Line(toe_x, y, toe_x, y + 25);
+  _Sketch_Dashed(root_x, y, root_x, y + 25);
+  _Sketch_Dashed(toe_x, y, toe_x, y + 25);
   Draw_Pixel_Dimension_Line(toe_x, y + 20, root_x, y + 20, "e", 0);
 }
 
@@ -147,7 +133,7 @@ void _Draw_Weld_Triangle(int x, int y, int base, int height, int apex_offset, in
     xs[0] = x + dir * (base - apex_offset);
     ys[0] = y - height;
   }
-  Filled(3, xs, ys, Screen_Style.sage, nullptr, line_width);
+  _Sketch_Polygon(3, xs, ys, Screen_Style.sage, nullptr, line_width);
   if (!labelled) return;
   if (kind == kWeldFillet) {
     int tx = (xs[0] + xs[1]) / 2, ty = (ys[0] + ys[1]) / 2;
@@ -160,12 +146,12 @@ void _Draw_Weld_Triangle(int x, int y, int base, int height, int apex_offset, in
   }
   if (no_extension_lines) return;
   if (upright) {
-    Dashed_Line(x + 5, y, x - 25, y);
-    Dashed_Line(x + 5, ys[1], x - 25, ys[1]);
+    _Sketch_Dashed(x + 5, y, x - 25, y);
+    _Sketch_Dashed(x + 5, ys[1], x - 25, ys[1]);
     Draw_Pixel_Dimension_Line(x - 20, y, x - 20, ys[1], "a", 1);
   } else {
-    Dashed_Line(x, y, x, y + 25);
-    Dashed_Line(xs[1], y, xs[1], y + 25);
+    _Sketch_Dashed(x, y, x, y + 25);
+    _Sketch_Dashed(xs[1], y, xs[1], y + 25);
     Draw_Pixel_Dimension_Line(x, y + 20, xs[1], y + 20, "a", 0);
   }
 }
@@ -184,9 +170,9 @@ void _Draw_Weld_Plates(int x, int y, int a, int leg, int filler_overhang, int pl
     const int o = plate1_overhang;
     const int lx[4] = {x, x - o, x - o, x}, ly[4] = {y, y, y + left_thickness, y + left_thickness};
     const bool open_left[4] = {true, false, true, true};
-    Filled(4, lx, ly, st.lavender, open_left, line_width);
+    _Sketch_Polygon(4, lx, ly, st.lavender, open_left, line_width);
     const int rx[4] = {x, x + o, x + o, x}, ry[4] = {y, y, y + right_thickness, y + right_thickness};
-    Filled(4, rx, ry, st.light_blue, open_left, line_width);
+    _Sketch_Polygon(4, rx, ry, st.light_blue, open_left, line_width);
     if (labelled) {
       Draw_Pixel_Dimension_Line(x - o + 20, y, x - o + 20, y + left_thickness, left_label, 1);
       Draw_Pixel_Dimension_Line(x + o - 20, y, x + o - 20, y + right_thickness, right_label, 1);
@@ -206,25 +192,25 @@ void _Draw_Weld_Plates(int x, int y, int a, int leg, int filler_overhang, int pl
   // Plate 1 under the joint: its top and bottom edges.
   const int px[4] = {x0 - o, x0 + w + o, x0 + w + o, x0 - o}, py[4] = {y, y, y + left_thickness, y + left_thickness};
   const bool top_bottom[4] = {true, false, true, false};
-  Filled(4, px, py, st.lavender, top_bottom, line_width);
+  _Sketch_Polygon(4, px, py, st.lavender, top_bottom, line_width);
   // The filler plate between them.
   const int foot = x0 + Trunc(k * f);
   if (f >= 1) {
     if (filler_overhang < 1) {
       const int fx[4] = {x0, x0 + w, foot + w, foot}, fy[4] = {y, y, y - f, y - f};
-      Filled(4, fx, fy, st.khaki, nullptr, line_width);
+      _Sketch_Polygon(4, fx, fy, st.khaki, nullptr, line_width);
     } else {
       const int fx[4] = {foot - filler_overhang, foot + w + filler_overhang, foot + w + filler_overhang,
                          foot - filler_overhang};
       const int fy[4] = {y, y, y - f, y - f};
-      Filled(4, fx, fy, st.khaki, nullptr, line_width);
+      _Sketch_Polygon(4, fx, fy, st.khaki, nullptr, line_width);
     }
   }
   // Plate 2 on it, rising at the angle: its foot and sides.
   const int rise = Trunc(k * h);
   const int qx[4] = {foot, foot + w, foot + w + rise, foot + rise}, qy[4] = {y - f, y - f, y - f - h, y - f - h};
   const bool no_top[4] = {true, true, false, true};
-  Filled(4, qx, qy, st.light_blue, no_top, line_width);
+  _Sketch_Polygon(4, qx, qy, st.light_blue, no_top, line_width);
   if (!labelled) return;
   Draw_Pixel_Dimension_Line(x0 - o + 20, y, x0 - o + 20, y + left_thickness, left_label, 1);
   if (right_angle) {

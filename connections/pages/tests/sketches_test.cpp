@@ -263,13 +263,13 @@ TEST_F(Sketch, FillerThickerThanTheReachGetsFourWelds) {
 }
 
 TEST_F(Sketch, PaintingLeavesTheRecordInPageUnits) {
+  document_.bolted.options = kPinIsBolt | kPlate2Unchecked | kThreadInShearPlane;  // 0x8808
   BoltedConnection* b = Bolted();
   b->F_Ed = 79.6;
-  b->options |= kPinIsBolt;
   const BoltedConnection bolted = *b;
   Draw_Bolted_Connection_Sketch(kX1, kY1, kX2, kY2, b);
   EXPECT_DOUBLE_EQ(b->F_Ed, bolted.F_Ed);
-  EXPECT_EQ(b->options, bolted.options);
+  EXPECT_EQ(b->options, 0x8808);
   EXPECT_EQ(b->tension_category, bolted.tension_category);
   EXPECT_DOUBLE_EQ(b->fastener.stress_area, bolted.fastener.stress_area);
 
