@@ -40,6 +40,7 @@ TEST(ConnectionDocument, TheSampleConnection) {
   EXPECT_EQ(d.bolted.p1, 70.0);
   EXPECT_EQ(d.bolted.p2, 80.0);
   EXPECT_EQ(d.bolted.fastener.size_index, 6);
+  EXPECT_EQ(d.weld.weld.kind, 0);  // a fillet weld
   EXPECT_EQ(d.weld.weld.a, 4.0);
   EXPECT_EQ(d.weld.weld.l_w, 130.0);
   EXPECT_EQ(d.weld.flags, 40);
