@@ -31,28 +31,17 @@ int Fail(const char* format, const char* path) {
   return 1;
 }
 
-// A document that gives back its preface at the end.
-struct Document {
-  ConnectionDocument d{};
-  Document() { Init_Connection_Document(&d); }
-  ~Document() { Release_Connection_Document(&d); }
-  Document(const Document&) = delete;
-  Document& operator=(const Document&) = delete;
-};
-
-int Write_Sample(const char* path) {
-  Document doc;
-  Set_Connection_Document_Defaults(&doc.d);
-  const int failed = Save_File_Safely(
-      path, [&](std::FILE* stream) { return Write_Connection_Document(stream, &doc.d); });
+int Write_Sample(ConnectionDocument* d, const char* path) {
+  Set_Connection_Document_Defaults(d);
+  const int failed =
+      Save_File_Safely(path, [&](std::FILE* stream) { return Write_Connection_Document(stream, d); });
   return failed ? Fail("Das Verbindungsdokument %s kann nicht geschrieben werden.", path) : 0;
 }
 
-int Print_Document(const char* stored, const char* out) {
-  Document doc;
+int Print_Document(ConnectionDocument* d, const char* stored, const char* out) {
   std::FILE* in = std::fopen(stored, "rb");
   if (!in) return Fail("Das Verbindungsdokument %s kann nicht geöffnet werden."_cp, stored);
-  const int unreadable = Read_Connection_Document(in, &doc.d);
+  const int unreadable = Read_Connection_Document(in, d);
   std::fclose(in);
   if (unreadable) return Fail("Das Verbindungsdokument %s kann nicht gelesen werden.", stored);
 
@@ -63,7 +52,7 @@ int Print_Document(const char* stored, const char* out) {
   Set_Heading_Bookmark_Depth(6);
   Set_Heading_Nesting_Depth(1);
   Qlt_New_Paragraph();
-  Print_Connection_Document(&doc.d, list);
+  Print_Connection_Document(d, list);
   Qlt_End_Paragraph(list);
   const bool written = std::ferror(list) == 0;
   const bool closed = std::fclose(list) == 0;
@@ -82,6 +71,11 @@ int main(int argc, char** argv) {
   }
   Refresh_Mode_Flag = 1;
   Link_Position_NAD("EC-Standardparameter");
-  if (std::strcmp(argv[1], "--write-sample") == 0) return Write_Sample(argv[2]);
-  return Print_Document(argv[1], argv[2]);
+  ConnectionDocument document{};
+  Init_Connection_Document(&document);
+  const int status = std::strcmp(argv[1], "--write-sample") == 0
+                         ? Write_Sample(&document, argv[2])
+                         : Print_Document(&document, argv[1], argv[2]);
+  Release_Connection_Document(&document);
+  return status;
 }

@@ -12,6 +12,7 @@
 #include "base/print/print_paragraphs.h"
 #include "connections/document/connection_document.h"
 #include "connections/document/document_print_steps.h"
+#include "connections/document/tests/document_fixture.h"
 #include "nad/sets/active_set.h"
 #include "testing/golden.h"
 #include "testing/message_capture.h"
@@ -21,14 +22,7 @@ namespace {
 
 using testing_support::MemoryList;
 
-// A document that owns its preface and gives it back at the end of the test.
-struct Document {
-  ConnectionDocument d{};
-  Document() { Init_Connection_Document(&d); }
-  ~Document() { Release_Connection_Document(&d); }
-  Document(const Document&) = delete;
-  Document& operator=(const Document&) = delete;
-};
+using document_test::Document;
 
 // The sample connection with loads: F_v,Ed 20 kN per bolt, N_Ed 50 kN on the weld, 150 kN per bolt
 // of the T-stub in tension, F_c,Ed 200 kN on the T-stub in compression; drawings, input, partial
@@ -56,6 +50,14 @@ std::string Print_List(ConnectionDocument* d) {
 }
 
 std::string Lines(ConnectionDocument* d) { return testing_support::Text_Lines(Print_List(d)); }
+
+// The text lines of the result chapter alone.
+std::string Result_Lines(const ConnectionDocument& d) {
+  MemoryList list;
+  _Print_Document_Result(&d, list.file());
+  Qlt_End_Paragraph(list.file());
+  return testing_support::Text_Lines(list.text());
+}
 
 bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
@@ -241,10 +243,7 @@ TEST_F(DocumentPrint, TheVerdict) {
     d.weld_active = c.active >= 2;
     d.tstub_tension_active = c.active >= 3;
     d.tstub_compression_active = c.active >= 4;
-    MemoryList list;
-    _Print_Document_Result(&d, list.file());
-    Qlt_End_Paragraph(list.file());
-    const std::string lines = testing_support::Text_Lines(list.text());
+    const std::string lines = Result_Lines(d);
     for (const std::string& text : c.printed)
       EXPECT_TRUE(Has(lines, text.c_str())) << Cp850_To_Utf8(text) << "\n" << Cp850_To_Utf8(lines);
     for (const std::string& text : c.not_printed)
@@ -264,10 +263,7 @@ TEST_F(DocumentPrint, ErrorLinesOfTheChecks) {
   d.tstub_tension.result_flags = 1;
   d.tstub_compression.result_flags = 2;
   d.tstub_tension_active = 0;
-  MemoryList list;
-  _Print_Document_Result(&d, list.file());
-  Qlt_End_Paragraph(list.file());
-  const std::string lines = testing_support::Text_Lines(list.text());
+  const std::string lines = Result_Lines(d);
   const std::string mark = std::string(Mark_Exclaim_Red()) + "\n";
   EXPECT_NE(lines.find(" Fehler - Schraubenverbindung " + mark + " Fehler - Schweißverbindung "_cp +
                        mark + " Fehler - T-Stummel unter Druckbelastung " + mark),
