@@ -120,6 +120,22 @@ TEST_F(DocumentPrint, TheSampleWithLoads) {
   EXPECT_NEAR(doc.d.u_max, 0.996, 0.0005);
 }
 
+// The records of a document read from its stored form are completed before their input is
+// printed: the list shows the bolts preloaded and two bolts per row, as the calculation takes them.
+TEST_F(DocumentPrint, AStoredDocumentPrintsAsTheOriginal) {
+  Document doc;
+  Sample_With_Loads(&doc.d);
+  const std::string stored =
+      testing_support::Written_By([&](std::FILE* s) { Write_Connection_Document(s, &doc.d); });
+  Document read;
+  ASSERT_EQ(testing_support::Read_From(stored, [&](std::FILE* s) { return Read_Connection_Document(s, &read.d); }), 0);
+  EXPECT_EQ(read.d.bolted.fastener.preloaded, 0);  // held in memory only
+  const std::string lines = Lines(&read.d);
+  EXPECT_EQ(lines, Lines(&doc.d));
+  EXPECT_TRUE(Has(lines, " große Schlüsselweite (HV-Schraube), vorgespannt"_cp)) << Cp850_To_Utf8(lines);
+  EXPECT_TRUE(Has(lines, " Anzahl Schrauben je Schraubenreihe n╬\\sr╬r = 2\n"_cp));
+}
+
 TEST_F(DocumentPrint, ChaptersFollowThePrintOptions) {
   Document doc;
   Sample_With_Loads(&doc.d);
