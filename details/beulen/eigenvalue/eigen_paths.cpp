@@ -15,13 +15,6 @@
 namespace plate_eigenvalue {
 namespace {
 
-std::size_t Packed_Size(std::size_t n) { return n * (n + 1) / 2; }
-
-template <typename T>
-void Grow(std::vector<T>& v, std::size_t n) {
-  if (v.size() < n) v.resize(n);
-}
-
 // Unpacks a packed symmetric matrix into a full one (the same by rows and by columns).
 void Unpack(const double* packed, std::size_t n, double* full) {
   for (std::size_t r = 0; r < n; ++r) {

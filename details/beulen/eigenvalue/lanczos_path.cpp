@@ -17,26 +17,6 @@
 namespace plate_eigenvalue {
 namespace {
 
-std::size_t Packed_Size(std::size_t n) { return n * (n + 1) / 2; }
-
-template <typename T>
-void Grow(std::vector<T>& v, std::size_t n) {
-  if (v.size() < n) v.resize(n);
-}
-
-double Dot(const double* a, const double* b, std::size_t n) {
-  double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
-  std::size_t k = 0;
-  for (; k + 4 <= n; k += 4) {
-    s0 += a[k] * b[k];
-    s1 += a[k + 1] * b[k + 1];
-    s2 += a[k + 2] * b[k + 2];
-    s3 += a[k + 3] * b[k + 3];
-  }
-  for (; k < n; ++k) s0 += a[k] * b[k];
-  return (s0 + s1) + (s2 + s3);
-}
-
 // y = A x for the packed symmetric A (rows of the lower triangle).
 void Packed_Product(const double* A, std::size_t n, const double* x, double* __restrict y) {
   std::fill(y, y + n, 0.0);
@@ -44,7 +24,7 @@ void Packed_Product(const double* A, std::size_t n, const double* x, double* __r
     const double* row = A + Packed_Size(r);
     const double xr = x[r];
     for (std::size_t c = 0; c < r; ++c) y[c] += row[c] * xr;
-    y[r] += Dot(row, x, r) + row[r] * xr;
+    y[r] += Dot_Product(row, x, r) + row[r] * xr;
   }
 }
 
@@ -120,10 +100,10 @@ double Orthogonalise(const double* basis, std::size_t k, std::size_t n, double* 
   for (int pass = 0; pass < 2; ++pass)
     for (std::size_t i = 0; i < k; ++i) {
       const double* q = basis + i * n;
-      const double h = Dot(q, v, n);
+      const double h = Dot_Product(q, v, n);
       for (std::size_t j = 0; j < n; ++j) v[j] -= h * q[j];
     }
-  return std::sqrt(Dot(v, v, n));
+  return std::sqrt(Dot_Product(v, v, n));
 }
 
 // |last component| of the unit eigenvector of the tridiagonal (d, e) (e[i] between i - 1 and
@@ -177,7 +157,7 @@ double Last_Component(const double* d, const double* e, std::size_t k, double th
       if (i + 2 < k) s -= up2[i] * x[i + 2];
       x[i] = s / (diag[i] != 0 ? diag[i] : tiny);
     }
-    const double length = std::sqrt(Dot(x, x, k));
+    const double length = std::sqrt(Dot_Product(x, x, k));
     if (!(length > 0) || !std::isfinite(length)) return 1.0;  // no estimate: not converged
     for (std::size_t i = 0; i < k; ++i) x[i] /= length;
   }
@@ -220,7 +200,7 @@ int Lanczos_Extremes(const double* K, const double* G, std::size_t n, double tol
     Apply_Factor(w.k_blocks, w.k_factors, true, z, gather);
     Packed_Product(G, n, z, v);
     Apply_Factor(w.k_blocks, w.k_factors, false, v, gather);
-    d[k - 1] = Dot(q, v, n);
+    d[k - 1] = Dot_Product(q, v, n);
     const double beta = Orthogonalise(w.basis.data(), k, n, v);
 
     // The extremes of the tridiagonal matrix so far and the residuals of their Ritz vectors.

@@ -10,6 +10,15 @@
 
 namespace plate_eigenvalue {
 
+// Doubles of a packed symmetric matrix of n rows.
+inline std::size_t Packed_Size(std::size_t n) { return n * (n + 1) / 2; }
+
+// Work buffers only grow.
+template <typename T>
+void Grow(std::vector<T>& v, std::size_t n) {
+  if (v.size() < n) v.resize(n);
+}
+
 struct PlateStiffenerTerms {
   double position = 0;  // xi_s (transverse) or eta_s (longitudinal)
   double bending_along_x = 0;
