@@ -95,15 +95,21 @@ void Forward_Substitute_Rows(const double* L, std::size_t n, double* X) {
 
 // Above this many degrees of freedom in one block the dense reduction to tridiagonal form
 // (n^3 operations, 2 n^2 doubles) gives way to the Lanczos path when one eigenvalue at each end
-// is wanted: a subpanel a fiftieth of the plate wide, under shear, couples 100 x 100 terms.
+// is wanted: a subpanel a fiftieth of the plate wide, under shear, couples 100 x 100 terms. The
+// plates' extreme eigenvalues settle within a few dozen steps; a recurrence that has not settled
+// after kLanczosSteps goes back to the dense path, slow but certain.
 constexpr std::size_t kDenseLimit = 1000;
+constexpr std::size_t kLanczosSteps = 400;
 
 int Bisection_Block(const double* K, const double* G, std::size_t n, std::size_t wanted,
                     const PlateSolveOptions& o, SolverWork& w, double* eigenvalues,
                     double* bound) {
   if (n == 0) return 1;
-  if (n > kDenseLimit && wanted == 1)  // the largest, then the smallest
-    return Lanczos_Extremes(K, G, n, o.tolerance, w, &eigenvalues[0], &eigenvalues[1], bound);
+  if (n > kDenseLimit && wanted == 1) {  // the largest, then the smallest
+    const int code = Lanczos_Extremes(K, G, n, o.tolerance, kLanczosSteps, w, &eigenvalues[0],
+                                      &eigenvalues[1], bound);
+    if (code != kLanczosUnsettled) return code;
+  }
   try {
     Grow(w.factor, Packed_Size(n));
     Grow(w.left, n * n);

@@ -5,7 +5,8 @@
 // substitution, never formed. The Lanczos recurrence with full reorthogonalisation reduces H
 // to a growing tridiagonal matrix, whose extreme eigenvalues the Sturm bisection of the dense
 // path finds; the recurrence stops when their residuals fall below the bisection's interval
-// width, or when the Krylov space holds every eigenvalue (a breakdown, or n steps).
+// width, or when the Krylov space holds every eigenvalue (a breakdown, or n steps). A recurrence
+// that has not settled after a given number of steps gives way to the dense path.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -167,7 +168,8 @@ double Last_Component(const double* d, const double* e, std::size_t k, double th
 }  // namespace
 
 int Lanczos_Extremes(const double* K, const double* G, std::size_t n, double tolerance,
-                     SolverWork& w, double* largest, double* smallest, double* error_bound) {
+                     std::size_t max_steps, SolverWork& w, double* largest, double* smallest,
+                     double* error_bound) {
   *error_bound = 0;
   if (n == 0) return 1;
   const int factored = Factor_By_Blocks(K, n, w);
@@ -216,6 +218,7 @@ int Lanczos_Extremes(const double* K, const double* G, std::size_t n, double tol
     // along every eigenvector, holds all eigenvalues.
     const bool exhausted = k == n || beta <= 1e-14 * scale;
     if (exhausted || (r_top <= width && r_bottom <= width) || !(scale >= 0)) break;
+    if (k >= max_steps) return kLanczosUnsettled;
 
     try {
       Grow(w.basis, (k + 1) * n);

@@ -128,10 +128,12 @@ void Add_Local_Load_Terms(const PlateAssembly& assembly, const std::vector<Serie
 // freedom, by the Lanczos recurrence on L^-1 G L^-T (K = L L^T, factored block by block of K's
 // own independent blocks) with the Sturm bisection of its tridiagonal matrix. For large coupled
 // systems of which only the extreme eigenvalues are wanted: it never forms L^-1 G L^-T. Gives 0,
-// the code of the Cholesky factor, or -1 when the work memory is missing.
+// the code of the Cholesky factor, -1 when the work memory is missing, or kLanczosUnsettled when
+// the two eigenvalues have not settled within max_steps steps (nothing is stored then).
+constexpr int kLanczosUnsettled = 4;
 int Lanczos_Extremes(const double* stiffness, const double* geometric, std::size_t n,
-                     double tolerance, SolverWork& work, double* largest, double* smallest,
-                     double* error_bound);
+                     double tolerance, std::size_t max_steps, SolverWork& work, double* largest,
+                     double* smallest, double* error_bound);
 
 int Solve_Packed_Eigenproblem(const double* stiffness, const double* geometric, int n, int path,
                               const PlateSolveOptions& options, int wanted, double* top,
