@@ -77,15 +77,18 @@ int Build_Panel_Page(DetailsPosition* position, int view, int x, int* y, int row
 int Build_Stiffener_Page(DetailsPosition* position, int view, int x, int* y, int row_height,
                          int small_row_height, int width, int enabled);
 // The crane-runway or transverse-load block of a register page (wheel or single loads, rail,
-// rail fastening, location of the check, load kind, load bearer); *y comes back below it.
-void Build_Crane_Runway_Page(DetailsPosition* position, int view, int x, int* y, int row_height,
-                             int small_row_height, int width, int editable);
-// The damage equivalence factors λ with the switches of mean stress and range check.
-void Build_Fatigue_Factor_Page(DetailsPosition* position, int view, int x, int* y, int row_height,
+// rail fastening, location of the check, load kind, load bearer). Gives the new y, also stored
+// through the pointer.
+int Build_Crane_Runway_Page(DetailsPosition* position, int view, int x, int* y, int row_height,
+                            int small_row_height, int width, int editable);
+// The damage equivalence factors λ with the switches of mean stress and range check. Gives the
+// new y, also stored through the pointer.
+int Build_Fatigue_Factor_Page(DetailsPosition* position, int view, int x, int* y, int row_height,
+                              int small_row_height, int width, int editable);
+// The switches of the load-introduction checks. Gives the new y, also stored through the
+// pointer.
+int Build_Check_Selection_Page(DetailsPosition* position, int view, int x, int* y, int row_height,
                                int small_row_height, int width, int editable);
-// The check switches of the load introduction and the stiffener inputs.
-void Build_Check_Selection_Page(DetailsPosition* position, int view, int x, int* y, int row_height,
-                                int small_row_height, int width, int editable);
 // One line per ultimate-limit-state combination with its largest utilisation, coloured by the
 // verdict; the governing combinations get a button that sets the preview request. Draws nothing
 // on a disabled page or without combinations; *y comes back below the lines.

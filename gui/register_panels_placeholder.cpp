@@ -25,18 +25,3 @@ int Build_Panel_Page(DetailsPosition*, int view, int x, int* y, int, int, int, i
 void Draw_Result_Line(DetailsPosition*, int view, int x, int* y, int, int, int, int, int*) {
   Not_Built_Note(view, x, y, "Ausnutzung: noch nicht verfügbar"_cp);
 }
-
-// not built yet
-void Build_Crane_Runway_Page(DetailsPosition*, int view, int x, int* y, int, int, int, int) {
-  Not_Built_Note(view, x, y, "Eingabe der Kranbahn: noch nicht verfügbar"_cp);
-}
-
-// not built yet
-void Build_Fatigue_Factor_Page(DetailsPosition*, int view, int x, int* y, int, int, int, int) {
-  Not_Built_Note(view, x, y, "Schadensäquivalente Beiwerte: noch nicht verfügbar"_cp);
-}
-
-// not built yet
-void Build_Check_Selection_Page(DetailsPosition*, int view, int x, int* y, int, int, int, int) {
-  Not_Built_Note(view, x, y, "Auswahl der Nachweise: noch nicht verfügbar"_cp);
-}
