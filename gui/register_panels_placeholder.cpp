@@ -16,14 +16,9 @@ void Not_Built_Note(int view, int x, int* y, const char* what) {
 }  // namespace
 
 // not built yet
-int Build_Panel_Page(DetailsPosition*, int view, int x, int* y, int, int, int, int) {
-  Not_Built_Note(view, x, y, "Auswahl Beulfeld oder Träger: noch nicht verfügbar"_cp);
+int Build_Stiffener_Page(DetailsPosition*, int view, int x, int* y, int, int, int, int) {
+  Not_Built_Note(view, x, y, "Eingabe der Steifen: noch nicht verfügbar"_cp);
   return y ? *y : 0;
-}
-
-// not built yet
-void Draw_Result_Line(DetailsPosition*, int view, int x, int* y, int, int, int, int, int*) {
-  Not_Built_Note(view, x, y, "Ausnutzung: noch nicht verfügbar"_cp);
 }
 
 // not built yet
