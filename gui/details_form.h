@@ -70,6 +70,9 @@ void Copy_Position_To_Form(DetailsPosition* position);
 void Copy_Form_To_Position(DetailsPosition* position);
 // 1 while the position is held in page units.
 int Position_In_Page_Units(const DetailsPosition* position);
+// The position's contents were replaced (read from a file, reset): it holds position units
+// again, whatever it held before.
+void Forget_Page_Units(const DetailsPosition* position);
 
 // The input check of the whole position (position, print list or none, detail level,
 // interactive): 0 when sound, else 1. The program frame installs it at start-up.
@@ -81,7 +84,8 @@ void Set_Details_Input_Check(DetailsInputCheck check);
 // bolts of a shear-fixed bolted rail to a preloadable class, converts back, rebuilds the girder
 // or the plate, runs the input check (message boxes only when interactive), updates the damage
 // equivalence factors and converts into page units again. Gives the result of the input check
-// (1 when no check is installed).
+// (1 when no check is installed). A position that is not in page units (no page shown) is only
+// checked and its damage equivalence factors updated.
 int Accept_Position_Form(DetailsPosition* position, int interactive);
 
 // Fills the option lists on the first call only; the enabled flag chooses their text colour.
