@@ -24,6 +24,7 @@
 #include "frame/position/position_record.h"
 #include "frame/position/print_list_frame.h"
 #include "frame/position_file.h"
+#include "gui/details_form.h"
 #include "frame/preconditions.h"
 #include "frame/result_file.h"
 #include "viewer/print_list_viewer.h"
@@ -754,7 +755,7 @@ int Write_Print_List() {
     Close_Print_List(list);
     result = 0;
   }
-  if (!Refresh_Mode_Flag) Load_Form_From_Position(p);
+  if (!Refresh_Mode_Flag) Copy_Position_To_Form(p);
   return result;
 }
 
@@ -762,7 +763,7 @@ void Recalculate_Position() {
   DetailsPosition* p = &Current_Position;
   Store_Form_In_Position(p);
   Calculate_And_Print_Position(p, nullptr, 0);
-  Load_Form_From_Position(p);
+  Copy_Position_To_Form(p);
   Results_Current_Flag = 1;
 }
 
@@ -783,7 +784,7 @@ void Quick_Preview() {
     Calculate_And_Print_Position(p, list, 0);
     Close_Print_List(list);
   }
-  Load_Form_From_Position(p);
+  Copy_Position_To_Form(p);
   char name[kMaxPathLength];
   if (Make_Prefixed_Name(name, Print_List_Name, kMaxPathLength) != nullptr) {
     Quick_QLT_View(Get_File_Prefix(), name);

@@ -7,7 +7,7 @@
 #include "frame/input_check.h"
 #include "frame/load_editor/load_table_editor.h"
 #include "frame/position/position_record.h"
-#include "gui/position_form.h"
+#include "gui/details_form.h"
 #include "sections/profile_check.h"
 #include "sections/profile_library.h"
 
@@ -139,6 +139,7 @@ void Load_Introduction_Defaults(DetailsPosition* p) {
 
 void New_Details_Position(DetailsPosition* position) {
   if (!position) return;
+  Forget_Page_Units(position);
   Reset_Details_Position(position);
   position->print_options.result_detail = kResultStandard;
   position->print_options.scale = 5.0;

@@ -17,6 +17,7 @@
 #include "frame/position/print_options.h"
 #include "base/envlib/safe_save.h"
 #include "frame/startup_state.h"
+#include "gui/details_form.h"
 #include "nad/sets/active_set.h"
 #include "nad/sets/older_list.h"
 #include "platform/zuzivazevu/environment.h"
@@ -188,6 +189,7 @@ int Write_Details_Section(std::FILE* stream, DetailsPosition* position) {
 
 int Read_Details_Section(std::FILE* stream, DetailsPosition* position) {
   if (stream == nullptr || position == nullptr) return 1;
+  Forget_Page_Units(position);
   Reset_Details_Position(position);
   int v = 0;
   if (!Read_Int_Field(stream, &v)) return 1;
@@ -204,6 +206,7 @@ int Read_Details_Section(std::FILE* stream, DetailsPosition* position) {
 
 int Read_Position_File() {
   DetailsPosition* p = &Current_Position;
+  Forget_Page_Units(p);
   Position_File_Unreadable = 0;
   std::FILE* file = Open_Prefixed_File(Position_File_Name, "r");
   if (file == nullptr) {
@@ -229,7 +232,7 @@ int Read_Position_File() {
     Read_Annex_Entry(file);
     std::fclose(file);
   }
-  if (!Refresh_Mode_Flag) Load_Form_From_Position(p);
+  if (!Refresh_Mode_Flag) Copy_Position_To_Form(p);
   return 0;
 }
 
@@ -274,7 +277,7 @@ void Export_Position() {
   } else {
     PrintMessage("%s", "Die Daten wurden erfolgreich exportiert.");
   }
-  Load_Form_From_Position(p);
+  Copy_Position_To_Form(p);
 }
 
 void Import_Position() {
@@ -292,7 +295,7 @@ void Import_Position() {
       Show_Read_Error("Die Daten können nicht gelesen werden!"_cp);
       New_Details_Position(p);
     } else {
-      Load_Form_From_Position(p);
+      Copy_Position_To_Form(p);
       Refresh_After_Input();
       Store_Form_In_Position(p);
       PrintMessage("%s", "Die Daten wurden erfolgreich importiert.");
@@ -300,27 +303,13 @@ void Import_Position() {
     Read_Annex_Entry(file);
     std::fclose(file);
   }
-  Load_Form_From_Position(p);
+  Copy_Position_To_Form(p);
 }
 
-namespace {
-// The position whose values the fatigue safety form holds: a store into a position the form was
-// not loaded from (as in -refresh, which never loads the form) leaves its γ_Mf input as read.
-const DetailsPosition* fatigue_form_of = nullptr;
-}  // namespace
-
-// not built yet: the page units of the register pages. The position is held in position units,
-// so only the fatigue safety form is filled from it.
-void Load_Form_From_Position(DetailsPosition* position) {
-  if (position == nullptr) return;
-  Copy_Fatigue_Params_To_Form(&position->fatigue);
-  fatigue_form_of = position;
-}
-
-// The edited load tables and the fatigue safety form go back into the position; the unit
-// conversion is not built yet (see Load_Form_From_Position).
+// The edited load tables go back into the position, then the page units. A position that was not
+// converted into page units (the print list written before the window's first read) keeps its
+// values as they are.
 void Store_Form_In_Position(DetailsPosition* position) {
-  if (position != nullptr && position == fatigue_form_of)
-    Copy_Form_To_Fatigue_Params(&position->fatigue);
   Store_Load_Lists(position);
+  if (Position_In_Page_Units(position)) Copy_Form_To_Position(position);
 }

@@ -41,7 +41,7 @@ int Save_Position_File();
 void Export_Position();
 void Import_Position();
 
-// The page units of the register pages: the position converted into them, and back into
-// position units (with the edited load tables).
-void Load_Form_From_Position(DetailsPosition* position);
+// The edited load tables into the position, and the position back from the page units of the
+// register pages (Copy_Form_To_Position) when it is held in them; the way into the page units
+// is Copy_Position_To_Form.
 void Store_Form_In_Position(DetailsPosition* position);

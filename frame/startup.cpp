@@ -7,9 +7,11 @@
 #include "base/envlib/stdio_table.h"
 #include "base/print/title_file.h"
 #include "frame/driver.h"
+#include "frame/input_check.h"
 #include "frame/main_window.h"
 #include "frame/position_file.h"
 #include "frame/startup_state.h"
+#include "gui/details_form.h"
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/graphics.h"
 
@@ -49,6 +51,8 @@ bool Is_Refresh_Argument(const char* text) {
 
 int Run_Program(int argc, char** argv) {
   const char* program = argc > 0 && argv[0] != nullptr ? argv[0] : "details";
+  // The input pages lie below the frame and reach the input check of the position through this.
+  Set_Details_Input_Check(Check_Details_Input);
   (void)CurOb_Application_Number();
   if (argc < 5) return Usage(program);
 

@@ -67,20 +67,32 @@ void Draw_Bolt_Sketch(int x, int y, double scale, const Fastener* fastener, int 
 // The five lines about the bolt rows of the T-stub model; y moves down by two row steps and 54.
 int Show_TStub_Bolt_Row_Info(int view, int x, int* y, int row_step, int colour);
 
-// The panel-or-girder choice at the foot of register 1; *y comes back below it.
-void Build_Panel_Page(DetailsPosition* position, int view, int x, int* y, int row_height,
-                      int small_row_height, int width, int a);
+// The object block of register 1: the choice between a single buckling panel and a girder (in
+// the buckling application), the girder's section, its live sketch and, in the right half, the
+// stiffener block. Gives the new y, also stored through the pointer.
+int Build_Panel_Page(DetailsPosition* position, int view, int x, int* y, int row_height,
+                     int small_row_height, int width, int enabled);
+// The stiffener block: transverse stiffeners (the ribs of the load introduction) and the
+// longitudinal stiffener groups. Gives the new y, also stored through the pointer.
+int Build_Stiffener_Page(DetailsPosition* position, int view, int x, int* y, int row_height,
+                         int small_row_height, int width, int enabled);
 // The crane-runway or transverse-load block of a register page (wheel or single loads, rail,
-// rail fastening, location of the check, load kind, load bearer); *y comes back below it.
-void Build_Crane_Runway_Page(DetailsPosition* position, int view, int x, int* y, int row_height,
-                             int small_row_height, int width, int editable);
-// The damage equivalence factors λ with the switches of mean stress and range check.
-void Build_Fatigue_Factor_Page(DetailsPosition* position, int view, int x, int* y, int row_height,
+// rail fastening, location of the check, load kind, load bearer). Gives the new y, also stored
+// through the pointer.
+int Build_Crane_Runway_Page(DetailsPosition* position, int view, int x, int* y, int row_height,
+                            int small_row_height, int width, int editable);
+// The damage equivalence factors λ with the switches of mean stress and range check. Gives the
+// new y, also stored through the pointer.
+int Build_Fatigue_Factor_Page(DetailsPosition* position, int view, int x, int* y, int row_height,
+                              int small_row_height, int width, int editable);
+// The switches of the load-introduction checks. Gives the new y, also stored through the
+// pointer.
+int Build_Check_Selection_Page(DetailsPosition* position, int view, int x, int* y, int row_height,
                                int small_row_height, int width, int editable);
-// The check switches of the load introduction and the stiffener inputs.
-void Build_Check_Selection_Page(DetailsPosition* position, int view, int x, int* y, int row_height,
-                                int small_row_height, int width, int editable);
-// The utilisation line of the governing combination of the buckling kind; it may set the
-// preview request.
+// One line per ultimate-limit-state combination with its largest utilisation, coloured by the
+// verdict; the governing combinations get a button that sets the preview request. Draws nothing
+// on a disabled page or without combinations; *y comes back below the lines.
 void Draw_Result_Line(DetailsPosition* position, int view, int x, int* y, int row_height,
-                      int small_row_height, int width, int a, int* preview_request);
+                      int small_row_height, int width, int enabled, int* preview_request);
+// The paint function of the position sketch of register 1 (user data: the position).
+void Draw_Panel_Sketch(int x1, int y1, int x2, int y2, void* position);

@@ -9,12 +9,17 @@
 #include "frame/position/position_record.h"
 #include "frame/position/print_options.h"
 #include "frame/startup_state.h"
+#include "platform/zuzivazevu/environment.h"
+#include "gui/details_form.h"
 #include "sections/material_record.h"
 #include "sections/profile_record.h"
 #include "sections/safety_factors.h"
 #include "testing/golden.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -274,7 +279,7 @@ TEST(FatigueSafetyFormOfThePages, StoredOnlyAfterALoad) {
   Store_Form_In_Position(p);
   EXPECT_EQ(p->fatigue.gamma_mf, 1.15);
   EXPECT_EQ(p->fatigue.gamma_mf_standard, 0);
-  Load_Form_From_Position(p);
+  Copy_Position_To_Form(p);
   EXPECT_EQ(Fatigue_Safety_Form.gamma_mf, 1.15);
   Fatigue_Safety_Form.gamma_mf = 1.0;
   Fatigue_Safety_Form.consequence_class = 0;
@@ -287,6 +292,56 @@ TEST(FatigueSafetyFormOfThePages, StoredOnlyAfterALoad) {
   const double own = other.fatigue.gamma_mf;
   Store_Form_In_Position(&other);
   EXPECT_EQ(other.fatigue.gamma_mf, own);
+}
+
+}  // namespace
+
+namespace {
+
+// The fatigue example read into the page units of the window, converted back and saved gives
+// byte for byte the file that a read and save without page units gives (the application number
+// is fixed for a process, so the run is a child of its own).
+TEST(PageUnitsOfThePosition, AFatiguePositionReadConvertedAndSavedIsUnchanged) {
+  const std::string example = std::string(DETAILS_ENV_DIR) + "/../examples/F162_01.INP";
+  std::string original;
+  ASSERT_TRUE(Read_Whole_File(example, original)) << example;
+  TempDir dir;
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setenv("DETAILS_APPLICATION", "162", 1);
+    if (CurOb_Application_Number() != 162) _exit(77);
+    setenv("EXEC", DETAILS_ENV_DIR, 1);
+    setenv("DATA", DETAILS_ENV_DIR, 1);
+    const std::string id = dir.file("F162");
+    const std::string file = id + "_01.INP";
+    Set_File_Prefix(id.c_str());
+    Set_Position_File_Names(id, 1, 1);
+    // Read and saved as the position file: once as -refresh does (no page units), once as the
+    // window does.
+    std::string saved[2];
+    for (int window = 0; window < 2; ++window) {
+      if (std::FILE* copy = std::fopen(file.c_str(), "wb")) {
+        std::fwrite(original.data(), 1, original.size(), copy);
+        std::fclose(copy);
+      }
+      Refresh_Mode_Flag = window ? 0 : 1;
+      if (Read_Position_File() != 0) _exit(1);
+      DetailsPosition* p = &Current_Position;
+      if (Position_In_Page_Units(p) != window) _exit(2);
+      if (window) Store_Form_In_Position(p);
+      if (Position_In_Page_Units(p)) _exit(3);
+      if (Save_Position_File() != 0) _exit(4);
+      if (!Read_Whole_File(file, saved[window])) _exit(5);
+    }
+    Refresh_Mode_Flag = 0;
+    _exit(saved[0] == saved[1] ? 0 : 6);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (code == 77) GTEST_SKIP() << "the application number is fixed in this process";
+  EXPECT_EQ(code, 0);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "frame/new_position.h"
 #include "frame/position/position_record.h"
 #include "frame/position_file.h"
+#include "gui/details_form.h"
 #include "frame/startup_state.h"
 #include "frame/tools/environment_tools.h"
 #include "viewer/print_list_viewer.h"
@@ -189,7 +190,7 @@ bool Save_On_End() {
   DetailsPosition* p = &Current_Position;
   Store_Form_In_Position(p);
   const int failed = Save_Position_File();
-  Load_Form_From_Position(p);
+  Copy_Position_To_Form(p);
   if (failed) {
     Init_Message();
     Set_Message_Title("Fehler beim Speichern");
@@ -325,7 +326,7 @@ int Confirm_Long_Print_List() {
       Long_List_Hint_Flag = 0;
     }
   }
-  Load_Form_From_Position(p);
+  Copy_Position_To_Form(p);
   return result;
 }
 

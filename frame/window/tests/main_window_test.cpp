@@ -17,6 +17,9 @@
 #include "platform/zuzivazevu/headless.h"
 #include "platform/zuzivazevu/prop_sheet.h"
 #include "base/widgets/scroll_view.h"
+#include "base/widgets/view_internal.h"
+#include "gui/details_form.h"
+#include "sections/profile_record.h"
 #include "testing/golden.h"
 
 #include <gtest/gtest.h>
@@ -212,6 +215,73 @@ TEST_F(MainWindow, TypedSafetyFactorIsStoredInThePosition) {
   EXPECT_EQ(Run("click 925 103\ntype 1,05\nkey Enter\nwait 10\n"), 0);
   EXPECT_EQ(Current_Position.safety_factors.standard, 0);
   EXPECT_DOUBLE_EQ(Current_Position.safety_factors.gamma_M0, 1.05);
+}
+
+// The screen point of the first item of the kind on the value (or, with a label, of that text)
+// in any scroll view of the window; {-1, -1} when there is none.
+struct ScreenPoint {
+  int x = -1, y = -1;
+};
+ScreenPoint Item_Point(int kind, const void* value, const std::string& label = "") {
+  for (int v = 0; v < 16; ++v) {
+    const ScrollViewSlot* slot = Scroll_View_Slot(v);
+    if (!slot) continue;
+    for (const ViewItem* i = slot->first_item; i; i = i->next) {
+      if (i->kind != kind) continue;
+      if (label.empty() ? i->number != value : i->text != label) continue;
+      int left = 0, top = 0;
+      view_detail::Screen_Origin(*slot, &left, &top);
+      return {left + i->x1 + 8, top + i->y1 - 4};
+    }
+  }
+  return {};
+}
+
+// Register 1 switched to a single panel: the typed thickness of the panel plate is saved in mm as
+// the girder's web; register 4 shows one utilisation line per combination of the check.
+TEST_F(MainWindow, SinglePanelTypedOnRegisterOneIsSavedAndRegisterFourShowsTheResults) {
+  if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
+  Write_Position(2, 0);
+  const std::string save = Click(kEndX, kBarY) + "wait 10\n" + Click(kEndOkX, kEndButtonY);
+  EXPECT_EQ(Run("wait 10\n"), 0);
+  const ScreenPoint panel = Item_Point(kViewRadioButton, nullptr, "Beulfeld");
+  ASSERT_GE(panel.x, 0);
+  EXPECT_EQ(Run(Click(panel.x, panel.y) + "wait 10\n" + save), 1);
+  ASSERT_EQ(Read_Position_File(), 0);
+  EXPECT_EQ(Current_Position.buckling_object, 1);
+  EXPECT_EQ(Run("wait 10\n"), 0);
+  const ScreenPoint thickness = Item_Point(kViewNumberField, &Details_Form.plate.t);
+  ASSERT_GE(thickness.x, 0);
+  EXPECT_EQ(Run(Click(thickness.x + 20, thickness.y) + "type 12,5\nkey Enter\nwait 10\n" +
+                Click(700, 600) + "wait 10\n" + save),
+            1);
+  std::string file;
+  ASSERT_TRUE(testing_support::Read_Whole_File(Position_File(), file));
+  Refresh_Mode_Flag = 1;  // the position as the file holds it, without page units
+  ASSERT_EQ(Read_Position_File(), 0);
+  Refresh_Mode_Flag = 0;
+  EXPECT_EQ(Current_Position.buckling_object, 1);
+  EXPECT_EQ(Current_Position.girder.type, kFlatBar);
+  EXPECT_DOUBLE_EQ(Current_Position.girder.t_w, 12.5);
+  EXPECT_NE(file.find(" 12.500000"), std::string::npos);
+
+  // Register 4 with the automatic recalculation: the lines of the rows the check double gives.
+  Write_Position(2, 1);
+  Buckling_Double() = BucklingDouble{};
+  Buckling_Double().rows.resize(2);
+  Buckling_Double().rows[0].u = 0.75;
+  Buckling_Double().rows[1].u = 1.25;
+  Current_Register = 4;
+  EXPECT_EQ(Run("wait 10\n"), 0);
+  bool ok = false, failed = false, governing = false;
+  for (const std::string& text : Headless_Drawn_Texts()) {
+    ok = ok || text == "0.750";
+    failed = failed || text == "1.250  > 1  nicht ok !!";
+    governing = governing || text == "maßgeb. Lk";  // drawn texts are UTF-8
+  }
+  EXPECT_TRUE(ok);
+  EXPECT_TRUE(failed);
+  EXPECT_TRUE(governing);
 }
 
 // Register 2 of a buckling position shows the buckling options page.

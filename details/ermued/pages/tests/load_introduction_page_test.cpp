@@ -35,6 +35,14 @@ class LoadIntroductionPage : public PageTest {
       Build_Load_Introduction_Page(&position, view, 20, y, 22, 18, 900, editable_);
     });
   }
+  // The pictures of the check location (the crane-runway block above draws pictures of its own).
+  std::vector<const ViewItem*> Location_Pictures() const {
+    std::vector<const ViewItem*> pictures;
+    for (const ViewItem* i : Items(kViewBitmap))
+      for (const char* prefix : {"querlast_af", "querlast_bf", "querlast_cf"})
+        if (i->text.rfind(prefix, 0) == 0) pictures.push_back(i);
+    return pictures;
+  }
   int editable_ = 1;
 };
 
@@ -69,7 +77,7 @@ TEST_F(LoadIntroductionPage, LocationOfTheCheck) {
   li.check_transverse = 0;
   Build_Page();
   EXPECT_EQ(With_Text(span), nullptr);
-  EXPECT_TRUE(Items(kViewBitmap).empty());
+  EXPECT_TRUE(Location_Pictures().empty());
   li.check_transverse = 1;
   struct Case {
     int crane, kind, bottom;
@@ -96,12 +104,12 @@ TEST_F(LoadIntroductionPage, LocationOfTheCheck) {
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(c->text, "%7.1f");
   EXPECT_EQ(c->number_callback, Clamp_Not_Negative);
-  ASSERT_EQ(Items(kViewBitmap).size(), 1u);
-  EXPECT_EQ(Items(kViewBitmap)[0]->text, "querlast_cf1.bmp");
-  EXPECT_EQ(Items(kViewBitmap)[0]->x2 - Items(kViewBitmap)[0]->x1, 150);
+  ASSERT_EQ(Location_Pictures().size(), 1u);
+  EXPECT_EQ(Location_Pictures()[0]->text, "querlast_cf1.bmp");
+  EXPECT_EQ(Location_Pictures()[0]->x2 - Location_Pictures()[0]->x1, 150);
   // Not editable: no picture.
   Build_Page(0);
-  EXPECT_TRUE(Items(kViewBitmap).empty());
+  EXPECT_TRUE(Location_Pictures().empty());
 }
 
 TEST_F(LoadIntroductionPage, StiffenerNotes) {
