@@ -62,6 +62,13 @@ class ConnectionDrawings : public PlotTest {
     for (const Record& r : Drawn()) n += r.number == number;
     return n;
   }
+  // Fill-colour records of the index.
+  std::size_t Fills(int index) {
+    std::size_t n = 0;
+    for (const Record& r : Drawn())
+      n += r.number == "20" && r.values == std::vector<double>{1.0 * index};
+    return n;
+  }
   // Polygon records of the point count.
   std::size_t Polygons(int points) {
     std::size_t n = 0;
@@ -348,9 +355,7 @@ TEST_F(ConnectionDrawings, TheSlotWeldInPlan) {
   EXPECT_EQ(Texts("45").size(), 1u);
   EXPECT_EQ(Texts("100").size(), 1u);
   // The weld metal and the free inner part of a slot weld, each with two round ends.
-  std::size_t weld_fill = 0;
-  for (const Record& r : Drawn()) weld_fill += r.number == "20" && r.values == std::vector<double>{34};
-  EXPECT_EQ(weld_fill, 1u);
+  EXPECT_EQ(Fills(34), 1u);
   EXPECT_EQ(Polygons(4), 2u);
   // A plug weld (in a plate of 10 mm as thick as the plate) fills its hole.
   Clear();
@@ -427,9 +432,7 @@ TEST_F(FastenerViews, WithoutASecondPlate) {
   Side(0.0);
   EXPECT_EQ(Polygons(6), 1u);
   EXPECT_EQ(Polygons(8), 1u);  // the head only
-  std::size_t washers = 0;
-  for (const Record& r : Drawn()) washers += r.number == "20" && r.values == std::vector<double>{26};
-  EXPECT_EQ(washers, f.washer_sides == 2 ? 1u : 0u);
+  EXPECT_EQ(Fills(26), f.washer_sides == 2 ? 1u : 0u);
   EXPECT_LT(Count("1"), with_plate);
   // The two sides, the head's outline and its two inner edges with their chamfer marks, and the
   // head-side washer of a bolt with washers on both sides.
@@ -444,9 +447,7 @@ TEST_F(FastenerViews, ACountersunkNutIsACone) {
   EXPECT_EQ(Polygons(4), 1u);  // the cone
   EXPECT_EQ(Polygons(8), 1u);  // the head only
   // The shank ends in the cone: no nut-side washer, no end standing out.
-  std::size_t washers = 0;
-  for (const Record& r : Drawn()) washers += r.number == "20" && r.values == std::vector<double>{26};
-  EXPECT_EQ(washers, f.washer_sides == 2 ? 1u : 0u);
+  EXPECT_EQ(Fills(26), f.washer_sides == 2 ? 1u : 0u);
 }
 
 TEST_F(FastenerViews, TheViewAlongTheAxis) {
