@@ -532,17 +532,8 @@ void Print_Regulations(const DetailsPosition* p, std::FILE* list) {
   if (p->buckling_kind || (p->load_introduction_kind && p->load_introduction.check_transverse)) topics[n++] = 24;
   if (p->fatigue_kind) topics[n++] = 26;
   if (p->crane_runway_flag) topics[n++] = 27;
-  for (int t = 0; t < n; ++t) {
-    const char* lines[kLiteratureLines];
-    int count = Get_NAD_Literature(topics[t], lines);
-    int printed = 0;
-    for (int l = 0; l < count; ++l) {
-      if (lines[l] == nullptr || *lines[l] == '\0') continue;
-      Qlt_Printf(list, "%s%s\n", P, lines[l]);
-      ++printed;
-    }
-    if (printed > 0) Space(list);
-  }
+  for (int t = 0; t < n; ++t)
+    if (Print_NAD_Literature(list, topics[t]) > 0) Space(list);
   Qlt_End_Paragraph(list);
 }
 

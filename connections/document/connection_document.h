@@ -1,7 +1,8 @@
 // The connection document: an EN 1993-1-8 design document of up to four connection checks at
 // once (a bolted, riveted or pinned connection, a welded connection, an equivalent T-stub in
 // tension and one in compression), with one set of partial factors, its print options, the
-// sample connection a new document starts with and its stored form (record version 1).
+// sample connection a new document starts with, its stored form (record version 1) and its print
+// list.
 //
 // Nothing of the program's own flow creates or reads a document. Single-threaded.
 #pragma once
@@ -52,3 +53,14 @@ int Write_Connection_Document(std::FILE* stream, const ConnectionDocument* docum
 // switches intermediate results and sketches on. 0, or 1 on a short read, a refused version or a
 // failing sub-record reader.
 int Read_Connection_Document(std::FILE* stream, ConnectionDocument* document);
+
+// Calculates every active check in the order bolted, welded, T-stub in tension, T-stub in
+// compression and, with a print list, writes the whole document: the preface, a chapter per active
+// check (title, input protocol with drawing, input and partial factors, the derivation), with
+// loads and two or more checks the result chapter, the chosen national-annex parameters and the
+// regulations. Without a print list it only calculates. Afterwards u_max holds the largest
+// utilisation (negative after an erroneous check); the EN 1993 edition switch is 0.
+void Print_Connection_Document(ConnectionDocument* document, std::FILE* print_list);
+// The document link of the welded connection: the document's switches, the document flag and the
+// document's partial factors.
+void _Prepare_Weld_Connection(ConnectionDocument* document);

@@ -167,6 +167,11 @@ void _Record_Display_Factor(double* value, double factor) {
   *value *= factor;
 }
 
+double _Display_Factor_Of(const double* value) {
+  const Factor* f = g_factors.Find_Innermost(value);
+  return f ? f->factor : 1.0;
+}
+
 void _End_Dialog_Level_Fields(int k) {
   if (!Open_Level(k)) return;
   Divide_Factors_Back(k);

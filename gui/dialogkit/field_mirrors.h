@@ -39,6 +39,8 @@ int Get_Int_Field(int* value);
 // The scaled field step: with a factor other than exactly 1, a double not yet recorded in the
 // innermost level is recorded and multiplied by the factor.
 void _Record_Display_Factor(double* value, double factor);
+// The factor by which the innermost level has multiplied the double, 1 when it holds none.
+double _Display_Factor_Of(const double* value);
 // The end of level k: scaled doubles divided back and dropped, ints written back (and dropped
 // while the removal flag is set), bounds dropped.
 void _End_Dialog_Level_Fields(int k);

@@ -103,6 +103,9 @@ double Concrete_Ec0m_1045_1(double f_ck);
 // E_cm of a normal-weight grade: E_c0m times α_i = 0.8 + 0.2 f_cm / 88 below f_ck 80,000,
 // else 1.
 double Concrete_Ecm_1045_1(double f_ck);
+// E_cm of a grade with the lightweight flag and the density: Concrete_Ecm_1045_1, times
+// (ρ / 2200)² for a lightweight grade.
+double Concrete_Ecm_1045_1_By_Density(double f_ck, int lightweight, double density);
 // η_1 = 0.4 + 0.6 ρ / 2200.
 double Lightweight_Tension_Factor(double density);
 // Mean tensile strength and its 5 % fractile (kN/m²).

@@ -27,9 +27,6 @@ extern const OldConcreteRow kOldConcreteTable[kOldConcreteGrades];
 extern const OldSteelRow kOldSteelTable[kOldSteelGrades];
 extern const ConcreteRow kConcreteTable[kConcreteGrades];
 
-// E_cm of DIN 1045-1 from f_ck, times (ρ / 2200)² for a lightweight grade.
-double Concrete_Ecm_1045_1_By_Density(double f_ck, int lightweight, double density);
-
 inline constexpr double kOldSteelModulus = 210000000.0;
 // An index clamped into 0 .. count − 1.
 inline int Clamped_Grade_Index(int index, int count) {

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "base/codepage/codepage.h"
+#include "base/print/markup_kit.h"
+#include "base/print/print_paragraphs.h"
 #include "nad/designations/norm_designations.h"
 #include "nad/applications/application_table.h"
 #include "nad/sets/active_set.h"
@@ -287,4 +289,17 @@ int Get_NAD_Literature(int topic, const char* lines[]) {
   if (lines)
     for (int i = 0; i < g_count; ++i) lines[i] = g_lines[i];
   return g_count;
+}
+
+int Print_NAD_Literature(std::FILE* print_list, int topic) {
+  if (!print_list) return 0;
+  const char* lines[kLiteratureLines];
+  const int count = Get_NAD_Literature(topic, lines);
+  int printed = 0;
+  for (int l = 0; l < count; ++l) {
+    if (lines[l] == nullptr || *lines[l] == '\0') continue;
+    Qlt_Printf(print_list, "%s%s\n", Print_Line_Prefix, lines[l]);
+    ++printed;
+  }
+  return printed;
 }

@@ -3,6 +3,8 @@
 // its national annex.
 #pragma once
 
+#include <cstdio>
+
 inline constexpr int kLiteratureLines = 10;
 
 // Fills the module's line table with the references of the topic and stores a pointer to each
@@ -11,3 +13,6 @@ inline constexpr int kLiteratureLines = 10;
 // others and appear only while the active annex is "Deutschland". Topics 6 and 7 give no line, a
 // topic above 36 (or below 0) one empty line. The lines stay valid until the next call.
 int Get_NAD_Literature(int topic, const char* lines[]);
+// Writes the topic's non-empty lines into the print list, each as a line of its own behind the
+// line prefix; gives the number written (0 for a null print list).
+int Print_NAD_Literature(std::FILE* print_list, int topic);

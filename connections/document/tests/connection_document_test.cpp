@@ -4,6 +4,7 @@
 #include <string>
 
 #include "connections/document/connection_document.h"
+#include "connections/document/tests/document_fixture.h"
 #include "testing/damaged_numbers.h"
 #include "testing/message_capture.h"
 #include "testing/streams.h"
@@ -18,12 +19,7 @@ int Read(const std::string& text, ConnectionDocument* d) {
   return testing_support::Read_From(text, [d](std::FILE* s) { return Read_Connection_Document(s, d); });
 }
 
-// A document that owns its preface and gives it back at the end of the test.
-struct Document {
-  ConnectionDocument d{};
-  Document() { Init_Connection_Document(&d); }
-  ~Document() { Release_Connection_Document(&d); }
-};
+using document_test::Document;
 
 TEST(ConnectionDocument, TheSampleConnection) {
   Document doc;
@@ -40,6 +36,7 @@ TEST(ConnectionDocument, TheSampleConnection) {
   EXPECT_EQ(d.bolted.p1, 70.0);
   EXPECT_EQ(d.bolted.p2, 80.0);
   EXPECT_EQ(d.bolted.fastener.size_index, 6);
+  EXPECT_EQ(d.weld.weld.kind, 0);  // a fillet weld
   EXPECT_EQ(d.weld.weld.a, 4.0);
   EXPECT_EQ(d.weld.weld.l_w, 130.0);
   EXPECT_EQ(d.weld.flags, 40);
