@@ -7,6 +7,7 @@ struct PlotPalette {
   int colours[30][3];
   int roles[21];       // the drawings' colour roles: role i holds palette index i
   int fill_numbers[4]; // fill indices of the viewer's fill palette: 59, 26, 43, 34
+  int text_colour;     // palette index of label texts: 0 (black)
 };
 
 inline PlotPalette Plot_Palette;

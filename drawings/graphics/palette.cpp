@@ -16,6 +16,7 @@ void Init_Plot_Palette() {
   for (int i = 0; i < 21; ++i) p.roles[i] = i;
   const int fills[4] = {59, 26, 43, 34};
   for (int i = 0; i < 4; ++i) p.fill_numbers[i] = fills[i];
+  p.text_colour = 0;
 }
 
 int Get_Plot_Colour(int index, int* red, int* green, int* blue) {

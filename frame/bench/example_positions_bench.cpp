@@ -1,7 +1,10 @@
 // Speed of the whole program on the plate-buckling example positions: "details <identifier> 0
 // <file id> 1 -refresh" as a child process, each run in a fresh private data folder, so that
 // the cache of critical load factors starts empty. Wall time per run; the child's peak memory as
-// a counter. Not a test; `make bench` runs it.
+// a counter. Besides the examples of build/examples/, the stiffened girder with its stiffener
+// 24 mm below the web's upper edge (a subpanel a fiftieth of the web deep: the eigenvalue tool's
+// largest systems), written for each run by write_example_position. Not a test; `make bench`
+// runs it.
 
 #include <benchmark/benchmark.h>
 
@@ -20,15 +23,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kExamples[] = {"B160_01", "M160_02", "S160_03"};
+const char* const kExamples[] = {"B160_01", "M160_02", "S160_03", "N160_04"};
+// The position that no example holds and write_example_position writes for the run.
+const char* const kNarrowSubpanel = "N160_04";
 
 struct ChildRun {
   int exit_code = -1;
   long peak_kib = 0;
 };
 
-// Starts the program with its argument vector and the environment of a -refresh run and waits.
-ChildRun Run_Details(const std::string& identifier, const std::string& file_id,
+// Starts a program of the build with its argument vector and the environment of a -refresh run
+// and waits.
+ChildRun Run_Program(const std::string& name, std::vector<std::string> args,
                      const std::string& folder) {
   const std::string env_dir = std::string(DETAILS_BUILD_DIR) + "/env";
   std::vector<std::string> env = {"DETAILS_APPLICATION=160",  "EXEC=" + env_dir,
@@ -38,8 +44,8 @@ ChildRun Run_Details(const std::string& identifier, const std::string& file_id,
     const std::string entry = *e;
     if (entry.rfind("PATH=", 0) == 0 || entry.rfind("HOME=", 0) == 0) env.push_back(entry);
   }
-  const std::string program = std::string(DETAILS_BUILD_DIR) + "/bin/details";
-  std::vector<std::string> args = {program, identifier, "0", file_id, "1", "-refresh"};
+  const std::string program = std::string(DETAILS_BUILD_DIR) + "/bin/" + name;
+  args.insert(args.begin(), program);
   std::vector<char*> argv, envp;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -69,10 +75,21 @@ void Example_Refresh(benchmark::State& state) {
     state.PauseTiming();
     fs::remove_all(base);
     fs::create_directories(base);
+    if (name == kNarrowSubpanel) {
+      if (Run_Program("write_example_position",
+                      {"160", (base / identifier).string(), file_id,
+                       "Beulnachweis, schmales Teilfeld", "narrow"},
+                      base.string()).exit_code != 0) {
+        state.SkipWithError("the position was not written");
+        state.ResumeTiming();
+        break;
+      }
+    }
     for (const char* ext : {".INP", ".TXT"})
       if (fs::exists(examples / (name + ext))) fs::copy_file(examples / (name + ext), base / (name + ext));
     state.ResumeTiming();
-    const ChildRun run = Run_Details((base / identifier).string(), file_id, base.string());
+    const ChildRun run = Run_Program(
+        "details", {(base / identifier).string(), "0", file_id, "1", "-refresh"}, base.string());
     state.PauseTiming();
     if (run.exit_code != 1 || !fs::exists(base / (name + ".QLT"))) {
       state.SkipWithError("no print list written");
@@ -88,7 +105,7 @@ void Example_Refresh(benchmark::State& state) {
   state.counters["peak_MiB"] = static_cast<double>(peak) / 1024.0;
   state.counters["runs"] = runs;
 }
-BENCHMARK(Example_Refresh)->ArgName("example")->DenseRange(0, 2)->Iterations(5)->UseRealTime()
+BENCHMARK(Example_Refresh)->ArgName("example")->DenseRange(0, 3)->Iterations(5)->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

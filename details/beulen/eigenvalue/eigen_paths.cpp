@@ -1,6 +1,7 @@
 // The generalized eigenproblem G x = mu K x of the packed matrices: split into independent
 // blocks where the matrices have no coupling, then per block the Jacobi path or the Cholesky,
-// Householder and bisection path.
+// Householder and bisection path; a large coupled block of which only the extreme eigenvalues
+// are wanted goes the Lanczos path instead.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -13,13 +14,6 @@
 
 namespace plate_eigenvalue {
 namespace {
-
-std::size_t Packed_Size(std::size_t n) { return n * (n + 1) / 2; }
-
-template <typename T>
-void Grow(std::vector<T>& v, std::size_t n) {
-  if (v.size() < n) v.resize(n);
-}
 
 // Unpacks a packed symmetric matrix into a full one (the same by rows and by columns).
 void Unpack(const double* packed, std::size_t n, double* full) {
@@ -44,7 +38,8 @@ int Jacobi_Block(const double* K, const double* G, std::size_t n, const PlateSol
 }
 
 // In place: X <- L^-1 X for the n x n matrix X by rows and the packed factor L (a zero pivot
-// gives a zero row). Four rows at a time take the finished rows above them in one pass.
+// gives a zero row). Four rows at a time take the finished rows above them in one pass; rows of
+// L without an entry there are passed over (the factor of K keeps the zeros of K's blocks).
 void Forward_Substitute_Rows(const double* L, std::size_t n, double* X) {
   for (std::size_t i0 = 0; i0 < n; i0 += 4) {
     const std::size_t rows = std::min<std::size_t>(4, n - i0);
@@ -58,6 +53,7 @@ void Forward_Substitute_Rows(const double* L, std::size_t n, double* X) {
     if (rows == 4) {
       for (std::size_t l = 0; l < i0; ++l) {
         const double f0 = li[0][l], f1 = li[1][l], f2 = li[2][l], f3 = li[3][l];
+        if (f0 == 0 && f1 == 0 && f2 == 0 && f3 == 0) continue;
         const double* xl = X + l * n;
         double* __restrict x0 = x[0];
         double* __restrict x1 = x[1];
@@ -75,6 +71,7 @@ void Forward_Substitute_Rows(const double* L, std::size_t n, double* X) {
       for (std::size_t k = 0; k < rows; ++k)
         for (std::size_t l = 0; l < i0; ++l) {
           const double f = li[k][l];
+          if (f == 0) continue;
           const double* xl = X + l * n;
           for (std::size_t c = 0; c < n; ++c) x[k][c] -= f * xl[c];
         }
@@ -82,6 +79,7 @@ void Forward_Substitute_Rows(const double* L, std::size_t n, double* X) {
     for (std::size_t k = 0; k < rows; ++k) {
       for (std::size_t j = 0; j < k; ++j) {
         const double f = li[k][i0 + j];
+        if (f == 0) continue;
         for (std::size_t c = 0; c < n; ++c) x[k][c] -= f * x[j][c];
       }
       const double pivot = li[k][i0 + k];
@@ -95,10 +93,23 @@ void Forward_Substitute_Rows(const double* L, std::size_t n, double* X) {
   }
 }
 
+// Above this many degrees of freedom in one block the dense reduction to tridiagonal form
+// (n^3 operations, 2 n^2 doubles) gives way to the Lanczos path when one eigenvalue at each end
+// is wanted: a subpanel a fiftieth of the plate wide, under shear, couples 100 x 100 terms. The
+// plates' extreme eigenvalues settle within a few dozen steps; a recurrence that has not settled
+// after kLanczosSteps goes back to the dense path, slow but certain.
+constexpr std::size_t kDenseLimit = 1000;
+constexpr std::size_t kLanczosSteps = 400;
+
 int Bisection_Block(const double* K, const double* G, std::size_t n, std::size_t wanted,
                     const PlateSolveOptions& o, SolverWork& w, double* eigenvalues,
                     double* bound) {
   if (n == 0) return 1;
+  if (n > kDenseLimit && wanted == 1) {  // the largest, then the smallest
+    const int code = Lanczos_Extremes(K, G, n, o.tolerance, kLanczosSteps, w, &eigenvalues[0],
+                                      &eigenvalues[1], bound);
+    if (code != kLanczosUnsettled) return code;
+  }
   try {
     Grow(w.factor, Packed_Size(n));
     Grow(w.left, n * n);
@@ -138,6 +149,44 @@ int Find(std::vector<int>& parent, int x) {
 
 }  // namespace
 
+bool Split_Independent_Blocks(const double* a, const double* b, std::size_t n, BlockList& bl) {
+  try {
+    Grow(bl.parent, n);
+    Grow(bl.members, n);
+    Grow(bl.bounds, n + 1);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  std::vector<int>& parent = bl.parent;
+  std::iota(parent.begin(), parent.begin() + static_cast<std::ptrdiff_t>(n), 0);
+  for (std::size_t r = 1; r < n; ++r) {
+    const double* ar = a + Packed_Size(r);
+    const double* br = b != nullptr ? b + Packed_Size(r) : nullptr;
+    for (std::size_t c = 0; c < r; ++c) {
+      if (ar[c] == 0 && (br == nullptr || br[c] == 0)) continue;
+      const int x = Find(parent, static_cast<int>(r)), y = Find(parent, static_cast<int>(c));
+      if (x != y) parent[static_cast<std::size_t>(std::max(x, y))] = std::min(x, y);
+    }
+  }
+  // Every root is its block's smallest member; members placed block by block in root order.
+  std::vector<std::size_t>& at = bl.bounds;
+  std::fill(at.begin(), at.begin() + static_cast<std::ptrdiff_t>(n + 1), 0);
+  for (std::size_t i = 0; i < n; ++i) {
+    parent[i] = Find(parent, static_cast<int>(i));
+    ++at[static_cast<std::size_t>(parent[i]) + 1];
+  }
+  std::partial_sum(at.begin(), at.begin() + static_cast<std::ptrdiff_t>(n + 1), at.begin());
+  for (std::size_t i = 0; i < n; ++i)
+    bl.members[at[static_cast<std::size_t>(parent[i])]++] = static_cast<int>(i);
+  bl.count = 0;
+  at[0] = 0;
+  for (std::size_t i = 1; i <= n; ++i)
+    if (i == n || parent[static_cast<std::size_t>(bl.members[i])] !=
+                      parent[static_cast<std::size_t>(bl.members[i - 1])])
+      at[++bl.count] = i;
+  return true;
+}
+
 int Solve_Packed_Eigenproblem(const double* K, const double* G, int n_in, int path,
                               const PlateSolveOptions& options, int wanted_in, double* top,
                               double* bottom, double* error_bound) {
@@ -149,9 +198,6 @@ int Solve_Packed_Eigenproblem(const double* K, const double* G, int n_in, int pa
   if (!All_Finite(K, Packed_Size(n)) || !All_Finite(G, Packed_Size(n)))
     return path == 1 ? 3 : 2;  // such a K is not positive definite
   try {
-    Grow(w.block_of, n);
-    Grow(w.block_start, n + 1);
-    Grow(w.members, n);
     Grow(w.block_eigen, n);
     Grow(w.tops, n);
     Grow(w.bottoms, n);
@@ -179,37 +225,15 @@ int Solve_Packed_Eigenproblem(const double* K, const double* G, int n_in, int pa
   };
 
   // Degrees of freedom coupled by a non-zero entry of K or G belong to one block.
-  std::vector<int>& parent = w.block_of;
-  std::iota(parent.begin(), parent.begin() + static_cast<std::ptrdiff_t>(n), 0);
-  for (std::size_t r = 1; r < n; ++r) {
-    const double* kr = K + Packed_Size(r);
-    const double* gr = G + Packed_Size(r);
-    for (std::size_t c = 0; c < r; ++c) {
-      if (kr[c] == 0 && gr[c] == 0) continue;
-      const int a = Find(parent, static_cast<int>(r)), b = Find(parent, static_cast<int>(c));
-      if (a != b) parent[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
-    }
-  }
-  for (std::size_t i = 0; i < n; ++i) parent[i] = Find(parent, static_cast<int>(i));
-  // Blocks numbered by their smallest member; members listed block by block in rising order.
-  std::vector<int>& start = w.block_start;
-  std::fill(start.begin(), start.begin() + static_cast<std::ptrdiff_t>(n + 1), 0);
-  for (std::size_t i = 0; i < n; ++i) ++start[static_cast<std::size_t>(parent[i]) + 1];
+  BlockList& blocks = w.blocks;
+  if (!Split_Independent_Blocks(K, G, n, blocks)) return -1;
   int code = 0;
-  if (start[1] == static_cast<int>(n)) {
+  if (blocks.count == 1) {
     code = solve(K, G, n);
   } else {
-    std::partial_sum(start.begin(), start.begin() + static_cast<std::ptrdiff_t>(n + 1),
-                     start.begin());
-    for (std::size_t i = 0; i < n; ++i)
-      w.members[static_cast<std::size_t>(start[static_cast<std::size_t>(parent[i])]++)] =
-          static_cast<int>(i);
-    // start[b] now marks the end of block b.
-    for (std::size_t done = 0; done < n && code == 0;) {
-      const std::size_t root = static_cast<std::size_t>(w.members[done]);
-      const std::size_t end = static_cast<std::size_t>(start[root]);
-      const std::size_t m = end - done;
-      const int* idx = &w.members[done];
+    for (std::size_t b = 0; b < blocks.count && code == 0; ++b) {
+      const std::size_t m = blocks.bounds[b + 1] - blocks.bounds[b];
+      const int* idx = &blocks.members[blocks.bounds[b]];
       try {
         Grow(w.block_k, Packed_Size(m));
         Grow(w.block_g, Packed_Size(m));
@@ -224,7 +248,6 @@ int Solve_Packed_Eigenproblem(const double* K, const double* G, int n_in, int pa
         }
       }
       code = solve(w.block_k.data(), w.block_g.data(), m);
-      done = end;
     }
   }
   if (code != 0) return code;

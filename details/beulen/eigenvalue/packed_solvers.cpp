@@ -9,20 +9,6 @@ namespace {
 
 std::size_t Row(std::size_t i) { return i * (i + 1) / 2; }
 
-// Dot product with four partial sums, which lets the compiler use vector registers.
-double Dot(const double* a, const double* b, std::size_t n) {
-  double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
-  std::size_t k = 0;
-  for (; k + 4 <= n; k += 4) {
-    s0 += a[k] * b[k];
-    s1 += a[k + 1] * b[k + 1];
-    s2 += a[k + 2] * b[k + 2];
-    s3 += a[k + 3] * b[k + 3];
-  }
-  for (; k < n; ++k) s0 += a[k] * b[k];
-  return (s0 + s1) + (s2 + s3);
-}
-
 // Number of eigenvalues of (d, e) below x, with e2 the squared off-diagonal.
 std::size_t Sturm_Count(const double* d, const double* e, const double* e2, std::size_t n,
                         double x) {
@@ -55,7 +41,7 @@ void Cholesky_Packed(const double* matrix, int n_in, std::size_t length, double*
     double* li = factor + Row(i);
     for (std::size_t k = 0; k < i; ++k) {
       const double* lk = factor + Row(k);
-      const double s = li[k] - Dot(li, lk, k);
+      const double s = li[k] - Dot_Product(li, lk, k);
       if (lk[k] == 0) {
         li[k] = 0;
         if (s != 0) {
@@ -66,7 +52,7 @@ void Cholesky_Packed(const double* matrix, int n_in, std::size_t length, double*
         li[k] = s / lk[k];
       }
     }
-    const double c = li[i] - Dot(li, li, i);
+    const double c = li[i] - Dot_Product(li, li, i);
     if (std::abs(li[i] * 1e-16) >= std::abs(c)) {
       li[i] = 0;
       ++*zero_count;
@@ -135,7 +121,7 @@ void Householder_Tridiagonal(double* a, std::size_t n, double* d, double* e) {
       const double* row = a + j * n;
       const double uj = u[j];
       for (std::size_t k = 0; k < j; ++k) p[k] += row[k] * uj;
-      p[j] += Dot(row, u, j) + row[j] * uj;
+      p[j] += Dot_Product(row, u, j) + row[j] * uj;
     }
     double up = 0;
     for (std::size_t j = 0; j <= l; ++j) {

@@ -7,6 +7,20 @@
 
 namespace plate_eigenvalue {
 
+// Dot product with four partial sums, which lets the compiler use vector registers.
+inline double Dot_Product(const double* a, const double* b, std::size_t n) {
+  double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+  std::size_t k = 0;
+  for (; k + 4 <= n; k += 4) {
+    s0 += a[k] * b[k];
+    s1 += a[k + 1] * b[k + 1];
+    s2 += a[k + 2] * b[k + 2];
+    s3 += a[k + 3] * b[k + 3];
+  }
+  for (; k < n; ++k) s0 += a[k] * b[k];
+  return (s0 + s1) + (s2 + s3);
+}
+
 // Copies `length` doubles of the packed matrix into `factor` and factors it as L L^T in place.
 // code: 0 done, 1 n <= 0, 3 length < n(n+1)/2, 2 not positive definite (negative pivot, or a
 // zero pivot under a non-zero element). A pivot within 1e-16 of its diagonal element is taken

@@ -10,6 +10,15 @@
 
 namespace plate_eigenvalue {
 
+// Doubles of a packed symmetric matrix of n rows.
+inline std::size_t Packed_Size(std::size_t n) { return n * (n + 1) / 2; }
+
+// Work buffers only grow.
+template <typename T>
+void Grow(std::vector<T>& v, std::size_t n) {
+  if (v.size() < n) v.resize(n);
+}
+
 struct PlateStiffenerTerms {
   double position = 0;  // xi_s (transverse) or eta_s (longitudinal)
   double bending_along_x = 0;
@@ -63,14 +72,30 @@ struct PlateLoadWork {
   int active_series = 0;
 };
 
+// Degrees of freedom grouped into independent blocks: block b holds members[bounds[b]] ..
+// members[bounds[b + 1] - 1] in rising order; the blocks follow their smallest members.
+struct BlockList {
+  std::size_t count = 0;
+  std::vector<int> parent, members;
+  std::vector<std::size_t> bounds;
+};
+
+// Groups the degrees of freedom that a non-zero entry of the packed matrix a, or of b when it
+// is not null, couples. False when the work memory is not available.
+bool Split_Independent_Blocks(const double* a, const double* b, std::size_t n, BlockList& blocks);
+
 // The solvers' work memory (grown only).
 struct SolverWork {
   std::vector<double> eigen_top, eigen_bottom;        // the extreme eigenvalues of a solve
   std::vector<double> tops, bottoms;                  // those of every block
-  std::vector<int> block_of, block_start, members;    // independent blocks of the system
+  BlockList blocks;                                   // independent blocks of the system
   std::vector<double> block_k, block_g, block_eigen;  // packed matrices of one block
   std::vector<double> full_a, full_b;                 // Jacobi path
   std::vector<double> factor, left, right, vectors;   // bisection path
+  // Lanczos path: the blocks of K alone with their packed factors one after the other, the
+  // orthonormal basis, the vectors of one step and the tridiagonal matrix.
+  BlockList k_blocks;
+  std::vector<double> k_factors, basis, step, tridiagonal;
 };
 
 struct PlateWorkState {
@@ -99,6 +124,17 @@ void Add_Local_Load_Terms(const PlateAssembly& assembly, const std::vector<Serie
 // `wanted` (clamped to 1..n) largest eigenvalues in descending order in `top` and the `wanted`
 // smallest in ascending order in `bottom`, and the path's code (0 success, -1 work memory
 // missing).
+// The largest and the smallest eigenvalue of G x = mu K x for packed K and G of n degrees of
+// freedom, by the Lanczos recurrence on L^-1 G L^-T (K = L L^T, factored block by block of K's
+// own independent blocks) with the Sturm bisection of its tridiagonal matrix. For large coupled
+// systems of which only the extreme eigenvalues are wanted: it never forms L^-1 G L^-T. Gives 0,
+// the code of the Cholesky factor, -1 when the work memory is missing, or kLanczosUnsettled when
+// the two eigenvalues have not settled within max_steps steps (nothing is stored then).
+constexpr int kLanczosUnsettled = 4;
+int Lanczos_Extremes(const double* stiffness, const double* geometric, std::size_t n,
+                     double tolerance, std::size_t max_steps, SolverWork& work, double* largest,
+                     double* smallest, double* error_bound);
+
 int Solve_Packed_Eigenproblem(const double* stiffness, const double* geometric, int n, int path,
                               const PlateSolveOptions& options, int wanted, double* top,
                               double* bottom, double* error_bound);

@@ -1,0 +1,239 @@
+// The Lanczos path of the eigenvalue tool: the extreme eigenvalues of G x = mu K x for a large
+// coupled system. K = L L^T is factored block by block of its own independent blocks (a plate
+// with longitudinal stiffeners only couples the terms of one wave number along x), and
+// H = L^-1 G L^-T is applied as back substitution, product with the packed G and forward
+// substitution, never formed. The Lanczos recurrence with full reorthogonalisation reduces H
+// to a growing tridiagonal matrix, whose extreme eigenvalues the Sturm bisection of the dense
+// path finds; the recurrence stops when their residuals fall below the bisection's interval
+// width, or when the Krylov space holds every eigenvalue (a breakdown, or n steps). A recurrence
+// that has not settled after a given number of steps gives way to the dense path.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <new>
+
+#include "details/beulen/eigenvalue/packed_solvers.h"
+#include "details/beulen/eigenvalue/plate_work.h"
+
+namespace plate_eigenvalue {
+namespace {
+
+// y = A x for the packed symmetric A (rows of the lower triangle).
+void Packed_Product(const double* A, std::size_t n, const double* x, double* __restrict y) {
+  std::fill(y, y + n, 0.0);
+  for (std::size_t r = 0; r < n; ++r) {
+    const double* row = A + Packed_Size(r);
+    const double xr = x[r];
+    for (std::size_t c = 0; c < r; ++c) y[c] += row[c] * xr;
+    y[r] += Dot_Product(row, x, r) + row[r] * xr;
+  }
+}
+
+// The factor of K, block by block: L^-T (back) or L^-1 (forward) applied to x in place; a zero
+// pivot gives a zero component, as in the dense path. `gather` holds n doubles.
+void Apply_Factor(const BlockList& blocks, const std::vector<double>& factors, bool back,
+                  double* x, double* gather) {
+  const double* L = factors.data();
+  for (std::size_t b = 0; b < blocks.count; ++b) {
+    const std::size_t first = blocks.bounds[b], m = blocks.bounds[b + 1] - first;
+    const int* idx = &blocks.members[first];
+    double* in = gather;
+    double* out = gather + m;
+    for (std::size_t i = 0; i < m; ++i) in[i] = x[idx[i]];
+    if (back) {
+      Back_Substitute_Packed(L, static_cast<int>(m), in, out);
+    } else {
+      Forward_Substitute_Packed(L, static_cast<int>(m), in, out);
+    }
+    for (std::size_t i = 0; i < m; ++i) x[idx[i]] = out[i];
+    L += Packed_Size(m);
+  }
+}
+
+// Factors K by its independent blocks into work.k_factors; the Cholesky code, or -1.
+int Factor_By_Blocks(const double* K, std::size_t n, SolverWork& w) {
+  if (!Split_Independent_Blocks(K, nullptr, n, w.k_blocks)) return -1;
+  const BlockList& blocks = w.k_blocks;
+  std::size_t total = 0, largest = 0;
+  for (std::size_t b = 0; b < blocks.count; ++b) {
+    const std::size_t m = blocks.bounds[b + 1] - blocks.bounds[b];
+    total += Packed_Size(m);
+    largest = std::max(largest, m);
+  }
+  try {
+    Grow(w.k_factors, total);
+    if (blocks.count > 1) Grow(w.block_k, Packed_Size(largest));
+  } catch (const std::bad_alloc&) {
+    return -1;
+  }
+  double* L = w.k_factors.data();
+  for (std::size_t b = 0; b < blocks.count; ++b) {
+    const std::size_t m = blocks.bounds[b + 1] - blocks.bounds[b];
+    const int* idx = &blocks.members[blocks.bounds[b]];
+    const double* source = K;
+    if (blocks.count > 1) {
+      for (std::size_t r = 0; r < m; ++r) {
+        const double* row = K + Packed_Size(static_cast<std::size_t>(idx[r]));
+        for (std::size_t c = 0; c <= r; ++c) w.block_k[Packed_Size(r) + c] = row[idx[c]];
+      }
+      source = w.block_k.data();
+    }
+    int zeros = 0, code = 0;
+    Cholesky_Packed(source, static_cast<int>(m), Packed_Size(m), L, &zeros, &code);
+    if (code != 0) return code;
+    L += Packed_Size(m);
+  }
+  return 0;
+}
+
+// A fixed pseudo-random start vector: no symmetry of the plate can make it orthogonal to the
+// buckling mode, and every run gives the same numbers.
+void Start_Vector(double* v, std::size_t n, std::uint64_t& state) {
+  for (std::size_t i = 0; i < n; ++i) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    v[i] = static_cast<double>(state >> 11) * 0x1.0p-53 - 0.5;
+  }
+}
+
+// Removes from v its components along the k orthonormal basis vectors (twice, which keeps
+// the basis orthogonal to working precision); gives the norm that remains.
+double Orthogonalise(const double* basis, std::size_t k, std::size_t n, double* v) {
+  for (int pass = 0; pass < 2; ++pass)
+    for (std::size_t i = 0; i < k; ++i) {
+      const double* q = basis + i * n;
+      const double h = Dot_Product(q, v, n);
+      for (std::size_t j = 0; j < n; ++j) v[j] -= h * q[j];
+    }
+  return std::sqrt(Dot_Product(v, v, n));
+}
+
+// |last component| of the unit eigenvector of the tridiagonal (d, e) (e[i] between i - 1 and
+// i) for the eigenvalue theta, by inverse iteration with partial pivoting. `work` holds 6k.
+double Last_Component(const double* d, const double* e, std::size_t k, double theta,
+                      double* work) {
+  if (k == 1) return 1.0;
+  double norm = std::abs(theta);
+  for (std::size_t i = 0; i < k; ++i) norm = std::max(norm, std::abs(d[i]) + std::abs(e[i]));
+  const double tiny = std::max(norm, 1e-300) * 1e-16;
+  double* x = work;
+  double* diag = work + k;
+  double* up1 = work + 2 * k;
+  double* up2 = work + 3 * k;
+  double* low = work + 4 * k;      // multipliers of the elimination
+  double* swapped = work + 5 * k;  // 1 where rows i and i + 1 were exchanged
+  // Factor T - theta I = P L U once.
+  for (std::size_t i = 0; i < k; ++i) {
+    diag[i] = d[i] - theta;
+    up1[i] = i + 1 < k ? e[i + 1] : 0.0;
+    up2[i] = 0.0;
+    swapped[i] = 0.0;
+  }
+  for (std::size_t i = 0; i + 1 < k; ++i) {
+    const double sub = e[i + 1];
+    if (std::abs(diag[i]) >= std::abs(sub)) {
+      if (diag[i] == 0) diag[i] = tiny;
+      low[i] = sub / diag[i];
+      diag[i + 1] -= low[i] * up1[i];
+    } else {  // exchange rows i and i + 1
+      swapped[i] = 1.0;
+      low[i] = diag[i] / sub;
+      const double next_diag = diag[i + 1], next_up = up1[i + 1];
+      diag[i] = sub;
+      up2[i] = next_up;
+      diag[i + 1] = up1[i] - low[i] * next_diag;
+      up1[i + 1] = -low[i] * next_up;
+      up1[i] = next_diag;
+    }
+  }
+  if (diag[k - 1] == 0) diag[k - 1] = tiny;
+  std::fill(x, x + k, 1.0);
+  for (int round = 0; round < 3; ++round) {
+    for (std::size_t i = 0; i + 1 < k; ++i) {  // forward with the exchanges
+      if (swapped[i] != 0) std::swap(x[i], x[i + 1]);
+      x[i + 1] -= low[i] * x[i];
+    }
+    for (std::size_t i = k; i-- > 0;) {
+      double s = x[i];
+      if (i + 1 < k) s -= up1[i] * x[i + 1];
+      if (i + 2 < k) s -= up2[i] * x[i + 2];
+      x[i] = s / (diag[i] != 0 ? diag[i] : tiny);
+    }
+    const double length = std::sqrt(Dot_Product(x, x, k));
+    if (!(length > 0) || !std::isfinite(length)) return 1.0;  // no estimate: not converged
+    for (std::size_t i = 0; i < k; ++i) x[i] /= length;
+  }
+  return std::abs(x[k - 1]);
+}
+
+}  // namespace
+
+int Lanczos_Extremes(const double* K, const double* G, std::size_t n, double tolerance,
+                     std::size_t max_steps, SolverWork& w, double* largest, double* smallest,
+                     double* error_bound) {
+  *error_bound = 0;
+  if (n == 0) return 1;
+  const int factored = Factor_By_Blocks(K, n, w);
+  if (factored != 0) return factored;
+  try {
+    Grow(w.step, 4 * n);
+    Grow(w.tridiagonal, 9 * (n + 1));
+    Grow(w.basis, std::min<std::size_t>(n, 64) * n);
+  } catch (const std::bad_alloc&) {
+    return -1;
+  }
+  double* v = w.step.data();
+  double* z = v + n;
+  double* gather = z + n;  // 2n
+  double* d = w.tridiagonal.data();
+  double* e = d + (n + 1);
+  double* ev = e + (n + 1);
+  double* scratch = ev + (n + 1);  // 6(n + 1)
+  std::uint64_t seed = 0x5eed5eedULL;
+
+  Start_Vector(w.basis.data(), n, seed);
+  double length = Orthogonalise(w.basis.data(), 0, n, w.basis.data());
+  for (std::size_t j = 0; j < n; ++j) w.basis[j] /= length;
+  e[0] = 0;
+  double top = 0, bottom = 0, bound = 0;
+  for (std::size_t k = 1;; ++k) {
+    // Step k: v = H q_(k-1), its diagonal entry, the rest orthogonalised against the basis.
+    const double* q = w.basis.data() + (k - 1) * n;
+    std::copy(q, q + n, z);
+    Apply_Factor(w.k_blocks, w.k_factors, true, z, gather);
+    Packed_Product(G, n, z, v);
+    Apply_Factor(w.k_blocks, w.k_factors, false, v, gather);
+    d[k - 1] = Dot_Product(q, v, n);
+    const double beta = Orthogonalise(w.basis.data(), k, n, v);
+
+    // The extremes of the tridiagonal matrix so far and the residuals of their Ritz vectors.
+    const double bisection = Bisect_Tridiagonal(d, e, k, tolerance, 1, ev, scratch);
+    top = ev[0];
+    bottom = k <= 2 ? ev[k - 1] : ev[1];
+    const double scale = std::max(std::abs(top), std::abs(bottom));
+    const double width = std::max(tolerance * 0.01 * scale, 1e-16 * scale) / 2 + 7e-16 * scale;
+    const double r_top = beta * Last_Component(d, e, k, top, scratch);
+    const double r_bottom = beta * Last_Component(d, e, k, bottom, scratch);
+    bound = std::max(bisection, std::max(r_top, r_bottom));
+    // A breakdown: the Krylov space is invariant and, from a start vector with a component
+    // along every eigenvector, holds all eigenvalues.
+    const bool exhausted = k == n || beta <= 1e-14 * scale;
+    if (exhausted || (r_top <= width && r_bottom <= width) || !(scale >= 0)) break;
+    if (k >= max_steps) return kLanczosUnsettled;
+
+    try {
+      Grow(w.basis, (k + 1) * n);
+    } catch (const std::bad_alloc&) {
+      return -1;
+    }
+    double* next = w.basis.data() + k * n;
+    for (std::size_t j = 0; j < n; ++j) next[j] = v[j] / beta;
+    e[k] = beta;
+  }
+  if (!std::isfinite(top) || !std::isfinite(bottom)) return 2;
+  *largest = top;
+  *smallest = bottom;
+  *error_bound = bound;
+  return 0;
+}
+
+}  // namespace plate_eigenvalue
