@@ -130,7 +130,7 @@ void Print_Four_Bolt_Note(int model, int joint_variant, std::FILE* print_list, i
 // line only; an input error then gives 1 at once). An input error, missing partial factors, a γ
 // of at most 0.001, a zero length or distance and, with a load, a resistance of at most 0.001 set
 // bit 0 of result_flags and utilisation -1. 1 when bit 0 is set at the end.
-// Four bolts per row are not built yet: the print list says so, bit 0 and utilisation -1.
+// Four bolts per row take the resistance of the chosen calculation model (four_bolt_model).
 int Calc_TStub_Tension(TStubTension* record, std::FILE* print_list, int detail, int quiet);
 
 // The texts of the typified joints with four bolts per row ("B4" flush, "Ü4" extended; the null

@@ -7,6 +7,7 @@
 #include "connections/document/tstub_compression.h"
 #include "connections/document/tstub_tension.h"
 #include "connections/fastener.h"
+#include "connections/pages/document_pages.h"
 #include "connections/pages/page_state.h"
 #include "connections/pages/sketch_frame.h"
 #include "connections/pages/sketches.h"
@@ -47,11 +48,6 @@ void Compression_Picture(const TStubCompression& t, const SketchFrame& f) {
     Draw_Pixel_Dimension_Line(column_right, f.y1 + 20, right, f.y1 + 20, "c2", 0);
     Draw_Pixel_Dimension_Line(column_left, f.y1 + 20, column_right, f.y1 + 20, "ts", 0);
   }
-}
-
-void Scale_Row_Forces(TStubTension* t, double factor) {
-  // Every entry, not only the rows counted now: rows added on the page keep their forces.
-  for (double& force : t->row_bolt_force) force *= factor;
 }
 
 struct TensionLayout {
@@ -166,7 +162,7 @@ void Tension_Picture(const TStubTension& t, const TensionLayout& l, const Sketch
 void Draw_TStub_Compression_Sketch(int x1, int y1, int x2, int y2, void* record) {
   auto* t = static_cast<TStubCompression*>(record);
   Connection_Page_State.sketch_height = 0;
-  t->fc_ed *= 1000.0;
+  TStub_Compression_From_Page_Units(t);
   if (Check_TStub_Compression_Input(t, nullptr, 0, 0) != 0) {
     _Show_Sketch_Input_Error(x1, y1);
   } else {
@@ -175,18 +171,13 @@ void Draw_TStub_Compression_Sketch(int x1, int y1, int x2, int y2, void* record)
     SketchFrame f{};
     if (_Open_Sketch_Frame(&f, x1, y1, x2, y2, W, tp + 1.2 * tp, 20, false)) Compression_Picture(*t, f);
   }
-  t->fc_ed *= 0.001;
+  TStub_Compression_To_Page_Units(t);
 }
 
 void Draw_TStub_Tension_Sketch(int x1, int y1, int x2, int y2, void* record) {
   auto* t = static_cast<TStubTension*>(record);
-  ConnectionPageState& page = Connection_Page_State;
-  page.sketch_height = 0;
-  Scale_Row_Forces(t, 1000.0);
-  t->lstub_factor *= 0.01;
-  Fastener_From_Panel_Units(&t->fastener);
-  t->row_count = static_cast<int>(page.row_count + 0.1);
-  t->bolts_per_row = page.four_bolts_per_row == 1 ? 4 : 2;
+  Connection_Page_State.sketch_height = 0;
+  TStub_Tension_From_Page_Units(t);
   if (Check_TStub_Tension_Input(t, nullptr, 0, 0) != 0) {
     _Show_Sketch_Input_Error(x1, y1);
   } else {
@@ -196,9 +187,5 @@ void Draw_TStub_Tension_Sketch(int x1, int y1, int x2, int y2, void* record) {
     SketchFrame f{};
     if (_Open_Sketch_Frame(&f, x1, y1, x2, y2, W, H, 25, false)) Tension_Picture(*t, l, f);
   }
-  Scale_Row_Forces(t, 0.001);
-  t->lstub_factor *= 100.0;
-  Fastener_To_Panel_Units(&t->fastener);
-  page.row_count = t->row_count;
-  page.four_bolts_per_row = t->bolts_per_row == 4 ? 1 : 0;
+  TStub_Tension_To_Page_Units(t);
 }

@@ -1,5 +1,5 @@
-// A headless page for the widget tests: a full-screen sheet with one scroll view (vertical
-// slider) at (20, 20)-(620, 460) under an escape area that reports mouse moves.
+// A headless page for the widget tests: a full-screen sheet (640 x 480 unless told) with one scroll
+// view (vertical slider) at (20, 20)-(620, 460) under an escape area that reports mouse moves.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -53,19 +53,20 @@ class ViewPage : public ::testing::Test {
  protected:
   static constexpr int kEscapeId = 100;
 
-  // Opens the screen with the script; the view's screen origin is (20, 20).
-  void Open(const std::string& script, bool horizontal_slider = false) {
+  // Opens the screen with the script; the view's screen origin is (20, 20) and it ends 20 pixels
+  // inside the screen's far corner.
+  void Open(const std::string& script, bool horizontal_slider = false, int width = 640, int height = 480) {
     std::string error;
-    ASSERT_TRUE(Use_Headless_Screen(640, 480, script, &error)) << error;
+    ASSERT_TRUE(Use_Headless_Screen(width, height, script, &error)) << error;
     ASSERT_EQ(Init_Grafik_Mode(), 0);
     Init_Prop_Sheets();
     Init_RFont();
     Set_MouseWheel_Activity(1);
     Read_Scroll_View_Short_Keys();
-    Define_Prop_Sheet(0, 0, 639, 479, 0, 0, "", 20, 1);
-    const int escape = Add_Escape_Area_to_PS(20, 20, 620, 460, 1, kEscapeId);
+    Define_Prop_Sheet(0, 0, width - 1, height - 1, 0, 0, "", 20, 1);
+    const int escape = Add_Escape_Area_to_PS(20, 20, width - 20, height - 20, 1, kEscapeId);
     Set_Escape_Area_to_MouseMoveEvent(escape, 1);
-    view_ = Create_Scroll_View(20, 20, 620, 460, horizontal_slider ? 1 : 0, 1);
+    view_ = Create_Scroll_View(20, 20, width - 20, height - 20, horizontal_slider ? 1 : 0, 1);
     ASSERT_EQ(view_, 0);
     Activate_Prop_Sheet();
   }
