@@ -342,7 +342,7 @@ void Fill_Sketch_Rib(DetailsPosition* p, SketchData* sk) {
   const bool ribs = p->load_introduction_kind && p->load_introduction.with_ribs;
   if (!(p->fatigue_kind || Application_145_Flag || ribs)) return;
   ProfileRecord& rib = p->transverse_section;
-  if (ribs) Set_Rib_Default_Dimensions(&rib.h, &rib.b_fo, &p->transverse_cut_out, &p->girder);
+  if (ribs) Set_Rib_Default_Dimensions(&rib.b_fo, &rib.h, &p->transverse_cut_out, &p->girder);
   sk->transverse_flag = 1;
   Copy_Profile(&rib, &sk->transverse);
   if (p->fatigue_kind || p->load_introduction_kind) {
@@ -352,7 +352,7 @@ void Fill_Sketch_Rib(DetailsPosition* p, SketchData* sk) {
   }
   if (ribs) {
     sk->full_height_rib = p->load_introduction.full_height_ribs;
-    Restore_Rib_Dimensions(&rib.h, &rib.b_fo, &p->transverse_cut_out);
+    Restore_Rib_Dimensions(&rib.b_fo, &rib.h, &p->transverse_cut_out);
   }
 }
 

@@ -98,4 +98,39 @@ TEST(PositionSketch, TheRibDefaultsOfTheLoadIntroductionAreRestored) {
   });
 }
 
+// Unset rib dimensions take the defaults of a rib: its length l_st (b_fo) the clear web height,
+// its width b_st (h) the free flange width. The sketch with the defaults is the sketch with those
+// dimensions given.
+TEST(PositionSketch, UnsetRibDimensionsDrawAsTheirDefaults) {
+  Run_As("163", [](DetailsPosition* p) {
+    testing_support::TempDir dir;
+    p->print_options.graphics = 1;
+    p->print_options.scale = 10.0;
+    p->transverse_stiffeners = 1;
+    p->load_introduction.with_ribs = 1;
+    ProfileRecord& g = p->girder;
+    g.source = kProfileParametric;
+    g.type = kIProfile;
+    g.h = 600.0;
+    g.t_w = 10.0;
+    g.b_fo = g.b_fu = 300.0;
+    g.t_fo = g.t_fu = 20.0;
+    ProfileRecord& rib = p->transverse_section;
+    rib.t_w = 12.0;
+    p->transverse_cut_out = 15.0;
+    auto sketch = [&](double length, double width, const char* name) {
+      rib.b_fo = length;
+      rib.h = width;
+      Drawing_File_Name = dir.file(name);
+      testing_support::MemoryList list;
+      if (Print_Position_Sketch(p, list.file()) <= 0.0) return std::string();
+      return Read_Whole(Drawing_File_Name);
+    };
+    const std::string given = sketch(560.0, 145.0, "L1630001.SPF");
+    const std::string defaulted = sketch(0.0, 0.0, "L1630002.SPF");
+    const std::string swapped = sketch(145.0, 560.0, "L1630003.SPF");
+    return !given.empty() && given == defaulted && given != swapped;
+  });
+}
+
 }  // namespace
