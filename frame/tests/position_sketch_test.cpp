@@ -42,6 +42,17 @@ std::string Read_Whole(const std::string& path) {
   return s.str();
 }
 
+// A welded I girder 600 × 10 with flanges 300 × 20: clear web height 560, free flange width 145.
+void Set_Welded_Girder(DetailsPosition* p) {
+  ProfileRecord& g = p->girder;
+  g.source = kProfileParametric;
+  g.type = kIProfile;
+  g.h = 600.0;
+  g.t_w = 10.0;
+  g.b_fo = g.b_fu = 300.0;
+  g.t_fo = g.t_fu = 20.0;
+}
+
 TEST(PositionSketch, ABucklingGirderFitsTheRoomOfTheKindAndWritesItsDrawingFile) {
   Run_As("160", [](DetailsPosition* p) {
     testing_support::TempDir dir;
@@ -81,13 +92,7 @@ TEST(PositionSketch, TheRibDefaultsOfTheLoadIntroductionAreRestored) {
   Run_As("163", [](DetailsPosition* p) {
     p->print_options.graphics = 1;
     p->load_introduction.with_ribs = 1;
-    ProfileRecord& g = p->girder;
-    g.source = kProfileParametric;
-    g.type = kIProfile;
-    g.h = 600.0;
-    g.t_w = 10.0;
-    g.b_fo = g.b_fu = 300.0;
-    g.t_fo = g.t_fu = 20.0;
+    Set_Welded_Girder(p);
     ProfileRecord& rib = p->transverse_section;
     rib.h = 0.0;
     rib.b_fo = 0.0;
@@ -108,13 +113,7 @@ TEST(PositionSketch, UnsetRibDimensionsDrawAsTheirDefaults) {
     p->print_options.scale = 10.0;
     p->transverse_stiffeners = 1;
     p->load_introduction.with_ribs = 1;
-    ProfileRecord& g = p->girder;
-    g.source = kProfileParametric;
-    g.type = kIProfile;
-    g.h = 600.0;
-    g.t_w = 10.0;
-    g.b_fo = g.b_fu = 300.0;
-    g.t_fo = g.t_fu = 20.0;
+    Set_Welded_Girder(p);
     ProfileRecord& rib = p->transverse_section;
     rib.t_w = 12.0;
     p->transverse_cut_out = 15.0;
