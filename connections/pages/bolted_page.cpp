@@ -82,10 +82,7 @@ int Build_Bolted_Connection_Page(BoltedConnection* c, int view, int x, int* y, i
   }
   // 3. The frame.
   int Y = left > ry ? left : ry;
-  page.Grey_Line(x + 472, y0 - rs, x + 472, Y - rs);
-  page.Grey_Line(x, Y, right - 10, Y);
-  Y += rs;
-  page.Heading(0, Y, "Nachweisparameter");
+  Y = page.Parameter_Frame(y0, Y, rs, right);
   const int Yp = Y;
   int ly = Yp + rs;
   const int shear = c->shear_category;

@@ -48,6 +48,13 @@ void PageBuilder::Grey_Line(int x1, int y1, int x2, int y2) const {
   Add_View_Line(view, x1, y1, x2, y2, Screen_Style.grey_130);
 }
 
+int PageBuilder::Parameter_Frame(int y0, int y, int row_step, int right) const {
+  Grey_Line(x + 472, y0 - row_step, x + 472, y - row_step);
+  Grey_Line(x, y, right - 10, y);
+  Heading(0, y + row_step, "Nachweisparameter");
+  return y + row_step;
+}
+
 const char* _Utilisation_Text(double u_max, int* colour) {
   static char text[64];
   const ScreenStyle& s = Screen_Style;

@@ -31,6 +31,10 @@ struct PageBuilder {
               const char* index, double* value, const char* format, double* (*callback)(double*),
               const char* unit, int* cell) const;
   void Grey_Line(int x1, int y1, int x2, int y2) const;
+  // The frame below the input block: the column line at x + 472 from one row above y0 to one row
+  // above y, the line across the page at y and the heading "Nachweisparameter" one row below it;
+  // gives the heading's y.
+  int Parameter_Frame(int y0, int y, int row_step, int right) const;
 };
 
 // A check box in the right column (x + 512) on the switch and, while it is set, on the same line

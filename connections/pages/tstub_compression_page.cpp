@@ -41,10 +41,7 @@ int Build_TStub_Compression_Page(TStubCompression* t, int view, int x, int* y, i
   int Y = y0;
   if (plate_y + 5 > Y) Y = plate_y + 5;
   if (left_end > Y) Y = left_end;
-  page.Grey_Line(x + 472, y0 - c, x + 472, Y - c);
-  page.Grey_Line(x, Y, right - 10, Y);
-  const int Yp = Y + c;
-  page.Heading(0, Yp, "Nachweisparameter");
+  const int Yp = page.Parameter_Frame(y0, Y, c, right);
   // The parameters of the bearing.
   int row = Yp + c;
   page.Row(0, row, "Anschlussbeiwert", "╗"_cp, "j", &t->beta_j, "%6.4f", _Clamp_Joint_Coefficient, "", cell);

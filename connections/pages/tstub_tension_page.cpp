@@ -119,11 +119,8 @@ int Build_TStub_Tension_Page(TStubTension* t, int view, int x, int* y, int rs, i
   int Y = y0;
   if (left > Y) Y = left;
   if (ry > Y) Y = ry;
-  page.Grey_Line(x + 472, y0 - rs, x + 472, Y - rs);
-  page.Grey_Line(x, Y, right - 10, Y);
-  const int Yp = Y + rs;
+  const int Yp = page.Parameter_Frame(y0, Y, rs, right);
   cell = Take_Field_Enable_Cell(enabled);
-  page.Heading(0, Yp, "Nachweisparameter");
   int py = Yp + rs;
   Add_View_Check_Box(view, x + 20, py, "Vorgabe der wirksamen Längen"_cp, s.font_normal, PageBuilder::Text_Colour(cell),
                      &t->leff_given, cell);

@@ -58,11 +58,8 @@ int Build_Welded_Connection_Page(WeldConnection* c, int view, int x, int* y, int
   if (weld.kind == kWeldFillet) ry = _Add_Plate_Switch_Row(page, ry, "Futterblech", &c->filler, &c->t_p, rs, enabled);
   // The frame.
   const int Y = left > ry ? left : ry;
-  page.Grey_Line(x + 472, y0 - rs, x + 472, Y - rs);
-  page.Grey_Line(x, Y, right - 10, Y);
-  const int Yp = Y + rs;
+  const int Yp = page.Parameter_Frame(y0, Y, rs, right);
   cell = Take_Field_Enable_Cell(enabled);
-  page.Heading(0, Yp, "Nachweisparameter");
   int py = Yp + rs;
   const bool loads = c->forces != 0;
   bool forces = loads;
