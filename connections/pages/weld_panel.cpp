@@ -114,20 +114,26 @@ void Angle_Row(const Panel& p, int y, Weld* weld, bool restricted, bool right_on
     p.Text(p.col.U + 30, y, "nur rechtwinklig", s.font_index, s.brown);
 }
 
-// The full panel (mode 0).
-void Full_Panel(const Panel& p, Weld* weld, int& y, int c, int d) {
-  const ScreenStyle& s = Screen_Style;
-  int* cell = p.Cell();
-  p.Radio(20, y, "Kehlnaht", kWeldFillet, &weld->kind, cell);
-  p.Radio(20, y + d, "Stumpfnaht", kWeldButt, &weld->kind, cell);
+// Below the two kind radios: for a butt weld the choice of full or partial penetration; moves y
+// past the kind radios and the choice.
+void Penetration_Radios(const Panel& p, Weld* weld, int& y, int d) {
   if (weld->kind == kWeldButt) {
-    cell = p.Cell();
+    int* cell = p.Cell();
     p.Radio(115, y + d, "durchgeschweißt"_cp, 1, &weld->full_penetration, cell);
     p.Radio(115, y + 2 * d, "nicht durchgeschweißt"_cp, 0, &weld->full_penetration, cell);
     y += 3 * d;
   } else {
     y += 2 * d;
   }
+}
+
+// The full panel (mode 0).
+void Full_Panel(const Panel& p, Weld* weld, int& y, int c, int d) {
+  const ScreenStyle& s = Screen_Style;
+  int* cell = p.Cell();
+  p.Radio(20, y, "Kehlnaht", kWeldFillet, &weld->kind, cell);
+  p.Radio(20, y + d, "Stumpfnaht", kWeldButt, &weld->kind, cell);
+  Penetration_Radios(p, weld, y, d);
   cell = p.Cell();
   p.Radio(20, y, "Schlitznaht", kWeldSlot, &weld->kind, cell);
   p.Radio(20, y + d, "Lochschweißung"_cp, kWeldPlug, &weld->kind, cell);
@@ -206,13 +212,8 @@ void Restricted_Panel(const Panel& p, Weld* weld, int& y, int c, int d, int mode
     if (Any(mode, kWeldPanelPartialButt)) {
       p.Text(86, y + d, ", nicht durchgeschweißt"_cp, s.font_normal, p.text_colour);
       y += 2 * d;
-    } else if (weld->kind == kWeldButt) {
-      cell = p.Cell();
-      p.Radio(115, y + d, "durchgeschweißt"_cp, 1, &weld->full_penetration, cell);
-      p.Radio(115, y + 2 * d, "nicht durchgeschweißt"_cp, 0, &weld->full_penetration, cell);
-      y += 3 * d;
     } else {
-      y += 2 * d;
+      Penetration_Radios(p, weld, y, d);
     }
   }
   if (!Any(mode, kWeldPanelNoLength | kWeldPanelNoFullThroat | kWeldPanelPartialButt)) {
