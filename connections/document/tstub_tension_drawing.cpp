@@ -231,7 +231,7 @@ void Plot_Section_View(const TStubLayout& g, std::FILE* list) {
     if (both) _Plot_Filled_Outlined_Polygon(3, rx, wy, kFill, kBlue);
   }
 
-  // Outlines of the middle piece and the web.
+  // Outlines of the middle part and the web.
   Set_Plot_Colour(kBlack);
   Plot_Line(mid_l, Y_o, mid_r, Y_o);
   Plot_Line(mid_l, Y_o, mid_l, Y_i);

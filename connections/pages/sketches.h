@@ -16,7 +16,7 @@ void Draw_TStub_Compression_Sketch(int x1, int y1, int x2, int y2, void* record)
 // right and upward (mirrored: upward and to the left), filled in the colour, the legs in the
 // colour and the face in black.
 void _Draw_Fillet_Weld_Mark(int x, int y, int leg, int mirrored, int colour);
-// A plate from y down by the height, cut by the gap centred on x: a piece reaching left and one
+// A plate from y down by the height, cut by the gap centred on x: a part reaching left and one
 // reaching right, each filled and outlined in black. Nothing for a height of 0 or less.
 void _Draw_Split_Plate(int x, int y, int gap, int height, int left_reach, int right_reach,
                        int colour);
