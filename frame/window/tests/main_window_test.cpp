@@ -217,8 +217,9 @@ TEST_F(MainWindow, TypedSafetyFactorIsStoredInThePosition) {
   EXPECT_DOUBLE_EQ(Current_Position.safety_factors.gamma_M0, 1.05);
 }
 
-// The screen point of the first item of the kind on the value (or, with a label, of that text)
-// in any scroll view of the window; {-1, -1} when there is none.
+// The screen point of the first item of the kind on the value (a number field's double or a
+// list's selection), or with a label of that text, in any scroll view of the window; {-1, -1}
+// when there is none.
 struct ScreenPoint {
   int x = -1, y = -1;
 };
@@ -228,7 +229,8 @@ ScreenPoint Item_Point(int kind, const void* value, const std::string& label = "
     if (!slot) continue;
     for (const ViewItem* i = slot->first_item; i; i = i->next) {
       if (i->kind != kind) continue;
-      if (label.empty() ? i->number != value : i->text != label) continue;
+      const bool on_value = i->number == value || static_cast<const void*>(i->value) == value;
+      if (label.empty() ? !on_value : i->text != label) continue;
       int left = 0, top = 0;
       view_detail::Screen_Origin(*slot, &left, &top);
       return {left + i->x1 + 8, top + i->y1 - 4};
@@ -398,6 +400,75 @@ TEST_F(MainWindow, RegistersEditedAndSavedChangeTheResult) {
     if (code == 77) GTEST_SKIP() << "the application number is fixed in this process";
     EXPECT_EQ(code, 0) << c.application << ": " << c.script;
   }
+}
+
+// The wheel load typed on register 2 (in kN) reaches the saved position: -refresh on it gives the
+// result of the new load. 162: 79.6 → 39.8 kN leaves the rail weld root at U 0.657; 163: the
+// ultimate wheel load 100 → 200 kN gives the load alone U 0.502.
+TEST_F(MainWindow, WheelLoadTypedOnRegisterTwoChangesTheResult) {
+  struct Case {
+    int application;
+    double TransverseLoads::*load;
+    const char* typed;
+    const char* text;
+  } cases[] = {
+      {162, &TransverseLoads::F_z_Ed, "39,8", "[Pkt. 21]:\xCEr \xCEtmax U = 0.657"},
+      {163, &TransverseLoads::F_z_Ed_uls, "200", "U = 0.502"},
+  };
+  for (const Case& c : cases) {
+    const int code = In_Child(c.application, [&] {
+      Set_File_Prefix(id_.c_str());
+      Set_Position_File_Names(id_, 1, 1);
+      New_Details_Position(&Current_Position);
+      if (Save_Position_File() != 0) return 1;
+      Current_Register = 2;
+      Run("wait 10\n");
+      const ScreenPoint field = Item_Point(kViewNumberField, &(Current_Position.transverse_loads.*c.load));
+      if (field.x < 0) return 2;
+      Current_Register = 2;
+      if (Run(Click(field.x + 20, field.y) + "type " + c.typed + "\nkey Enter\nwait 10\n" +
+              Click(kW - 60, kH - 40) + "wait 10\n" + Click(kEndX, kBarY) + "wait 10\n" +
+              Click(kEndOkX, kEndButtonY)) != 1)
+        return 3;  // not saved
+      Run("", "-refresh");
+      std::string list;
+      if (!testing_support::Read_Whole_File(id_ + "_01.QLT", list)) return 4;
+      if (list.find(c.text) == std::string::npos) {
+        std::fprintf(stderr, "no text \"%s\"\n", c.text);
+        return 5;
+      }
+      return 0;
+    });
+    if (code == 77) GTEST_SKIP() << "the application number is fixed in this process";
+    EXPECT_EQ(code, 0) << c.application;
+  }
+}
+
+// The crane class chosen on register 2 of 162: S2 → S3 (λ_σ+ 0.500) raises the rail weld root to
+// U 1.656.
+TEST_F(MainWindow, CraneClassChosenOnRegisterTwoChangesTheResult) {
+  const int code = In_Child(162, [&] {
+    Set_File_Prefix(id_.c_str());
+    Set_Position_File_Names(id_, 1, 1);
+    New_Details_Position(&Current_Position);
+    if (Current_Position.crane_runway.crane_class != 2) return 1;
+    if (Save_Position_File() != 0) return 1;
+    Current_Register = 2;
+    Run("wait 10\n");
+    const ScreenPoint list = Item_Point(kViewOptionList, &Current_Position.crane_runway.crane_class);
+    if (list.x < 0) return 2;
+    Current_Register = 2;
+    if (Run(Click(list.x + 10, list.y) + "wait 10\nkey Down\nkey Enter\nwait 10\n" + Click(kEndX, kBarY) +
+            "wait 10\n" + Click(kEndOkX, kEndButtonY)) != 1)
+      return 3;
+    Run("", "-refresh");
+    std::string text;
+    if (!testing_support::Read_Whole_File(id_ + "_01.QLT", text)) return 4;
+    if (text.find("[Pkt. 21]:\xCEr \xCEtmax U = 1.656") == std::string::npos) return 5;
+    return 0;
+  });
+  if (code == 77) GTEST_SKIP() << "the application number is fixed in this process";
+  EXPECT_EQ(code, 0);
 }
 
 // The same window in a real SDL2 window (under Xvfb in make test); skipped without a display.
