@@ -471,6 +471,42 @@ TEST_F(MainWindow, CraneClassChosenOnRegisterTwoChangesTheResult) {
   EXPECT_EQ(code, 0);
 }
 
+// A value typed into the first cell of a load table (register 4, and in 163 the ultimate table of
+// register 3) is saved in N or Nmm and changes the print list of -refresh. The new position of
+// 163 checks no serviceability state, so its register-4 rows leave the print list as it was.
+TEST_F(MainWindow, LoadRowEditedOnALoadRegisterReachesTheSavedPositionAndItsPrintList) {
+  const struct {
+    int application, reg;
+    bool changes_result;
+  } cases[] = {{162, 4, true}, {163, 3, true}, {163, 4, false}};
+  for (const auto& c : cases) {
+    const int code = In_Child(c.application, [&] {
+      Set_File_Prefix(id_.c_str());
+      Set_Position_File_Names(id_, 1, 1);
+      New_Details_Position(&Current_Position);
+      if (Save_Position_File() != 0) return 1;
+      Run("", "-refresh");
+      std::string before, after, file;
+      if (!testing_support::Read_Whole_File(id_ + "_01.QLT", before)) return 2;
+      Current_Register = c.reg;
+      Run("wait 10\n");
+      const ScreenPoint cell = Item_Point(kViewNumberField, nullptr, "%8.2f");
+      if (cell.x < 0) return 3;
+      Current_Register = c.reg;
+      if (Run(Click(cell.x + 20, cell.y) + "type -55,5\nkey Enter\nwait 10\n" + Click(kW - 60, kH - 40) +
+              "wait 10\n" + Click(kEndX, kBarY) + "wait 10\n" + Click(kEndOkX, kEndButtonY)) != 1)
+        return 4;
+      if (!testing_support::Read_Whole_File(Position_File(), file)) return 5;
+      if (file.find(" -55500") == std::string::npos) return 6;  // kN or kNm into N or Nmm
+      Run("", "-refresh");
+      if (!testing_support::Read_Whole_File(id_ + "_01.QLT", after)) return 7;
+      return (after != before) == c.changes_result ? 0 : 8;
+    });
+    if (code == 77) GTEST_SKIP() << "the application number is fixed in this process";
+    EXPECT_EQ(code, 0) << c.application << " register " << c.reg;
+  }
+}
+
 // The same window in a real SDL2 window (under Xvfb in make test); skipped without a display.
 TEST_F(MainWindow, WindowPictureOfTheSdlBackEnd) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
