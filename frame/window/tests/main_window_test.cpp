@@ -507,6 +507,60 @@ TEST_F(MainWindow, LoadRowEditedOnALoadRegisterReachesTheSavedPositionAndItsPrin
   }
 }
 
+// 160: an edit on registers 4 (a load value), 1 (the web thickness) and 2 (the method), each
+// saved, changes the largest utilisation that the program itself (with the real buckling check,
+// which these tests replace by a double) prints with -refresh.
+TEST_F(MainWindow, EditsOnTheRegistersOfTheBucklingKindChangeItsResult) {
+  if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
+  Write_Position(1, 0);
+  auto program_list = [&](std::string* list) {
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      execl(DETAILS_PROGRAM, "details", id_.c_str(), "0", "1", "1", "-refresh", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    std::string text;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 1) return false;
+    if (!testing_support::Read_Whole_File(id_ + "_01.QLT", text)) return false;
+    // The end result: the last utilisation of the list.
+    const std::size_t at = text.rfind("U = ");
+    if (at == std::string::npos) return false;
+    *list = text.substr(at, 9);
+    return true;
+  };
+  const std::string save = Click(kEndX, kBarY) + "wait 10\n" + Click(kEndOkX, kEndButtonY);
+  std::string before;
+  ASSERT_TRUE(program_list(&before));
+  const struct {
+    int reg;
+    int kind;
+    const void* value;
+    const char* label;
+    const char* typed;  // null: a click
+  } edits[] = {
+      {4, kViewNumberField, nullptr, "%8.2f", "-800"},
+      {1, kViewNumberField, &Current_Position.girder.t_w, "", "10"},
+      {2, kViewRadioButton, nullptr, "Methode der reduzierten Spannungen", nullptr},
+  };
+  for (const auto& e : edits) {
+    Current_Register = e.reg;
+    EXPECT_EQ(Run("wait 10\n"), 0);
+    const ScreenPoint point = Item_Point(e.kind, e.value, e.label);
+    ASSERT_GE(point.x, 0) << e.reg;
+    std::string script = Click(point.x + (e.typed ? 20 : 0), point.y) + "wait 10\n";
+    if (e.typed) script += std::string("type ") + e.typed + "\nkey Enter\nwait 10\n" + Click(kW - 60, kH - 40);
+    Current_Register = e.reg;
+    EXPECT_EQ(Run(script + "wait 10\n" + save), 1) << e.reg;
+    std::string after;
+    ASSERT_TRUE(program_list(&after)) << e.reg;
+    EXPECT_NE(after, before) << "register " << e.reg << ": " << after;
+    before = after;
+  }
+}
+
 // The same window in a real SDL2 window (under Xvfb in make test); skipped without a display.
 TEST_F(MainWindow, WindowPictureOfTheSdlBackEnd) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
