@@ -217,8 +217,9 @@ TEST_F(MainWindow, TypedSafetyFactorIsStoredInThePosition) {
   EXPECT_DOUBLE_EQ(Current_Position.safety_factors.gamma_M0, 1.05);
 }
 
-// The screen point of the first item of the kind on the value (or, with a label, of that text)
-// in any scroll view of the window; {-1, -1} when there is none.
+// The screen point of the first item of the kind on the value (a number field's double or a
+// list's selection), or with a label of that text, in any scroll view of the window; {-1, -1}
+// when there is none.
 struct ScreenPoint {
   int x = -1, y = -1;
 };
@@ -228,7 +229,8 @@ ScreenPoint Item_Point(int kind, const void* value, const std::string& label = "
     if (!slot) continue;
     for (const ViewItem* i = slot->first_item; i; i = i->next) {
       if (i->kind != kind) continue;
-      if (label.empty() ? i->number != value : i->text != label) continue;
+      const bool on_value = i->number == value || static_cast<const void*>(i->value) == value;
+      if (label.empty() ? !on_value : i->text != label) continue;
       int left = 0, top = 0;
       view_detail::Screen_Origin(*slot, &left, &top);
       return {left + i->x1 + 8, top + i->y1 - 4};
@@ -397,6 +399,165 @@ TEST_F(MainWindow, RegistersEditedAndSavedChangeTheResult) {
     });
     if (code == 77) GTEST_SKIP() << "the application number is fixed in this process";
     EXPECT_EQ(code, 0) << c.application << ": " << c.script;
+  }
+}
+
+// The wheel load typed on register 2 (in kN) reaches the saved position: -refresh on it gives the
+// result of the new load. 162: 79.6 → 39.8 kN leaves the rail weld root at U 0.657; 163: the
+// ultimate wheel load 100 → 200 kN gives the load alone U 0.502.
+TEST_F(MainWindow, WheelLoadTypedOnRegisterTwoChangesTheResult) {
+  struct Case {
+    int application;
+    double TransverseLoads::*load;
+    const char* typed;
+    const char* text;
+  } cases[] = {
+      {162, &TransverseLoads::F_z_Ed, "39,8", "[Pkt. 21]:\xCEr \xCEtmax U = 0.657"},
+      {163, &TransverseLoads::F_z_Ed_uls, "200", "U = 0.502"},
+  };
+  for (const Case& c : cases) {
+    const int code = In_Child(c.application, [&] {
+      Set_File_Prefix(id_.c_str());
+      Set_Position_File_Names(id_, 1, 1);
+      New_Details_Position(&Current_Position);
+      if (Save_Position_File() != 0) return 1;
+      Current_Register = 2;
+      Run("wait 10\n");
+      const ScreenPoint field = Item_Point(kViewNumberField, &(Current_Position.transverse_loads.*c.load));
+      if (field.x < 0) return 2;
+      Current_Register = 2;
+      if (Run(Click(field.x + 20, field.y) + "type " + c.typed + "\nkey Enter\nwait 10\n" +
+              Click(kW - 60, kH - 40) + "wait 10\n" + Click(kEndX, kBarY) + "wait 10\n" +
+              Click(kEndOkX, kEndButtonY)) != 1)
+        return 3;  // not saved
+      Run("", "-refresh");
+      std::string list;
+      if (!testing_support::Read_Whole_File(id_ + "_01.QLT", list)) return 4;
+      if (list.find(c.text) == std::string::npos) {
+        std::fprintf(stderr, "no text \"%s\"\n", c.text);
+        return 5;
+      }
+      return 0;
+    });
+    if (code == 77) GTEST_SKIP() << "the application number is fixed in this process";
+    EXPECT_EQ(code, 0) << c.application;
+  }
+}
+
+// The crane class chosen on register 2 of 162: S2 → S3 (λ_σ+ 0.500) raises the rail weld root to
+// U 1.656.
+TEST_F(MainWindow, CraneClassChosenOnRegisterTwoChangesTheResult) {
+  const int code = In_Child(162, [&] {
+    Set_File_Prefix(id_.c_str());
+    Set_Position_File_Names(id_, 1, 1);
+    New_Details_Position(&Current_Position);
+    if (Current_Position.crane_runway.crane_class != 2) return 1;
+    if (Save_Position_File() != 0) return 1;
+    Current_Register = 2;
+    Run("wait 10\n");
+    const ScreenPoint list = Item_Point(kViewOptionList, &Current_Position.crane_runway.crane_class);
+    if (list.x < 0) return 2;
+    Current_Register = 2;
+    if (Run(Click(list.x + 10, list.y) + "wait 10\nkey Down\nkey Enter\nwait 10\n" + Click(kEndX, kBarY) +
+            "wait 10\n" + Click(kEndOkX, kEndButtonY)) != 1)
+      return 3;
+    Run("", "-refresh");
+    std::string text;
+    if (!testing_support::Read_Whole_File(id_ + "_01.QLT", text)) return 4;
+    if (text.find("[Pkt. 21]:\xCEr \xCEtmax U = 1.656") == std::string::npos) return 5;
+    return 0;
+  });
+  if (code == 77) GTEST_SKIP() << "the application number is fixed in this process";
+  EXPECT_EQ(code, 0);
+}
+
+// A value typed into the first cell of a load table (register 4, and in 163 the ultimate table of
+// register 3) is saved in N or Nmm and changes the print list of -refresh. The new position of
+// 163 checks no serviceability state, so its register-4 rows leave the print list as it was.
+TEST_F(MainWindow, LoadRowEditedOnALoadRegisterReachesTheSavedPositionAndItsPrintList) {
+  const struct {
+    int application, reg;
+    bool changes_result;
+  } cases[] = {{162, 4, true}, {163, 3, true}, {163, 4, false}};
+  for (const auto& c : cases) {
+    const int code = In_Child(c.application, [&] {
+      Set_File_Prefix(id_.c_str());
+      Set_Position_File_Names(id_, 1, 1);
+      New_Details_Position(&Current_Position);
+      if (Save_Position_File() != 0) return 1;
+      Run("", "-refresh");
+      std::string before, after, file;
+      if (!testing_support::Read_Whole_File(id_ + "_01.QLT", before)) return 2;
+      Current_Register = c.reg;
+      Run("wait 10\n");
+      const ScreenPoint cell = Item_Point(kViewNumberField, nullptr, "%8.2f");
+      if (cell.x < 0) return 3;
+      Current_Register = c.reg;
+      if (Run(Click(cell.x + 20, cell.y) + "type -55,5\nkey Enter\nwait 10\n" + Click(kW - 60, kH - 40) +
+              "wait 10\n" + Click(kEndX, kBarY) + "wait 10\n" + Click(kEndOkX, kEndButtonY)) != 1)
+        return 4;
+      if (!testing_support::Read_Whole_File(Position_File(), file)) return 5;
+      if (file.find(" -55500") == std::string::npos) return 6;  // kN or kNm into N or Nmm
+      Run("", "-refresh");
+      if (!testing_support::Read_Whole_File(id_ + "_01.QLT", after)) return 7;
+      return (after != before) == c.changes_result ? 0 : 8;
+    });
+    if (code == 77) GTEST_SKIP() << "the application number is fixed in this process";
+    EXPECT_EQ(code, 0) << c.application << " register " << c.reg;
+  }
+}
+
+// 160: an edit on registers 4 (a load value), 1 (the web thickness) and 2 (the method), each
+// saved, changes the largest utilisation that the program itself (with the real buckling check,
+// which these tests replace by a double) prints with -refresh.
+TEST_F(MainWindow, EditsOnTheRegistersOfTheBucklingKindChangeItsResult) {
+  if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
+  Write_Position(1, 0);
+  auto program_list = [&](std::string* list) {
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      execl(DETAILS_PROGRAM, "details", id_.c_str(), "0", "1", "1", "-refresh", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    std::string text;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 1) return false;
+    if (!testing_support::Read_Whole_File(id_ + "_01.QLT", text)) return false;
+    // The end result: the last utilisation of the list.
+    const std::size_t at = text.rfind("U = ");
+    if (at == std::string::npos) return false;
+    *list = text.substr(at, 9);
+    return true;
+  };
+  const std::string save = Click(kEndX, kBarY) + "wait 10\n" + Click(kEndOkX, kEndButtonY);
+  std::string before;
+  ASSERT_TRUE(program_list(&before));
+  const struct {
+    int reg;
+    int kind;
+    const void* value;
+    const char* label;
+    const char* typed;  // null: a click
+  } edits[] = {
+      {4, kViewNumberField, nullptr, "%8.2f", "-800"},
+      {1, kViewNumberField, &Current_Position.girder.t_w, "", "10"},
+      {2, kViewRadioButton, nullptr, "Methode der reduzierten Spannungen", nullptr},
+  };
+  for (const auto& e : edits) {
+    Current_Register = e.reg;
+    EXPECT_EQ(Run("wait 10\n"), 0);
+    const ScreenPoint point = Item_Point(e.kind, e.value, e.label);
+    ASSERT_GE(point.x, 0) << e.reg;
+    std::string script = Click(point.x + (e.typed ? 20 : 0), point.y) + "wait 10\n";
+    if (e.typed) script += std::string("type ") + e.typed + "\nkey Enter\nwait 10\n" + Click(kW - 60, kH - 40);
+    Current_Register = e.reg;
+    EXPECT_EQ(Run(script + "wait 10\n" + save), 1) << e.reg;
+    std::string after;
+    ASSERT_TRUE(program_list(&after)) << e.reg;
+    EXPECT_NE(after, before) << "register " << e.reg << ": " << after;
+    before = after;
   }
 }
 
