@@ -1,6 +1,7 @@
 #include "connections/plate_check.h"
 
 #include "base/codepage/codepage.h"
+#include "base/envlib/bounded_int.h"
 #include "base/envlib/stored_record.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
@@ -197,21 +198,21 @@ int Read_Plate_Check(std::FILE* stream, PlateCheck* check) {
   if (!stream || !check) return 1;
   PlateCheck& p = *check;
   int version = 0;
-  if (std::fscanf(stream, "%d", &version) != 1) return 1;
+  if (!Read_Fields(stream, &version)) return 1;
   if (!Check_Record_Version(version, kPlateCheckVersion, 0)) return 1;
   if (version == 0) return 0;
   double dropped = 0.0;
-  if (std::fscanf(stream, "%d%d%d%d", &p.tension, &p.compression, &p.shear, &p.section_class) != 4)
+  if (!Read_Fields(stream, &p.tension, &p.compression, &p.shear, &p.section_class))
     return 1;
   if (std::fscanf(stream, "%lf%lf%lf%lf%lf", &p.b_net, &p.b, &p.t, &dropped, &p.gamma_M0) != 5)
     return 1;
   if (version >= 2 && std::fscanf(stream, "%lf", &p.gamma_M2) != 1) return 1;
   if (Read_Material(stream, &p.material)) return 1;
-  if (version >= 3 && std::fscanf(stream, "%d", &p.standard_factors) != 1) return 1;
+  if (version >= 3 && !Read_Fields(stream, &p.standard_factors)) return 1;
   if (version >= 4 && std::fscanf(stream, "%lf", &p.b_eff) != 1) return 1;
   int reserved = 0;
   if (version >= 5 &&
-      std::fscanf(stream, "%d %lf %d %d %d", &reserved, &dropped, &reserved, &reserved, &reserved) != 5)
+      !Read_Fields(stream, &reserved, &dropped, &reserved, &reserved, &reserved))
     return 1;
   Check_Plate_Input(&p, nullptr, 0, 0);
   return 0;

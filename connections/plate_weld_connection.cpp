@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/codepage/codepage.h"
+#include "base/envlib/bounded_int.h"
 #include "base/envlib/stored_record.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
@@ -187,17 +188,17 @@ int Read_Plate_Weld_Connection(std::FILE* stream, PlateWeldConnection* connectio
   if (!stream || !connection) return 1;
   PlateWeldConnection& p = *connection;
   int version = 0;
-  if (std::fscanf(stream, "%d", &version) != 1) return 1;
+  if (!Read_Fields(stream, &version)) return 1;
   if (!Check_Record_Version(version, kPlateWeldConnectionVersion, 0)) return 1;
   if (version == 0) return 0;
-  if (std::fscanf(stream, "%lf%d%d%lf", &p.gamma_M2, &p.side, &p.filler, &p.t_p) != 4) return 1;
+  if (!Read_Fields(stream, &p.gamma_M2, &p.side, &p.filler, &p.t_p)) return 1;
   if (Read_Weld(stream, &p.weld)) return 1;
   if (Read_Plate(stream, &p.plate_1) || Read_Plate(stream, &p.plate_2)) return 1;
-  if (version >= 2 && std::fscanf(stream, "%d", &p.standard_factor) != 1) return 1;
-  if (version >= 3 && std::fscanf(stream, "%d", &p.method) != 1) return 1;
+  if (version >= 2 && !Read_Fields(stream, &p.standard_factor)) return 1;
+  if (version >= 3 && !Read_Fields(stream, &p.method)) return 1;
   if (version >= 4) {
     int reserved_a = 0, reserved_b = 0;
-    if (std::fscanf(stream, "%d%d", &reserved_a, &reserved_b) != 2) return 1;
+    if (!Read_Fields(stream, &reserved_a, &reserved_b)) return 1;
     auto scratch = std::make_unique<ProfileRecord>();
     Init_Profile(scratch.get());
     if (Read_Profile(stream, scratch.get())) return 1;

@@ -1,4 +1,5 @@
 #include "base/codepage/codepage.h"
+#include "base/envlib/bounded_int.h"
 #include "base/envlib/program_state.h"
 #include "base/envlib/stored_record.h"
 #include "connections/weld_checks.h"
@@ -105,7 +106,7 @@ int Read_Weld_Connection(std::FILE* stream, WeldConnection* record) {
   if (!stream || !record) return 1;
   WeldConnection* c = record;
   int v = 0;
-  if (std::fscanf(stream, "%d", &v) != 1) return 1;
+  if (!Read_Fields(stream, &v)) return 1;
   if (!Check_Record_Version(v, kWeldConnectionVersion, 0)) return 1;
   if (Read_Weld(stream, &c->weld)) return 1;
   if (Read_Plate(stream, &c->plate_1) || Read_Plate(stream, &c->plate_2)) return 1;
@@ -113,8 +114,7 @@ int Read_Weld_Connection(std::FILE* stream, WeldConnection* record) {
   Init_Plate(&filler);
   if (Read_Plate(stream, &filler)) return 1;
   c->t_p = filler.t;
-  if (std::fscanf(stream, "%d%d%lf%lf%lf", &c->flags, &c->force_mode, &c->N_Ed, &c->V_p_Ed,
-                  &c->M_s_Ed) != 5)
+  if (!Read_Fields(stream, &c->flags, &c->force_mode, &c->N_Ed, &c->V_p_Ed, &c->M_s_Ed))
     return 1;
   if (std::fscanf(stream, "%lf", &c->V_s_Ed) != 1) return 1;
   if (v <= 0) {
@@ -129,12 +129,12 @@ int Read_Weld_Connection(std::FILE* stream, WeldConnection* record) {
     c->side = 0;
     c->filler = c->t_p > 0.1 ? 1 : 0;
   } else {
-    if (std::fscanf(stream, "%d", &c->side) != 1) return 1;
+    if (!Read_Fields(stream, &c->side)) return 1;
     if (v <= 5) c->side = c->side == 0 ? 1 : 0;
     if (v == 2) c->filler = c->t_p > 0.1 ? 1 : 0;
-    if (v >= 3 && std::fscanf(stream, "%d", &c->filler) != 1) return 1;
+    if (v >= 3 && !Read_Fields(stream, &c->filler)) return 1;
     if (v >= 4 && std::fscanf(stream, "%lf", &c->M_p_Ed) != 1) return 1;
-    if (v >= 7 && std::fscanf(stream, "%d%lf", &c->document_int, &c->document_value) != 2)
+    if (v >= 7 && !Read_Fields(stream, &c->document_int, &c->document_value))
       return 1;
   }
   if (v <= 4 && c->side == 0 && c->force_mode == kWeldForcesPerLength) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/codepage/codepage.h"
+#include "base/envlib/bounded_int.h"
 #include "base/envlib/stored_record.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
@@ -110,7 +111,7 @@ int Read_TStub_Compression(std::FILE* stream, TStubCompression* record) {
   if (!stream || !record) return 1;
   TStubCompression* r = record;
   int v = 0;
-  if (std::fscanf(stream, "%d", &v) != 1) return 1;
+  if (!Read_Fields(stream, &v)) return 1;
   if (!Check_Record_Version(v, kTStubCompressionVersion, 0)) return 1;
   if (Read_Plate(stream, &r->base_plate)) return 1;
   if (std::fscanf(stream, "%lf%lf%lf%lf%lf%lf%lf", &r->beta_j, &r->area_ratio, &r->f_ck,

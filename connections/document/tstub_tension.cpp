@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/codepage/codepage.h"
+#include "base/envlib/bounded_int.h"
 #include "base/envlib/stored_record.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
@@ -97,21 +98,21 @@ int Write_Head(std::FILE* stream, const TStubTension* r) {
 // The bolt-row part; 1 on a short read, a refused version or a row count outside 1..20.
 int Read_Head(std::FILE* stream, TStubTension* r) {
   int h = 0;
-  if (std::fscanf(stream, "%d", &h) != 1) return 1;
+  if (!Read_Fields(stream, &h)) return 1;
   if (!Check_Record_Version(h, kTStubRowPartVersion, 0)) return 1;
-  if (std::fscanf(stream, "%d%d%d", &r->leff_given, &r->inner_row, &r->row_next_to_flange) != 3)
+  if (!Read_Fields(stream, &r->leff_given, &r->inner_row, &r->row_next_to_flange))
     return 1;
-  if (std::fscanf(stream, "%lf%lf%lf%lf%d%lf%lf%lf%lf%lf", &r->leff_1, &r->leff_2, &r->e, &r->e1,
-                  &r->row_count, &r->p, &r->m_input, &r->b_p, &r->m2, &r->m1) != 10)
+  if (!Read_Fields(stream, &r->leff_1, &r->leff_2, &r->e, &r->e1, &r->row_count, &r->p, &r->m_input,
+                   &r->b_p, &r->m2, &r->m1))
     return 1;
   if (r->row_count < 1 || r->row_count > kTStubMaxRows) return 1;
-  if (h > 0 && std::fscanf(stream, "%d", &r->row_individual) != 1) return 1;
-  if (h > 1 && std::fscanf(stream, "%d%lf%lf%lf", &r->bolts_per_row, &r->w, &r->b_st, &r->a_st) != 4)
+  if (h > 0 && !Read_Fields(stream, &r->row_individual)) return 1;
+  if (h > 1 && !Read_Fields(stream, &r->bolts_per_row, &r->w, &r->b_st, &r->a_st))
     return 1;
-  if (h > 2 && std::fscanf(stream, "%d", &r->four_bolt_model) != 1) return 1;
+  if (h > 2 && !Read_Fields(stream, &r->four_bolt_model)) return 1;
   if (h > 3 && std::fscanf(stream, "%lf", &r->w_plate) != 1) return 1;
-  if (h > 4 && std::fscanf(stream, "%d", &r->extension_stiffener) != 1) return 1;
-  if (h > 5 && std::fscanf(stream, "%d", &r->row_at_free_edge) != 1) return 1;
+  if (h > 4 && !Read_Fields(stream, &r->extension_stiffener)) return 1;
+  if (h > 5 && !Read_Fields(stream, &r->row_at_free_edge)) return 1;
   return 0;
 }
 
@@ -353,7 +354,7 @@ int Read_TStub_Tension(std::FILE* stream, TStubTension* record) {
   if (!stream || !record) return 1;
   TStubTension* r = record;
   int v = 0;
-  if (std::fscanf(stream, "%d", &v) != 1) return 1;
+  if (!Read_Fields(stream, &v)) return 1;
   if (!Check_Record_Version(v, kTStubTensionVersion, 0)) return 1;
   Reset_TStub_Tension_Head(r);
   if (Read_Head(stream, r)) return 1;
@@ -363,7 +364,7 @@ int Read_TStub_Tension(std::FILE* stream, TStubTension* record) {
   if (Read_Plate(stream, &backing)) return 1;
   r->t_bp = backing.t;
   if (Read_Fastener(stream, &r->fastener)) return 1;
-  if (std::fscanf(stream, "%d%d%lf", &r->component, &r->method, &r->row_bolt_force[0]) != 3)
+  if (!Read_Fields(stream, &r->component, &r->method, &r->row_bolt_force[0]))
     return 1;
   if (v >= 1)
     for (int i = 1; i < r->row_count; ++i)
@@ -374,7 +375,7 @@ int Read_TStub_Tension(std::FILE* stream, TStubTension* record) {
   }
   if (v <= 2) {
     r->backing_plates = r->t_bp > 0.1 ? 1 : 0;
-  } else if (std::fscanf(stream, "%d", &r->backing_plates) != 1) {
+  } else if (!Read_Fields(stream, &r->backing_plates)) {
     return 1;
   }
   if (v <= 3) {
@@ -387,14 +388,14 @@ int Read_TStub_Tension(std::FILE* stream, TStubTension* record) {
     r->joint_variant = 0;
   } else {
     if (Read_Plate(stream, &r->second_plate)) return 1;
-    if (std::fscanf(stream, "%lf%d", &r->t_w, &r->joint_variant) != 2) return 1;
+    if (!Read_Fields(stream, &r->t_w, &r->joint_variant)) return 1;
   }
   // The stored switch of the weld limit, so that a re-read document checks what the fresh one
   // checked; files before version 6 have none and keep the limit.
   r->skip_weld_check = 0;
-  if (v >= 6 && std::fscanf(stream, "%d", &r->skip_weld_check) != 1) return 1;
-  if (v >= 7 && std::fscanf(stream, "%d", &r->lstub_model) != 1) return 1;
-  if (v >= 8 && std::fscanf(stream, "%d", &r->one_bolt_in_extension) != 1) return 1;
+  if (v >= 6 && !Read_Fields(stream, &r->skip_weld_check)) return 1;
+  if (v >= 7 && !Read_Fields(stream, &r->lstub_model)) return 1;
+  if (v >= 8 && !Read_Fields(stream, &r->one_bolt_in_extension)) return 1;
   if (v >= 9 && std::fscanf(stream, "%lf", &r->lstub_factor) != 1) return 1;
   return 0;
 }

@@ -177,6 +177,18 @@ TEST(TStubTensionStoreTest, RefusedForms) {
     Init_TStub_Tension(&t);
     EXPECT_EQ(Read_Tension(Older_Form(1, 140.0, count, "\n"), t), 1);
   }
+  {
+    // A count beyond the range of an int is refused, not wrapped round to a valid count of 2.
+    std::string text = Older_Form(1, 140.0, 2, " 1600\n");
+    TStubTension t;
+    Init_TStub_Tension(&t);
+    ASSERT_EQ(Read_Tension(text, t), 0);
+    const std::size_t at = text.find(" 60 2 70");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 8, " 60 4294967298 70");
+    Init_TStub_Tension(&t);
+    EXPECT_EQ(Read_Tension(text, t), 1);
+  }
   testing_support::MessageCapture capture;
   TStubTension t = Full_Tension();
   const TStubTension before = t;
