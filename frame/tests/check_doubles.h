@@ -1,6 +1,7 @@
-// Test doubles of the checks that are not built yet, linked into the frame tests in place of
-// their stand-ins: the buckling check of a combination takes its results from a table the test
-// fills, and the profile check and section values accept every profile.
+// Test doubles of the checks, linked into the frame tests in place of the calculations, so that
+// the frame's roads are tested on results the test chooses: the buckling check of a combination
+// takes its results from a table the test fills, and the profile check and section values accept
+// every profile.
 #pragma once
 
 #include "frame/position/combination_result.h"
