@@ -32,10 +32,16 @@ std::vector<std::string> Split_Csv(const std::string& line) {
   return cells;
 }
 
+// The rows of the published table; a file that is missing or holds no heading fails the test
+// with its name, so that a missing table is never read as an empty one.
 std::vector<Row> Published_Rows() {
   std::ifstream in(DETAILS_PROFILE_CSV);
   std::string line;
-  std::getline(in, line);
+  if (!in || !std::getline(in, line) || line.empty()) {
+    ADD_FAILURE() << "the table of published section values " << DETAILS_PROFILE_CSV
+                  << (in ? " is empty" : " cannot be read");
+    return {};
+  }
   const std::vector<std::string> heading = Split_Csv(line);
   std::vector<Row> rows;
   while (std::getline(in, line)) {
@@ -83,7 +89,8 @@ double Deviation(float stored, const std::string& published) {
 
 TEST_F(ProfileFiles, EveryPublishedProfileIsStoredWithItsValues) {
   std::vector<Row> rows = Published_Rows();
-  ASSERT_GT(rows.size(), 1000u);
+  ASSERT_GT(rows.size(), 1000u) << DETAILS_PROFILE_CSV << " holds " << rows.size()
+                                << " profiles, the published table has 1163";
   int stored = 0;
   for (Row& row : rows) {
     const std::string name = Stored_Name(row);

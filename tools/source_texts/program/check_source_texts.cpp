@@ -1,10 +1,14 @@
 // check_source_texts <source folder> <allow-list>
+// check_source_texts --paths <source folder>
 //
 // Fails (exit code 1) when a program source below the folder holds a run of string literals with
 // a byte above 0x7F that is not converted to code page 850 by "_cp" or "_cpv": such a text
 // reaches the print list, a file or the screen as UTF-8 bytes, which every reader of code page
 // 850 shows garbled. Tests ("tests" folders) and build trees are not read. The allow-list names
 // the files or folders that hold UTF-8 on purpose, one a line, each with its reason.
+//
+// With --paths it fails when a build file, a script or a test source names a path that leads out
+// of the project tree: a clone must build and pass its tests with nothing beside it.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +19,7 @@
 #include <vector>
 
 #include "tools/source_texts/literal_runs.h"
+#include "tools/source_texts/outside_paths.h"
 
 namespace fs = std::filesystem;
 
@@ -64,11 +69,50 @@ bool Allowed(const std::string& relative, const std::vector<std::string>& entrie
   });
 }
 
+std::string Read_Whole(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Every build file, script and test source below the root (build trees and ".git" not read) and
+// the paths in them that leave the tree.
+int Check_Paths(const fs::path& root) {
+  int found = 0;
+  std::size_t read = 0;
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+    if (it->is_directory()) {
+      const std::string name = it->path().filename().string();
+      if (name == ".git" || fs::exists(it->path() / "CMakeCache.txt")) it.disable_recursion_pending();
+      continue;
+    }
+    if (!it->is_regular_file()) continue;
+    const std::string relative = it->path().lexically_relative(root).generic_string();
+    source_texts::RelativeTo how;
+    if (!source_texts::Is_Build_Or_Test_File(relative, how)) continue;
+    ++read;
+    const int depth = static_cast<int>(std::count(relative.begin(), relative.end(), '/'));
+    for (const source_texts::OutsidePath& path : source_texts::Paths_Leaving_Tree(Read_Whole(it->path()), depth, how)) {
+      std::printf("%s:%d: %s\n", relative.c_str(), path.line, path.path.c_str());
+      ++found;
+    }
+  }
+  if (found > 0) {
+    std::printf("%d path(s) above lead out of the project tree: a clone has nothing beside it. Keep what "
+                "the build and the tests read inside the project.\n", found);
+    return 1;
+  }
+  std::printf("%zu build files, scripts and test sources read: every path they name stays inside the "
+              "project\n", read);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--paths") return Check_Paths(fs::canonical(argv[2]));
   if (argc != 3) {
-    std::fprintf(stderr, "usage: %s <source folder> <allow-list>\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <source folder> <allow-list>\n       %s --paths <source folder>\n",
+                 argv[0], argv[0]);
     return 2;
   }
   const fs::path root = fs::canonical(argv[1]);
@@ -90,9 +134,7 @@ int main(int argc, char** argv) {
     const std::string relative = path.lexically_relative(root).generic_string();
     if (Allowed(relative, allowed)) continue;
     ++read;
-    std::ifstream in(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (const source_texts::LiteralRun& run : source_texts::Unconverted_Runs(text)) {
+    for (const source_texts::LiteralRun& run : source_texts::Unconverted_Runs(Read_Whole(path))) {
       std::printf("%s:%d: %s\n", relative.c_str(), run.line, run.spelling.c_str());
       ++found;
     }
