@@ -95,13 +95,15 @@ void Terms_Of(int n, int& m, int& k) {
   }
 }
 
-// K and G of the panel, packed, as the tool assembles them.
+// K and G of the panel, packed, as the tool assembles them on its packed route.
 void Matrices(int n, std::vector<double>& K, std::vector<double>& G) {
   int m, k;
   Terms_Of(n, m, k);
   Panel panel(m, k, 3);
-  panel.Run();
   PlateWorkState& state = Plate_Work_State();
+  state.route = PlateSolveRoute::kPackedDense;
+  panel.Run();
+  state.route = PlateSolveRoute::kTables;
   const std::size_t size = static_cast<std::size_t>(n) * (n + 1) / 2;
   K.assign(state.assembly.stiffness, state.assembly.stiffness + size);
   G.assign(state.load.geometric.begin(), state.load.geometric.begin() + size);
