@@ -208,6 +208,16 @@ bool Split_Independent_Blocks(const double* a, const double* b, std::size_t n, B
   return true;
 }
 
+bool Reserve_Block_Pair(SolverWork& w, std::size_t m) {
+  try {
+    Grow(w.block_k, Packed_Size(m));
+    Grow(w.block_g, Packed_Size(m));
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
 bool Reserve_Extremes(SolverWork& w, std::size_t n) {
   try {
     Grow(w.block_eigen, n);
@@ -274,12 +284,7 @@ int Solve_Packed_Eigenproblem(const double* K, const double* G, int n_in, int pa
     for (std::size_t b = 0; b < blocks.count && code == 0; ++b) {
       const std::size_t m = blocks.bounds[b + 1] - blocks.bounds[b];
       const int* idx = &blocks.members[blocks.bounds[b]];
-      try {
-        Grow(w.block_k, Packed_Size(m));
-        Grow(w.block_g, Packed_Size(m));
-      } catch (const std::bad_alloc&) {
-        return -1;
-      }
+      if (!Reserve_Block_Pair(w, m)) return -1;
       for (std::size_t r = 0; r < m; ++r) {
         const std::size_t at = Packed_Size(static_cast<std::size_t>(idx[r]));
         for (std::size_t c = 0; c <= r; ++c) {  // members rise within a block

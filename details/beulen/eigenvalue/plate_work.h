@@ -192,6 +192,9 @@ int Dense_Block(const double* K, const double* G, std::size_t n, int path, std::
 // m (all of them, or the `wanted` largest followed by the `wanted` smallest), Give_Extremes the
 // `wanted` largest in descending and the `wanted` smallest in ascending order.
 bool Reserve_Extremes(SolverWork& work, std::size_t n);
+// Sizes work.block_k and work.block_g for the packed matrices of a block of m; false without
+// memory.
+bool Reserve_Block_Pair(SolverWork& work, std::size_t m);
 void Keep_Extremes(SolverWork& work, const double* eigenvalues, std::size_t m, std::size_t wanted,
                    bool all_values);
 void Give_Extremes(SolverWork& work, std::size_t wanted, double* top, double* bottom);

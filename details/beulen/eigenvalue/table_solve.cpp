@@ -16,12 +16,7 @@ int Dense_Table_Block(const KroneckerSum& K, const KroneckerSum& G, const BlockL
                       SolverWork& w, double* error_bound) {
   const std::size_t m = blocks.bounds[b + 1] - blocks.bounds[b];
   const int* idx = &blocks.members[blocks.bounds[b]];
-  try {
-    Grow(w.block_k, Packed_Size(m));
-    Grow(w.block_g, Packed_Size(m));
-  } catch (const std::bad_alloc&) {
-    return -1;
-  }
+  if (!Reserve_Block_Pair(w, m)) return -1;
   Gather_Packed_Block(K, idx, m, w.block_k.data());
   Gather_Packed_Block(G, idx, m, w.block_g.data());
   double* ev = w.block_eigen.data();
