@@ -3,8 +3,8 @@
 // the cache of critical load factors starts empty. Wall time per run; the child's peak memory as
 // a counter. Besides the examples of build/examples/, the stiffened girder with its stiffener
 // 24 mm below the web's upper edge (a subpanel a fiftieth of the web deep: the eigenvalue tool's
-// largest systems), written for each run by write_example_position. Not a test; `make bench`
-// runs it.
+// largest systems) and the same girder with its stiffener 78 mm below that edge, both written
+// for each run by write_example_position. Not a test; `make bench` runs it.
 
 #include <benchmark/benchmark.h>
 
@@ -23,9 +23,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kExamples[] = {"B160_01", "M160_02", "S160_03", "N160_04"};
-// The position that no example holds and write_example_position writes for the run.
-const char* const kNarrowSubpanel = "N160_04";
+const char* const kExamples[] = {"B160_01", "M160_02", "S160_03", "N160_04", "N160_05"};
+// The positions that no example holds and write_example_position writes for the run: the
+// stiffener's depth below the web's upper edge, mm.
+struct WrittenPosition {
+  const char* name;
+  const char* depth;
+};
+const WrittenPosition kWritten[] = {{"N160_04", "24"}, {"N160_05", "78"}};
 
 struct ChildRun {
   int exit_code = -1;
@@ -75,15 +80,17 @@ void Example_Refresh(benchmark::State& state) {
     state.PauseTiming();
     fs::remove_all(base);
     fs::create_directories(base);
-    if (name == kNarrowSubpanel) {
-      if (Run_Program("write_example_position",
-                      {"160", (base / identifier).string(), file_id,
-                       "Beulnachweis, schmales Teilfeld", "narrow"},
-                      base.string()).exit_code != 0) {
-        state.SkipWithError("the position was not written");
-        state.ResumeTiming();
-        break;
-      }
+    bool written = true;
+    for (const WrittenPosition& w : kWritten)
+      if (name == w.name)
+        written = Run_Program("write_example_position",
+                              {"160", (base / identifier).string(), file_id,
+                               "Beulnachweis, schmales Teilfeld", "narrow", w.depth},
+                              base.string()).exit_code == 0;
+    if (!written) {
+      state.SkipWithError("the position was not written");
+      state.ResumeTiming();
+      break;
     }
     for (const char* ext : {".INP", ".TXT"})
       if (fs::exists(examples / (name + ext))) fs::copy_file(examples / (name + ext), base / (name + ext));
@@ -105,7 +112,7 @@ void Example_Refresh(benchmark::State& state) {
   state.counters["peak_MiB"] = static_cast<double>(peak) / 1024.0;
   state.counters["runs"] = runs;
 }
-BENCHMARK(Example_Refresh)->ArgName("example")->DenseRange(0, 3)->Iterations(5)->UseRealTime()
+BENCHMARK(Example_Refresh)->ArgName("example")->DenseRange(0, 4)->Iterations(5)->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

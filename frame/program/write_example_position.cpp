@@ -1,10 +1,10 @@
 // Writes an example position with the input defaults of a new position of one application:
-//   write_example_position APPLICATION IDENTIFIER FILE-ID TITLE [stiffened | narrow]
+//   write_example_position APPLICATION IDENTIFIER FILE-ID TITLE [stiffened | narrow [DEPTH]]
 // gives the position file IDENTIFIER_NN.INP and the title file beside it (first four characters
 // of the identifier's name, then _NN.TXT). With "stiffened" (application 160) the position is the
 // stiffened plate-buckling girder of the examples instead; "narrow" moves its stiffener up to
 // 24 mm below the web's upper edge, a subpanel a fiftieth of the web deep (the speed benchmark's
-// largest eigenvalue problem). Used by the build to fill the examples folder.
+// largest eigenvalue problem), or DEPTH mm below it. Used by the build to fill the examples folder.
 #include "base/envlib/file_names.h"
 #include "base/envlib/program_state.h"
 #include "frame/new_position.h"
@@ -34,10 +34,10 @@ void Flat_Bar(const DetailsPosition& p, ProfileRecord* bar, double h, double t) 
 }
 
 // The stiffened girder: welded I h 1240, web 10, flanges 400 × 20, S355, one flat 120 × 12 on
-// the right 420 mm below the top edge (narrow: 44 mm), transverse flats 180 × 20 every 1200 mm; the reduced stress
+// the right 420 mm below the top edge (narrow: `depth` mm below the web's upper edge), transverse flats 180 × 20 every 1200 mm; the reduced stress
 // method with the eigenvalue tool, a rigid end post, in the span, forces on the unstiffened axis;
 // two load combinations.
-void Stiffened_Buckling_Girder(DetailsPosition* p, bool narrow) {
+void Stiffened_Buckling_Girder(DetailsPosition* p, bool narrow, double depth) {
   p->material.grade = 2;
   Check_Material(&p->material, 0.0, nullptr, 0, "");
   ProfileRecord& girder = p->girder;
@@ -56,7 +56,7 @@ void Stiffened_Buckling_Girder(DetailsPosition* p, bool narrow) {
   StiffenerGroup& group = p->stiffener_groups[0];
   group.count = 1;
   Flat_Bar(*p, &group.section, 120.0, 12.0);
-  group.first_distance = narrow ? 20.0 + 24.0 : 420.0;  // from the top of the girder
+  group.first_distance = narrow ? girder.t_fo + depth : 420.0;  // from the top of the girder
   group.spacing = 0.0;
   group.side = 0;
   for (int i = 1; i < 3; ++i) p->stiffener_groups[i].count = 0;
@@ -83,10 +83,12 @@ void Stiffened_Buckling_Girder(DetailsPosition* p, bool narrow) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool narrow = argc == 6 && std::strcmp(argv[5], "narrow") == 0;
+  const bool narrow = (argc == 6 || argc == 7) && std::strcmp(argv[5], "narrow") == 0;
   const bool stiffened = narrow || (argc == 6 && std::strcmp(argv[5], "stiffened") == 0);
-  if (argc != 5 && !stiffened) {
-    std::fprintf(stderr, "usage: %s APPLICATION IDENTIFIER FILE-ID TITLE [stiffened | narrow]\n",
+  const double depth = argc == 7 ? std::atof(argv[6]) : 24.0;
+  if ((argc != 5 && !stiffened) || !(depth > 0 && depth < 1200.0)) {
+    std::fprintf(stderr,
+                 "usage: %s APPLICATION IDENTIFIER FILE-ID TITLE [stiffened | narrow [DEPTH]]\n",
                  argv[0]);
     return 2;
   }
@@ -98,7 +100,7 @@ int main(int argc, char** argv) {
   Set_File_Prefix(identifier.c_str());
   Set_Position_File_Names(identifier, file_id, 1);
   New_Details_Position(&Current_Position);
-  if (stiffened) Stiffened_Buckling_Girder(&Current_Position, narrow);
+  if (stiffened) Stiffened_Buckling_Girder(&Current_Position, narrow, depth);
   if (Save_Position_File() != 0) {
     std::fprintf(stderr, "%s: the position file of %s could not be written\n", argv[0],
                  identifier.c_str());

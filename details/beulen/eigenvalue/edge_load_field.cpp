@@ -5,6 +5,7 @@
 #include <complex>
 #include <new>
 
+#include "details/beulen/eigenvalue/kronecker_terms.h"
 #include "details/beulen/eigenvalue/plate_work.h"
 
 namespace plate_eigenvalue {
@@ -143,72 +144,97 @@ int Prepare_Local_Load_Series(const PlateAssembly& as, const PlateLoadCase& load
   return active;
 }
 
-void Add_Local_Load_Terms(const PlateAssembly& as, const std::vector<SeriesRecord>& records,
-                          double* G) {
+namespace {
+
+// The one-dimensional tables of one record (full, by rows): along x xsx, xsy, xt (M x M) and
+// across ysx (with the stiffeners' part), ysy, yt (N x N), with the factors of the parts.
+struct RecordTables {
+  bool use_sx = false, use_tau = false, use_sy = false;
+  double fx = 0, fy = 0, ft = 0;
+  std::vector<double> xsx, xsy, xt, ysx, ysy, yt;
+  std::vector<Complex> zsx, zsy, zt;
+};
+
+// Sizes the tables and sets the parts and factors; false when the memory is not available.
+bool Prepare_Record_Tables(const PlateAssembly& as, RecordTables& t) {
   const int M = as.terms_x, N = as.terms_y;
   int parts = as.series_parts & 7;
   if (!(parts & 4)) parts = 7;  // without its sigma_y part the field carries no load
-  const bool use_sx = parts & 1, use_tau = parts & 2, use_sy = parts & 4;
+  t.use_sx = parts & 1;
+  t.use_tau = parts & 2;
+  t.use_sy = parts & 4;
   const double scale = as.t_m * as.a_m * as.b_m;  // the amplitudes are in kN/m2
-  const double fx = scale * as.inv_a * as.inv_a * kPi2;
-  const double fy = scale * as.inv_b * as.inv_b * kPi2;
-  const double ft = scale * as.inv_a * as.inv_b * kPi2;
+  t.fx = scale * as.inv_a * as.inv_a * kPi2;
+  t.fy = scale * as.inv_b * as.inv_b * kPi2;
+  t.ft = scale * as.inv_a * as.inv_b * kPi2;
+  try {
+    for (std::vector<double>* v : {&t.xsx, &t.xsy, &t.xt}) v->resize(static_cast<std::size_t>(M) * M);
+    for (std::vector<double>* v : {&t.ysx, &t.ysy, &t.yt}) v->resize(static_cast<std::size_t>(N) * N);
+    for (std::vector<Complex>* v : {&t.zsx, &t.zsy, &t.zt}) v->resize(2 * static_cast<std::size_t>(N) + 1);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
 
-  static std::vector<double> xsx, xsy, xt, ysx, ysy, yt, ls;
-  static std::vector<Complex> zsx, zsy, zt;
-  xsx.resize(static_cast<std::size_t>(M) * M);
-  xsy.resize(xsx.size());
-  xt.resize(xsx.size());
-  ysx.resize(static_cast<std::size_t>(N) * N);
-  ysy.resize(ysx.size());
-  yt.resize(ysx.size());
-  ls.resize(ysx.size());
-  zsx.resize(2 * static_cast<std::size_t>(N) + 1);
-  zsy.resize(zsx.size());
-  zt.resize(zsx.size());
+void Fill_Record_Tables(const PlateAssembly& as, const SeriesRecord& r, RecordTables& t) {
+  const int M = as.terms_x, N = as.terms_y;
+  const int n = r.harmonic;
+  const double c = r.decay;
+  // Along x: sin(n) cos(p) cos(p'), sin(n) sin(p) sin(p'), cos(n) cos(p) sin(p').
+  for (int i = 1; i <= M; ++i) {
+    for (int j = 1; j <= M; ++j) {
+      const std::size_t at = static_cast<std::size_t>(i - 1) * M + (j - 1);
+      const double s1 = Sin_Integral(n + i - j), s2 = Sin_Integral(n - i + j);
+      const double s3 = Sin_Integral(n + i + j), s4 = Sin_Integral(n - i - j);
+      t.xsx[at] = 0.25 * (s1 + s2 + s3 + s4);
+      t.xsy[at] = 0.25 * (s1 + s2 - s3 - s4);
+      t.xt[at] = 0.25 * (Sin_Integral(j + i + n) + Sin_Integral(j + i - n) +
+                         Sin_Integral(j - i + n) + Sin_Integral(j - i - n));
+    }
+  }
+  // Across: the profiles against e^{i k pi eta}, k = 0 .. 2N.
+  for (int k = 0; k <= 2 * N; ++k) {
+    t.zsx[k] = Profile_Integral(r.sx, c, k);
+    t.zsy[k] = Profile_Integral(r.sy, c, k);
+    t.zt[k] = Profile_Integral(r.tau, c, k);
+  }
+  auto re = [](const std::vector<Complex>& z, int k) { return k >= 0 ? z[k].real() : z[-k].real(); };
+  auto im = [](const std::vector<Complex>& z, int k) { return k >= 0 ? z[k].imag() : -z[-k].imag(); };
+  for (int i = 1; i <= N; ++i) {
+    for (int j = 1; j <= N; ++j) {
+      const std::size_t at = static_cast<std::size_t>(i - 1) * N + (j - 1);
+      t.ysx[at] = 0.5 * (re(t.zsx, i - j) - re(t.zsx, i + j));
+      t.ysy[at] = 0.5 * (re(t.zsy, i - j) + re(t.zsy, i + j));
+      t.yt[at] = 0.5 * (im(t.zt, i + j) + im(t.zt, i - j));  // sin(q_i) cos(q_j)
+    }
+  }
+  // The longitudinal stiffeners carry the field's sigma_x at their lines on their areas.
+  if (t.use_sx) {
+    for (int s = 0; s < as.longitudinal_count; ++s) {
+      const PlateStiffenerTerms& st = as.longitudinal_terms[s];
+      const double w = st.share * st.factor * as.inv_b * Profile_Value(r.sx, c, st.position);
+      for (int i = 0; i < N; ++i)
+        for (int j = 0; j < N; ++j) t.ysx[static_cast<std::size_t>(i) * N + j] += w * st.k2.At(i, j);
+    }
+  }
+}
 
+RecordTables& Record_Work() {
+  static RecordTables tables;  // one run at a time; grown only
+  return tables;
+}
+
+}  // namespace
+
+void Add_Local_Load_Terms(const PlateAssembly& as, const std::vector<SeriesRecord>& records,
+                          double* G) {
+  const int M = as.terms_x, N = as.terms_y;
+  RecordTables& t = Record_Work();
+  if (!Prepare_Record_Tables(as, t)) return;
   for (const SeriesRecord& r : records) {
     if (!r.active) continue;
-    const int n = r.harmonic;
-    const double c = r.decay;
-    // Along x: sin(n) cos(p) cos(p'), sin(n) sin(p) sin(p'), cos(n) cos(p) sin(p').
-    for (int i = 1; i <= M; ++i) {
-      for (int j = 1; j <= M; ++j) {
-        const std::size_t at = static_cast<std::size_t>(i - 1) * M + (j - 1);
-        const double s1 = Sin_Integral(n + i - j), s2 = Sin_Integral(n - i + j);
-        const double s3 = Sin_Integral(n + i + j), s4 = Sin_Integral(n - i - j);
-        xsx[at] = 0.25 * (s1 + s2 + s3 + s4);
-        xsy[at] = 0.25 * (s1 + s2 - s3 - s4);
-        xt[at] = 0.25 * (Sin_Integral(j + i + n) + Sin_Integral(j + i - n) +
-                         Sin_Integral(j - i + n) + Sin_Integral(j - i - n));
-      }
-    }
-    // Across: the profiles against e^{i k pi eta}, k = 0 .. 2N.
-    for (int k = 0; k <= 2 * N; ++k) {
-      zsx[k] = Profile_Integral(r.sx, c, k);
-      zsy[k] = Profile_Integral(r.sy, c, k);
-      zt[k] = Profile_Integral(r.tau, c, k);
-    }
-    auto re = [](const std::vector<Complex>& z, int k) { return k >= 0 ? z[k].real() : z[-k].real(); };
-    auto im = [](const std::vector<Complex>& z, int k) { return k >= 0 ? z[k].imag() : -z[-k].imag(); };
-    for (int i = 1; i <= N; ++i) {
-      for (int j = 1; j <= N; ++j) {
-        const std::size_t at = static_cast<std::size_t>(i - 1) * N + (j - 1);
-        ysx[at] = 0.5 * (re(zsx, i - j) - re(zsx, i + j));
-        ysy[at] = 0.5 * (re(zsy, i - j) + re(zsy, i + j));
-        yt[at] = 0.5 * (im(zt, i + j) + im(zt, i - j));  // sin(q_i) cos(q_j)
-        ls[at] = 0;
-      }
-    }
-    // The longitudinal stiffeners carry the field's sigma_x at their lines on their areas.
-    if (use_sx) {
-      for (int s = 0; s < as.longitudinal_count; ++s) {
-        const PlateStiffenerTerms& st = as.longitudinal_terms[s];
-        const double w = st.share * st.factor * as.inv_b * Profile_Value(r.sx, c, st.position);
-        for (int i = 0; i < N; ++i)
-          for (int j = 0; j < N; ++j) ls[static_cast<std::size_t>(i) * N + j] += w * st.k2.At(i, j);
-      }
-    }
+    Fill_Record_Tables(as, r, t);
     for (int qr = 0; qr < N; ++qr) {
       for (int pr = 0; pr < M; ++pr) {
         const std::size_t kr = static_cast<std::size_t>(qr) * M + pr;
@@ -218,18 +244,68 @@ void Add_Local_Load_Terms(const PlateAssembly& as, const std::vector<SeriesRecor
           const std::size_t xx = static_cast<std::size_t>(pr) * M + pc;
           const std::size_t yy = static_cast<std::size_t>(qr) * N + qc;
           double v = 0;
-          if (use_sx) v += fx * (pr + 1) * (pc + 1) * xsx[xx] * (ysx[yy] + ls[yy]);
-          if (use_sy) v += fy * (qr + 1) * (qc + 1) * xsy[xx] * ysy[yy];
-          if (use_tau) {
+          if (t.use_sx) v += t.fx * (pr + 1) * (pc + 1) * t.xsx[xx] * t.ysx[yy];
+          if (t.use_sy) v += t.fy * (qr + 1) * (qc + 1) * t.xsy[xx] * t.ysy[yy];
+          if (t.use_tau) {
             const std::size_t xx2 = static_cast<std::size_t>(pc) * M + pr;
             const std::size_t yy2 = static_cast<std::size_t>(qc) * N + qr;
-            v -= ft * ((pr + 1) * (qc + 1) * xt[xx] * yt[yy] + (qr + 1) * (pc + 1) * xt[xx2] * yt[yy2]);
+            v -= t.ft * ((pr + 1) * (qc + 1) * t.xt[xx] * t.yt[yy] + (qr + 1) * (pc + 1) * t.xt[xx2] * t.yt[yy2]);
           }
           row[kc] += v;
         }
       }
     }
   }
+}
+
+// The entry of the degrees of freedom (q, p) and (q', p') above is a sum of products of a
+// table along x and one across: fx p p' xsx ysx, fy q q' xsy ysy and the shear part
+// -ft (p q' xt[p][p'] yt[q][q'] + q p' xt[p'][p] yt[q'][q]), two terms transposed to each other.
+bool Add_Local_Load_Tables(const PlateAssembly& as, const std::vector<SeriesRecord>& records,
+                           KroneckerSum& sum) {
+  const int M = as.terms_x, N = as.terms_y;
+  RecordTables& t = Record_Work();
+  if (!Prepare_Record_Tables(as, t)) return false;
+  static std::vector<double> x, y;  // one run at a time; grown only
+  try {
+    x.resize(static_cast<std::size_t>(M) * M);
+    y.resize(static_cast<std::size_t>(N) * N);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  bool ok = true;
+  for (const SeriesRecord& r : records) {
+    if (!r.active) continue;
+    Fill_Record_Tables(as, r, t);
+    if (t.use_sx) {
+      for (int i = 0; i < M; ++i)
+        for (int j = 0; j < M; ++j)
+          x[static_cast<std::size_t>(i) * M + j] = t.fx * (i + 1) * (j + 1) * t.xsx[static_cast<std::size_t>(i) * M + j];
+      ok = Add_Kronecker(sum, t.ysx.data(), x.data()) && ok;
+    }
+    if (t.use_sy) {
+      for (int i = 0; i < N; ++i)
+        for (int j = 0; j < N; ++j)
+          y[static_cast<std::size_t>(i) * N + j] = t.fy * (i + 1) * (j + 1) * t.ysy[static_cast<std::size_t>(i) * N + j];
+      ok = Add_Kronecker(sum, y.data(), t.xsy.data()) && ok;
+    }
+    if (t.use_tau) {
+      for (int transposed = 0; transposed < 2; ++transposed) {
+        for (int i = 0; i < M; ++i)
+          for (int j = 0; j < M; ++j) {
+            const std::size_t at = transposed ? static_cast<std::size_t>(j) * M + i : static_cast<std::size_t>(i) * M + j;
+            x[static_cast<std::size_t>(i) * M + j] = -t.ft * ((transposed ? j : i) + 1) * t.xt[at];
+          }
+        for (int i = 0; i < N; ++i)
+          for (int j = 0; j < N; ++j) {
+            const std::size_t at = transposed ? static_cast<std::size_t>(j) * N + i : static_cast<std::size_t>(i) * N + j;
+            y[static_cast<std::size_t>(i) * N + j] = ((transposed ? i : j) + 1) * t.yt[at];
+          }
+        ok = Add_Kronecker(sum, y.data(), x.data()) && ok;
+      }
+    }
+  }
+  return ok;
 }
 
 }  // namespace plate_eigenvalue

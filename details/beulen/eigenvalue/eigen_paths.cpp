@@ -93,23 +93,12 @@ void Forward_Substitute_Rows(const double* L, std::size_t n, double* X) {
   }
 }
 
-// Above this many degrees of freedom in one block the dense reduction to tridiagonal form
-// (n^3 operations, 2 n^2 doubles) gives way to the Lanczos path when one eigenvalue at each end
-// is wanted: a subpanel a fiftieth of the plate wide, under shear, couples 100 x 100 terms. The
-// plates' extreme eigenvalues settle within a few dozen steps; a recurrence that has not settled
-// after kLanczosSteps goes back to the dense path, slow but certain.
-constexpr std::size_t kDenseLimit = 1000;
-constexpr std::size_t kLanczosSteps = 400;
+}  // namespace
 
-int Bisection_Block(const double* K, const double* G, std::size_t n, std::size_t wanted,
-                    const PlateSolveOptions& o, SolverWork& w, double* eigenvalues,
-                    double* bound) {
+int Dense_Block(const double* K, const double* G, std::size_t n, int path, std::size_t wanted,
+                const PlateSolveOptions& o, SolverWork& w, double* eigenvalues, double* bound) {
+  if (path == 1) return Jacobi_Block(K, G, n, o, w, eigenvalues, bound);
   if (n == 0) return 1;
-  if (n > kDenseLimit && wanted == 1) {  // the largest, then the smallest
-    const int code = Lanczos_Extremes(K, G, n, o.tolerance, kLanczosSteps, w, &eigenvalues[0],
-                                      &eigenvalues[1], bound);
-    if (code != kLanczosUnsettled) return code;
-  }
   try {
     Grow(w.factor, Packed_Size(n));
     Grow(w.left, n * n);
@@ -136,20 +125,44 @@ int Bisection_Block(const double* K, const double* G, std::size_t n, std::size_t
   return 0;
 }
 
+namespace {
+
+// The bisection path of one block of the packed matrices: the Lanczos path for a large block
+// of which one eigenvalue at each end is wanted, the dense path otherwise or when the
+// recurrence has not settled.
+int Bisection_Block(const double* K, const double* G, std::size_t n, std::size_t wanted,
+                    const PlateSolveOptions& o, SolverWork& w, double* eigenvalues,
+                    double* bound) {
+  if (n > kDenseLimit && wanted == 1) {  // the largest, then the smallest
+    const int code = Lanczos_Extremes(K, G, n, o.tolerance, kLanczosSteps, w, &eigenvalues[0],
+                                      &eigenvalues[1], bound);
+    if (code != kLanczosUnsettled) return code;
+  }
+  return Dense_Block(K, G, n, 3, wanted, o, w, eigenvalues, bound);
+}
+
 bool All_Finite(const double* p, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i)
     if (!std::isfinite(p[i])) return false;
   return true;
 }
 
-int Find(std::vector<int>& parent, int x) {
+}  // namespace
+
+int Find_Block_Root(std::vector<int>& parent, int x) {
   while (parent[x] != x) x = parent[x] = parent[parent[x]];
   return x;
 }
 
-}  // namespace
+bool Join_Blocks(std::vector<int>& parent, int x, int y) {
+  x = Find_Block_Root(parent, x);
+  y = Find_Block_Root(parent, y);
+  if (x == y) return false;
+  parent[static_cast<std::size_t>(std::max(x, y))] = std::min(x, y);
+  return true;
+}
 
-bool Split_Independent_Blocks(const double* a, const double* b, std::size_t n, BlockList& bl) {
+bool Start_Blocks(BlockList& bl, std::size_t n) {
   try {
     Grow(bl.parent, n);
     Grow(bl.members, n);
@@ -157,22 +170,17 @@ bool Split_Independent_Blocks(const double* a, const double* b, std::size_t n, B
   } catch (const std::bad_alloc&) {
     return false;
   }
+  std::iota(bl.parent.begin(), bl.parent.begin() + static_cast<std::ptrdiff_t>(n), 0);
+  return true;
+}
+
+void Finish_Blocks(BlockList& bl, std::size_t n) {
   std::vector<int>& parent = bl.parent;
-  std::iota(parent.begin(), parent.begin() + static_cast<std::ptrdiff_t>(n), 0);
-  for (std::size_t r = 1; r < n; ++r) {
-    const double* ar = a + Packed_Size(r);
-    const double* br = b != nullptr ? b + Packed_Size(r) : nullptr;
-    for (std::size_t c = 0; c < r; ++c) {
-      if (ar[c] == 0 && (br == nullptr || br[c] == 0)) continue;
-      const int x = Find(parent, static_cast<int>(r)), y = Find(parent, static_cast<int>(c));
-      if (x != y) parent[static_cast<std::size_t>(std::max(x, y))] = std::min(x, y);
-    }
-  }
   // Every root is its block's smallest member; members placed block by block in root order.
   std::vector<std::size_t>& at = bl.bounds;
   std::fill(at.begin(), at.begin() + static_cast<std::ptrdiff_t>(n + 1), 0);
   for (std::size_t i = 0; i < n; ++i) {
-    parent[i] = Find(parent, static_cast<int>(i));
+    parent[i] = Find_Block_Root(parent, static_cast<int>(i));
     ++at[static_cast<std::size_t>(parent[i]) + 1];
   }
   std::partial_sum(at.begin(), at.begin() + static_cast<std::ptrdiff_t>(n + 1), at.begin());
@@ -184,12 +192,66 @@ bool Split_Independent_Blocks(const double* a, const double* b, std::size_t n, B
     if (i == n || parent[static_cast<std::size_t>(bl.members[i])] !=
                       parent[static_cast<std::size_t>(bl.members[i - 1])])
       at[++bl.count] = i;
+}
+
+bool Split_Independent_Blocks(const double* a, const double* b, std::size_t n, BlockList& bl) {
+  if (!Start_Blocks(bl, n)) return false;
+  for (std::size_t r = 1; r < n; ++r) {
+    const double* ar = a + Packed_Size(r);
+    const double* br = b != nullptr ? b + Packed_Size(r) : nullptr;
+    for (std::size_t c = 0; c < r; ++c) {
+      if (ar[c] == 0 && (br == nullptr || br[c] == 0)) continue;
+      Join_Blocks(bl.parent, static_cast<int>(r), static_cast<int>(c));
+    }
+  }
+  Finish_Blocks(bl, n);
   return true;
+}
+
+bool Reserve_Block_Pair(SolverWork& w, std::size_t m) {
+  try {
+    Grow(w.block_k, Packed_Size(m));
+    Grow(w.block_g, Packed_Size(m));
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
+bool Reserve_Extremes(SolverWork& w, std::size_t n) {
+  try {
+    Grow(w.block_eigen, n);
+    Grow(w.tops, n);
+    Grow(w.bottoms, n);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  w.kept_tops = w.kept_bottoms = 0;
+  return true;
+}
+
+void Keep_Extremes(SolverWork& w, const double* ev, std::size_t m, std::size_t wanted,
+                   bool all_values) {
+  const std::size_t keep = std::min(wanted, m);
+  // Descending: all m values, or the `wanted` largest followed by the `wanted` smallest.
+  const double* smallest = 2 * wanted >= m || all_values ? ev + m - keep : ev + wanted;
+  std::copy(ev, ev + keep, w.tops.data() + w.kept_tops);
+  std::copy(smallest, smallest + keep, w.bottoms.data() + w.kept_bottoms);
+  w.kept_tops += keep;
+  w.kept_bottoms += keep;
+}
+
+void Give_Extremes(SolverWork& w, std::size_t wanted, double* top, double* bottom) {
+  const auto tops = w.tops.begin(), bottoms = w.bottoms.begin();
+  std::sort(tops, tops + static_cast<std::ptrdiff_t>(w.kept_tops), std::greater<double>());
+  std::sort(bottoms, bottoms + static_cast<std::ptrdiff_t>(w.kept_bottoms));
+  std::copy(tops, tops + static_cast<std::ptrdiff_t>(wanted), top);
+  std::copy(bottoms, bottoms + static_cast<std::ptrdiff_t>(wanted), bottom);
 }
 
 int Solve_Packed_Eigenproblem(const double* K, const double* G, int n_in, int path,
                               const PlateSolveOptions& options, int wanted_in, double* top,
-                              double* bottom, double* error_bound) {
+                              double* bottom, double* error_bound, bool large_by_lanczos) {
   *error_bound = 0;
   if (n_in <= 0) return path == 1 ? 0 : 1;
   const std::size_t n = static_cast<std::size_t>(n_in);
@@ -197,30 +259,18 @@ int Solve_Packed_Eigenproblem(const double* K, const double* G, int n_in, int pa
   SolverWork& w = Plate_Work_State().solver;
   if (!All_Finite(K, Packed_Size(n)) || !All_Finite(G, Packed_Size(n)))
     return path == 1 ? 3 : 2;  // such a K is not positive definite
-  try {
-    Grow(w.block_eigen, n);
-    Grow(w.tops, n);
-    Grow(w.bottoms, n);
-  } catch (const std::bad_alloc&) {
-    return -1;
-  }
-  std::size_t tops = 0, bottoms = 0;
+  if (!Reserve_Extremes(w, n)) return -1;
   // Solves one block and keeps its `wanted` largest and smallest eigenvalues.
   auto solve = [&](const double* k, const double* g, std::size_t m) {
     double* ev = w.block_eigen.data();
     double bound = 0;
-    const int code = path == 1 ? Jacobi_Block(k, g, m, options, w, ev, &bound)
-                               : Bisection_Block(k, g, m, wanted, options, w, ev, &bound);
+    const int code = path == 1 || !large_by_lanczos
+                         ? Dense_Block(k, g, m, path, wanted, options, w, ev, &bound)
+                         : Bisection_Block(k, g, m, wanted, options, w, ev, &bound);
     if (code != 0) return code;
     *error_bound = std::max(*error_bound, bound);
     if (path == 1) std::sort(ev, ev + m, std::greater<double>());
-    const std::size_t keep = std::min(wanted, m);
-    // Descending: all m values, or the `wanted` largest followed by the `wanted` smallest.
-    const double* smallest = 2 * wanted >= m || path == 1 ? ev + m - keep : ev + wanted;
-    std::copy(ev, ev + keep, w.tops.data() + tops);
-    std::copy(smallest, smallest + keep, w.bottoms.data() + bottoms);
-    tops += keep;
-    bottoms += keep;
+    Keep_Extremes(w, ev, m, wanted, path == 1);
     return 0;
   };
 
@@ -234,12 +284,7 @@ int Solve_Packed_Eigenproblem(const double* K, const double* G, int n_in, int pa
     for (std::size_t b = 0; b < blocks.count && code == 0; ++b) {
       const std::size_t m = blocks.bounds[b + 1] - blocks.bounds[b];
       const int* idx = &blocks.members[blocks.bounds[b]];
-      try {
-        Grow(w.block_k, Packed_Size(m));
-        Grow(w.block_g, Packed_Size(m));
-      } catch (const std::bad_alloc&) {
-        return -1;
-      }
+      if (!Reserve_Block_Pair(w, m)) return -1;
       for (std::size_t r = 0; r < m; ++r) {
         const std::size_t at = Packed_Size(static_cast<std::size_t>(idx[r]));
         for (std::size_t c = 0; c <= r; ++c) {  // members rise within a block
@@ -251,10 +296,7 @@ int Solve_Packed_Eigenproblem(const double* K, const double* G, int n_in, int pa
     }
   }
   if (code != 0) return code;
-  std::sort(w.tops.begin(), w.tops.begin() + static_cast<std::ptrdiff_t>(tops), std::greater<double>());
-  std::sort(w.bottoms.begin(), w.bottoms.begin() + static_cast<std::ptrdiff_t>(bottoms));
-  std::copy(w.tops.begin(), w.tops.begin() + static_cast<std::ptrdiff_t>(wanted), top);
-  std::copy(w.bottoms.begin(), w.bottoms.begin() + static_cast<std::ptrdiff_t>(wanted), bottom);
+  Give_Extremes(w, wanted, top, bottom);
   return 0;
 }
 

@@ -1,8 +1,11 @@
 // The Lanczos path of the eigenvalue tool: the extreme eigenvalues of G x = mu K x for a large
 // coupled system. K = L L^T is factored block by block of its own independent blocks (a plate
 // with longitudinal stiffeners only couples the terms of one wave number along x), and
-// H = L^-1 G L^-T is applied as back substitution, product with the packed G and forward
-// substitution, never formed. The Lanczos recurrence with full reorthogonalisation reduces H
+// H = L^-1 G L^-T is applied as back substitution, product with G and forward substitution,
+// never formed. On the tool's way K and G are their Kronecker tables: the blocks of K are
+// gathered from them and the product with G costs O(M N (M + N)) per term; on the packed
+// matrices (the benchmark's reference) the blocks are cut out of packed K and the product runs
+// over packed G. The Lanczos recurrence with full reorthogonalisation reduces H
 // to a growing tridiagonal matrix, whose extreme eigenvalues the Sturm bisection of the dense
 // path finds; the recurrence stops when their residuals fall below the bisection's interval
 // width, or when the Krylov space holds every eigenvalue (a breakdown, or n steps). A recurrence
@@ -12,6 +15,7 @@
 #include <cstdint>
 #include <new>
 
+#include "details/beulen/eigenvalue/kronecker_terms.h"
 #include "details/beulen/eigenvalue/packed_solvers.h"
 #include "details/beulen/eigenvalue/plate_work.h"
 
@@ -50,9 +54,11 @@ void Apply_Factor(const BlockList& blocks, const std::vector<double>& factors, b
   }
 }
 
-// Factors K by its independent blocks into work.k_factors; the Cholesky code, or -1.
-int Factor_By_Blocks(const double* K, std::size_t n, SolverWork& w) {
-  if (!Split_Independent_Blocks(K, nullptr, n, w.k_blocks)) return -1;
+// Factors K by the independent blocks in work.k_blocks into work.k_factors; `gather(members,
+// m, packed)` gives the packed matrix of a block (null: the block is the whole of K, at
+// `whole`). The Cholesky code, or -1.
+template <typename Gather>
+int Factor_By_Blocks(SolverWork& w, const double* whole, Gather&& gather) {
   const BlockList& blocks = w.k_blocks;
   std::size_t total = 0, largest = 0;
   for (std::size_t b = 0; b < blocks.count; ++b) {
@@ -62,20 +68,16 @@ int Factor_By_Blocks(const double* K, std::size_t n, SolverWork& w) {
   }
   try {
     Grow(w.k_factors, total);
-    if (blocks.count > 1) Grow(w.block_k, Packed_Size(largest));
+    if (whole == nullptr) Grow(w.block_k, Packed_Size(largest));
   } catch (const std::bad_alloc&) {
     return -1;
   }
   double* L = w.k_factors.data();
   for (std::size_t b = 0; b < blocks.count; ++b) {
     const std::size_t m = blocks.bounds[b + 1] - blocks.bounds[b];
-    const int* idx = &blocks.members[blocks.bounds[b]];
-    const double* source = K;
-    if (blocks.count > 1) {
-      for (std::size_t r = 0; r < m; ++r) {
-        const double* row = K + Packed_Size(static_cast<std::size_t>(idx[r]));
-        for (std::size_t c = 0; c <= r; ++c) w.block_k[Packed_Size(r) + c] = row[idx[c]];
-      }
+    const double* source = whole;
+    if (source == nullptr) {
+      gather(&blocks.members[blocks.bounds[b]], m, w.block_k.data());
       source = w.block_k.data();
     }
     int zeros = 0, code = 0;
@@ -84,6 +86,23 @@ int Factor_By_Blocks(const double* K, std::size_t n, SolverWork& w) {
     L += Packed_Size(m);
   }
   return 0;
+}
+
+// Keeps of the blocks in `blocks` those whose members are marked in `support`.
+void Keep_Supported_Blocks(BlockList& blocks, const std::vector<char>& support) {
+  std::size_t kept = 0, at = 0;
+  for (std::size_t b = 0; b < blocks.count; ++b) {
+    const std::size_t first = blocks.bounds[b], last = blocks.bounds[b + 1];
+    if (!support[static_cast<std::size_t>(blocks.members[first])]) continue;
+    std::copy(blocks.members.begin() + static_cast<std::ptrdiff_t>(first),
+              blocks.members.begin() + static_cast<std::ptrdiff_t>(last),
+              blocks.members.begin() + static_cast<std::ptrdiff_t>(at));
+    blocks.bounds[kept] = at;
+    at += last - first;
+    ++kept;
+  }
+  blocks.bounds[kept] = at;
+  blocks.count = kept;
 }
 
 // A fixed pseudo-random start vector: no symmetry of the plate can make it orthogonal to the
@@ -165,25 +184,18 @@ double Last_Component(const double* d, const double* e, std::size_t k, double th
   return std::abs(x[k - 1]);
 }
 
-}  // namespace
-
-int Lanczos_Extremes(const double* K, const double* G, std::size_t n, double tolerance,
-                     std::size_t max_steps, SolverWork& w, double* largest, double* smallest,
-                     double* error_bound) {
-  *error_bound = 0;
-  if (n == 0) return 1;
-  const int factored = Factor_By_Blocks(K, n, w);
-  if (factored != 0) return factored;
+// The recurrence on H, applied by `apply(q, v)` (v = H q; q is not changed), from the fixed
+// start vector restricted to the degrees of freedom of `support` (null: all of them).
+template <typename Apply>
+int Recurrence(std::size_t n, const std::vector<char>* support, double tolerance,
+               std::size_t max_steps, SolverWork& w, Apply&& apply, double* largest,
+               double* smallest, double* error_bound) {
   try {
-    Grow(w.step, 4 * n);
     Grow(w.tridiagonal, 9 * (n + 1));
     Grow(w.basis, std::min<std::size_t>(n, 64) * n);
   } catch (const std::bad_alloc&) {
     return -1;
   }
-  double* v = w.step.data();
-  double* z = v + n;
-  double* gather = z + n;  // 2n
   double* d = w.tridiagonal.data();
   double* e = d + (n + 1);
   double* ev = e + (n + 1);
@@ -191,6 +203,14 @@ int Lanczos_Extremes(const double* K, const double* G, std::size_t n, double tol
   std::uint64_t seed = 0x5eed5eedULL;
 
   Start_Vector(w.basis.data(), n, seed);
+  std::size_t dimension = n;
+  if (support != nullptr) {
+    dimension = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+      if (!(*support)[j]) w.basis[j] = 0;
+      dimension += (*support)[j] ? 1 : 0;
+    }
+  }
   double length = Orthogonalise(w.basis.data(), 0, n, w.basis.data());
   for (std::size_t j = 0; j < n; ++j) w.basis[j] /= length;
   e[0] = 0;
@@ -198,10 +218,8 @@ int Lanczos_Extremes(const double* K, const double* G, std::size_t n, double tol
   for (std::size_t k = 1;; ++k) {
     // Step k: v = H q_(k-1), its diagonal entry, the rest orthogonalised against the basis.
     const double* q = w.basis.data() + (k - 1) * n;
-    std::copy(q, q + n, z);
-    Apply_Factor(w.k_blocks, w.k_factors, true, z, gather);
-    Packed_Product(G, n, z, v);
-    Apply_Factor(w.k_blocks, w.k_factors, false, v, gather);
+    double* v = w.step.data();
+    apply(q, v);
     d[k - 1] = Dot_Product(q, v, n);
     const double beta = Orthogonalise(w.basis.data(), k, n, v);
 
@@ -216,12 +234,12 @@ int Lanczos_Extremes(const double* K, const double* G, std::size_t n, double tol
     bound = std::max(bisection, std::max(r_top, r_bottom));
     // A breakdown: the Krylov space is invariant and, from a start vector with a component
     // along every eigenvector, holds all eigenvalues.
-    const bool exhausted = k == n || beta <= 1e-14 * scale;
+    const bool exhausted = k == dimension || beta <= 1e-14 * scale;
     if (exhausted || (r_top <= width && r_bottom <= width) || !(scale >= 0)) break;
     if (k >= max_steps) return kLanczosUnsettled;
 
     try {
-      Grow(w.basis, (k + 1) * n);
+      if (w.basis.size() < (k + 1) * n) w.basis.resize((k + 1) * n);  // keeps the basis
     } catch (const std::bad_alloc&) {
       return -1;
     }
@@ -234,6 +252,66 @@ int Lanczos_Extremes(const double* K, const double* G, std::size_t n, double tol
   *smallest = bottom;
   *error_bound = bound;
   return 0;
+}
+
+}  // namespace
+
+int Lanczos_Extremes(const double* K, const double* G, std::size_t n, double tolerance,
+                     std::size_t max_steps, SolverWork& w, double* largest, double* smallest,
+                     double* error_bound) {
+  *error_bound = 0;
+  if (n == 0) return 1;
+  if (!Split_Independent_Blocks(K, nullptr, n, w.k_blocks)) return -1;
+  const int factored = Factor_By_Blocks(
+      w, w.k_blocks.count > 1 ? nullptr : K, [&](const int* idx, std::size_t m, double* out) {
+        for (std::size_t r = 0; r < m; ++r) {
+          const double* row = K + Packed_Size(static_cast<std::size_t>(idx[r]));
+          for (std::size_t c = 0; c <= r; ++c) out[Packed_Size(r) + c] = row[idx[c]];
+        }
+      });
+  if (factored != 0) return factored;
+  try {
+    Grow(w.step, 4 * n);
+  } catch (const std::bad_alloc&) {
+    return -1;
+  }
+  double* z = w.step.data() + n;
+  double* gather = z + n;  // 2n
+  return Recurrence(n, nullptr, tolerance, max_steps, w, [&](const double* q, double* v) {
+    std::copy(q, q + n, z);
+    Apply_Factor(w.k_blocks, w.k_factors, true, z, gather);
+    Packed_Product(G, n, z, v);
+    Apply_Factor(w.k_blocks, w.k_factors, false, v, gather);
+  }, largest, smallest, error_bound);
+}
+
+int Lanczos_Extremes_Of_Tables(const KroneckerSum& K, const KroneckerSum& G,
+                               const std::vector<char>& support, double tolerance,
+                               std::size_t max_steps, SolverWork& w, double* largest,
+                               double* smallest, double* error_bound) {
+  *error_bound = 0;
+  const std::size_t n = static_cast<std::size_t>(K.M) * K.N;
+  if (n == 0) return 1;
+  if (!Split_Kronecker_Blocks(K, nullptr, w.k_blocks)) return -1;
+  Keep_Supported_Blocks(w.k_blocks, support);
+  const int factored = Factor_By_Blocks(w, nullptr, [&](const int* idx, std::size_t m, double* out) {
+    Gather_Packed_Block(K, idx, m, out);
+  });
+  if (factored != 0) return factored;
+  try {
+    Grow(w.step, 5 * n);
+  } catch (const std::bad_alloc&) {
+    return -1;
+  }
+  double* z = w.step.data() + n;
+  double* gather = z + n;  // 2n
+  double* product = gather + 2 * n;
+  return Recurrence(n, &support, tolerance, max_steps, w, [&](const double* q, double* v) {
+    std::copy(q, q + n, z);
+    Apply_Factor(w.k_blocks, w.k_factors, true, z, gather);
+    Kronecker_Product(G, z, v, product);
+    Apply_Factor(w.k_blocks, w.k_factors, false, v, gather);
+  }, largest, smallest, error_bound);
 }
 
 }  // namespace plate_eigenvalue

@@ -1,8 +1,9 @@
-// Scaling of the model into the work record and assembly of the stiffness matrix K.
+// Scaling of the model into the work record and the energy terms of the stiffness matrix K.
 #include <algorithm>
 #include <cmath>
 #include <new>
 
+#include "details/beulen/eigenvalue/kronecker_terms.h"
 #include "details/beulen/eigenvalue/plate_work.h"
 
 namespace plate_eigenvalue {
@@ -44,12 +45,11 @@ void Set_Stiffener_Kernels(PlateStiffenerTerms& terms, int n, double*& slice) {
 }
 
 // Adds one row of the term table with a stiffener's kernel in its free reference.
-bool Add_Stiffener_Term(int row, const SeriesKernel& kernel, int M, int N, double x,
-                        double* matrix) {
+bool Add_Stiffener_Term(int row, const SeriesKernel& kernel, double x, TermSink& sink) {
   EnergyTerm term = Energy_Term(row);
   if (term.kx2 == nullptr && row >= 7 && row <= 13) term.kx2 = &kernel;
   if (term.ky2 == nullptr && row <= 6) term.ky2 = &kernel;
-  return Add_Energy_Term(term, M, N, x, matrix) != 0;
+  return sink.Energy(term, x);
 }
 
 }  // namespace
@@ -91,23 +91,21 @@ int Prepare_Plate_Assembly(PlateAssembly* as, const PlateModel* model,
   const int nl = std::max(model->longitudinal == nullptr ? 0 : model->longitudinal_count, 0);
 
   const std::size_t dof = static_cast<std::size_t>(M) * N;
-  const std::size_t k_size = dof * (dof + 1) / 2;
   const std::size_t table_x = static_cast<std::size_t>(M) * (M + 1) / 2;
   const std::size_t table_y = static_cast<std::size_t>(N) * (N + 1) / 2;
   try {
     if (as->transverse_terms.size() < static_cast<std::size_t>(nt)) as->transverse_terms.resize(nt);
     if (as->longitudinal_terms.size() < static_cast<std::size_t>(nl))
       as->longitudinal_terms.resize(nl);
-    const std::size_t need = dof == 0 ? 0 : k_size + nt * 3 * table_x + nl * 3 * table_y;
-    if (as->buffer.size() < need) as->buffer.resize(need);
-    std::fill(as->buffer.begin(), as->buffer.begin() + static_cast<std::ptrdiff_t>(need), 0.0);
+    const std::size_t need = dof == 0 ? 0 : nt * 3 * table_x + nl * 3 * table_y;
+    Grow(as->kernels, need);
   } catch (const std::bad_alloc&) {
     return 0;
   }
   as->transverse_count = nt;
   as->longitudinal_count = nl;
-  as->stiffness = dof == 0 ? nullptr : as->buffer.data();
-  double* slice = as->buffer.data() + k_size;
+  as->stiffness = nullptr;
+  double* slice = as->kernels.data();
   for (int i = 0; i < nt; ++i) {
     Scale_Stiffener(model->transverse[i], true, *as, model->t, as->transverse_terms[i]);
     if (dof != 0) Set_Stiffener_Kernels(as->transverse_terms[i], M, slice);
@@ -119,40 +117,53 @@ int Prepare_Plate_Assembly(PlateAssembly* as, const PlateModel* model,
   return 1;
 }
 
-int Assemble_Plate_Matrices(PlateAssembly* as) {
-  if (as == nullptr) return 0;
-  const int M = as->terms_x, N = as->terms_y;
-  double* K = as->stiffness;
-  const double area = as->a_m * as->b_m;
+bool Add_Stiffness_Terms(const PlateAssembly& as, TermSink& sink) {
+  const double area = as.a_m * as.b_m;
   bool ok = true;
   auto add = [&](int row, double x) {
-    if (std::abs(x) > 1e-15) ok = Add_Energy_Term(Energy_Term(row), M, N, x, K) != 0 && ok;
+    if (std::abs(x) > 1e-15) ok = sink.Energy(Energy_Term(row), x) && ok;
   };
-  add(25, as->bending_x * area);
-  add(24, as->bending_y * area);
-  add(23, as->poisson_coupling * area);
-  add(22, as->twisting * area);
-  add(26, as->foundation * area);
+  add(25, as.bending_x * area);
+  add(24, as.bending_y * area);
+  add(23, as.poisson_coupling * area);
+  add(22, as.twisting * area);
+  add(26, as.foundation * area);
   auto add_s = [&](int row, const SeriesKernel& kernel, double x) {
-    if (std::abs(x) > 1e-15) ok = Add_Stiffener_Term(row, kernel, M, N, x, K) && ok;
+    if (std::abs(x) > 1e-15) ok = Add_Stiffener_Term(row, kernel, x, sink) && ok;
   };
-  for (int i = 0; i < as->transverse_count; ++i) {
-    const PlateStiffenerTerms& s = as->transverse_terms[i];
-    add_s(11, s.k2, s.bending_along_y * as->b_m);
-    add_s(12, s.k2, s.bending_along_x * as->b_m);
-    add_s(10, s.k1, s.torsion_term * as->b_m);
-    add_s(13, s.k2, s.spring_term * as->b_m);
-    add_s(9, s.k1, s.rotation_term * as->b_m);
+  for (int i = 0; i < as.transverse_count; ++i) {
+    const PlateStiffenerTerms& s = as.transverse_terms[i];
+    add_s(11, s.k2, s.bending_along_y * as.b_m);
+    add_s(12, s.k2, s.bending_along_x * as.b_m);
+    add_s(10, s.k1, s.torsion_term * as.b_m);
+    add_s(13, s.k2, s.spring_term * as.b_m);
+    add_s(9, s.k1, s.rotation_term * as.b_m);
   }
-  for (int i = 0; i < as->longitudinal_count; ++i) {
-    const PlateStiffenerTerms& s = as->longitudinal_terms[i];
-    add_s(5, s.k2, s.bending_along_x * as->a_m);
-    add_s(4, s.k2, s.bending_along_y * as->a_m);
-    add_s(3, s.k1, s.torsion_term * as->a_m);
-    add_s(6, s.k2, s.spring_term * as->a_m);
-    add_s(0, s.k1, s.rotation_term * as->a_m);
+  for (int i = 0; i < as.longitudinal_count; ++i) {
+    const PlateStiffenerTerms& s = as.longitudinal_terms[i];
+    add_s(5, s.k2, s.bending_along_x * as.a_m);
+    add_s(4, s.k2, s.bending_along_y * as.a_m);
+    add_s(3, s.k1, s.torsion_term * as.a_m);
+    add_s(6, s.k2, s.spring_term * as.a_m);
+    add_s(0, s.k1, s.rotation_term * as.a_m);
   }
-  return ok ? 1 : 0;
+  return ok;
+}
+
+int Assemble_Plate_Matrices(PlateAssembly* as) {
+  if (as == nullptr) return 0;
+  const std::size_t dof = static_cast<std::size_t>(as->terms_x) * as->terms_y;
+  as->stiffness = nullptr;
+  if (dof == 0) return 1;
+  try {
+    Grow(as->packed_stiffness, Packed_Size(dof));
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+  as->stiffness = as->packed_stiffness.data();
+  std::fill(as->stiffness, as->stiffness + Packed_Size(dof), 0.0);
+  PackedSink sink(as->terms_x, as->terms_y, as->stiffness);
+  return Add_Stiffness_Terms(*as, sink) ? 1 : 0;
 }
 
 }  // namespace plate_eigenvalue

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <new>
 
+#include "details/beulen/eigenvalue/kronecker_terms.h"
 #include "details/beulen/eigenvalue/plate_work.h"
 
 namespace plate_eigenvalue {
@@ -68,17 +69,16 @@ void Store_Factors(const double* top, const double* bottom, int modes, double* o
   for (int i = 0; i < modes; ++i) out[i] = std::abs(mu[i]) <= kSmall ? 0.0 : 1.0 / mu[i];
 }
 
-// Assembles G of one component; false when an addition failed. `added` tells whether any
-// term had a coefficient above the threshold.
+// Gives the energy terms of G of one component to the sink; false when an addition failed.
+// `added` tells whether any term had a coefficient above the threshold.
 bool Assemble_Geometric(const PlateAssembly& as, const PlateLoadWork& w, int k, bool with_local,
-                        double* G, bool& added) {
-  const int M = as.terms_x, N = as.terms_y;
+                        TermSink& sink, bool& added) {
   const double area = as.a_m * as.b_m;
   bool ok = true;
   auto add = [&](int row, double x) {
     if (std::abs(x) <= kSmall) return;
     added = true;
-    ok = Add_Energy_Term(Energy_Term(row), M, N, x, G) != 0 && ok;
+    ok = sink.Energy(Energy_Term(row), x) && ok;
   };
   auto add_s = [&](int row, const SeriesKernel& kernel, double x) {
     if (std::abs(x) <= kSmall) return;
@@ -89,7 +89,7 @@ bool Assemble_Geometric(const PlateAssembly& as, const PlateLoadWork& w, int k, 
     } else {
       term.kx2 = &kernel;
     }
-    ok = Add_Energy_Term(term, M, N, x, G) != 0 && ok;
+    ok = sink.Energy(term, x) && ok;
   };
   const bool sx = k == kSigmaX || k == kSigmaXWithTau || k == kAllLoads;
   const bool tau = k == kTau || k == kSigmaXWithTau || k == kAllLoads;
@@ -102,17 +102,7 @@ bool Assemble_Geometric(const PlateAssembly& as, const PlateLoadWork& w, int k, 
   }
   if (tau && std::abs(w.c_tau * as.factor_tau * area) > kSmall) {
     added = true;
-    const double x = w.c_tau * as.factor_tau * area;
-    const std::size_t n = static_cast<std::size_t>(M) * N;
-    for (std::size_t r = 0; r < n; ++r) {
-      const int qr = static_cast<int>(r / M), pr = static_cast<int>(r % M);
-      double* row = G + r * (r + 1) / 2;
-      for (std::size_t c = 0; c < r; ++c) {
-        const int qc = static_cast<int>(c / M), pc = static_cast<int>(c % M);
-        if ((pc + pr) % 2 == 0 || (qc + qr) % 2 == 0) continue;
-        row[c] += x * Shear_Coupling(pc, pr, qc, qr);
-      }
-    }
+    ok = sink.Shear(w.c_tau * as.factor_tau * area) && ok;
   }
   if (sy) {
     add(17, w.d0 * as.factor_sigma_y * area);
@@ -139,7 +129,7 @@ bool Assemble_Geometric(const PlateAssembly& as, const PlateLoadWork& w, int k, 
   }
   if (with_local && w.active_series > 0) {
     added = true;
-    Add_Local_Load_Terms(as, w.series, G);
+    ok = sink.Local_Loads(as, w.series) && ok;
   }
   return ok;
 }
@@ -167,7 +157,16 @@ int Solve_Plate_Buckling(const PlateModel* model, const PlateLoadCases* cases,
     work = PlateLoadWork();
     state.zeroed = true;
   }
-  if (!Prepare_Plate_Assembly(&as, model, options) || !Assemble_Plate_Matrices(&as)) return 0;
+  if (!Prepare_Plate_Assembly(&as, model, options)) return 0;
+  // K as its Kronecker tables, or packed on the reference routes.
+  const bool packed = state.route != PlateSolveRoute::kTables;
+  if (packed) {
+    if (!Assemble_Plate_Matrices(&as)) return 0;
+  } else {
+    Clear_Kronecker(state.stiffness_tables, M, N);
+    TableSink stiffness(state.stiffness_tables);
+    if (!Add_Stiffness_Terms(as, stiffness)) return 0;
+  }
 
   int ok = 1;
   if (cases->count <= 0 || result->modes <= 0) return ok;
@@ -207,19 +206,30 @@ int Solve_Plate_Buckling(const PlateModel* model, const PlateLoadCases* cases,
         result->solved |= 1 << k;
         continue;
       }
-      try {
-        if (work.geometric.size() < g_size) work.geometric.resize(g_size);
-      } catch (const std::bad_alloc&) {
-        ok = 0;
-        result->error = -1;
-        continue;
-      }
-      work.dof = n;
-      double* G = work.geometric.data();
-      std::fill(G, G + g_size, 0.0);
       const bool with_local = k == kSigmaY || k == kAllLoads;
       bool added = false;
-      if (!Assemble_Geometric(as, work, k, with_local, G, added)) {
+      bool assembled = true;
+      double* G = nullptr;
+      KroneckerSum& tables = state.geometric_tables;
+      if (packed) {
+        try {
+          Grow(work.geometric, g_size);
+        } catch (const std::bad_alloc&) {
+          ok = 0;
+          result->error = -1;
+          continue;
+        }
+        work.dof = n;
+        G = work.geometric.data();
+        std::fill(G, G + g_size, 0.0);
+        PackedSink sink(M, N, G);
+        assembled = Assemble_Geometric(as, work, k, with_local, sink, added);
+      } else {
+        Clear_Kronecker(tables, M, N);
+        TableSink sink(tables);
+        assembled = Assemble_Geometric(as, work, k, with_local, sink, added);
+      }
+      if (!assembled) {
         ok = 0;
         continue;
       }
@@ -240,8 +250,12 @@ int Solve_Plate_Buckling(const PlateModel* model, const PlateLoadCases* cases,
         continue;
       }
       double bound = 0;
-      const int code = Solve_Packed_Eigenproblem(as.stiffness, G, n, path, *options,
-                                                 result->modes, top.data(), bottom.data(), &bound);
+      const int code =
+          packed ? Solve_Packed_Eigenproblem(as.stiffness, G, n, path, *options, result->modes,
+                                             top.data(), bottom.data(), &bound,
+                                             state.route == PlateSolveRoute::kPackedLanczos)
+                 : Solve_Table_Eigenproblem(state.stiffness_tables, tables, path, *options,
+                                            result->modes, top.data(), bottom.data(), &bound);
       if (code != 0) {
         ok = 0;
         result->error = code;

@@ -13,10 +13,13 @@ namespace plate_eigenvalue {
 // Doubles of a packed symmetric matrix of n rows.
 inline std::size_t Packed_Size(std::size_t n) { return n * (n + 1) / 2; }
 
-// Work buffers only grow.
+// Work buffers only grow; a buffer that grows is released first, so that its old content is
+// never copied (callers fill it afresh).
 template <typename T>
 void Grow(std::vector<T>& v, std::size_t n) {
-  if (v.size() < n) v.resize(n);
+  if (v.size() >= n) return;
+  std::vector<T>().swap(v);
+  v.resize(n);
 }
 
 struct PlateStiffenerTerms {
@@ -44,8 +47,9 @@ struct PlateAssembly {
   int longitudinal_count = 0;
   std::vector<PlateStiffenerTerms> longitudinal_terms;
   int terms_x = 0, terms_y = 0;
-  double* stiffness = nullptr;  // packed K at the start of the buffer
-  std::vector<double> buffer;   // K, then the stiffener kernel tables
+  std::vector<double> kernels;  // the stiffener kernel tables
+  double* stiffness = nullptr;  // packed K, once assembled
+  std::vector<double> packed_stiffness;
 };
 
 // One term of the local-load series: the plane-stress field of the edge pressure
@@ -80,14 +84,43 @@ struct BlockList {
   std::vector<std::size_t> bounds;
 };
 
+// Union-find over degrees of freedom: Start_Blocks gives every one its own block, Join_Blocks
+// joins two (true when they were apart), Finish_Blocks lists the blocks.
+int Find_Block_Root(std::vector<int>& parent, int x);
+bool Join_Blocks(std::vector<int>& parent, int x, int y);
+bool Start_Blocks(BlockList& blocks, std::size_t n);
+void Finish_Blocks(BlockList& blocks, std::size_t n);
+
 // Groups the degrees of freedom that a non-zero entry of the packed matrix a, or of b when it
 // is not null, couples. False when the work memory is not available.
 bool Split_Independent_Blocks(const double* a, const double* b, std::size_t n, BlockList& blocks);
+
+// A matrix of M*N degrees of freedom as a sum of Kronecker products: every energy term is the
+// product of a table along x (M x M, wave numbers p) and one along y (N x N, wave numbers q),
+// and the entry of the degrees of freedom r = q M + p and c = q' M + p' is the sum over the
+// terms of Y[q][q'] X[p][p']. Kept so, the matrices of 10,000 unknowns take a few hundred
+// kilobytes, and a product with a vector costs O(M N (M + N)) per term instead of O((M N)^2).
+// See kronecker_terms.h.
+struct KroneckerSum {
+  struct Term {
+    std::size_t x = 0, y = 0;  // offsets of the tables (full, by rows) in `values`
+    bool x_diagonal = false, y_diagonal = false;
+  };
+  int M = 0, N = 0;
+  std::vector<Term> terms;
+  std::size_t term_count = 0;
+  std::vector<double> values;
+  std::size_t used = 0;
+
+  const double* X(const Term& t) const { return values.data() + t.x; }
+  const double* Y(const Term& t) const { return values.data() + t.y; }
+};
 
 // The solvers' work memory (grown only).
 struct SolverWork {
   std::vector<double> eigen_top, eigen_bottom;        // the extreme eigenvalues of a solve
   std::vector<double> tops, bottoms;                  // those of every block
+  std::size_t kept_tops = 0, kept_bottoms = 0;
   BlockList blocks;                                   // independent blocks of the system
   std::vector<double> block_k, block_g, block_eigen;  // packed matrices of one block
   std::vector<double> full_a, full_b;                 // Jacobi path
@@ -96,10 +129,18 @@ struct SolverWork {
   // orthonormal basis, the vectors of one step and the tridiagonal matrix.
   BlockList k_blocks;
   std::vector<double> k_factors, basis, step, tridiagonal;
+  std::vector<char> support;  // the degrees of freedom of the large blocks
 };
+
+// How a run solves: on the Kronecker tables of K and G (the tool's way), or on the packed
+// matrices, with the Lanczos path for large blocks or densely throughout (the references of
+// the tests and the benchmark).
+enum class PlateSolveRoute { kTables, kPackedLanczos, kPackedDense };
 
 struct PlateWorkState {
   bool zeroed = false;
+  PlateSolveRoute route = PlateSolveRoute::kTables;
+  KroneckerSum stiffness_tables, geometric_tables;
   PlateAssembly assembly;
   PlateLoadWork load;
   SolverWork solver;
@@ -109,6 +150,7 @@ PlateWorkState& Plate_Work_State();
 
 int Prepare_Plate_Assembly(PlateAssembly* assembly, const PlateModel* model,
                            const PlateSolveOptions* options);
+// Assembles the packed K into assembly->packed_stiffness (assembly->stiffness).
 int Assemble_Plate_Matrices(PlateAssembly* assembly);
 
 // Fills the series records of a load case's local loads (see plate_eigenvalue.h); gives the
@@ -119,11 +161,6 @@ int Prepare_Local_Load_Series(const PlateAssembly& assembly, const PlateLoadCase
 void Add_Local_Load_Terms(const PlateAssembly& assembly, const std::vector<SeriesRecord>& records,
                           double* geometric);
 
-// G x = mu K x for packed K and G of n degrees of freedom, path 1 Jacobi or 3 bisection.
-// Degrees of freedom that no entry couples are solved as independent blocks. Gives the
-// `wanted` (clamped to 1..n) largest eigenvalues in descending order in `top` and the `wanted`
-// smallest in ascending order in `bottom`, and the path's code (0 success, -1 work memory
-// missing).
 // The largest and the smallest eigenvalue of G x = mu K x for packed K and G of n degrees of
 // freedom, by the Lanczos recurrence on L^-1 G L^-T (K = L L^T, factored block by block of K's
 // own independent blocks) with the Sturm bisection of its tridiagonal matrix. For large coupled
@@ -135,8 +172,41 @@ int Lanczos_Extremes(const double* stiffness, const double* geometric, std::size
                      double tolerance, std::size_t max_steps, SolverWork& work, double* largest,
                      double* smallest, double* error_bound);
 
+// Above this many degrees of freedom in one block the dense reduction to tridiagonal form
+// (n^3 operations, 2 n^2 doubles) gives way to the Lanczos path when one eigenvalue at each end
+// is wanted (measured: the two break even at about 300 unknowns of a coupled block). The plates'
+// extreme eigenvalues settle within a few dozen steps; a recurrence that has not settled after
+// kLanczosSteps goes back to the dense path, slow but certain.
+constexpr std::size_t kDenseLimit = 300;
+constexpr std::size_t kLanczosSteps = 400;
+
+// One block of packed K and G densely: path 1 Jacobi (all n eigenvalues, unsorted), otherwise
+// Cholesky, Householder and bisection (the `wanted` largest, then the `wanted` smallest, as
+// Bisect_Tridiagonal gives them). Gives 0 or the path's code.
+int Dense_Block(const double* K, const double* G, std::size_t n, int path, std::size_t wanted,
+                const PlateSolveOptions& options, SolverWork& work, double* eigenvalues,
+                double* bound);
+
+// The extreme eigenvalues of a solve gathered block by block: Reserve_Extremes for n degrees
+// of freedom (false without memory), Keep_Extremes for the descending eigenvalues of a block of
+// m (all of them, or the `wanted` largest followed by the `wanted` smallest), Give_Extremes the
+// `wanted` largest in descending and the `wanted` smallest in ascending order.
+bool Reserve_Extremes(SolverWork& work, std::size_t n);
+// Sizes work.block_k and work.block_g for the packed matrices of a block of m; false without
+// memory.
+bool Reserve_Block_Pair(SolverWork& work, std::size_t m);
+void Keep_Extremes(SolverWork& work, const double* eigenvalues, std::size_t m, std::size_t wanted,
+                   bool all_values);
+void Give_Extremes(SolverWork& work, std::size_t wanted, double* top, double* bottom);
+
+// G x = mu K x for packed K and G of n degrees of freedom, path 1 Jacobi or 3 bisection.
+// Degrees of freedom that no entry couples are solved as independent blocks; with
+// large_by_lanczos, a large block of which one eigenvalue at each end is wanted takes the
+// Lanczos path. Gives the `wanted` (clamped to 1..n) largest eigenvalues in descending order in
+// `top` and the `wanted` smallest in ascending order in `bottom`, and the path's code (0
+// success, -1 work memory missing).
 int Solve_Packed_Eigenproblem(const double* stiffness, const double* geometric, int n, int path,
                               const PlateSolveOptions& options, int wanted, double* top,
-                              double* bottom, double* error_bound);
+                              double* bottom, double* error_bound, bool large_by_lanczos = true);
 
 }  // namespace plate_eigenvalue

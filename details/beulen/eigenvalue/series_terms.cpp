@@ -127,10 +127,14 @@ double Poisson_Coupling(int pc, int pr, int qc, int qr) {
   return (a * a + b * b) * kPi4;
 }
 
+double Shear_Factor(int c, int r) {
+  if ((c + r) % 2 == 0) return 0;
+  const double C = c + 1, R = r + 1;
+  return C * R / (R * R - C * C);
+}
+
 double Shear_Coupling(int pc, int pr, int qc, int qr) {
-  if ((pc + pr) % 2 == 0 || (qc + qr) % 2 == 0) return 0;
-  const double Pc = pc + 1, Pr = pr + 1, Qc = qc + 1, Qr = qr + 1;
-  return 8.0 * Pc * Pr * Qc * Qr / ((Pr * Pr - Pc * Pc) * (Qc * Qc - Qr * Qr));
+  return 8.0 * Shear_Factor(pc, pr) * Shear_Factor(qr, qc);
 }
 
 const EnergyTerm& Energy_Term(int row) {

@@ -43,7 +43,10 @@ KernelFunction Kernel_Function(int kernel);
 // Four-index function of (p column, p row, q column, q row), 0-based.
 using PairFunction = double (*)(int pc, int pr, int qc, int qr);
 double Poisson_Coupling(int pc, int pr, int qc, int qr);
+// Shear_Coupling = 8 Shear_Factor(pc, pr) Shear_Factor(qr, qc), with Shear_Factor(c, r) =
+// c' r' / (r'^2 - c'^2) for the wave numbers c' = c + 1, r' = r + 1 of odd sum, otherwise 0.
 double Shear_Coupling(int pc, int pr, int qc, int qr);
+double Shear_Factor(int c, int r);
 
 struct EnergyTerm {
   double coefficient = 1.0;

@@ -1,10 +1,15 @@
 // Speed of the eigenvalue tool: its two solver paths against Eigen's generalized symmetric
 // eigensolver (eigenvalues only) on the same K and G, the assembly of K, the whole run, and the
-// allocations of a second run with the same series.
+// allocations of a second run with the same series; a plate with a stiffener near its edge
+// under shear from 10 x 10 to 100 x 100 terms on the tool's tables beside the packed matrices
+// with the packed Lanczos product and the dense path, and the exponents of their scaling.
 #include <benchmark/benchmark.h>
 
 #include <Eigen/Dense>
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <new>
 #include <vector>
@@ -95,13 +100,15 @@ void Terms_Of(int n, int& m, int& k) {
   }
 }
 
-// K and G of the panel, packed, as the tool assembles them.
+// K and G of the panel, packed, as the tool assembles them on its packed route.
 void Matrices(int n, std::vector<double>& K, std::vector<double>& G) {
   int m, k;
   Terms_Of(n, m, k);
   Panel panel(m, k, 3);
-  panel.Run();
   PlateWorkState& state = Plate_Work_State();
+  state.route = PlateSolveRoute::kPackedDense;
+  panel.Run();
+  state.route = PlateSolveRoute::kTables;
   const std::size_t size = static_cast<std::size_t>(n) * (n + 1) / 2;
   K.assign(state.assembly.stiffness, state.assembly.stiffness + size);
   G.assign(state.load.geometric.begin(), state.load.geometric.begin() + size);
@@ -175,6 +182,97 @@ void BM_Whole_Run(benchmark::State& state) {
   state.counters["alpha"] = Get_Plate_Result(&panel.result, 0, 0, kAllLoads);
 }
 
+// A plate 100 x 100 x 1 cm with a stiffener 2 cm below its upper edge under bending 100/-100
+// N/mm2 and shear 50 N/mm2, at M = N terms: every term is coupled, a single block.
+struct EdgeStiffenedPlate {
+  PlateModel model;
+  PlateLoadCases cases;
+  PlateSolveOptions options{1 << kAllLoads, 1, 0, 0, 20, 200, 1e-6, 1, 0};
+  PlateResult result;
+
+  explicit EdgeStiffenedPlate(int terms) {
+    model.a = model.b = 100;
+    model.t = 1;
+    model.e_modulus = 2.1e8;
+    model.poisson = 0.3;
+    model.shear_modulus = model.e_modulus / 2.6;
+    Resize_Plate_Arrays(&model, 0, 1);
+    PlateStiffener* s = Get_Longitudinal_Stiffener(&model, 0);
+    s->position = 2;
+    s->area = 14.4;
+    s->inertia = 700;
+    s->torsion = 6.9;
+    s->e_modulus = model.e_modulus;
+    s->shear_modulus = model.shear_modulus;
+    Resize_Plate_Load_Cases(&cases, 1);
+    PlateLoadCase* lc = Get_Plate_Load_Case(&cases, 0);
+    lc->sigma_x[0] = lc->sigma_x[2] = 100;
+    lc->sigma_x[1] = lc->sigma_x[3] = -100;
+    lc->tau = 50;
+    options.terms_x = options.terms_y = terms;
+  }
+  ~EdgeStiffenedPlate() {
+    Free_Plate_Stiffeners(&model);
+    Free_Plate_Load_Case_Items(&cases);
+    Release_Plate_Result(&result);
+  }
+  double Run(PlateSolveRoute route) {
+    Plate_Work_State().route = route;
+    const int ok = Solve_Plate_Buckling(&model, &cases, &options, &result);
+    Plate_Work_State().route = PlateSolveRoute::kTables;
+    return ok == 1 ? Get_Plate_Result(&result, 0, 0, kAllLoads) : 0.0;
+  }
+};
+
+constexpr PlateSolveRoute kRoutes[] = {PlateSolveRoute::kTables, PlateSolveRoute::kPackedLanczos,
+                                       PlateSolveRoute::kPackedDense};
+
+// The whole run of the tool on that plate: route 0 the tool's tables, 1 the packed matrices
+// with the packed Lanczos product (the reference), 2 the packed dense path.
+void BM_Edge_Stiffened_Plate(benchmark::State& state) {
+  EdgeStiffenedPlate plate(static_cast<int>(state.range(0)));
+  const PlateSolveRoute route = kRoutes[state.range(1)];
+  double factor = 0;
+  for (auto _ : state) factor = plate.Run(route);
+  if (factor == 0) state.SkipWithError("run failed");
+  state.counters["alpha"] = factor;
+  state.counters["unknowns"] = static_cast<double>(state.range(0) * state.range(0));
+}
+
+// Seconds of one run (the best of `repeats`).
+double Seconds(EdgeStiffenedPlate& plate, PlateSolveRoute route, int repeats) {
+  double best = 1e300;
+  for (int r = 0; r < repeats; ++r) {
+    const auto start = std::chrono::steady_clock::now();
+    plate.Run(route);
+    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  return best;
+}
+
+// The exponent of the time over the unknowns (least squares of the logarithms) on the tables
+// from 10 x 10 to 100 x 100 terms, and beside it that of the packed Lanczos product.
+void BM_Scaling_Exponent(benchmark::State& state) {
+  const PlateSolveRoute route = kRoutes[state.range(0)];
+  double exponent = 0;
+  for (auto _ : state) {
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    int count = 0;
+    for (int terms = 10; terms <= 100; terms += 10) {
+      EdgeStiffenedPlate plate(terms);
+      const double x = std::log(static_cast<double>(terms * terms));
+      const double y = std::log(Seconds(plate, route, route == PlateSolveRoute::kTables ? 3 : 1));
+      sx += x;
+      sy += y;
+      sxx += x * x;
+      sxy += x * y;
+      ++count;
+    }
+    exponent = (count * sxy - sx * sy) / (count * sxx - sx * sx);
+  }
+  state.counters["exponent"] = exponent;
+}
+
 void Sizes(benchmark::internal::Benchmark* b, bool with_path) {
   for (int n : {25, 100, 400, 1000}) {
     if (with_path) {
@@ -191,6 +289,17 @@ BENCHMARK(BM_Tool_Solve)->Apply([](auto* b) { Sizes(b, true); })->ArgNames({"n",
 BENCHMARK(BM_Eigen_Solve)->Apply([](auto* b) { Sizes(b, false); })->ArgNames({"n", ""});
 BENCHMARK(BM_Assemble_K)->Apply([](auto* b) { Sizes(b, false); })->ArgNames({"n", ""});
 BENCHMARK(BM_Whole_Run)->Apply([](auto* b) { Sizes(b, true); })->ArgNames({"n", "path"});
+// 10 x 10 .. 100 x 100 on the tables and with the packed Lanczos product; the dense path up to
+// 40 x 40, where it still runs in seconds.
+BENCHMARK(BM_Edge_Stiffened_Plate)->Apply([](auto* b) {
+  for (int terms = 10; terms <= 100; terms += 10) {
+    b->Args({terms, 0});
+    b->Args({terms, 1});
+    if (terms <= 40) b->Args({terms, 2});
+  }
+  b->Unit(benchmark::kMillisecond);
+})->ArgNames({"terms", "route"});
+BENCHMARK(BM_Scaling_Exponent)->Arg(0)->Arg(1)->ArgName("route")->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

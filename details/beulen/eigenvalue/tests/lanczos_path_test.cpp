@@ -14,6 +14,7 @@ namespace plate_eigenvalue {
 namespace {
 
 using testing::PlateFixture;
+using testing::SolveRoute;
 
 std::size_t Packed(std::size_t n) { return n * (n + 1) / 2; }
 
@@ -42,6 +43,7 @@ TEST(LanczosPath, GivesTheExtremeEigenvaluesOfTheDensePath) {
     f.Sigma_X(c.sigma_top, c.sigma_bottom);
     f.Case().tau = c.tau;
     f.Terms(c.M, c.N);
+    SolveRoute packed(PlateSolveRoute::kPackedLanczos);
     ASSERT_EQ(f.Solve(), 1) << c.name;
     // K and G of the run's last (and only) solve.
     const std::size_t n = static_cast<std::size_t>(c.M) * c.N;

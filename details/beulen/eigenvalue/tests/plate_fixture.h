@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "details/beulen/eigenvalue/plate_eigenvalue.h"
+#include "details/beulen/eigenvalue/plate_work.h"
 
 namespace plate_eigenvalue::testing {
 
@@ -71,6 +72,20 @@ struct PlateFixture {
     s.shear_modulus = model.shear_modulus;
     return s;
   }
+};
+
+// The tool solves on another route while the object lives.
+class SolveRoute {
+ public:
+  explicit SolveRoute(PlateSolveRoute route) : saved_(Plate_Work_State().route) {
+    Plate_Work_State().route = route;
+  }
+  ~SolveRoute() { Plate_Work_State().route = saved_; }
+  SolveRoute(const SolveRoute&) = delete;
+  SolveRoute& operator=(const SolveRoute&) = delete;
+
+ private:
+  PlateSolveRoute saved_;
 };
 
 }  // namespace plate_eigenvalue::testing

@@ -1,0 +1,189 @@
+// Sums of Kronecker products: terms, product with a vector, packed blocks and the split into
+// independent blocks.
+#include "details/beulen/eigenvalue/kronecker_terms.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+#include <utility>
+
+#include "details/beulen/eigenvalue/packed_solvers.h"
+
+namespace plate_eigenvalue {
+namespace {
+
+bool Is_Diagonal(const double* table, int n) {
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c)
+      if (r != c && table[static_cast<std::size_t>(r) * n + c] != 0) return false;
+  return true;
+}
+
+// The edges of a graph on n vertices (an entry of the table or of its transpose) that keep its
+// connected components and whether each is bipartite: a spanning forest and, in every component
+// that is not bipartite, one edge that closes an odd cycle (a loop counts). The product of two
+// graphs couples two pairs of vertices exactly when walks of one length join them in both, which
+// depends on nothing else.
+void Reduced_Edges(const double* table, int n, std::vector<int>& colour, std::vector<int>& queue,
+                   std::vector<std::pair<int, int>>& edges) {
+  edges.clear();
+  colour.assign(static_cast<std::size_t>(n), -1);
+  queue.resize(static_cast<std::size_t>(n));
+  auto linked = [&](int u, int v) {
+    return table[static_cast<std::size_t>(u) * n + v] != 0 ||
+           table[static_cast<std::size_t>(v) * n + u] != 0;
+  };
+  for (int root = 0; root < n; ++root) {
+    if (colour[root] >= 0) continue;
+    colour[root] = 0;
+    std::size_t head = 0, tail = 0;
+    queue[tail++] = root;
+    bool odd = false;
+    while (head < tail) {
+      const int u = queue[head++];
+      for (int v = 0; v < n; ++v) {
+        if (!linked(u, v)) continue;
+        if (colour[v] < 0) {
+          colour[v] = 1 - colour[u];
+          queue[tail++] = v;
+          edges.emplace_back(u, v);
+        } else if (!odd && colour[v] == colour[u]) {
+          odd = true;
+          edges.emplace_back(u, v);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void Clear_Kronecker(KroneckerSum& sum, int M, int N) {
+  sum.M = M;
+  sum.N = N;
+  sum.term_count = 0;
+  sum.used = 0;
+}
+
+bool Add_Kronecker(KroneckerSum& sum, const double* y, const double* x) {
+  const std::size_t mm = static_cast<std::size_t>(sum.M) * sum.M;
+  const std::size_t nn = static_cast<std::size_t>(sum.N) * sum.N;
+  for (std::size_t i = 0; i < sum.term_count; ++i) {
+    KroneckerSum::Term& t = sum.terms[i];
+    if (!std::equal(x, x + mm, sum.values.data() + t.x)) continue;
+    double* target = sum.values.data() + t.y;
+    for (std::size_t k = 0; k < nn; ++k) target[k] += y[k];
+    t.y_diagonal = Is_Diagonal(target, sum.N);
+    return true;
+  }
+  try {
+    if (sum.terms.size() <= sum.term_count) sum.terms.resize(sum.term_count + 8);
+    if (sum.values.size() < sum.used + mm + nn) sum.values.resize(2 * (sum.used + mm + nn));
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  KroneckerSum::Term& t = sum.terms[sum.term_count++];
+  t.x = sum.used;
+  t.y = sum.used + mm;
+  std::copy(x, x + mm, sum.values.data() + t.x);
+  std::copy(y, y + nn, sum.values.data() + t.y);
+  t.x_diagonal = Is_Diagonal(x, sum.M);
+  t.y_diagonal = Is_Diagonal(y, sum.N);
+  sum.used += mm + nn;
+  return true;
+}
+
+void Kronecker_Product(const KroneckerSum& sum, const double* z, double* w, double* scratch) {
+  const std::size_t M = static_cast<std::size_t>(sum.M), N = static_cast<std::size_t>(sum.N);
+  std::fill(w, w + M * N, 0.0);
+  for (std::size_t i = 0; i < sum.term_count; ++i) {
+    const KroneckerSum::Term& t = sum.terms[i];
+    const double* X = sum.X(t);
+    const double* Y = sum.Y(t);
+    // T = Z X^T, Z holding the vector by rows of q.
+    double* T = scratch;
+    for (std::size_t q = 0; q < N; ++q) {
+      const double* zq = z + q * M;
+      double* tq = T + q * M;
+      if (t.x_diagonal) {
+        for (std::size_t p = 0; p < M; ++p) tq[p] = zq[p] * X[p * M + p];
+      } else {
+        for (std::size_t p = 0; p < M; ++p) tq[p] = Dot_Product(zq, X + p * M, M);
+      }
+    }
+    // W += Y T.
+    for (std::size_t q = 0; q < N; ++q) {
+      double* __restrict wq = w + q * M;
+      const std::size_t first = t.y_diagonal ? q : 0, last = t.y_diagonal ? q + 1 : N;
+      for (std::size_t r = first; r < last; ++r) {
+        const double f = Y[q * N + r];
+        if (f == 0) continue;
+        const double* tr = T + r * M;
+        for (std::size_t p = 0; p < M; ++p) wq[p] += f * tr[p];
+      }
+    }
+  }
+}
+
+void Gather_Packed_Block(const KroneckerSum& sum, const int* members, std::size_t m,
+                         double* packed) {
+  const std::size_t M = static_cast<std::size_t>(sum.M), N = static_cast<std::size_t>(sum.N);
+  static std::vector<std::size_t> qs, ps;  // one run at a time; grows only
+  qs.resize(m);
+  ps.resize(m);
+  for (std::size_t r = 0; r < m; ++r) {
+    qs[r] = static_cast<std::size_t>(members[r]) / M;
+    ps[r] = static_cast<std::size_t>(members[r]) % M;
+  }
+  std::fill(packed, packed + Packed_Size(m), 0.0);
+  for (std::size_t i = 0; i < sum.term_count; ++i) {
+    const KroneckerSum::Term& t = sum.terms[i];
+    const double* X = sum.X(t);
+    const double* Y = sum.Y(t);
+    for (std::size_t r = 0; r < m; ++r) {
+      const double* yr = Y + qs[r] * N;
+      const double* xr = X + ps[r] * M;
+      double* row = packed + Packed_Size(r);
+      for (std::size_t c = 0; c <= r; ++c) {
+        if ((t.x_diagonal && ps[c] != ps[r]) || (t.y_diagonal && qs[c] != qs[r])) continue;
+        row[c] += yr[qs[c]] * xr[ps[c]];
+      }
+    }
+  }
+}
+
+bool Split_Kronecker_Blocks(const KroneckerSum& a, const KroneckerSum* b, BlockList& blocks) {
+  const int M = a.M, N = a.N;
+  const std::size_t n = static_cast<std::size_t>(M) * N;
+  static std::vector<int> colour, queue;  // one run at a time; grow only
+  static std::vector<std::pair<int, int>> x_edges, y_edges;
+  try {
+    if (!Start_Blocks(blocks, n)) return false;
+    std::size_t joins = 0;
+    for (const KroneckerSum* sum : {&a, b}) {
+      if (sum == nullptr) continue;
+      for (std::size_t i = 0; i < sum->term_count && joins + 1 < n; ++i) {
+        const KroneckerSum::Term& t = sum->terms[i];
+        Reduced_Edges(sum->X(t), M, colour, queue, x_edges);
+        Reduced_Edges(sum->Y(t), N, colour, queue, y_edges);
+        for (const auto& [q, q2] : y_edges)
+          for (const auto& [p, p2] : x_edges) {
+            joins += Join_Blocks(blocks.parent, q * M + p, q2 * M + p2) ? 1 : 0;
+            joins += Join_Blocks(blocks.parent, q * M + p2, q2 * M + p) ? 1 : 0;
+          }
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  Finish_Blocks(blocks, n);
+  return true;
+}
+
+bool Kronecker_Finite(const KroneckerSum& sum) {
+  for (std::size_t i = 0; i < sum.used; ++i)
+    if (!std::isfinite(sum.values[i])) return false;
+  return true;
+}
+
+}  // namespace plate_eigenvalue
