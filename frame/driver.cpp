@@ -27,6 +27,7 @@
 #include "gui/details_form.h"
 #include "frame/preconditions.h"
 #include "frame/result_file.h"
+#include "frame/save_failure.h"
 #include "viewer/print_list_viewer.h"
 #include "nad/designations/norm_designations.h"
 #include "nad/print/ec3_annex_print.h"
@@ -37,6 +38,7 @@
 #include "sections/material_print.h"
 #include "sections/safety_factors.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -742,6 +744,27 @@ void Calculate_And_Print_Position(DetailsPosition* p, std::FILE* list, int combi
   }
 }
 
+namespace {
+
+// Calculates the position into the print list opened for it and closes the list. 0, or 1 when
+// the list could not be created or written: the old list stays and the failure is reported.
+int Print_Into_List(DetailsPosition* p, std::FILE* list) {
+  int failed = 1;
+  if (list != nullptr) {
+    Calculate_And_Print_Position(p, list, 0);
+    failed = Close_Print_List(list);
+  }
+  if (failed) {
+    const int reason = errno;
+    const char* name = Prefixed_Name(Print_List_Name);
+    Report_Failed_Save("Die Druckliste konnte nicht gespeichert werden",
+                       name ? Cp850_To_Utf8(name).c_str() : Print_List_Name, reason);
+  }
+  return failed;
+}
+
+}  // namespace
+
 int Write_Print_List() {
   DetailsPosition* p = &Current_Position;
   const PrintOptions& o = p->print_options;
@@ -749,12 +772,7 @@ int Write_Print_List() {
   if (!Refresh_Mode_Flag) Store_Form_In_Position(p);
   std::FILE* list = Open_Print_List(Position_Title.number, Position_Title.title, 1, reserved,
                                     o.no_section_numbers);
-  int result = 1;
-  if (list != nullptr) {
-    Calculate_And_Print_Position(p, list, 0);
-    Close_Print_List(list);
-    result = 0;
-  }
+  const int result = Print_Into_List(p, list);
   if (!Refresh_Mode_Flag) Copy_Position_To_Form(p);
   return result;
 }
@@ -780,13 +798,10 @@ void Quick_Preview() {
   Store_Form_In_Position(p);
   std::FILE* list = Open_Print_List(Position_Title.number, Position_Title.title, 1, 6.0,
                                     o.no_section_numbers);
-  if (list != nullptr) {
-    Calculate_And_Print_Position(p, list, 0);
-    Close_Print_List(list);
-  }
+  const int failed = Print_Into_List(p, list);
   Copy_Position_To_Form(p);
   char name[kMaxPathLength];
-  if (Make_Prefixed_Name(name, Print_List_Name, kMaxPathLength) != nullptr) {
+  if (!failed && Make_Prefixed_Name(name, Print_List_Name, kMaxPathLength) != nullptr) {
     Quick_QLT_View(Get_File_Prefix(), name);
   }
   Copy_Print_Options(&saved, &p->print_options);

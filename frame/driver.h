@@ -13,11 +13,14 @@ struct DetailsPosition;
 void Calculate_And_Print_Position(DetailsPosition* position, std::FILE* print_list,
                                   int combination);
 // Writes the print list of the one position (outside -refresh converting the page units first
-// and back afterwards). 0, or 1 when the print list could not be opened.
+// and back afterwards). The old list is replaced only by a completely written one. 0, or 1 when
+// the print list could not be created or written; the failure is then already reported (a box,
+// or one line on standard error in -refresh) and the old list stays.
 int Write_Print_List();
 // Recalculates the one position without print list; the results are current afterwards.
 void Recalculate_Position();
-// The preview with fixed print options, shown in the print-list viewer.
+// The preview with fixed print options, shown in the print-list viewer; a list that could not
+// be written is reported and not shown.
 void Quick_Preview();
 
 // The heading level of the print list's current chapter (Current_Heading_Level) is kept with the

@@ -1,9 +1,12 @@
 #include "frame/result_file.h"
 
 #include "base/codepage/codepage.h"
+#include "base/envlib/safe_save.h"
+#include "frame/save_failure.h"
 #include "nad/designations/norm_designations.h"
 #include "platform/zuzivazevu/environment.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -11,9 +14,10 @@
 
 int Write_Buckling_Result_File(const char* path, const CombinationResult* rows, int count,
                                int precondition_check, const char* version, const char* when) {
-  if (path == nullptr) return 1;
-  std::FILE* file = std::fopen(path, "w");
-  if (file == nullptr) return 1;
+  if (path == nullptr) {
+    errno = EINVAL;
+    return 1;
+  }
   const bool column = count > 0 && precondition_check != 0;
   std::string text;
   auto add = [&text](const char* cp850) { text += cp850; };
@@ -41,9 +45,9 @@ int Write_Buckling_Result_File(const char* path, const CombinationResult* rows, 
     add("\n");
   }
   const std::string windows = Cp850_To_Cp1252(text);
-  bool ok = std::fwrite(windows.data(), 1, windows.size(), file) == windows.size();
-  ok = std::fclose(file) == 0 && ok;
-  return ok ? 0 : 1;
+  return Save_File_Safely(path, [&windows](std::FILE* file) {
+    return std::fwrite(windows.data(), 1, windows.size(), file) == windows.size() ? 0 : 1;
+  });
 }
 
 int Write_Buckling_Result_File_In_Temp(const CombinationResult* rows, int count,
@@ -55,6 +59,10 @@ int Write_Buckling_Result_File_In_Temp(const CombinationResult* rows, int count,
   std::time_t now = std::time(nullptr);
   std::string when = std::ctime(&now);
   if (!when.empty() && when.back() == '\n') when.pop_back();
-  return Write_Buckling_Result_File(path.c_str(), rows, count, precondition_check,
-                                    version ? version : "", when.c_str());
+  if (Write_Buckling_Result_File(path.c_str(), rows, count, precondition_check,
+                                 version ? version : "", when.c_str()) == 0) {
+    return 0;
+  }
+  Report_Failed_Save("Die Ergebnisdatei konnte nicht gespeichert werden", path.c_str(), errno);
+  return 1;
 }

@@ -7,11 +7,13 @@
 // Writes the file at the path (header lines, then one line per combination of the main load
 // list); the preconditions column is written when there is a combination and the precondition
 // check is on. version is the program's version text, when the text of the date and time.
-// 0, or 1 when the file could not be opened or written.
+// The file is written through a temporary file beside it: 0, or 1 when it could not be written
+// (the old file then stays as it was; errno tells why).
 int Write_Buckling_Result_File(const char* path, const CombinationResult* rows, int count,
                                int precondition_check, const char* version, const char* when);
 
 // The result file in TEMP (the runtime's environment value), with the program's version and
-// the current time; nothing without TEMP. 0 written, 1 not.
+// the current time; nothing without TEMP. 0 written, 1 not; a failed write is reported (one
+// line on standard error in -refresh, else a box).
 int Write_Buckling_Result_File_In_Temp(const CombinationResult* rows, int count,
                                        int precondition_check);

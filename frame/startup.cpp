@@ -15,6 +15,7 @@
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/graphics.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,6 +46,32 @@ bool Is_Refresh_Argument(const char* text) {
   }
   std::size_t length = std::strcspn(start, " \t\n\r\f\v");
   return length == 8 && std::strncmp(start, "-refresh", 8) == 0;
+}
+
+// Why the position file could not be read (UTF-8 for standard error): the system's reason when
+// it cannot be opened or read at all, else its contents.
+std::string Unreadable_Reason(const char* path) {
+  std::FILE* file = std::fopen(path, "rb");
+  if (file == nullptr) return std::strerror(errno);
+  char buffer[4096];
+  while (std::fread(buffer, 1, sizeof buffer, file) == sizeof buffer) {
+  }
+  const bool failed = std::ferror(file) != 0;
+  const int reason = errno;
+  std::fclose(file);
+  if (failed) return std::strerror(reason);
+  return Cp850_To_Utf8("Inhalt unvollständig, fehlerhaft oder von einer neueren Programmversion"_cp);
+}
+
+// The one line of -refresh on a position file that exists but cannot be read; nothing has been
+// written, so the print list beside it is the old one.
+void Report_Unreadable_Position_File() {
+  const char* name = Prefixed_Name(Position_File_Name);
+  const std::string path = Cp850_To_Utf8(name ? name : Position_File_Name);
+  const std::string reason = Unreadable_Reason(path.c_str());
+  std::fprintf(stderr, "%s %s %s: %s; %s\n", "Die Eingabedatei", path.c_str(),
+               "kann nicht gelesen werden", reason.c_str(),
+               Cp850_To_Utf8("die bisherige Druckliste bleibt unverändert"_cp).c_str());
 }
 
 }  // namespace
@@ -83,7 +110,10 @@ int Run_Program(int argc, char** argv) {
   if (Refresh_Mode_Flag) {
     // No window, box or screen sketch on this road; a position file that exists but cannot be
     // read ends it before any print list is written.
-    if (Read_Position_File() != 0) return 1;
+    if (Read_Position_File() != 0) {
+      Report_Unreadable_Position_File();
+      return 1;
+    }
     Write_Print_List();
     return 1;
   }

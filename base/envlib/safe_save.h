@@ -8,7 +8,7 @@
 // Writes a temporary file in the directory of the path through the writer (0: all written),
 // checks the writer, the flush and the close, and renames the temporary file over the path.
 // On any failure the temporary file is removed and the file at the path stays as it was.
-// 0 on success, 1 on failure.
+// 0 on success, 1 on failure (errno then tells the reason of the first step that failed).
 int Save_File_Safely(const char* path, const std::function<int(std::FILE*)>& writer);
 
 // The same in two halves for a writer that closes the file itself: Begin_Safe_Save opens a
@@ -16,5 +16,11 @@ int Save_File_Safely(const char* path, const std::function<int(std::FILE*)>& wri
 // replace) and names it; null when it cannot be created. Finish_Safe_Save, after the caller has
 // closed it, renames the temporary file over the path when the caller reports every write and
 // the close good, and removes it otherwise; 0 when the path now holds the new file, else 1.
+// On a failure errno tells the reason (for a bad report: errno as the caller left it).
 std::FILE* Begin_Safe_Save(const char* path, std::string* temp_name);
 int Finish_Safe_Save(const char* path, const std::string& temp_name, bool written);
+
+// Closes a written file as a save needs it: flush, the stream's error flag, sync to the disk and
+// close, each checked; true when all were good, else false with errno the reason of the first
+// failure. The file is closed either way.
+bool Close_Saved_File(std::FILE* file);

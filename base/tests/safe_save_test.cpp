@@ -6,6 +6,7 @@
 
 #include <dirent.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -60,6 +61,17 @@ TEST(SafeSave, AMissingDirectoryIsAFailure) {
   TempDir dir;
   std::string path = dir.file("sub/none.INP");
   EXPECT_EQ(Save_File_Safely(path.c_str(), [](std::FILE*) { return 0; }), 1);
+  EXPECT_EQ(errno, ENOENT);
+}
+
+// A write that the device refuses is found at the close, with the device's reason.
+TEST(SafeSave, ClosingAFileOnAFullDeviceGivesItsReason) {
+  std::FILE* full = std::fopen("/dev/full", "w");
+  if (full == nullptr) GTEST_SKIP() << "no /dev/full";
+  std::fputs("more than the device takes\n", full);
+  errno = 0;
+  EXPECT_FALSE(Close_Saved_File(full));
+  EXPECT_EQ(errno, ENOSPC);
 }
 
 // The two halves, for a writer that closes the file itself: only a good report replaces the

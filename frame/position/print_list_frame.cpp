@@ -1,9 +1,12 @@
 #include "frame/position/print_list_frame.h"
 
+#include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "base/codepage/codepage.h"
 #include "base/envlib/file_names.h"
+#include "base/envlib/safe_save.h"
 #include "base/print/headings.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_list_aux.h"
@@ -13,6 +16,15 @@
 #include "platform/zuzivazevu/environment.h"
 
 namespace {
+
+// The print list being written: its stream, its name on disk and the temporary file that takes
+// its place when it is closed. One print list is written at a time.
+struct OpenList {
+  std::FILE* stream = nullptr;
+  std::string path;
+  std::string temp_name;
+};
+OpenList g_open_list;
 
 struct Edition {
   int application;
@@ -98,8 +110,17 @@ const char* Product_Code(int application) {
 
 std::FILE* Open_Print_List(const char* number, const char* title, int continued,
                            double reserve_cm, int no_section_numbers) {
-  std::FILE* stream = Open_Prefixed_File(Print_List_Name, "w");
+  const char* name = Prefixed_Name(Print_List_Name);
+  if (!name) {
+    errno = ENAMETOOLONG;
+    return nullptr;
+  }
+  OpenList list;
+  list.path = Cp850_To_Utf8(name);
+  std::FILE* stream = Begin_Safe_Save(list.path.c_str(), &list.temp_name);
   if (!stream) return nullptr;
+  list.stream = stream;
+  g_open_list = list;
   Init_Heading_Numbering(0, 0, no_section_numbers ? 3 : 1);
   Set_Heading_Bookmark_Depth(6);
   Set_Heading_Nesting_Depth(1);
@@ -117,8 +138,11 @@ std::FILE* Open_Print_List(const char* number, const char* title, int continued,
 int Close_Print_List(std::FILE* stream) {
   if (!stream) return 0;
   Qlt_End_Paragraph(stream);
-  const bool failed = std::ferror(stream) != 0;
-  return std::fclose(stream) != 0 || failed ? 1 : 0;
+  const bool written = Close_Saved_File(stream);
+  if (stream != g_open_list.stream) return written ? 0 : 1;
+  const OpenList list = g_open_list;
+  g_open_list = OpenList{};
+  return Finish_Safe_Save(list.path.c_str(), list.temp_name, written);
 }
 
 void Print_Symbol_Picture(std::FILE* stream, const char* name, double width, double height) {

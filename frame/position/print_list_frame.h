@@ -23,12 +23,14 @@ const char* Product_Code(int application);
 
 // Opens the print list (prefix + Print_List_Name) for writing with its page head: a page break
 // unless continued, the space to reserve (cm), the contents entry " POS. number: title" and the
-// product heading. Headings are numbered unless the suppression switch is set. Null when the file
-// cannot be created.
+// product heading. Headings are numbered unless the suppression switch is set. The list is
+// written into a temporary file beside the old one, which stays as it is until the list is
+// closed. Null when the file cannot be created (errno tells why).
 std::FILE* Open_Print_List(const char* number, const char* title, int continued,
                            double reserve_cm, int no_section_numbers);
-// Ends an open paragraph and closes the list; 0, or 1 when the last writes or the close failed.
-// Nothing for a null stream (0).
+// Ends an open paragraph and closes the list; when every write, the flush and the close were
+// good the new list replaces the old one (0), otherwise the temporary file is removed, the old
+// list stays and the result is 1 (errno tells why). Nothing for a null stream (0).
 int Close_Print_List(std::FILE* stream);
 
 // A graphic block of width × height cm that shows the symbol file "name.ocm" of the

@@ -13,8 +13,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -97,18 +103,60 @@ TEST_F(Startup, RefreshWithoutAPositionFileWritesThePrintListOfTheResetPosition)
   EXPECT_TRUE(Exists(dir_.file("ABCD_07.QLT")));
 }
 
+// An unreadable position file: nothing is written, the old print list stays, and one line on
+// standard error names the file and the reason. A good file is calculated without a word there.
 TEST_F(Startup, AnUnreadablePositionFileEndsTheRefreshWithoutAPrintList) {
-  for (const char* contents : {"nonsense\n", " 23\n", " 22\n 0 0\n"}) {
-    std::FILE* file = std::fopen(dir_.file("ABCD_07.INP").c_str(), "w");
-    std::fputs(contents, file);
+  const std::string position = dir_.file("ABCD_07.INP"), list = dir_.file("ABCD_07.QLT");
+  auto write = [](const std::string& path, const std::string& contents) {
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    std::fputs(contents.c_str(), file);
     std::fclose(file);
-    std::string out;
+  };
+  // The files of the position's folder (the environment's annex folder, here below it, aside).
+  auto files = [&] {
+    std::string names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+      if (entry.is_regular_file()) names += entry.path().filename().string() + " ";
+    return names;
+  };
+  for (const char* contents : {"nonsense\n", " 23\n", " 22\n 0 0\n"}) {
+    write(position, contents);
+    write(list, "old list\n");
+    const std::string before = files();
+    std::string out, kept;
+    testing::internal::CaptureStderr();
     EXPECT_EQ(Run_Details({Id(), "1", "7", "12", "-refresh"}, &out), 1) << contents;
+    const std::string said = testing::internal::GetCapturedStderr();
     // A refused version is silent in -refresh (the annex activation may speak: no annex files).
     EXPECT_EQ(out.find("Programm"), std::string::npos) << contents;
     EXPECT_EQ(out.find("Lesefehler"), std::string::npos) << contents;
-    EXPECT_FALSE(Exists(dir_.file("ABCD_07.QLT"))) << contents;
+    ASSERT_TRUE(testing_support::Read_Whole_File(list, kept));
+    EXPECT_EQ(kept, "old list\n") << contents;
+    EXPECT_EQ(files(), before) << contents;
+    EXPECT_EQ(said.rfind("Die Eingabedatei " + position + " kann nicht gelesen werden: ", 0), 0u)
+        << said;
+    EXPECT_NE(said.find("; die bisherige Druckliste bleibt unverändert\n"), std::string::npos)
+        << said;
+    EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
   }
+  // A folder where the position file should be cannot be read at all: the system says why.
+  std::remove(position.c_str());
+  ASSERT_EQ(mkdir(position.c_str(), 0755), 0);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Run_Details({Id(), "1", "7", "12", "-refresh"}), 1);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find(std::strerror(EISDIR)), std::string::npos);
+  rmdir(position.c_str());
+
+  DetailsPosition written{};
+  New_Details_Position(&written);
+  write(position, testing_support::Written_By([&](std::FILE* s) { Write_Details_Section(s, &written); }));
+  Release_Details_Position(&written);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Run_Details({Id(), "1", "7", "12", "-refresh"}), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  std::string fresh;
+  ASSERT_TRUE(testing_support::Read_Whole_File(list, fresh));
+  EXPECT_NE(fresh, "old list\n");
 }
 
 TEST_F(Startup, APositionWithADamagedNumberIsNotCalculated) {
@@ -124,7 +172,10 @@ TEST_F(Startup, APositionWithADamagedNumberIsNotCalculated) {
     std::fclose(file);
     std::remove(dir_.file("ABCD_07.QLT").c_str());
     std::string out;
-    return Run_Details({Id(), "1", "7", "12", "-refresh"}, &out);
+    testing::internal::CaptureStderr();  // the line of an unreadable file
+    const int code = Run_Details({Id(), "1", "7", "12", "-refresh"}, &out);
+    testing::internal::GetCapturedStderr();
+    return code;
   };
   ASSERT_EQ(refresh(good), 1);
   ASSERT_TRUE(Exists(dir_.file("ABCD_07.QLT")));

@@ -166,9 +166,11 @@ std::string Print_List_Path() {
   return buffer;
 }
 
+// A print list that could not be written is reported by the writer and neither shown nor
+// printed.
 void Show_Print_List(bool print) {
   if (Long_List_Hint_Flag && !Confirm_Long_Print_List()) return;
-  Write_Print_List();
+  if (Write_Print_List() != 0) return;
   const std::string path = Print_List_Path();
   if (print)
     Quick_QLT_Print(Component_Identifier.c_str(), path.c_str());
@@ -176,10 +178,12 @@ void Show_Print_List(bool print) {
     Quick_QLT_View(Component_Identifier.c_str(), path.c_str());
 }
 
-// Saves on "Ende"; true when the position file was written. A position file that could not be
-// read is replaced only after the user agrees (a copy of it is kept beside the new one).
+// Saves on "Ende"; true when the print list and the position file were written. A position file
+// that could not be read is replaced only after the user agrees (a copy of it is kept beside the
+// new one); until then nothing is written. A print list that could not be written is reported
+// by its writer; the position is saved all the same, and the program goes on so that the user
+// can save again.
 bool Save_On_End() {
-  Write_Print_List();
   if (Position_File_Unreadable) {
     Init_Message();
     Set_Message_Title("Speichern");
@@ -187,6 +191,7 @@ bool Save_On_End() {
     Fill_Message("Soll sie ersetzt werden? (Eine Kopie wird als \".unreadable\" aufbewahrt.)");
     if (!Answer_is_Yes(0)) return false;
   }
+  const bool listed = Write_Print_List() == 0;
   DetailsPosition* p = &Current_Position;
   Store_Form_In_Position(p);
   const int failed = Save_Position_File();
@@ -200,7 +205,7 @@ bool Save_On_End() {
     Draw_Message();
     return false;
   }
-  return true;
+  return listed;
 }
 
 void Close_Window() {

@@ -96,6 +96,24 @@ TEST_F(PrintListFile, PageHeadWithAndWithoutProductHeading) {
   EXPECT_NE(Opened("1", "Test", 1).find(" ╬SDT-EC3\n"_cp), std::string::npos);
 }
 
+// The list is written beside the old one: a failed write leaves the old list and no other file,
+// a good one replaces it.
+TEST_F(PrintListFile, OnlyACompletelyWrittenListReplacesTheOldOne) {
+  const std::string path = dir.file("TRAEGER_03.QLT");
+  std::ofstream(path) << "old list\n";
+  std::FILE* list = Open_Print_List("1", "Test", 1, 6.0, 0);
+  ASSERT_NE(list, nullptr);
+  std::fputs("half a list", list);
+  std::fgetc(list);  // a failing operation: the stream's error flag is set, as by a failed write
+  EXPECT_EQ(Close_Print_List(list), 1);
+  std::string text;
+  ASSERT_TRUE(testing_support::Read_Whole_File(path, text));
+  EXPECT_EQ(text, "old list\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+  EXPECT_EQ(Opened("1", "Test", 1).find("old list"), std::string::npos);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
 TEST_F(PrintListFile, NoListWhenTheFileCannotBeCreated) {
   Set_File_Prefix(dir.file("missing/TRAEGER").c_str());
   EXPECT_EQ(Open_Print_List("1", "Test", 1, 6.0, 0), nullptr);

@@ -21,6 +21,7 @@
 #include "gui/details_form.h"
 #include "sections/profile_record.h"
 #include "testing/golden.h"
+#include "testing/own_mounts.h"
 
 #include <gtest/gtest.h>
 
@@ -165,22 +166,69 @@ TEST_F(MainWindow, EndThenCancelKeepsEverythingAndSaveWritesThePositionFile) {
   EXPECT_EQ(Current_Position.automatic_recalculation, 1);  // read back from the saved file
 }
 
+// The position's folder is mounted read-only, with the position file and its print list in it:
+// "speichern und beenden" shows why neither could be saved, keeps both files as they were and
+// leaves the window open.
 TEST_F(MainWindow, AFailingSaveKeepsTheProgramRunningWithTheMessage) {
   if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
-  // A folder the program cannot write into; for root a "folder" that is a plain file.
   const std::string folder = dir_.file("closed");
-  if (geteuid() == 0) {
-    std::ofstream(folder) << "x";
-  } else {
-    ASSERT_EQ(mkdir(folder.c_str(), 0555), 0);
-  }
+  ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
   id_ = folder + "/ABCD";
+  Write_Position(2, 0);
+  std::ofstream(id_ + "_01.QLT") << "old list\n";
+  std::string position;
+  ASSERT_TRUE(testing_support::Read_Whole_File(Position_File(), position));
   const std::string script = Click(kEndX, kBarY) + Click(kEndOkX, kEndButtonY) + "png " +
                              dir_.file("after.png") + "\n";
-  EXPECT_EQ(Run(script), 0);  // the script ran on to its end: the window stayed
-  EXPECT_TRUE(Exists(dir_.file("after.png")));
-  EXPECT_FALSE(Exists(Position_File()));
-  chmod(folder.c_str(), 0755);
+  const int code = testing_support::In_Own_Mounts([&] {
+    if (!testing_support::Make_Read_Only(folder)) return testing_support::kMountsNotAllowed;
+    if (Run(script) != 0) return 1;  // the script ran on to its end: the window stayed
+    if (!Exists(dir_.file("after.png"))) return 2;
+    bool position_said = false, list_said = false;
+    for (const std::string& text : Headless_Drawn_Texts()) {
+      position_said = position_said || text == "Die Eingabedaten konnten nicht gespeichert werden!";
+      list_said = list_said || text == "Die Druckliste konnte nicht gespeichert werden!";
+    }
+    if (!position_said || !list_said) return 3;
+    std::string kept, list;
+    if (!testing_support::Read_Whole_File(Position_File(), kept) || kept != position) return 4;
+    if (!testing_support::Read_Whole_File(id_ + "_01.QLT", list) || list != "old list\n") return 5;
+    return 0;
+  });
+  if (code == testing_support::kMountsNotAllowed) GTEST_SKIP() << testing_support::kMountsNotAllowedReason;
+  EXPECT_EQ(code, 0);
+}
+
+// A position file that could not be read at the start: "nein" to replacing it writes nothing at
+// all; "ja" writes the position file, its print list and its drawing file and keeps the
+// unreadable file beside them.
+TEST_F(MainWindow, AnUnreadablePositionIsReplacedOnlyAfterYes) {
+  if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
+  Set_File_Prefix(id_.c_str());
+  const std::string list = id_ + "_01.QLT", drawing = id_ + "0001.SPF";
+  const std::string broken = " 22\n broken\n";
+  std::ofstream(Position_File()) << broken;
+  std::ofstream(list) << "old list\n";
+  std::ofstream(drawing) << "old drawing\n";
+  auto text_of = [](const std::string& path) {
+    std::string text;
+    return testing_support::Read_Whole_File(path, text) ? text : std::string("(none)");
+  };
+  const std::string save = Click(kEndX, kBarY) + Click(kEndOkX, kEndButtonY);
+  EXPECT_EQ(Run(save + "answer no\n"), 0);  // the window stays open until the script ends
+  EXPECT_EQ(text_of(Position_File()), broken);
+  EXPECT_EQ(text_of(list), "old list\n");
+  EXPECT_EQ(text_of(drawing), "old drawing\n");
+  EXPECT_FALSE(Exists(Position_File() + ".unreadable"));
+
+  EXPECT_EQ(Run(save + "answer yes\n"), 1);
+  EXPECT_EQ(text_of(Position_File() + ".unreadable"), broken);
+  EXPECT_NE(text_of(Position_File()), broken);
+  EXPECT_NE(text_of(list).find("#CONTENTS"), std::string::npos);
+  EXPECT_NE(text_of(drawing), "old drawing\n");
+  EXPECT_NE(text_of(drawing), "(none)");
+  EXPECT_EQ(Run(""), 0);
+  EXPECT_EQ(Position_File_Unreadable, 0);  // the saved file reads
 }
 
 TEST_F(MainWindow, LongPrintListIsAskedOnceAboveTenCombinations) {
