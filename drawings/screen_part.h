@@ -53,6 +53,15 @@ struct ScreenPartGeometry {
   int x[50], y[50];
   int inner_count;
   int inner_x[20], inner_y[20];
+  // Where the axes put their texts: "S" beside the centroid, "M" beside the shear centre (only
+  // when the shear centre lies off the centroid), the disc of the shear centre at (m_x, m_y).
+  int s_x, s_y;
+  int shear_centre;
+  int m_x, m_y;
+  int m_text_x, m_text_y;
 };
-// 0, or 1 when the part draws nothing.
-int _Screen_Part_Geometry(ScreenPart* part, int flags, ScreenPartGeometry* geometry);
+// 0, or 1 when the part draws nothing. `corners`, when given, are the corner sizes c1 to c4 (mm)
+// that the outline is built with instead of the profile's own, so that every corner of the
+// outline builder can be checked with sizes that tell the corners apart.
+int _Screen_Part_Geometry(ScreenPart* part, int flags, ScreenPartGeometry* geometry,
+                          const double* corners = nullptr);

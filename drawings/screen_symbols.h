@@ -11,6 +11,19 @@
 // angles within 0.001 of a quarter turn take that quarter's exact cosine and sine.
 #pragma once
 
+#include <utility>
+#include <vector>
+
+// --- Noting the filled shapes ---
+// While a list is given, every filled polygon of these symbols (triangles, quadrilaterals and
+// polygons from points) is noted in it with its corners in drawing order and its fill colour, so
+// that a drawing can be checked by its corner points; null stops the noting.
+struct _FilledShape {
+  std::vector<std::pair<int, int>> corners;
+  int fill = -1;
+};
+void _Note_Filled_Shapes(std::vector<_FilledShape>* list);
+
 // --- Points ---
 void _Rotate_Points(int cx, int cy, int* x, int* y, int count, double angle);
 void _Rotate_Four_Points(int cx, int cy, int* x, int* y, double angle);

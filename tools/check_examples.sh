@@ -127,3 +127,17 @@ for name in $sketched; do
   echo "examples: $count print lists rendered; the sketch page of $name differs in $share of its pixels"
   awk -v s="$share" 'BEGIN { exit !(s <= 0.01) }' || { echo "the first page of $name differs from $reference" >&2; exit 1; }
 done
+
+# No page of an example ends with a heading alone: a heading and the drawing that follows it
+# start a page together (the page head "POS. ..." and "Seite n" not counted).
+for pdf in "$work"/*.pdf; do
+  pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
+  for ((page = 1; page <= pages; page++)); do
+    body=$(pdftotext -layout -f "$page" -l "$page" "$pdf" - | grep -v 'Seite [0-9]' | grep -v '^[[:space:]]*$' || true)
+    last=$(tail -n 1 <<<"$body")
+    if grep -qE '^[[:space:]]*[0-9]+(\.[0-9]+)*\. [^ ]' <<<"$last" && ! grep -q '[=:]' <<<"$last"; then
+      echo "$(basename "$pdf") page $page ends with the heading \"$last\" alone" >&2
+      exit 1
+    fi
+  done
+done

@@ -276,10 +276,55 @@ class Layouter {
     const double right = kLeft + kTextWidth - margin_right_;
     const std::vector<Glyph> glyphs = Read_Markup_Line(text, markup_);
     for (const std::vector<Placed>& line : Fit(glyphs, x0, right, origin, cw)) {
+      const bool heading = Bookmark_Pending();
       const double top = Place(line_height);
       Resolve_Bookmarks(top);
+      const std::size_t first_text = Current().texts.size();
       Emit(line, top + 0.95 * size, size);
+      // A line that carries a bookmark is a heading: a graphic block that follows it at once
+      // takes it along to the next page (see Keep_Heading_With).
+      if (heading) {
+        heading_ = Heading{page_, first_text, top};
+      } else {
+        heading_.page = -1;
+      }
     }
+  }
+
+  bool Bookmark_Pending() const {
+    return std::any_of(out_.bookmarks.begin(), out_.bookmarks.end(),
+                       [](const Bookmark& b) { return b.page < 0; });
+  }
+
+  // A graphic block of `height` cm that follows a heading with nothing between them: when the
+  // block does not fit on the heading's page, the heading moves with it to the next page, so
+  // that no page ends with a heading alone. Gives the room left below the heading for the block
+  // (a page's room when there is no such heading).
+  double Keep_Heading_With(double height) {
+    if (heading_.page != page_ || page_ < 0 || break_pending_) return kBottom - kTop;
+    if (y_ + height > kBottom && heading_.top > kTop + 1e-9) {
+      Page& old = Current();
+      std::vector<TextRun> carried(old.texts.begin() + static_cast<long>(heading_.first_text),
+                                   old.texts.end());
+      old.texts.resize(heading_.first_text);
+      const double shift = kTop - heading_.top;
+      const int old_page = page_;
+      const double below = y_;
+      New_Page();
+      for (TextRun& run : carried) {
+        run.baseline += shift;
+        Current().texts.push_back(std::move(run));
+      }
+      for (Bookmark& b : out_.bookmarks)
+        if (b.page == old_page && std::fabs(b.y - heading_.top) < 1e-9) {
+          b.page = page_;
+          b.y = kTop;
+        }
+      y_ = below + shift;
+      has_content_ = true;
+      heading_ = Heading{page_, 0, kTop};
+    }
+    return kBottom - y_;
   }
 
   void Rule(double x1, double y1, double x2, double y2) {
@@ -287,6 +332,7 @@ class Layouter {
   }
 
   void Table_Block(const Table& t) {
+    heading_.page = -1;
     std::size_t widest = 1;
     auto count = [](const std::string& s) {
       MarkupState m;
@@ -365,7 +411,13 @@ class Layouter {
     const double available = std::max(1.0, kTextWidth - margin_left_ - margin_right_);
     const double gw = std::fabs(g.x2 - g.x1), gh = std::fabs(g.y2 - g.y1);
     if (gw <= 0 || gh <= 0) return;
-    const double k = std::min({1.0, available / gw, (kBottom - kTop) / gh});
+    double k = std::min({1.0, available / gw, (kBottom - kTop) / gh});
+    // A block below a heading that is taller than the room left under the heading (on the
+    // heading's page, or the next one with the heading taken along) is made smaller to fit, as
+    // a block taller than a page is.
+    const double room = Keep_Heading_With(gh * k);
+    if (room > 1.0) k = std::min(k, room / gh);
+    heading_.page = -1;
     const double w = gw * k, h = gh * k;
     const double top = Place(h);
     Resolve_Bookmarks(top);
@@ -421,6 +473,14 @@ class Layouter {
     }
   }
 
+  // The last heading line placed, while nothing else followed it: its page (-1 none), the index
+  // of its first text run on the page and its top.
+  struct Heading {
+    int page = -1;
+    std::size_t first_text = 0;
+    double top = 0.0;
+  };
+  Heading heading_;
   LaidOutList out_;
   std::string position_;
   std::vector<std::string> page_positions_;

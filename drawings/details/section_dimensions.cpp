@@ -50,8 +50,11 @@ void _Draw_Section_Dimensions(const _SectionDrawing& d) {
         Vertical(x0 - f, y0 - p.b_fo, y0);
         Horizontal(y0 - p.b_fo + 0.8 * g, x0 + h, x0);
       } else {
+        // The mirror image of the unmirrored chains: the length of leg 1 is dimensioned inside
+        // the section's height near the free end of leg 2, as above it, where the block has
+        // room for it (beyond the section's lower edge it would be cut off by the block).
         Vertical(x0 + h + f, y0, y0 + p.b_fo);
-        Horizontal(y0 + p.b_fo + 0.8 * g, x0 + h, x0);
+        Horizontal(y0 + p.b_fo - 0.8 * g, x0 + h, x0);
       }
       return;
     case kCProfile:

@@ -70,7 +70,9 @@ int Distribution(double x1, double y1, double x2, double y2, const double* heigh
   const double s = r >= 1e-5 ? W / r : 1.0;
   const double x0 = x1 + th - 0.04;
   auto value_x = [&](double v) { return (v - vmin) * s + x0; };
-  const double zero_x = non_positive || all_zero ? x2 : mixed ? x0 - s * vmin : x0;
+  // All values 0 lie at the left edge of the values, and so does their zero: the zero line, the
+  // value label and the title stand there together.
+  const double zero_x = non_positive ? x2 : mixed ? x0 - s * vmin : x0;
 
   Plot_Fill_Colour(11);
   Fprintf_If_Open(List(), " 6 %lf\n", 0.015);

@@ -27,10 +27,17 @@ void File_Strokes(const double* x, const double* y, double step_x, double step_y
     hi_y = std::max(hi_y, fy);
   }
   auto inside = [&](double px, double py) { return px > lo_x && px < hi_x && py > lo_y && py < hi_y; };
-  // A band far longer than its width would step without end: the walk stops after kMaxSteps.
+  // The walk runs along the box's lower and left edges; a stroke vector that points out of the
+  // box there (down, as for a band below a line drawn to the right) is taken the other way, so
+  // that the 45-degree strokes cross the band from that edge. A band far longer than its width
+  // would step without end: the walk stops after kMaxSteps.
   double px = lo_x, py = lo_y;
-  for (int k = 0; k < kMaxSteps && px <= hi_x && py <= hi_y; ++k, px += step_x, py += step_y)
-    if (inside(px + vx, py + vy)) Write_Drawing_File_Line(px, py, px + vx, py + vy, 0, 0);
+  for (int k = 0; k < kMaxSteps && px <= hi_x && py <= hi_y; ++k, px += step_x, py += step_y) {
+    if (inside(px + vx, py + vy))
+      Write_Drawing_File_Line(px, py, px + vx, py + vy, 0, 0);
+    else if (inside(px - vx, py - vy))
+      Write_Drawing_File_Line(px, py, px - vx, py - vy, 0, 0);
+  }
 }
 
 }  // namespace

@@ -443,6 +443,28 @@ void Transverse_Stiffener(const Drawing& d) {
   }
 }
 
+// The text places of the axes: "S" 4 px right of the centroid, the shear centre (truncated to
+// pixels) and "M" 4 px right of it.
+struct AxisMarks {
+  int s_x = 0, s_y = 0;
+  bool shear_centre = false;
+  int m_x = 0, m_y = 0;
+};
+
+AxisMarks Axis_Marks(const Drawing& d) {
+  AxisMarks marks;
+  marks.s_x = d.xc + 4;
+  marks.s_y = d.yc;
+  const double yM = d.p.values.y_M, zM = d.p.values.z_M;
+  if (std::fabs(yM) > 0.1 || std::fabs(zM) > 0.1) {
+    const double c = std::cos(d.a), s = std::sin(d.a);
+    marks.shear_centre = true;
+    marks.m_x = static_cast<int>(d.xc - yM * d.scale * c - zM * d.scale * s);
+    marks.m_y = static_cast<int>(d.yc + zM * d.scale * c + yM * d.scale * s);
+  }
+  return marks;
+}
+
 void Axes(const Drawing& d) {
   const ScreenPart& part = d.part;
   const ProfileRecord& p = d.p;
@@ -456,12 +478,10 @@ void Axes(const Drawing& d) {
     Draw_Pixel_Arrow(d.xc, d.yc, L, "y", d.a);
     Draw_Pixel_Arrow(d.xc, d.yc, L, "z", d.a + kPi / 2.0);
   }
-  pxText(d.xc + 4, d.yc, "S", 1);
-  const double yM = p.values.y_M, zM = p.values.z_M;
-  if (std::fabs(yM) > 0.1 || std::fabs(zM) > 0.1) {
-    const double c = std::cos(d.a), s = std::sin(d.a);
-    const int mx = static_cast<int>(d.xc - yM * d.scale * c - zM * d.scale * s);
-    const int my = static_cast<int>(d.yc + zM * d.scale * c + yM * d.scale * s);
+  const AxisMarks marks = Axis_Marks(d);
+  pxText(marks.s_x, marks.s_y, "S", 1);
+  if (marks.shear_centre) {
+    const int mx = marks.m_x, my = marks.m_y;
     pxText(mx + 4, my, "M", 1);
     static const unsigned char kDisc[5] = {0x70, 0xF8, 0xF8, 0xF8, 0x70};
     pxMask(mx - 2, my - 2, mx + 2, my + 2, kDisc, 0);
@@ -495,12 +515,19 @@ namespace {
 
 // Scale, reference point, centroid and the turned outlines of the part; false when it draws
 // nothing. The box of a fitted part comes back through right and bottom.
-bool Prepare(Drawing* dp, int flags, Points* outline, Points* inner, int* right, int* bottom) {
+bool Prepare(Drawing* dp, int flags, Points* outline, Points* inner, int* right, int* bottom,
+             const double* corners = nullptr) {
   Drawing& d = *dp;
   const ScreenPart& local = d.part;
   ProfileRecord& p = *local.profile;
   const bool i_shaped = I_Shaped(p.type);
   Profile_Corner_Sizes(&p, &d.c1, &d.c2, &d.c3, &d.c4);
+  if (corners != nullptr) {
+    d.c1 = corners[0];
+    d.c2 = corners[1];
+    d.c3 = corners[2];
+    d.c4 = corners[3];
+  }
   double W = 0.0, H = 0.0;
   Extent(p, &W, &H);
   if (local.scale >= 0.001) {
@@ -597,13 +624,13 @@ bool Usable(ScreenPart* part, ScreenPart* local) {
 
 }  // namespace
 
-int _Screen_Part_Geometry(ScreenPart* part, int flags, ScreenPartGeometry* g) {
+int _Screen_Part_Geometry(ScreenPart* part, int flags, ScreenPartGeometry* g, const double* corners) {
   ScreenPart local;
   if (g == nullptr || !Usable(part, &local)) return 1;
   Drawing d{local, *local.profile};
   Points outline, inner;
   int right = 0, bottom = 0;
-  if (!Prepare(&d, flags, &outline, &inner, &right, &bottom)) return 1;
+  if (!Prepare(&d, flags, &outline, &inner, &right, &bottom, corners)) return 1;
   *g = ScreenPartGeometry{};
   g->scale = d.scale;
   g->X = d.X;
@@ -618,6 +645,14 @@ int _Screen_Part_Geometry(ScreenPart* part, int flags, ScreenPartGeometry* g) {
   g->inner_count = inner.n;
   std::copy(inner.x, inner.x + inner.n, g->inner_x);
   std::copy(inner.y, inner.y + inner.n, g->inner_y);
+  const AxisMarks marks = Axis_Marks(d);
+  g->s_x = marks.s_x;
+  g->s_y = marks.s_y;
+  g->shear_centre = marks.shear_centre ? 1 : 0;
+  g->m_x = marks.m_x;
+  g->m_y = marks.m_y;
+  g->m_text_x = marks.m_x + 4;
+  g->m_text_y = marks.m_y;
   return 0;
 }
 

@@ -1,6 +1,8 @@
 // The pixel symbols of the screen drawing of sections.
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "drawings/pixel_symbols.h"
 #include "drawings/kit/kept_colour.h"
@@ -25,8 +27,19 @@ void Cos_Sin(double a, double* c, double* s) {
   *s = std::sin(a);
 }
 
+std::vector<_FilledShape>* noted_shapes = nullptr;
+
+void Note_Shape(int n, const int* x, const int* y, int fill) {
+  if (noted_shapes == nullptr || fill < 0) return;
+  _FilledShape shape;
+  shape.fill = fill;
+  for (int i = 0; i < n; ++i) shape.corners.emplace_back(x[i], y[i]);
+  noted_shapes->push_back(std::move(shape));
+}
+
 void Filled_Outlined(int n, const int* x, const int* y, int fill, int width, int line) {
   _KeptColour kept;
+  Note_Shape(n, x, y, fill);
   if (fill >= 0) {
     pxFgc(fill);
     pxFill(n, x, y);
@@ -75,11 +88,14 @@ void Fillet_Arc_Points(int cx, int cy, int rx, int ry, int* x, int* y, int k0, i
   }
 }
 
+void _Note_Filled_Shapes(std::vector<_FilledShape>* list) { noted_shapes = list; }
+
 void _Draw_Corner_Triangle(int x, int y, int w, int h, double angle, int flag, int fill,
                            int line) {
   int xs[3] = {x, x - w, flag == 0 ? x : x - w};
   int ys[3] = {y, y + h, flag == 0 ? y + h : y};
   _Rotate_Points(x, y, xs, ys, 3, angle);
+  Note_Shape(3, xs, ys, fill);
   _KeptColour kept;
   pxFgc(fill);
   pxFill(3, xs, ys);
@@ -161,6 +177,7 @@ void Draw_Rotated_Filled_Polygon(int x, int y, int r, double a, double b, int fi
   const double c2 = Snap_Unit_Value(std::cos(a + b)), s2 = Snap_Unit_Value(std::sin(a + b));
   const int xs[3] = {x, x + R(r * c1), x + R(r * c2)};
   const int ys[3] = {y, y - R(r * s1), y - R(r * s2)};
+  Note_Shape(3, xs, ys, fill);
   _KeptColour kept;
   if (fill >= 0) {
     pxFgc(fill);

@@ -245,16 +245,17 @@ void Close_Drawing_File(const std::string& temp_name) {
 
 }  // namespace
 
-void Draw_Position_Sketch(SketchData* sketch, double centroid_dy, double centroid_dz,
-                          std::FILE* print_list, double fixed_scale, double room_width,
-                          double room_height, int drawing_file, double stress_top,
-                          double stress_bottom) {
-  if (print_list == nullptr || sketch == nullptr) return;
-  Init_Plot_Palette();
-  _SketchFrame f;
-  f.d = sketch;
-  f.file_flag = drawing_file;
+namespace {
+
+// Room above the sketch for its scale label, page cm: the label stands in it, clear of the text
+// above the block and of the dimension chains in the block's own top margin.
+constexpr double kScaleLabelRoom = 0.5;
+
+// The frame of the sketch and its scale: false when a free scale has no extent to fit (no block).
+bool Size_Sketch(_SketchFrame& f, SketchData* sketch, double fixed_scale, double room_width,
+                 double room_height, double stress_top, double stress_bottom) {
   const ProfileRecord& g = sketch->girder;
+  f.d = sketch;
   f.top_load = sketch->load_position == 0;
   f.h = g.h;
   f.t_w = g.t_w;
@@ -272,17 +273,33 @@ void Draw_Position_Sketch(SketchData* sketch, double centroid_dy, double centroi
   if (fixed_scale > 0.001) {
     f.s = 0.1 / fixed_scale;
   } else {
-    // A free scale needs an extent; without one no block is drawn.
-    if (!(f.W > 0.0) || !(f.H_m > 0.0)) {
-      sketch->scale_number = 0.0;
-      return;
-    }
+    if (!(f.W > 0.0) || !(f.H_m > 0.0)) return false;
     if (room_width - 2.0 * a - f.m_x * f.k < 2.8) room_width = 2.0 * a + 2.8 + f.m_x * f.k;
     f.s = Choose_Drawing_Scale(f.W, f.H_m, room_width - f.m_x * f.k - 0.8 - 2.0 * a,
                                room_height - 0.8 - 2.0 * f.m_y * f.r, 1);
   }
   f.u = 1.0 / f.s;
   f.N = 0.1 * f.u;
+  f.label_room = fixed_scale > 0.001 && sketch->scale_text_switch ? kScaleLabelRoom : 0.0;
+  return true;
+}
+
+}  // namespace
+
+void Draw_Position_Sketch(SketchData* sketch, double centroid_dy, double centroid_dz,
+                          std::FILE* print_list, double fixed_scale, double room_width,
+                          double room_height, int drawing_file, double stress_top,
+                          double stress_bottom) {
+  if (print_list == nullptr || sketch == nullptr) return;
+  Init_Plot_Palette();
+  _SketchFrame f;
+  f.file_flag = drawing_file;
+  // A free scale needs an extent; without one no block is drawn.
+  if (!Size_Sketch(f, sketch, fixed_scale, room_width, room_height, stress_top, stress_bottom)) {
+    sketch->scale_number = 0.0;
+    return;
+  }
+  const double a = f.f * f.m_x;
   sketch->scale_number = f.N;
   const double u = f.u;
 
@@ -304,7 +321,7 @@ void Draw_Position_Sketch(SketchData* sketch, double centroid_dy, double centroi
   f.girder.profile = &sketch->girder;
 
   const double x1 = -(a + 0.4) * u, y1 = f.H_m + f.t * u;
-  const double x2 = f.W + (f.c * f.m_x + 0.4) * u, y2 = -f.t * u;
+  const double x2 = f.W + (f.c * f.m_x + 0.4) * u, y2 = -(f.t + f.label_room) * u;
   Plot_Begin_Block(print_list, x1, y1, x2, y2, f.s, f.s, 0.0, nullptr);
   std::string temp_name;
   std::FILE* file = drawing_file ? Open_Drawing_File(&temp_name) : nullptr;
@@ -323,7 +340,8 @@ void Draw_Position_Sketch(SketchData* sketch, double centroid_dy, double centroi
   }
   if (fixed_scale > 0.001 && sketch->scale_text_switch) {
     Set_Plot_Colour(kSketchGreen);
-    Plot_Text_Aligned(-(2.0 * f.m_x + 0.4) * u, -f.t * u, 0, 3, "Maßstab 1:%.1lf"_cp, f.N);
+    Plot_Text_Aligned(-(2.0 * f.m_x + 0.4) * u, -(f.t + f.label_room - 0.1) * u, 0, 3,
+                      "Maßstab 1:%.1lf"_cp, f.N);
     Set_Plot_Colour(kSketchBlack);
   }
 

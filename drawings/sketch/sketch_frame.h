@@ -37,6 +37,7 @@ struct _SketchFrame {
   double D = 0.0;      // height of the rail foot or the bearer block
   int f = 0, c = 0, r = 0;  // dimension rows beside, columns to the right, rows above
   double t = 0.0;           // top margin, page cm
+  double label_room = 0.0;  // room above the top margin for the scale label, page cm
   double k = 0.0;           // columns of the stress diagram
   bool top_load = true;     // the load acts on the top flange
   // Girder dimensions and the corner sizes of its web-to-flange corners.

@@ -294,12 +294,16 @@ TEST_F(Composites, AHatchedBandStrokesOnlyTheDrawingFile) {
   EXPECT_EQ(Written().rfind(" 30\n 52\n 6 0.000000\n 38 2 0.01 0.55 0\n 20  45\n 18 4 ", 0), 0u);
   const std::vector<double> band = Numbers(Records("18").at(0));
   EXPECT_EQ(band, (std::vector<double>{4, 0, 0, 10, 0, 10, -2, 0, -2}));  // below the line
+  // A horizontal line of 10 with a band of 2: the strokes start every 2 along the band's lower
+  // edge (the last start would end beyond the band) and cross the band at 45 degrees; below the
+  // line (side 0) as above it (side 1).
   struct Case {
     double width;
     int side;
     std::size_t strokes;
-  } cases[] = {{2.0, 1, 5}, {0.0, 1, 0}, {2.0, 5, 0}};
+  } cases[] = {{2.0, 0, 5}, {2.0, 1, 5}, {0.0, 1, 0}, {2.0, 5, 0}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "side " << c.side << ", width " << c.width);
     testing_support::MemoryList file;
     Begin_Drawing_File(file.file(), 0.0, 0.0, 10.0, 10.0, 1.0, 0.0, "%s", "Band");
     Clear();
@@ -307,9 +311,27 @@ TEST_F(Composites, AHatchedBandStrokesOnlyTheDrawingFile) {
     std::fflush(Drawing_File.file);
     Drawing_File.file = nullptr;
     const std::string entities = file.text().substr(file.text().find("*ENTITIES"));
-    std::size_t strokes = 0;
-    for (std::size_t at = entities.find("-line"); at != std::string::npos; at = entities.find("-line", at + 1)) ++strokes;
-    EXPECT_EQ(strokes, c.strokes) << c.side << " " << c.width;
+    std::vector<std::vector<double>> strokes;
+    for (std::size_t at = entities.find("-line"); at != std::string::npos; at = entities.find("-line", at + 1)) {
+      double x1, y1, x2, y2;
+      ASSERT_EQ(std::sscanf(entities.c_str() + at, "-line @%*d ( @%*d %lf %lf ) #%*d %*d %*d 1 0.0\n-point @%*d %lf %lf",
+                            &x1, &y1, &x2, &y2), 4);
+      strokes.push_back({x1, y1, x2, y2});
+    }
+    ASSERT_EQ(strokes.size(), c.strokes);
+    const double band_lo = c.side == 0 ? -c.width : 0.0;
+    for (std::size_t k = 0; k < strokes.size(); ++k) {
+      const std::vector<double>& st = strokes[k];
+      EXPECT_NEAR(std::fabs(st[2] - st[0]), std::fabs(st[3] - st[1]), 1e-9);  // 45 degrees
+      for (double y : {st[1], st[3]}) {
+        EXPECT_GE(y, band_lo - 1e-9);
+        EXPECT_LE(y, band_lo + c.width + 1e-9);
+      }
+      if (k > 0) {
+        EXPECT_NEAR(st[0] - strokes[k - 1][0], c.width, 1e-9);  // a step of s in x
+        EXPECT_EQ(st[1], strokes[k - 1][1]);                    // and none in y
+      }
+    }
     EXPECT_EQ(entities.find("-area"), std::string::npos);  // the band stays out of the file
     EXPECT_EQ(Records("18").size(), 1u);
   }

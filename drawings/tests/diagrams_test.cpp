@@ -146,6 +146,19 @@ TEST_F(Diagrams, DistributionsChooseTheirTickStepFromTheRange) {
   std::vector<double> equal = {4, 4, 4};
   EXPECT_EQ(Plot_Distribution_Even(0.0, 0.0, 10.0, 10.0, 0.0, 2.0, equal.data(), 3, "s", "T", 0.3), 1);
   EXPECT_EQ(equal, (std::vector<double>{0, 4, 0}));
+  // All values 0: no area and no ticks; the zero line, the value label and the title stand at
+  // the left edge of the values, where the zero of the area lies.
+  std::vector<double> zeros = {0, 0, 0};
+  Clear();
+  EXPECT_EQ(Plot_Distribution(0.0, 0.0, 10.0, 10.0, heights.data(), zeros.data(), 3, "s", "T", 0.3), 1);
+  EXPECT_TRUE(Records("18").empty());
+  const std::vector<double> zeros_line = Numbers(Records("1").at(0));
+  EXPECT_NEAR(zeros_line[0], 0.26, 1e-9);
+  EXPECT_NEAR(zeros_line[2], 0.26, 1e-9);
+  const std::vector<std::string> texts = Records("10");
+  ASSERT_EQ(texts.size(), 2u);                       // the value label and the title
+  EXPECT_LT(Numbers(texts[0])[0], 0.26);             // the label left of the zero line
+  EXPECT_NEAR(Numbers(texts[1])[0], 0.26, 1e-9);     // the title centred on it
   // Refusals write nothing.
   std::vector<double> many(101, 1.0), many_heights(101);
   for (int i = 0; i < 101; ++i) many_heights[i] = i;

@@ -193,8 +193,9 @@ TEST_F(SketchTest, FixedScaleAndRoomsForTheFreeScale) {
   sketch->scale_text_switch = 1;
   Draw(0.0, 50.0, 0.0, 0.0);
   EXPECT_DOUBLE_EQ(sketch->scale_number, 50.0);
-  // x2 = W s + (2 * 0.8 + 0.4) cm with s = 0.002.
-  EXPECT_EQ(Extent(), "-2.000000 2.800000 3.000000 -1.000000");
+  // x2 = W s + (2 * 0.8 + 0.4) cm with s = 0.002; above the top margin of 1.0 cm the room of
+  // 0.5 cm for the scale text.
+  EXPECT_EQ(Extent(), "-2.000000 2.800000 3.000000 -1.500000");
   EXPECT_EQ(Count_Text("Maßstab 1:50.0"_cp), 1);
 
   // A room of 3 cm with f = 2 and m_x = 1.0 (web stiffeners) is raised to 6.8 cm: 2.0 cm remain

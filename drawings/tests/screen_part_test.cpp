@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "drawings/screen_style.h"
+#include "drawings/screen_symbols.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/headless.h"
 #include "sections/plate_record.h"
@@ -256,6 +257,162 @@ TEST_F(ScreenPartPicture, ATubeIsARingAndAxesMarkCentroidAndShearCentre) {
   EXPECT_NE(std::find(texts.begin(), texts.end(), "S"), texts.end());
   EXPECT_NE(std::find(texts.begin(), texts.end(), "M"), texts.end());
   EXPECT_NE(std::find(texts.begin(), texts.end(), "y"), texts.end());
+}
+
+// The axis cross of an I-section at (400, 300) whose section values are given (a described
+// profile keeps them): centroid 100 right of the left edge and 150 below the top, shear centre
+// 5 left of and 20 below the centroid. The arrows are 60 px (a fifth of the height) with heads of
+// 6 px beyond the line.
+TEST_F(ScreenPartPicture, TheAxisCrossStandsAtTheCentroidAndTheShearCentre) {
+  ProfileRecord i_section = Profile(kIProfile, 300, 10, 200, 20, 160, 16);
+  i_section.source = kProfileDescriptor;
+  i_section.values.y_s = -100;
+  i_section.values.z_s = 150;
+  i_section.values.y_M = 5;
+  i_section.values.z_M = 20;
+  ScreenPart part;
+  Init_Screen_Part(&part);
+  part.x1 = 400;
+  part.y1 = 300;
+  part.scale = 1.0;
+  part.line_width = 1;
+  part.line_colour = Screen_Style.black;
+  part.show_axes = 1;
+  part.profile = &i_section;
+  ScreenPartGeometry g{};
+  ASSERT_EQ(_Screen_Part_Geometry(&part, 0, &g), 0);
+  EXPECT_EQ(Point(g.xc, g.yc), Point(400, 450));
+  EXPECT_EQ(Point(g.s_x, g.s_y), Point(404, 450));
+  ASSERT_EQ(g.shear_centre, 1);
+  EXPECT_EQ(Point(g.m_x, g.m_y), Point(395, 470));
+  EXPECT_EQ(Point(g.m_text_x, g.m_text_y), Point(399, 470));
+
+  Draw_Part_On_Screen(&part, 0);
+  const std::uint32_t green = Rgb(Screen_Style.green);
+  EXPECT_EQ(Pixel(334, 450), green);  // the tip of "y", pointing left
+  EXPECT_NE(Pixel(332, 450), green);
+  EXPECT_EQ(Pixel(400, 516), green);  // the tip of "z", pointing down
+  EXPECT_NE(Pixel(400, 518), green);
+  EXPECT_EQ(Pixel(395, 470), green);  // the disc of the shear centre
+}
+
+// The filled shapes of one drawing of the part, by their corner points.
+class ScreenPartShapes : public ScreenPartPicture {
+ protected:
+  void SetUp() override {
+    ScreenPartPicture::SetUp();
+    _Note_Filled_Shapes(&shapes_);
+  }
+  void TearDown() override {
+    _Note_Filled_Shapes(nullptr);
+    ScreenPartPicture::TearDown();
+  }
+  // The corners of the shapes filled in the colour, in drawing order.
+  std::vector<std::vector<Point>> Filled_In(int colour) const {
+    std::vector<std::vector<Point>> out;
+    for (const _FilledShape& shape : shapes_)
+      if (shape.fill == colour) out.push_back(shape.corners);
+    return out;
+  }
+  static ScreenPart At_400_300(ProfileRecord* profile) {
+    ScreenPart part;
+    Init_Screen_Part(&part);
+    part.x1 = 400;
+    part.y1 = 300;
+    part.scale = 1.0;
+    part.fill_colour = Nearest_RGB_Color(255, 255, 0);
+    part.line_width = 1;
+    part.line_colour = Screen_Style.black;
+    part.profile = profile;
+    return part;
+  }
+  std::vector<_FilledShape> shapes_;
+};
+
+// The rolled I's outline with the corner sizes c1 15, c2 12, c3 8, c4 6 handed to the outline
+// builder (the profile check leaves an I no toe radius, so only this way do the tips round).
+TEST(ScreenPart, TheRolledIOutlineRoundsEveryCornerByItsOwnSize) {
+  ProfileRecord rolled_i = Rolled(Profile(kIProfile, 300, 10, 200, 20, 160, 16), 15, 8);
+  ScreenPart part;
+  Init_Screen_Part(&part);
+  part.x1 = 400;
+  part.y1 = 300;
+  part.scale = 1.0;
+  part.profile = &rolled_i;
+  const double corners[4] = {15, 12, 8, 6};
+  ScreenPartGeometry g{};
+  ASSERT_EQ(_Screen_Part_Geometry(&part, 0, &g, corners), 0);
+  Placed placed;
+  placed.g = g;
+  const std::vector<Point> i = placed.points();
+  ASSERT_EQ(i.size(), 44u);
+  EXPECT_EQ(Head(i, 12), (std::vector<Point>{{300, 300}, {300, 312}, {301, 315}, {302, 318},
+                                             {305, 319}, {308, 320}, {380, 320}, {386, 321},
+                                             {391, 324}, {394, 329}, {395, 335}, {395, 572}}));
+  // The bottom tip rounded by 6 on the left: a quarter circle about (326, 590) from (326, 584)
+  // to (320, 590).
+  EXPECT_EQ((std::vector<Point>(i.begin() + 16, i.begin() + 22)),
+            (std::vector<Point>{{326, 584}, {324, 584}, {322, 586}, {320, 588}, {320, 590}, {320, 600}}));
+  EXPECT_EQ(Tail(i, 6), (std::vector<Point>{{492, 320}, {495, 319}, {498, 318}, {499, 315},
+                                            {500, 312}, {500, 300}}));
+}
+
+// The weld triangles of a welded I with throats 5 and 4 (legs of 7 and 6 px) sit in the four
+// root corners.
+TEST_F(ScreenPartShapes, WeldTrianglesOfAWeldedIInItsRootCorners) {
+  ProfileRecord welded_i = Profile(kIProfile, 300, 10, 200, 20, 160, 16);
+  welded_i.a_o = 5;
+  welded_i.a_u = 4;
+  ScreenPart part = At_400_300(&welded_i);
+  Draw_Part_On_Screen(&part, 0);
+  EXPECT_EQ(Filled_In(Screen_Style.grey_130),
+            (std::vector<std::vector<Point>>{{{395, 320}, {388, 320}, {395, 327}},
+                                             {{405, 320}, {405, 327}, {412, 320}},
+                                             {{395, 584}, {395, 578}, {389, 584}},
+                                             {{405, 584}, {411, 584}, {405, 578}}}));
+}
+
+// Web plates 12 thick and 150 high on both sides of the rolled I (roots 15: a straight web depth
+// of 300 - 20 - 16 - 2 x 15 = 234, the plates from 300 + 20 + 15 + 117 - 75 = 377), welded with a
+// throat of 5 (legs of [5 x 1.414] = 7 px); and a transverse stiffener 10 thick of the full width
+// and height with the snipes of one and a half times the root radius ([22.5] = 23 at both
+// flanges).
+TEST_F(ScreenPartShapes, WebPlatesAndTheStiffenerByTheirCorners) {
+  ProfileRecord rolled_i = Rolled(Profile(kIProfile, 300, 10, 200, 20, 160, 16), 15, 8);
+  PlateRecord plate;
+  Init_Plate(&plate);
+  plate.t = 12;
+  plate.l = 150;
+  ScreenPart part = At_400_300(&rolled_i);
+  part.web_plates = 2;
+  part.web_plate = &plate;
+  part.web_plate_weld = 5;
+  Draw_Part_On_Screen(&part, 0);
+  const std::vector<std::vector<Point>> plates = Filled_In(Screen_Style.grey_233);
+  ASSERT_EQ(plates.size(), 2u);
+  EXPECT_EQ(plates[0], (std::vector<Point>{{395, 377}, {395, 527}, {383, 527}, {383, 377}}));
+  EXPECT_EQ(plates[1], (std::vector<Point>{{405, 377}, {405, 527}, {417, 527}, {417, 377}}));
+  const std::vector<std::vector<Point>> welds = Filled_In(Screen_Style.grey_130);
+  ASSERT_EQ(welds.size(), 4u);
+  EXPECT_EQ(welds[0], (std::vector<Point>{{395, 377}, {395, 370}, {388, 377}}));
+
+  shapes_.clear();
+  PlateRecord rib;
+  Init_Plate(&rib);
+  rib.t = 10;
+  ScreenPart with_rib = At_400_300(&rolled_i);
+  with_rib.stiffener = 1;
+  with_rib.stiffener_plate = &rib;
+  Draw_Part_On_Screen(&with_rib, 0);
+  const std::vector<std::vector<Point>> ribs = Filled_In(Screen_Style.grey_233);
+  ASSERT_EQ(ribs.size(), 2u);
+  const std::vector<Point> left = {{320, 320}, {372, 320}, {374, 329}, {379, 336}, {386, 341},
+                                   {395, 343}, {395, 561}, {386, 563}, {379, 568}, {374, 575},
+                                   {372, 584}, {320, 584}};
+  EXPECT_EQ(ribs[0], left);
+  std::vector<Point> right = left;
+  for (Point& p : right) p.first = 800 - p.first;
+  EXPECT_EQ(ribs[1], right);
 }
 
 }  // namespace

@@ -290,6 +290,24 @@ TEST_F(SectionDetail, DimensionChainsFollowTheFlanges) {
   }
 }
 
+// The length of leg 1 of an angle is dimensioned within the section's height, upright as upside
+// down: below the section the block has only 0.4 cm left, and the chain would be cut off.
+TEST_F(SectionDetail, TheLegDimensionOfAnAngleStaysBesideTheSection) {
+  ProfileRecord angle = Section(kAngle, 1, 150, 12, 100, 12, 0, 0);
+  for (int mirror : {0, 1}) {
+    SCOPED_TRACE(mirror ? "upside down" : "upright");
+    placement.y_mirror = mirror;
+    Draw(angle, 0, 0, 1);
+    const double top = mirror ? 100.0 : 0.0;  // the section spans 100 down from its top
+    std::vector<double> leg;
+    for (const std::string& r : Records("10"))
+      if (r.find("\xAE" "150\xAF") != std::string::npos) leg = Numbers(r);
+    ASSERT_FALSE(leg.empty());
+    EXPECT_GT(leg[1], top);
+    EXPECT_LT(leg[1], top + 100.0);
+  }
+}
+
 TEST_F(SectionDetail, RibsAndWebPlatesBelongToIAndTeeSections) {
   PlateRecord rib{};
   rib.t = 10.0;

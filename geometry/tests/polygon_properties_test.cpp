@@ -98,6 +98,4 @@ TEST(PolygonProperties, EquivalentRectangle) {
   EXPECT_NEAR(h, 3.0, 1e-12);
 }
 
-TEST(AcceptAll, AlwaysTrue) { EXPECT_EQ(Always_True(), 1); }
-
 }  // namespace

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "base/codepage/codepage.h"
+#include "base/print/headings.h"
+#include "base/print/print_paragraphs.h"
+#include "drawings/plot_graphics.h"
 #include "testing/golden.h"
 #include "viewer/page_layout.h"
 #include "viewer/print_list_reader.h"
@@ -164,6 +167,87 @@ TEST(PageLayout, HeadingsBecomeTheNestedOutline) {
   EXPECT_EQ(list.bookmarks[2].utf8, "2. Füllzeilen");
   EXPECT_EQ(list.bookmarks[2].parent, -1);
   EXPECT_EQ(list.bookmarks[0].page, 0);
+}
+
+// A list of `filler` lines, a heading, optionally a line of text, and a block of 10 x `height` cm
+// at scale 1 with one line in it.
+std::string Heading_And_Block(int filler, double height, bool text_between) {
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  std::FILE* f = open_memstream(&buffer, &size);
+  Qlt_End_Paragraph(nullptr);
+  Init_Heading_Numbering(0, 0, 1);
+  Set_Heading_Bookmark_Depth(6);
+  for (int i = 1; i <= filler; ++i) Qlt_Printf(f, "Zeile %d\n", i);
+  Qlt_End_Paragraph(f);
+  Print_Heading(f, 1, "%s", "Skizze");
+  if (text_between) {
+    Qlt_Printf(f, "%s", "Erläuterung\n"_cp);
+    Qlt_End_Paragraph(f);
+  }
+  Plot_State = PlotState{};
+  Plot_Begin_Block_Uniform(f, 0.0, 0.0, 10.0, height, 1.0, 0.0, nullptr);
+  Plot_Line(0.5, 0.5, 9.5, height - 0.5);
+  std::fputs(" -1\n", f);
+  std::fclose(f);
+  std::string text(buffer, size);
+  std::free(buffer);
+  return text;
+}
+
+// Where the heading and the block stand: page of the heading, page of the block, the heading's
+// baseline and the block's top and bottom.
+struct HeadingAndBlock {
+  int heading_page = -1, block_page = -1;
+  double heading_baseline = 0, block_top = 0, block_bottom = 0;
+};
+
+HeadingAndBlock Find(const LaidOutList& list) {
+  HeadingAndBlock found;
+  for (std::size_t p = 0; p < list.pages.size(); ++p) {
+    for (const auto& run : list.pages[p].texts)
+      if (run.utf8.find("Skizze") != std::string::npos) {
+        found.heading_page = static_cast<int>(p);
+        found.heading_baseline = run.baseline;
+      }
+    if (!list.pages[p].graphics.empty()) {
+      found.block_page = static_cast<int>(p);
+      found.block_top = list.pages[p].graphics[0].y;
+      found.block_bottom = list.pages[p].graphics[0].y + list.pages[p].graphics[0].height;
+    }
+  }
+  return found;
+}
+
+// A heading is never the last thing on a page: a block that follows it at once and does not fit
+// below it takes the heading along to the next page; a block taller than a page is made smaller
+// to fit under its heading; a block with text between it and the heading leaves the heading.
+TEST(PageLayout, AHeadingStaysWithTheBlockThatFollowsIt) {
+  const double bottom = print_list_view::kPageHeightCm - 1.5;
+  // 40 lines fill most of the first page: a block of 20 cm no longer fits below the heading.
+  HeadingAndBlock moved = Find(Lay_Out(Heading_And_Block(40, 20.0, false)));
+  EXPECT_EQ(moved.heading_page, 1);
+  EXPECT_EQ(moved.block_page, 1);
+  EXPECT_LT(moved.heading_baseline, moved.block_top);
+  // A block that fits stays on the page of the heading.
+  HeadingAndBlock stays = Find(Lay_Out(Heading_And_Block(3, 20.0, false)));
+  EXPECT_EQ(stays.heading_page, 0);
+  EXPECT_EQ(stays.block_page, 0);
+  // A block taller than a page, under a heading that opens a page: smaller, on the heading's page.
+  HeadingAndBlock tall = Find(Lay_Out(Heading_And_Block(0, 27.0, false)));
+  EXPECT_EQ(tall.heading_page, 0);
+  EXPECT_EQ(tall.block_page, 0);
+  EXPECT_LT(tall.heading_baseline, tall.block_top);
+  EXPECT_LE(tall.block_bottom, bottom + 1e-9);
+  // The same block after a few lines: it and its heading start the next page together.
+  HeadingAndBlock tall_moved = Find(Lay_Out(Heading_And_Block(3, 27.0, false)));
+  EXPECT_EQ(tall_moved.heading_page, 1);
+  EXPECT_EQ(tall_moved.block_page, 1);
+  EXPECT_LE(tall_moved.block_bottom, bottom + 1e-9);
+  // Text between heading and block: the heading stays where it is.
+  HeadingAndBlock apart = Find(Lay_Out(Heading_And_Block(40, 20.0, true)));
+  EXPECT_EQ(apart.heading_page, 0);
+  EXPECT_EQ(apart.block_page, 1);
 }
 
 TEST(Converter, WritesThePdfBesideTheListOrSaysWhyNot) {
