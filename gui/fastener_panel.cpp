@@ -351,7 +351,12 @@ void Add_Fastener_Panel(Fastener* f, int view, int x, int* y, int row_step, int 
         f->fit_bolt = 0;
       }
     } else if (!(mode & kModeNormalWidth)) {
-      if (high_strength) high_strength_note(yy - small_step);
+      // The note stands in a line of its own under the strength class: one small step higher it
+      // would run into the class row.
+      if (high_strength) {
+        high_strength_note(yy);
+        yy += small_step;
+      }
       f->large_width_across_flats = high_strength ? 1 : 0;
       f->slip_resistant = 0;
       f->fit_bolt = 0;

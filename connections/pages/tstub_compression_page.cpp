@@ -59,7 +59,9 @@ int Build_TStub_Compression_Page(TStubCompression* t, int view, int x, int* y, i
   page.Text(335, row, "= 0: wird berechnet", s.font_index, s.brown);
   row += c;
   page.Row(0, row, "Dicke des Stützenblechs"_cp, "t", "s", &t->t_s, "%6.1f", Clamp_Not_Negative, "mm", cell);
-  page.Text(0, row + 14, "= Stegdicke des T-Stummels", s.font_index, colour);
+  // The note stands beside the row, where the note of c2 stands: 14 pixels below it, it would run
+  // into the row of the column plate's width.
+  page.Text(335, row, "= Stegdicke des T-Stummels", s.font_index, colour);
   if (!flange) {
     row += c;
     page.Row(0, row, "Breite des Stützenblechs"_cp, "b", "s", &t->b_s, "%6.1f", Clamp_Not_Negative, "mm", cell);

@@ -64,7 +64,9 @@ void Draw_Row(int row, int W) {
   Set_Page_Text_Colour(BLACK_CI);
   if (r.text[0]) {
     Set_Page_Font(4098);
-    Add_Placed_Label((W - 60) / 2 + 20, y, r.text, 1, 4, &one);
+    // Under the bar, centred on it: on the line of the row's title and count it would run into
+    // them on a narrow sheet.
+    Add_Placed_Label((W - 60) / 2 + 20, y + 33, r.text, 1, 4, &one);
   }
   char count[64];
   if (g.record->rows[row].upper_bound == 1)

@@ -28,6 +28,11 @@ class FastenerPanel : public ViewPage {
     Add_Fastener_Panel(&f_, view_, 10, &y, 22, 18, 600, 1, mode, preload_switch);
     EXPECT_GE(y, 30);
   }
+  const ViewItem* Item(const std::string& text) const {
+    for (const ViewItem* i = Scroll_View_Slot(view_)->first_item; i; i = i->next)
+      if (i->text == text) return i;
+    return nullptr;
+  }
   bool Shows(const std::string& text) const {
     for (const ViewItem* i = Scroll_View_Slot(view_)->first_item; i; i = i->next)
       if (i->text == text) return true;
@@ -75,6 +80,14 @@ TEST_F(FastenerPanel, CranePageModeDecidesTheLargeWidthByTheClass) {
     EXPECT_FALSE(Shows("nicht vorgespannt"));
     EXPECT_FALSE(Shows("Verbindungsmittel"));  // the kind is fixed
     EXPECT_EQ(f_.large_width_across_flats, c.large ? 1 : 0) << c.class_index;
+    // The note has a line of its own below the class row (row step 22, small step 18).
+    if (c.note) {
+      const ViewItem* note = Item("FK 8.8 oder 10.9: HV-Schraube");
+      const ViewItem* row = Item("Festigkeitsklasse");
+      ASSERT_NE(note, nullptr);
+      ASSERT_NE(row, nullptr);
+      EXPECT_GE(note->y1, row->y1 + 18) << "the note runs into the class row";
+    }
   }
 }
 

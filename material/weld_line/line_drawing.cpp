@@ -182,7 +182,8 @@ void Draw_Line_Section(const WeldLineSection& s, const LineSection& ls, std::FIL
   // The weld list beside the drawing, or below it when the drawing is wide.
   const double X = W / G + 1.2;
   const bool beside = X < 13.0;
-  const double tabs[3] = {beside ? X : 0.4, beside ? X + 1.5 : 1.9, beside ? X + 4.0 : 4.4};
+  // The label stop lies beyond the longest label, "Linie 12: " (10 characters of 0.18 cm).
+  const double tabs[3] = {beside ? X : 0.4, beside ? X + 2.0 : 2.4, beside ? X + 4.5 : 4.9};
   Qlt_Set_Tabs(1, nullptr, tabs, 3);
   if (beside)
     QLT_restoreYPosition(list, 1);

@@ -46,7 +46,9 @@ void Clear_Results(WeldLineSection& s) {
 void Print_Weld_Table(const WeldLineSection& s, const LineSection& ls, const PrintSwitches& out) {
   std::FILE* const list = out.list;
   if (!list || out.detail < 1) return;
-  const double tabs[2] = {1.5, 4.0};
+  // The first stop lies beyond the longest label, "Linie 12: " (10 characters of 0.18 cm), so
+  // that every row's values start at the same stops.
+  const double tabs[2] = {2.0, 4.5};
   Qlt_Set_Tabs(1, nullptr, tabs, 2);
   if (ls.line_mode)
     Qlt_Printf(list, "%s╬HQuerschnittslinien:\n"_cp, Print_Line_Prefix);

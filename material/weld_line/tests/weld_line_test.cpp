@@ -688,7 +688,7 @@ TEST(WeldLinePrintList, AWideDrawingHasItsWeldListBelow) {
     double h, t;
   };
   // A narrow bar keeps the list beside the picture, a wide one (W/G + 1.2 cm ≥ 13 cm) below it
-  // with its tab stops at 0.4, 1.9 and 4.4 cm.
+  // with its tab stops at 0.4, 2.4 and 4.9 cm (the label "Naht 10: " needs 1.62 cm).
   const Case cases[] = {{100, 10}, {20, 1000}};
   for (const Case& c : cases) {
     WeldLineSection s = Section(Flat_Bar(c.h, c.t), 5);
@@ -696,7 +696,7 @@ TEST(WeldLinePrintList, AWideDrawingHasItsWeldListBelow) {
     s.N_Ed = 10000;
     const std::string text = Printed(s, 1, 0, 1, 0);
     const bool wide = c.t > c.h;
-    EXPECT_EQ(text.find("1 0.4\n1 1.9\n1 4.4\n") != std::string::npos, wide) << c.t;
+    EXPECT_EQ(text.find("1 0.4\n1 2.4\n1 4.9\n") != std::string::npos, wide) << c.t;
     EXPECT_EQ(text.find("#LAYOUT Y_POSITION_CM 1 -0.7") != std::string::npos, wide) << c.t;
     EXPECT_EQ(text.find("#LAYOUT Y_POSITION_CM 4 0") != std::string::npos, !wide) << c.t;
   }
