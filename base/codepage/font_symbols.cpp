@@ -10,10 +10,11 @@ struct FontSymbol {
 };
 
 // The symbols of the print font, which the screen fonts share, by byte. Two letters have two
-// bytes each and both bytes show the letter: ψ is 0xB8 in the texts of the base library and
-// 0xD2 in the formulas of the checks; α is 0xBA in print texts and 0xE0 on the screens and print
-// lists of the national annexes. 0xFA is the exponent 3 behind a unit; the exponent 2 (0xFD) and
-// the degree sign (0xF8) are code page 850's own characters and need no entry.
+// bytes each and both bytes show the letter: ψ is 0xB8 in the combination factors of the national
+// annexes and 0xD2 in the formulas of the checks; α is 0xBA in the checks' texts and 0xE0 on the
+// screens and in the print lists of the national annexes. 0xFA is the exponent 3 behind a unit;
+// the exponent 2 (0xFD) and the degree sign (0xF8) are code page 850's own characters and need no
+// entry. 0xD3 is ζ, the second principal axis beside η (0xC1).
 constexpr FontSymbol kFontSymbols[] = {
     {0x86, "∥"}, {0x87, "⊥"}, {0x88, "⇒"}, {0x89, "‰"}, {0x8C, "⌀"}, {0xA3, "Δ"}, {0xA5, "Φ"},
     {0xB0, "θ"}, {0xB2, "Σ"}, {0xB8, "ψ"}, {0xBA, "α"}, {0xBB, "β"}, {0xBC, "χ"}, {0xBD, "δ"},
