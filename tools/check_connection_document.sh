@@ -69,6 +69,10 @@ for title in "Schraubenverbindung" "Schweißverbindung" "T-Stummel mit Zugbeansp
   "T-Stummel mit Druckbeanspruchung"; do
   grep -qF "$title" <<<"$text" || fail "the PDF lacks the chapter \"$title\""
 done
+# The print font's symbols in the PDF: α, Σ and π of the T-stubs, no code page 850 character of
+# a symbol byte.
+source "$(dirname "$0")/pdf_symbols.sh"
+check_pdf_symbols "$work/first.pdf" "min(2.π.m, π.m+2.e1)" "ΣFt,Rd = 352.80 kN" "αc.fck/γc"
 
 # The sample the harness writes is the stored form of version 1 and prints.
 "$harness" --write-sample "$work/sample.txt" || fail "the sample is not written"

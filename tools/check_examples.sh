@@ -6,6 +6,7 @@
 # writes the references anew).
 # The print lists are code page 850: none may hold the UTF-8 bytes of a German letter (a program
 # text that escaped the conversion), and the 163 example's input protocol reads its German text.
+# The PDFs read the print font's symbol bytes as their Greek letters and signs.
 # Arguments: the build folder and the folder of the reference PNGs (<name>_page1.png).
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -43,6 +44,16 @@ done
 protocol=$(pdftotext "$work/L163_01.pdf" -)
 grep -q "Nachweis im Trägerfeld" <<<"$protocol" ||
   { echo "the input protocol of L163_01 lacks \"Nachweis im Trägerfeld\"" >&2; exit 1; }
+
+# The print font's symbols in the PDFs of every example: no code page 850 character of a symbol
+# byte is left, and the formulas read with their letters (ρ, ψ and the cube of B160_01, α of
+# S160_03, Δσ of F162_01, ε of L163_01).
+source "$(dirname "$0")/pdf_symbols.sh"
+for pdf in "$work"/*.pdf; do check_pdf_symbols "$pdf"; done
+check_pdf_symbols "$work/B160_01.pdf" "Abminderungsfaktor ρ = " ", ψ = 1.000" "6405.07 cm³"
+check_pdf_symbols "$work/S160_03.pdf" "αcr = 5.208" "αult = 2.238"
+check_pdf_symbols "$work/F162_01.pdf" "Δσx,Rd"
+check_pdf_symbols "$work/L163_01.pdf" "≤ 72.ε/η"
 
 # The girders of the new positions are library profiles from the environment's tables: the
 # print list names them and gives their section values (I_y within 0.05 % of the tables).

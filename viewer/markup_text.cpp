@@ -12,18 +12,11 @@ namespace {
 constexpr unsigned char kMarkup = 0xCE;
 constexpr unsigned char kHeadingMark = 0x40;
 
-unsigned char Byte(std::string_view cp850) { return static_cast<unsigned char>(cp850[0]); }
-
-// The character the print font shows for a byte: of the fonts' symbol bytes those that print
-// lists carry.
+// The character the print font shows for a byte: its symbol for the font's symbol bytes, a blank
+// for a control byte, else its code page 850 character.
 std::string Printed(unsigned char c) {
-  static const unsigned char kPrintedSymbols[] = {
-      Byte("└"_cpv), Byte("┼"_cpv), Byte("╗"_cpv), Byte("╝"_cpv), Byte("┴"_cpv),
-      Byte("©"_cpv), Byte("╠"_cpv), Byte("Í"_cpv), 0xF3, 0xF2, 0xF7, 0xEC, 0x8C, 0x88,
-  };
-  for (const unsigned char s : kPrintedSymbols)
-    if (s == c) return Font_Symbol_Utf8(c);
-  if (c < 0x20) return " ";  // control bytes print as blanks
+  if (const char* symbol = Font_Symbol_Utf8(c)) return symbol;
+  if (c < 0x20) return " ";
   const char byte = static_cast<char>(c);
   return Cp850_To_Utf8(std::string_view(&byte, 1));
 }

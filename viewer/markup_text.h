@@ -6,9 +6,9 @@
 // "{...}" groups: "{C 1 r g b}" switches the text colour on, "{C 768}" off again; "{╬L ...}"
 // draws a horizontal line in a table line; other groups print nothing.
 //
-// The print font shows some bytes as signs and Greek letters; they are printed as such:
-// └ γ, ┼ λ, ╗ β, ╝ χ, ┴ η, © ψ, ╠ σ, Í τ, 0xF3 ≤, 0xF2 ≥, 0xF7 ≈, 0xEC ∞, 0x8C ⌀ and 0x88 the
-// arrow in front of a consequence; every other byte is its code page 850 character.
+// The print font shows its symbol bytes as signs and Greek letters (└ γ, ╠ σ, ║ α, 0xF3 ≤ ...,
+// the table of the code page library) and they are printed as such, within the markup's indices
+// and exponents as well; every other byte is its code page 850 character.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,7 @@
-// The symbol bytes of the family's fonts: single bytes that the screen fonts and the print font
+// The symbol bytes of the family's fonts: single bytes that the print font and the screen fonts
 // draw as Greek letters and signs instead of their code page 850 characters (the diameter sign
-// 0x8C, the sum sign 0xB2, α, β, γ, ≤ ...). One table serves every screen of the program and the
-// print-list viewer. No letter of a German text is among the bytes; 0xFD is code page 850's own ².
+// 0x8C, the sum sign 0xB2, α, β, γ, ≤, ∥, ⊥ ...). One table serves the print-list viewer (its
+// pages and PDFs) and every screen of the program. No letter of a German text is among the bytes.
 #pragma once
 
 #include <string>

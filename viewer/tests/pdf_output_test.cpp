@@ -3,13 +3,16 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/codepage/codepage.h"
+#include "base/codepage/font_symbols.h"
 #include "base/print/headings.h"
 #include "base/print/print_paragraphs.h"
 #include "drawings/plot_graphics.h"
@@ -86,7 +89,7 @@ TEST_F(FixturePdf, TextHoldsHeadingsUmlautsAndGreekLettersWithoutMarkup) {
   for (const char* expected :
        {"1. Eingabe", "1.1. Nachweise", "2. Füllzeilen", "Größe der Überhöhung", "γM0 = 1.00",
         "λ = 0.52", "β = 0.8", "χ = 0.91", "η = 1.2", "ψ = 0.7", "σx = 12.3 kN/cm2", "τ = 3.1",
-        "≤ ≥ ≈ ∞", "→ Folge", "Nachweis erbracht", "Tragfähigkeit nicht gewährleistet !!",
+        "≤ ≥ ≈ ∞", "⇒ Folge", "Nachweis erbracht", "Tragfähigkeit nicht gewährleistet !!",
         "Betont Unterkopf Ergebnis fett unten schräg Titel", "grauer Hinweis", "Moment", "kNm",
         "-2.25", "VORZEICH.ocm", "POS. 12: Träger A", "Seite 1", "Seite 2"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
@@ -155,6 +158,46 @@ TEST_F(FixturePdf, VerdictLinesCarryTheMarkupColours) {
   EXPECT_GT(Pixels_Near(image, 40, 140, 255), 30);  // "Nachweis erbracht", "ok"
   EXPECT_GT(Pixels_Near(image, 165, 75, 165), 30);  // the violet note
   cairo_surface_destroy(image);
+}
+
+// A text line as it reads: without blanks and the two characters that print nothing, the
+// no-break space and the soft hyphen (code page 850's 0xFF and 0xF0).
+std::string Visible(std::string line) {
+  for (const std::string blank : {" ", "\u00A0", "\u00AD"})
+    for (std::size_t at; (at = line.find(blank)) != std::string::npos;) line.erase(at, blank.size());
+  return line;
+}
+
+// A line for every byte of the high half, the byte on its own and as an index (":x:i╬\x╬r:"): the
+// text layer of the PDF holds the print font's symbol for each symbol byte and the code page 850
+// character for every other byte, in both places. The markup byte itself only opens commands.
+TEST(SymbolPdf, EveryHighByteReadsAsThePrintFontShowsIt) {
+  testing_support::TempDir dir;
+  const std::string list = dir.file("bytes.QLT");
+  std::FILE* f = std::fopen(list.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  for (int b = 0x80; b < 0x100; ++b)
+    if (b != 0xCE) Qlt_Printf(f, "%02X:%c:i╬\\%c╬r:\n"_cp, b, b, b);
+  Qlt_End_Paragraph(f);
+  std::fclose(f);
+  std::string error;
+  ASSERT_TRUE(print_list_view::Print_List_To_Pdf(list, dir.file("bytes.pdf"), "", &error))
+      << Cp850_To_Utf8(error);
+  const std::string text = Output_Of("pdftotext -enc UTF-8 '" + dir.file("bytes.pdf") + "' -");
+  std::set<std::string> lines;
+  for (std::size_t from = 0, end; from < text.size(); from = end + 1) {
+    end = std::min(text.find('\n', from), text.size());
+    lines.insert(Visible(text.substr(from, end - from)));
+  }
+  for (int b = 0x80; b < 0x100; ++b) {
+    if (b == 0xCE) continue;
+    const char* symbol = Font_Symbol_Utf8(static_cast<unsigned char>(b));
+    const std::string shown = symbol ? symbol : Cp850_To_Utf8(std::string(1, static_cast<char>(b)));
+    char hex[4];
+    std::snprintf(hex, sizeof hex, "%02X", b);
+    const std::string line = Visible(hex + (":" + shown + ":i" + shown + ":"));
+    EXPECT_EQ(lines.count(line), 1u) << line << "\n" << text;
+  }
 }
 
 TEST(PageLayout, HeadingsBecomeTheNestedOutline) {

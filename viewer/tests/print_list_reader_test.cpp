@@ -130,7 +130,7 @@ TEST(MarkupText, CommandsPrintNothingAndSymbolBytesPrintTheirSigns) {
       {"└╬\\M0╬r = 1.1"_cp, "γM0 = 1.1"},
       {"╬{C 1 230 0 0}╬Hnicht ok !!╬r╬{C 768}"_cp, "nicht ok !!"},
       {"a╬tb ╬@1. c"_cp, "a b 1. c"},
-      {"\xF3\xF2\xF7\xEC\x8C\x88", "≤≥≈∞⌀→"},
+      {"\xF3\xF2\xF7\xEC\x8C\x88", "≤≥≈∞⌀⇒"},
       {"╬{╬L 0 -1 -1 1.000000 1.000000 }x"_cp, "x"},
       {"offen ╬{C 1 2"_cp, "offen "},  // a command cut off at the end prints nothing
       {"Ende╬"_cp, "Ende"},

@@ -74,15 +74,46 @@ TEST(Cp1252, ConvertsLettersAndReplacesBoxDrawing) {
 namespace {
 
 TEST(FontSymbols, SymbolBytesShowTheirSymbolsAndLettersStayLetters) {
-  // The diameter and sum signs of the reinforcement sheet, Greek letters of two byte sets, the
-  // per-mille sign, and code page 850's own ² beside them.
+  // The diameter and sum signs of the reinforcement sheet, α of both byte sets, the per-mille
+  // sign, and code page 850's own ² beside them.
   EXPECT_EQ(Cp850_Symbols_To_Utf8("î 12 = 1.13 cm²"_cpv), "⌀ 12 = 1.13 cm²");
   EXPECT_EQ(Cp850_Symbols_To_Utf8("\xB2 = \xBA\xE0 \xC0\xCC \x89"), "Σ = αα γσ ‰");
-  EXPECT_EQ(Font_Symbol_Utf8(0x88), std::string("→"));
-  EXPECT_EQ(Font_Symbol_Utf8(0xFD), nullptr);
   // No letter of a German text is a symbol.
   for (const unsigned char c : "äöüÄÖÜßé"_cpv) EXPECT_EQ(Font_Symbol_Utf8(c), nullptr) << int(c);
   for (int c = 0x20; c < 0x7F; ++c) EXPECT_EQ(Font_Symbol_Utf8(static_cast<unsigned char>(c)), nullptr);
+}
+
+TEST(FontSymbols, TheHighHalfIsTheFontsSymbolsOrCodePage850) {
+  // Every symbol byte of the print font, as the texts quote them in code page 850; ψ and α have
+  // two bytes each.
+  struct Symbol {
+    const char* quoted;
+    const char* shown;
+  } symbols[] = {
+      {"å", "∥"}, {"ç", "⊥"}, {"ê", "⇒"}, {"ë", "‰"}, {"î", "⌀"}, {"ú", "Δ"}, {"Ñ", "Φ"},
+      {"░", "θ"}, {"▓", "Σ"}, {"©", "ψ"}, {"║", "α"}, {"╗", "β"}, {"╝", "χ"}, {"¢", "δ"},
+      {"¥", "ε"}, {"└", "γ"}, {"┴", "η"}, {"┼", "λ"}, {"ã", "μ"}, {"Ã", "ν"}, {"╔", "π"},
+      {"╦", "ρ"}, {"╠", "σ"}, {"ð", "ω"}, {"Ð", "ξ"}, {"Ê", "ψ"}, {"Ë", "ζ"}, {"ı", "κ"},
+      {"Í", "τ"}, {"┌", "φ"}, {"Ó", "α"}, {"ý", "∞"}, {"‗", "≥"}, {"¾", "≤"}, {"¸", "≈"},
+      {"·", "³"},
+  };
+  std::string expected[256];
+  for (const Symbol& s : symbols) {
+    const std::string byte = Utf8_To_Cp850(s.quoted);
+    ASSERT_EQ(byte.size(), 1u) << s.quoted;
+    expected[static_cast<unsigned char>(byte[0])] = s.shown;
+  }
+  std::string high;
+  std::string shown;
+  for (int b = 0x80; b < 0x100; ++b) {
+    const std::string one(1, static_cast<char>(b));
+    const std::string want = expected[b].empty() ? Cp850_To_Utf8(one) : expected[b];
+    const char* symbol = Font_Symbol_Utf8(static_cast<unsigned char>(b));
+    EXPECT_EQ(symbol ? std::string(symbol) : Cp850_To_Utf8(one), want) << "byte " << b;
+    high += one;
+    shown += want;
+  }
+  EXPECT_EQ(Cp850_Symbols_To_Utf8(high), shown);
 }
 
 }  // namespace
