@@ -286,8 +286,8 @@ void F_Rail(cairo_t* cr) { Profile_Rail(cr, 30, 44, 34, "Form F"); }
 void Location(cairo_t* cr, int where, bool bottom) {
   Set(cr, kInk);
   static const char* const kNames[3] = {"im Trägerfeld", "am Zwischenauflager", "am Trägerende"};
-  Markup(cr, 75, 12, kNames[where], 10, true, 1);
-  const double left = where == 2 ? 20 : 6, right = 145, top = 54, h = 26;
+  Markup(cr, 75, 42, kNames[where], 10, true, 1);
+  const double left = where == 2 ? 20 : 6, right = 145, top = 60, h = 22;
   Girder_Side(cr, left, right, top, h);
   if (where == 0) {
     Support(cr, 12, top + h);
@@ -309,8 +309,8 @@ void Location(cairo_t* cr, int where, bool bottom) {
     Load(cr, x - 8, x + 8, top + h, false, 2);
   else
     Load(cr, x - 8, x + 8, top, true, 2);
-  if (where == 2) Dimension(cr, left, x, 112, "x<sub>e</sub> / c");
-  Markup(cr, 75, 27, bottom ? "Last am Untergurt" : "Last am Obergurt", 9, false, 1);
+  if (where == 2) Dimension(cr, left, x, 117, "x<sub>e</sub>, c");
+  Markup(cr, where == 2 ? 110 : 75, 103, bottom ? "Last am Untergurt" : "Last am Obergurt", 9, false, 1);
 }
 void Location_0(cairo_t* cr) { Location(cr, 0, false); }
 void Location_1(cairo_t* cr) { Location(cr, 1, false); }
