@@ -55,13 +55,7 @@ bool Head_Band(const std::filesystem::path& path, int values, const std::string&
 void Sign_Sketch(cairo_t* cr, double x0, double y0, double w, bool six) {
   // The girder: flanges and web of a side view.
   const double len = w * 0.55, h = 70;
-  Set(cr, kSteel);
-  cairo_rectangle(cr, x0, y0, len, h);
-  cairo_fill(cr);
-  Set(cr, kInk);
-  cairo_set_line_width(cr, 1);
-  cairo_rectangle(cr, x0, y0, len, h);
-  cairo_stroke(cr);
+  Framed_Box(cr, x0, y0, len, h, kSteel);
   cairo_move_to(cr, x0, y0 + 8);
   cairo_line_to(cr, x0 + len, y0 + 8);
   cairo_move_to(cr, x0, y0 + h - 8);

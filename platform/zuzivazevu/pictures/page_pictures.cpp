@@ -155,50 +155,26 @@ void Section(cairo_t* cr, double top = 34) { I_Section(cr, 45, top + 27, 54, 50,
 void Crossing(cairo_t* cr) {
   Section(cr);
   // The load-bearing girder across: its bottom flange and web in elevation.
-  Set(cr, kSteel);
-  cairo_rectangle(cr, 8, 22, 75, 12);
-  cairo_fill(cr);
-  Set(cr, kInk);
-  cairo_set_line_width(cr, 1);
-  cairo_rectangle(cr, 8, 22, 75, 12);
-  cairo_stroke(cr);
+  Framed_Box(cr, 8, 22, 75, 12, kSteel);
   Markup(cr, 45, 14, "Lastträger", 9, false, 1);
   Dimension(cr, 20, 70, 80, "s<sub>s</sub>");
 }
 void Plate(cairo_t* cr) {
   Section(cr);
-  Set(cr, {170, 180, 196});
-  cairo_rectangle(cr, 25, 26, 40, 8);
-  cairo_fill(cr);
-  Set(cr, kInk);
-  cairo_set_line_width(cr, 1);
-  cairo_rectangle(cr, 25, 26, 40, 8);
-  cairo_stroke(cr);
+  Framed_Box(cr, 25, 26, 40, 8, Rgb{170, 180, 196});
   Load(cr, 33, 57, 26, true, 3, 16);
   Markup(cr, 68, 30, "t<sub>p</sub>", 10, false);
   Markup(cr, 2, 30, "a<sub>w</sub>", 10, false);
 }
 void Bearing(cairo_t* cr) {
   Section(cr, 20);
-  Set(cr, {170, 180, 196});
-  cairo_rectangle(cr, 28, 75, 34, 10);
-  cairo_fill(cr);
-  Set(cr, kInk);
-  cairo_set_line_width(cr, 1);
-  cairo_rectangle(cr, 28, 75, 34, 10);
-  cairo_stroke(cr);
+  Framed_Box(cr, 28, 75, 34, 10, Rgb{170, 180, 196});
   Markup(cr, 66, 85, "b<sub>eff</sub>", 10, false);
   Load(cr, 45, 45, 20, true, 1, 14);
 }
 void Wheel(cairo_t* cr) {
   Section(cr);
-  Set(cr, {170, 180, 196});
-  cairo_rectangle(cr, 39, 24, 12, 10);
-  cairo_fill(cr);
-  Set(cr, kInk);
-  cairo_set_line_width(cr, 1);
-  cairo_rectangle(cr, 39, 24, 12, 10);
-  cairo_stroke(cr);
+  Framed_Box(cr, 39, 24, 12, 10, Rgb{170, 180, 196});
   Set(cr, kLoad);
   Arrow(cr, 53, 2, 53, 23, 1.4);
   Markup(cr, 57, 12, "F<sub>z</sub>", 10, true);
@@ -230,13 +206,7 @@ void Two_Wheels(cairo_t* cr) {
 
 // Rails in section on the girder's top flange, 121 x 91.
 void Flange(cairo_t* cr) {
-  Set(cr, kSteel);
-  cairo_rectangle(cr, 10, 70, 100, 9);
-  cairo_fill(cr);
-  Set(cr, kInk);
-  cairo_set_line_width(cr, 1);
-  cairo_rectangle(cr, 10, 70, 100, 9);
-  cairo_stroke(cr);
+  Framed_Box(cr, 10, 70, 100, 9, kSteel);
   cairo_move_to(cr, 57, 79);
   cairo_line_to(cr, 57, 91);
   cairo_move_to(cr, 63, 79);

@@ -120,6 +120,16 @@ void Moment_Arrow(cairo_t* cr, double cx, double cy, double r, double a1, double
   Head(cr, x, y, tangent);
 }
 
+void Framed_Box(cairo_t* cr, double x, double y, double w, double h, Rgb fill) {
+  Set(cr, fill);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_fill(cr);
+  Set(cr, kInk);
+  cairo_set_line_width(cr, 1);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_stroke(cr);
+}
+
 void I_Section(cairo_t* cr, double cx, double cy, double h, double b, double tf, double tw) {
   const double t = cy - h / 2, u = cy + h / 2;
   cairo_new_path(cr);

@@ -39,6 +39,8 @@ void Arrow(cairo_t* cr, double x1, double y1, double x2, double y2, double width
 void Double_Arrow(cairo_t* cr, double x1, double y1, double x2, double y2);
 // A curved arrow of a moment round (cx, cy) from angle a1 to its head at a2 (radians, y down).
 void Moment_Arrow(cairo_t* cr, double cx, double cy, double r, double a1, double a2);
+// A box filled in the colour with a thin black frame.
+void Framed_Box(cairo_t* cr, double x, double y, double w, double h, Rgb fill);
 // An I section: its centre, height, flange width, flange and web thickness; filled in steel
 // colour with a black outline.
 void I_Section(cairo_t* cr, double cx, double cy, double h, double b, double tf, double tw);
