@@ -111,6 +111,15 @@ expect_texts L163_01 "Stegpressung (GZT)" "= 154.1 mm" "╠╬\oz,Ed╬r = -59.0
   "Querlastbeulen (GZT)" "Interaktion" "Endergebnis" "Maximale Ausnutzung:"
 expect_texts B160_01 "╬@2. Beulnachweise" "╬@2.1. Lk 1:" "╬@3. Endergebnis" "Maximale Ausnutzung:"
 
+# Every picture a print list names is drawn: no page shows a stand-in box with a picture's file
+# name in its text layer.
+for pdf in "$work"/*.pdf; do
+  if pdftotext "$pdf" - | grep -nE '\.bmp|\.ocm|schnittgroessen' >&2; then
+    echo "$(basename "$pdf" .pdf): a picture is shown as its file name (lines above)" >&2
+    exit 1
+  fi
+done
+
 # The examples whose girder the sketch can draw: the system sketch on the first page and the
 # drawing file "<identifier>0001.SPF" beside the print list.
 sketched="B160_01 F162_01 L163_01"

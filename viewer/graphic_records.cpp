@@ -6,6 +6,7 @@
 #include "base/codepage/codepage.h"
 #include "viewer/markup_text.h"
 #include "viewer/page_layout.h"
+#include "viewer/symbol_pictures.h"
 
 namespace print_list_view {
 namespace {
@@ -45,7 +46,10 @@ int Whole(double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); }
 
 class Drawer {
  public:
-  Drawer(const Graphic& g, double x, double top, double width, double height) : g_(g) {
+  // depth: 0 for a block of the list, 1 for a symbol picture inside it (whose own pictures are
+  // not looked up again).
+  Drawer(const Graphic& g, double x, double top, double width, double height, int depth = 0)
+      : g_(g), depth_(depth) {
     clip_ = GraphicClip{x, top, width, height, {}};
     scale_ = std::fabs(g.x2 - g.x1) > 0 ? width / std::fabs(g.x2 - g.x1) : 1.0;
   }
@@ -110,6 +114,20 @@ class Drawer {
     clip_.shapes.push_back(std::move(s));
   }
 
+  // A symbol picture of the environment hanging from its point (its upper left corner), at the
+  // block's scale; without one, the framed box with the name.
+  void Symbol(double x, double top, const std::string& name) {
+    const Graphic* symbol = depth_ == 0 ? Symbol_Picture(name) : nullptr;
+    if (!symbol) {
+      Picture(x, top, 0.0, 0.0, name);
+      return;
+    }
+    const double w = std::fabs(symbol->x2 - symbol->x1) * scale_, h = std::fabs(symbol->y2 - symbol->y1) * scale_;
+    if (w <= 0 || h <= 0) return;
+    GraphicClip drawn = Drawer(*symbol, X(x), Y(top), w, h, depth_ + 1).Run();
+    for (GraphicShape& shape : drawn.shapes) clip_.shapes.push_back(std::move(shape));
+  }
+
   // A picture no drawing describes: a framed box with its name, hanging from its point (the
   // picture's upper left corner).
   void Picture(double x, double top, double width, double height, const std::string& name) {
@@ -155,7 +173,7 @@ class Drawer {
         Polygon({x1, x2, x2, x1}, {y1, y1, y2, y2});
         break;
       }
-      case 27: case 34: Picture(V(r, 0), V(r, 1), 0.0, 0.0, r.text); break;
+      case 27: case 34: Symbol(V(r, 0), V(r, 1), r.text); break;
       case 75: Picture(g_.x1, g_.y1 + V(r, 2), V(r, 1), V(r, 2), r.text); break;
       case 30:
         if (saved_.size() < 1000) saved_.push_back(state_);
@@ -187,6 +205,7 @@ class Drawer {
   }
 
   const Graphic& g_;
+  int depth_ = 0;
   GraphicClip clip_;
   double scale_ = 1.0;
   DrawState state_;
@@ -198,7 +217,8 @@ class Drawer {
 bool Graphic_Draws(const Graphic& graphic) {
   for (const GraphicRecord& r : graphic.records)
     if (r.number == 1 || r.number == 2 || r.number == 3 || r.number == 9 || r.number == 10 ||
-        r.number == 18 || r.number == 24)
+        r.number == 18 || r.number == 24 ||
+        ((r.number == 27 || r.number == 34) && Symbol_Picture(r.text) != nullptr))
       return true;
   return false;
 }

@@ -35,8 +35,10 @@
 //   counter-clockwise on the page); style 7 = 3 sets a text at 0.7 of the height, style 4 shows the
 //   print font's symbol bytes as their Greek letters and signs, other styles plain code page 850;
 //   30 saves this state and 31 restores it (a stack; an unmatched 31 and 52, 53 change nothing);
-//   pictures 27, 34 and 75 (which no drawing describes) are framed boxes with their names, and a
-//   block that holds only pictures is the frame of its extent with their names;
+//   pictures 27 and 34 are the symbol pictures of the environment (symbol_pictures.h) hung from
+//   their point at the block's scale; those without a file, and 75 (which no drawing describes),
+//   are framed boxes with their names, and a block that holds only such pictures is the frame of
+//   its extent with their names;
 //   8, 16, 21, 23 and 59 to 62 are read, not drawn.
 // A block or a reserved height is never split.
 #pragma once

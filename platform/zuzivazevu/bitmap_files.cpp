@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/codepage/codepage.h"
+#include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/screen_state.h"
 
@@ -77,14 +78,20 @@ Picture Read_Bmp(const std::filesystem::path& path) {
 }
 
 // The program names its pictures with "\" and in any case; the file system is asked for the
-// name as given, then in the folders of EXEC and DATA, then without regard to case.
+// name as given, then in the folders of EXEC and DATA (first in their sub-folder named after the
+// application number, which holds the pictures an application draws in its own way, such as the
+// register labels of the banner), then without regard to case.
 std::filesystem::path Find_File(const std::string& cp850_name) {
   std::string name = Cp850_To_Utf8(cp850_name);
   std::replace(name.begin(), name.end(), '\\', '/');
   std::vector<std::filesystem::path> candidates{name};
+  const std::string application = std::to_string(CurOb_Application_Number());
   if (!name.empty() && name[0] != '/')
     for (const char* var : {"EXEC", "DATA"})
-      if (const char* dir = std::getenv(var)) candidates.emplace_back(std::filesystem::path(dir) / name);
+      if (const char* dir = std::getenv(var)) {
+        candidates.emplace_back(std::filesystem::path(dir) / application / name);
+        candidates.emplace_back(std::filesystem::path(dir) / name);
+      }
   std::error_code ec;
   for (const auto& c : candidates)
     if (std::filesystem::is_regular_file(c, ec)) return c;

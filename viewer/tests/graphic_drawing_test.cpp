@@ -13,6 +13,7 @@
 
 #include "base/codepage/codepage.h"
 #include "base/print/print_paragraphs.h"
+#include "frame/position/print_list_frame.h"
 #include "platform/zizuviverav/layout_records.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/headless.h"
@@ -275,6 +276,40 @@ TEST(BlockPosition, NumbersBeyondIntAreNoModeOrPen) {
   ASSERT_EQ(laid.pages[0].graphics.size(), 1u);
   EXPECT_EQ(laid.pages[0].graphics[0].shapes.size(), 2u);
   EXPECT_DOUBLE_EQ(laid.pages[0].graphics[0].y, 2.5);
+}
+
+// A picture the list names by symbol is drawn from its file in the environment folder (found
+// whatever the case of its name), hung from its upper left corner at its own size; a name without
+// a file stays the framed box with the name.
+TEST(SymbolPictures, TheEnvironmentsPictureIsDrawnWhereTheListNamesIt) {
+  testing_support::TempDir dir;
+  {
+    std::ofstream symbol(dir.file("Zeichen.ocm"), std::ios::binary);
+    symbol << "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 2 0 1\n1 0 0 2 1\n-1\n";
+  }
+  const char* kept = std::getenv("EXEC");
+  const std::string before = kept ? kept : "";
+  setenv("EXEC", dir.path().c_str(), 1);
+  const std::string text = Written([](std::FILE* f) {
+    Print_Symbol_Picture(f, "ZEICHEN", 3.0, 1.0);
+    Print_Symbol_Picture(f, "FEHLT", 3.0, 1.0);
+  });
+  const LaidOutList laid = Lay_Out(text);
+  if (kept) setenv("EXEC", before.c_str(), 1); else unsetenv("EXEC");
+  ASSERT_EQ(laid.pages.size(), 1u);
+  const Page& page = laid.pages[0];
+  ASSERT_EQ(page.graphics.size(), 1u);
+  const GraphicClip& block = page.graphics[0];
+  ASSERT_EQ(block.shapes.size(), 1u);
+  const GraphicShape& line = block.shapes[0];
+  EXPECT_NEAR(line.xs[0], block.x, 1e-9);
+  EXPECT_NEAR(line.ys[0], block.y + 1.0, 1e-9);
+  EXPECT_NEAR(line.xs[1], block.x + 2.0, 1e-9);
+  EXPECT_NEAR(line.ys[1], block.y, 1e-9);
+  std::string names;
+  for (const TextRun& run : page.texts) names += run.utf8 + " ";
+  EXPECT_EQ(names.find("ZEICHEN"), std::string::npos) << names;
+  EXPECT_NE(names.find("FEHLT.ocm"), std::string::npos) << names;
 }
 
 }  // namespace

@@ -407,6 +407,26 @@ TEST_F(MainWindow, HeadlessPictureAndTabsOfEachApplication) {
   }
 }
 
+// Every register of each application against its stored picture: the tabs carry the
+// application's labels, the load pages their column heads and sign conventions, the pages their
+// sketches (no picture shown as its file name).
+TEST_F(MainWindow, HeadlessPictureOfEveryRegister) {
+  for (int application : {160, 162, 163}) {
+    const int code = In_Child(application, [&] {
+      const int tabs = application == 160 ? 3 : 4;
+      for (int tab = 2; tab <= tabs; ++tab) {
+        Current_Register = 1;
+        Run(Tab(tab) + "wait 10\n");
+        const std::string kind = "window_tab" + std::to_string(tab);
+        if (Matches_Picture(Golden(kind.c_str(), application)) != 0) return tab;
+      }
+      return 0;
+    });
+    if (code == 77) GTEST_SKIP() << "the application number is fixed in this process";
+    EXPECT_EQ(code, 0) << application << ": tab " << code;
+  }
+}
+
 // Registers edited through the window and saved; -refresh on the saved file shows the change.
 // 162: the consequence class "niedrig" on register 1 gives γ_Mf 1.00; standard categories off
 // with Δσ_z,Rd 80 at the rail weld root (point 21) on register 3 leave point 23 governing.

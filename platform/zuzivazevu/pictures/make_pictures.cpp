@@ -24,8 +24,10 @@
 // "ok" (row 458, 20 x 21) buttons on 255, 251, 240; "NAD/NAD-Kbws.bmp" (520 x 1501) and the seven
 // bridge pictures "NAD/NAD_bridge_*.bmp" (382 wide) are the EN 1990 tables on white, with their
 // headings, column heads and row names at the rows where the screen lays its number fields.
+#include "picture_groups.h"
+#include "picture_kit.h"
+
 #include <cairo.h>
-#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cmath>
@@ -38,54 +40,7 @@
 
 namespace {
 
-struct Rgb {
-  double r, g, b;
-};
-
-void Set(cairo_t* cr, Rgb c) { cairo_set_source_rgb(cr, c.r / 255, c.g / 255, c.b / 255); }
-
-bool Write_Bmp(cairo_surface_t* s, const std::filesystem::path& path) {
-  cairo_surface_flush(s);
-  const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-  const int stride = cairo_image_surface_get_stride(s);
-  const unsigned char* data = cairo_image_surface_get_data(s);
-  const int row = (w * 3 + 3) / 4 * 4;
-  const std::uint32_t size = 54 + static_cast<std::uint32_t>(row) * h;
-  std::vector<unsigned char> out(size, 0);
-  auto put32 = [&](int at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out[at + i] = static_cast<unsigned char>(v >> (8 * i));
-  };
-  out[0] = 'B';
-  out[1] = 'M';
-  put32(2, size);
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, static_cast<std::uint32_t>(w));
-  put32(22, static_cast<std::uint32_t>(h));
-  out[26] = 1;
-  out[28] = 24;
-  put32(34, static_cast<std::uint32_t>(row) * h);
-  for (int y = 0; y < h; ++y) {
-    const auto* src = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-    unsigned char* dst = &out[54 + static_cast<std::size_t>(h - 1 - y) * row];
-    for (int x = 0; x < w; ++x) {
-      dst[3 * x] = src[x] & 0xFF;
-      dst[3 * x + 1] = (src[x] >> 8) & 0xFF;
-      dst[3 * x + 2] = (src[x] >> 16) & 0xFF;
-    }
-  }
-  std::ofstream f(path, std::ios::binary);
-  f.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
-  return static_cast<bool>(f);
-}
-
-cairo_surface_t* Canvas(int w, int h, Rgb fill, cairo_t*& cr) {
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-  cr = cairo_create(s);
-  Set(cr, fill);
-  cairo_paint(cr);
-  return s;
-}
+using namespace pictures;
 
 // The face of one main-window button: a symbol in a rounded box.
 enum class Symbol { kPrint, kPlot, kBlank, kHelp, kEnd, kPreview, kSettings, kAnnex, kOn, kOff };
@@ -189,10 +144,10 @@ void Button_Face(cairo_t* cr, double x, double y, double w, double h, Symbol sym
   cairo_restore(cr);
 }
 
-bool Buttons(const std::filesystem::path& dir) {
-  cairo_t* cr;
-  cairo_surface_t* s = Canvas(557, 203, {192, 192, 192}, cr);
-  // The banner behind the register tabs: a quiet gradient.
+// The banner behind the register tabs: a quiet gradient with one label a tab. The window draws
+// the banner at (6, 7), its tabs are 71 pixels wide from x = 4: the k-th tab's middle is at
+// x = 33 + 71 k of the picture. A label's line end splits it into two lines.
+void Banner(cairo_t* cr, const std::vector<std::string>& labels) {
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 552, 0);
   cairo_pattern_add_color_stop_rgb(g, 0, 0.84, 0.82, 0.78);
   cairo_pattern_add_color_stop_rgb(g, 1, 0.93, 0.94, 0.97);
@@ -200,6 +155,24 @@ bool Buttons(const std::filesystem::path& dir) {
   cairo_rectangle(cr, 0, 0, 552, 48);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
+  Set(cr, {20, 40, 80});
+  for (std::size_t k = 0; k < labels.size(); ++k) {
+    const double x = 33 + 71.0 * static_cast<double>(k);
+    const std::string& label = labels[k];
+    const auto cut = label.find('\n');
+    if (cut == std::string::npos) {
+      Markup(cr, x, 28, label, 10, true, 1);
+    } else {
+      Markup(cr, x, 21, label.substr(0, cut), 10, true, 1);
+      Markup(cr, x, 34, label.substr(cut + 1), 10, true, 1);
+    }
+  }
+}
+
+bool Buttons(const std::filesystem::path& path, const std::vector<std::string>& labels) {
+  cairo_t* cr;
+  cairo_surface_t* s = Canvas(557, 203, {192, 192, 192}, cr);
+  Banner(cr, labels);
   struct Item {
     int x, w;
     Symbol sym;
@@ -211,9 +184,19 @@ bool Buttons(const std::filesystem::path& dir) {
   const int rows[4] = {51, 89, 127, 165};
   for (int state = 0; state < 4; ++state)
     for (const Item& it : items) Button_Face(cr, it.x, rows[state], it.w, 37, it.sym, state);
-  cairo_destroy(cr);
-  const bool ok = Write_Bmp(s, dir / "Buttons.bmp");
-  cairo_surface_destroy(s);
+  return Finish(s, cr, path);
+}
+
+// The button strip with the banner of each application in the application's folder (its
+// registers: 160 cross-section, buckling, loads; 162 cross-section, crane runway, notch points,
+// loads; 163 cross-section, load introduction, the loads of the ultimate and of the
+// serviceability state); the strip of the folder itself has a banner without labels.
+bool All_Buttons(const std::filesystem::path& dir) {
+  bool ok = Buttons(dir / "Buttons.bmp", {});
+  ok = Buttons(dir / "160" / "Buttons.bmp", {"Querschnitt", "Beulen", "Belastung"}) && ok;
+  ok = Buttons(dir / "162" / "Buttons.bmp", {"Querschnitt", "Kranbahn", "Kerbfälle", "Belastung"}) && ok;
+  ok = Buttons(dir / "163" / "Buttons.bmp", {"Querschnitt", "Last-\neinleitung", "Lasten\nGZT", "Lasten\nGZG"}) &&
+       ok;
   return ok;
 }
 
@@ -625,21 +608,6 @@ bool Kit_Pictures(const std::filesystem::path& dir) {
 
 // ----- the EN 1990 tables of the annex screens -------------------------------------------
 
-// A text in pango markup with its base line at y.
-void Markup(cairo_t* cr, double x, double y, const std::string& markup, double size, bool bold) {
-  PangoLayout* layout = pango_cairo_create_layout(cr);
-  PangoFontDescription* desc = pango_font_description_from_string("DejaVu Sans");
-  pango_font_description_set_absolute_size(desc, size * PANGO_SCALE);
-  pango_font_description_set_weight(desc, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  pango_layout_set_font_description(layout, desc);
-  pango_font_description_free(desc);
-  pango_layout_set_markup(layout, markup.c_str(), -1);
-  const double baseline = pango_layout_get_baseline(layout) / static_cast<double>(PANGO_SCALE);
-  cairo_move_to(cr, x, y - baseline);
-  pango_cairo_show_layout(cr, layout);
-  g_object_unref(layout);
-}
-
 struct TableRow {
   int y;             // base line of the row, in the picture
   std::string name;  // a line end splits it into two small lines
@@ -804,8 +772,10 @@ int main(int argc, char** argv) {
   const std::filesystem::path dir = argv[1];
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
-  if (!Buttons(dir) || !Animations(dir) || !Flags(dir) || !Page_Controls(dir) || !Page_Pictures(dir) ||
-      !Kit_Pictures(dir) || !Annex_Tables(dir)) {
+  if (!All_Buttons(dir) || !Animations(dir) || !Flags(dir) || !Page_Controls(dir) || !Page_Pictures(dir) ||
+      !Kit_Pictures(dir) || !Annex_Tables(dir) ||
+      !pictures::Load_Table_Pictures(dir) || !pictures::Print_Symbols(dir) ||
+      !pictures::Page_Sketches(dir)) {
     std::fprintf(stderr, "make_pictures: cannot write into %s\n", argv[1]);
     return 1;
   }
