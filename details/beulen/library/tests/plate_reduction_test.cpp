@@ -27,6 +27,17 @@ PlateRecord Steel_Plate(double t, double b, double a, double f_y = 235) {
   return p;
 }
 
+// One flat 120 × 12 in the middle of a plate field 1000 mm wide.
+std::unique_ptr<PanelStiffenerBlock> Middle_Flat() {
+  auto block = std::make_unique<PanelStiffenerBlock>();
+  *block = PanelStiffenerBlock{};
+  block->count = 1;
+  block->section = sections_test::Test_Profile(kFlatBar, 120, 12);
+  Check_Profile(&block->section, nullptr, 0, "");
+  block->distances[0] = 500;
+  return block;
+}
+
 TEST(PlateReductionFactors, RhoAndChi) {
   struct Case {
     int internal;
@@ -82,12 +93,7 @@ TEST_F(PlateReduction, InteractionWithColumnLikeBuckling) {
 TEST_F(PlateReduction, StiffenedPlateWithColumnLikeBuckling) {
   // One flat 120 × 12 in the middle of a plate field 1000 × 10, 1500 long; 500 mm of plate act
   // with it, 300 of them effective.
-  auto block = std::make_unique<PanelStiffenerBlock>();
-  *block = PanelStiffenerBlock{};
-  block->count = 1;
-  block->section = sections_test::Test_Profile(kFlatBar, 120, 12);
-  Check_Profile(&block->section, nullptr, 0, "");
-  block->distances[0] = 500;
+  auto block = Middle_Flat();
   const PlateRecord plate = Steel_Plate(10, 500, 1500);
   const double rho_c = Calc_Plate_Reduction_Factor(&plate, 1, 1, 100, 100, 1000, block.get(), 100,
                                                    494, 494, 300, kAlphaByCode, 0, 0, 0,
@@ -105,12 +111,7 @@ TEST_F(PlateReduction, ColumnLikeStressAtTheMoreCompressedEdge) {
   // The stiffened plate above with σ_sl = 150 N/mm²: σ_cr,c is extrapolated to the edge with the
   // larger compression, whichever edge the user numbers first; with a given α_cr = 3 σ_cr,p is
   // the same for both orders, so ρ_c must be too.
-  auto block = std::make_unique<PanelStiffenerBlock>();
-  *block = PanelStiffenerBlock{};
-  block->count = 1;
-  block->section = sections_test::Test_Profile(kFlatBar, 120, 12);
-  Check_Profile(&block->section, nullptr, 0, "");
-  block->distances[0] = 500;
+  auto block = Middle_Flat();
   const PlateRecord plate = Steel_Plate(10, 500, 1500);
   auto sigma_cr_c = [&](double s_1, double s_2, std::FILE* out) {
     return Calc_Column_Critical_Stress(&plate, &block->section, out, s_1, s_2, 150, 1,
