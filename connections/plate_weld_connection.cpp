@@ -151,11 +151,10 @@ int Calc_Plate_Weld_Connection(PlateWeldConnection* connection, std::FILE* print
       else
         Qlt_Printf(print_list, " %.2lf kN/m\n", 0.001 * p.F_w_Rd);
     }
-    if (print_list && detail == 1)
-      Qlt_Printf(print_list, "%sGesamt F╬\\w,Rd╬r = %.1lf kN\n"_cp, P, 0.001 * p.F_w_Rd);
-  } else if (print_list && detail == 1 && w.l_w > kTolerance) {
-    Qlt_Printf(print_list, "%sGesamt F╬\\w,Rd╬r = %.1lf kN\n"_cp, P, 0.001 * p.F_w_Rd);
   }
+  // Without a weld length F_w,Rd stays a resistance per length: there is no total to print.
+  if (print_list && detail == 1 && w.l_w > kTolerance)
+    Qlt_Printf(print_list, "%sGesamt F╬\\w,Rd╬r = %.1lf kN\n"_cp, P, 0.001 * p.F_w_Rd);
   return result;
 }
 

@@ -541,8 +541,10 @@ void Print_Regulations(const DetailsPosition* p, std::FILE* list) {
 }
 
 // The local bottom-flange stresses under the wheels of a crane runway, reduced to 75 % with the
-// rules of the German annex.
+// rules of the German annex. Only wheels that run on the bottom flange stress it so; for a rail
+// on the top flange they stay 0 and nothing is printed.
 void Local_Runway_Stresses(DetailsPosition* p, std::FILE* list, int level) {
+  if (!p->transverse_loads.bottom_flange) return;
   double* ux = &p->local_stresses[0];
   double* uy = &p->local_stresses[3];
   if (level >= 1) {

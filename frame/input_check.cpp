@@ -142,6 +142,29 @@ bool End_Plate_Detail(DetailsPosition* p, Reporter& r, int level) {
 enum class Flow { kGoOn, kStop, kWheelDistances };
 
 // Step 3 without the wheel distances. Gives whether an error was found and how to go on.
+// A rail that carries the wheels needs its height, and a welded rail the throat of its welds:
+// without them neither the load spread through the rail nor the welds could be checked. True when
+// one is missing.
+bool Rail_Dimensions_Missing(const CraneRunway& c, Reporter& r) {
+  bool missing = false;
+  if (c.worn_height <= 0.001) {
+    if (c.rail_kind == kRailSpecial) {
+      r.List_Message("Fehler: Höhe der Kranschiene h╬\\r╬r = %.1lf mm"_cp, c.worn_height);
+    } else {
+      r.List_Message("Fehler: Höhe der Kranschiene h = %.1lf mm"_cp, c.height);
+    }
+    r.Box("%s", "Fehler Kranschiene: Höhe überprüfen !"_cp);
+    missing = true;
+  }
+  // The weld checks take a throat only above 0.1 mm.
+  if (c.fixing > 0 && c.weld_throat <= 0.1) {
+    r.List_Message("Fehler: Nahtdicke der Schienenschweißnähte a╬\\w╬r = %.1lf mm"_cp, c.weld_throat);
+    r.Box("%s", "Fehler Kranschiene: Nahtdicke a_w überprüfen !"_cp);
+    missing = true;
+  }
+  return missing;
+}
+
 Flow Crane_Runway_Rail(DetailsPosition* p, Reporter& r, bool& error) {
   CraneRunway& c = p->crane_runway;
   const ProfileRecord& g = p->girder;
@@ -212,6 +235,7 @@ Flow Crane_Runway_Rail(DetailsPosition* p, Reporter& r, bool& error) {
       c.connection = kRailFloating;
     }
   }
+  if (!bottom && Rail_Dimensions_Missing(c, r)) error = true;
   if (kind_error) {
     error = true;
     if (c.fixing != 0) return bottom ? Flow::kWheelDistances : Flow::kStop;

@@ -1,5 +1,6 @@
 #include "connections/document/column_web.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -130,9 +131,10 @@ double Calc_Web_Buckling_Factor(double b_eff_c, double d_w, double E, double t_w
   const double denominator = E * t_w * t_w;
   const double lambda_p =
       denominator > 0 ? 0.932 * std::sqrt(b_eff_c * d_w * f_y / denominator) : 0.0;
-  // Kept on the safe side: ρ = 1 up to 0.721, where (λ_p − 0.2)/λ_p² is still above 1.
+  // ρ = 1 up to 0.721; just above it (λ_p − 0.2)/λ_p² still exceeds 1 up to about 0.7236, and a
+  // reduction factor is never above 1.
   const bool reduced = lambda_p > 0.721;
-  const double rho = reduced ? (lambda_p - 0.2) / (lambda_p * lambda_p) : 1.0;
+  const double rho = reduced ? std::min((lambda_p - 0.2) / (lambda_p * lambda_p), 1.0) : 1.0;
   if (!f || detail <= 0) return rho;
   Qlt_Printf(f,
              "%sPlattenschlankheitsgrad ┼╬\\p╬r = 0.932%s[(b╬\\eff,c╬r%sd╬\\w╬r%sf╬\\y╬r) / (E%st╬\\w╬r╬/2╬r)]╬/1/2╬r = %.3lf"_cp,

@@ -67,11 +67,18 @@ TEST_F(PlateWeldConnectionTest, SimplifiedResistance) {
   EXPECT_EQ(Calc(2), 0);
   EXPECT_NEAR(p_.F_w_Rd, 2 * kPerLength, 0.01);  // 1662.77 kN/m
   EXPECT_TRUE(Printed("beidseitige Naht  ê  2╬/.╬rF╬\\w,Rd╬r = 1662.77 kN/m\n")) << text_;
-  // One face: no doubling.
+  // ... and has no total.
+  EXPECT_EQ(Calc(1), 0);
+  EXPECT_FALSE(Printed("Gesamt")) << text_;
+  // One face: no doubling; the total is the resistance per length over l_eff.
   p_.weld.l_w = 130;
   p_.side = 1;
   EXPECT_EQ(Calc(1), 0);
   EXPECT_NEAR(p_.F_w_Rd, kPerLength * 0.130, 0.01);
+  EXPECT_TRUE(Printed("Gesamt F╬\\w,Rd╬r = 108.1 kN\n")) << text_;
+  p_.weld.l_w = 0;
+  EXPECT_EQ(Calc(1), 0);
+  EXPECT_FALSE(Printed("Gesamt")) << text_;
 }
 
 TEST_F(PlateWeldConnectionTest, DirectionalStrengths) {

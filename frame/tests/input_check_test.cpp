@@ -4,6 +4,8 @@
 #include "base/codepage/codepage.h"
 #include "base/envlib/program_state.h"
 #include "connections/fastener.h"
+#include "details/ermued/records/crane_runway.h"
+#include "details/ermued/records/load_intro_params.h"
 #include "frame/new_position.h"
 #include "frame/position/position_record.h"
 #include "platform/zuzivazevu/graphics.h"
@@ -196,6 +198,49 @@ TEST_F(InputCheck, BoxesShowTheirGermanLettersOnTheScreen) {
   EXPECT_NE(shown.find("Fehler: Es können nur Doppel-T-Trägerprofile berücksichtigt werden !"),
             std::string::npos) << shown;
   EXPECT_TRUE(testing_support::Matches_Golden_File(Utf8_To_Cp850(shown), "tests/golden/input_check_boxes.txt"));
+}
+
+// A crane runway switched on in a load-introduction position keeps the rail of the reset position
+// (a flat bar without height, welded without throat): the rail that carries the wheels is refused
+// with the field named, a rail under an underslung crane is not looked at.
+TEST_F(InputCheck, ARailWithoutHeightOrWeldThroatIsAnInputError) {
+  p_.buckling_kind = 0;
+  p_.load_introduction_kind = 1;
+  p_.girder.source = 0;
+  p_.girder.type = kIProfile;
+  p_.girder.b_fo = p_.girder.b_fu = 300.0;
+  const char* const height = "Fehler: H\x94he der Kranschiene h = 0.0 mm";
+  const char* const throat = "Fehler: Nahtdicke der Schienenschwei\xE1n\x84hte a\xCE\\w\xCEr = 0.0 mm";
+  struct Case {
+    double h, a_w;
+    int fixing, bottom_flange;
+    bool height_error, throat_error;
+  } cases[] = {
+      {0.0, 0.0, 1, 0, true, true},     // the rail of the reset position
+      {30.0, 0.0, 1, 0, false, true},   // welded without throat
+      {0.0, 5.0, 1, 0, true, false},    // without height
+      {30.0, 5.0, 1, 0, false, false},  // the rail of a new fatigue position
+      {0.0, 0.0, 1, 1, false, false},   // wheels on the bottom flange
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.h << " " << c.a_w << " " << c.bottom_flange);
+    Init_Crane_Runway(&p_.crane_runway);
+    p_.crane_runway_flag = 1;
+    p_.crane_runway.foot_width = 50.0;
+    p_.crane_runway.height = c.h;
+    p_.crane_runway.weld_throat = c.a_w;
+    p_.crane_runway.fixing = c.fixing;
+    p_.load_introduction.load_kind = c.bottom_flange ? kLoadSupport : kLoadOther;
+    p_.transverse_loads.bottom_flange = c.bottom_flange;
+    p_.transverse_loads.a_R = 3000.0;
+    p_.transverse_loads.n_y = 20.0;
+    const std::string list = Printed([&](std::FILE* f) { Check_Details_Input(&p_, f, 1, 0); });
+    EXPECT_EQ(list.find(height) != std::string::npos, c.height_error) << list;
+    EXPECT_EQ(list.find(throat) != std::string::npos, c.throat_error) << list;
+    if (c.height_error || c.throat_error) {
+      EXPECT_EQ(Check_Details_Input(&p_, nullptr, 0, 0), 1);
+    }
+  }
 }
 
 TEST(BoltSpacing, EdgeDistancesAndPitchesAgainstTheHole) {

@@ -4,10 +4,13 @@
 #include "base/envlib/program_state.h"
 #include "connections/fastener.h"
 #include "details/ermued/records/fatigue_params.h"
+#include "details/ermued/records/load_intro_params.h"
+#include "frame/driver.h"
 #include "frame/new_position.h"
 #include "frame/position/load_tables.h"
 #include "frame/position/position_record.h"
 #include "frame/position/print_options.h"
+#include "frame/tests/application_child.h"
 #include "frame/startup_state.h"
 #include "platform/zuzivazevu/environment.h"
 #include "gui/details_form.h"
@@ -17,9 +20,6 @@
 #include "testing/golden.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -306,13 +306,7 @@ TEST(PageUnitsOfThePosition, AFatiguePositionReadConvertedAndSavedIsUnchanged) {
   std::string original;
   ASSERT_TRUE(Read_Whole_File(example, original)) << example;
   TempDir dir;
-  std::fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    setenv("DETAILS_APPLICATION", "162", 1);
-    if (CurOb_Application_Number() != 162) _exit(77);
-    setenv("EXEC", DETAILS_ENV_DIR, 1);
-    setenv("DATA", DETAILS_ENV_DIR, 1);
+  const int code = Run_As_Application(162, [&] {
     const std::string id = dir.file("F162");
     const std::string file = id + "_01.INP";
     Set_File_Prefix(id.c_str());
@@ -326,21 +320,59 @@ TEST(PageUnitsOfThePosition, AFatiguePositionReadConvertedAndSavedIsUnchanged) {
         std::fclose(copy);
       }
       Refresh_Mode_Flag = window ? 0 : 1;
-      if (Read_Position_File() != 0) _exit(1);
+      if (Read_Position_File() != 0) return 1;
       DetailsPosition* p = &Current_Position;
-      if (Position_In_Page_Units(p) != window) _exit(2);
+      if (Position_In_Page_Units(p) != window) return 2;
       if (window) Store_Form_In_Position(p);
-      if (Position_In_Page_Units(p)) _exit(3);
-      if (Save_Position_File() != 0) _exit(4);
-      if (!Read_Whole_File(file, saved[window])) _exit(5);
+      if (Position_In_Page_Units(p)) return 3;
+      if (Save_Position_File() != 0) return 4;
+      if (!Read_Whole_File(file, saved[window])) return 5;
     }
     Refresh_Mode_Flag = 0;
-    _exit(saved[0] == saved[1] ? 0 : 6);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  if (code == 77) GTEST_SKIP() << "the application number is fixed in this process";
+    return saved[0] == saved[1] ? 0 : 6;
+  });
+  if (code == kApplicationNotSet) GTEST_SKIP() << "the application number is fixed in this process";
+  EXPECT_EQ(code, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A load-introduction position (application 163) with the load on the bottom flange and no crane
+// runway: the check turns the girder over and back, and what is saved after the calculation is
+// what was read, with a welded girder whose top flange joint is fully penetrated (a child of its
+// own, as above).
+TEST(LoadOnTheBottomFlange, ACalculationLeavesThePositionAsRead) {
+  const int code = Run_As_Application(163, [] {
+    Refresh_Mode_Flag = 1;
+    static DetailsPosition written, read;
+    New_Details_Position(&written);
+    ProfileRecord& g = written.girder;
+    g.source = kProfileParametric;
+    g.type = kIProfile;
+    g.h = 1000;
+    g.t_w = 10;
+    g.b_fo = g.b_fu = 300;
+    g.t_fo = 20;
+    g.t_fu = 25;
+    g.rolled = 0;
+    g.a_o = 5;
+    g.a_u = 4;
+    g.full_penetration_top = 1;
+    written.load_introduction.load_kind = kLoadSupport;
+    written.transverse_loads.bottom_flange = 1;
+    const std::string first = Text_Of([&](std::FILE* f) { Write_Details_Section(f, &written); });
+    if (Read_From(first, &read) != 0) return 1;
+    // The annex's partial factors, as every refresh after a read and the calculation put them in.
+    Apply_NAD_Safety_Factors(&read.safety_factors);
+    const std::string before = Text_Of([&](std::FILE* f) { Write_Details_Section(f, &read); });
+    Calculate_And_Print_Position(&read, nullptr, 0);
+    if (read.load_introduction.max_u <= 0.0) return 2;  // the check ran
+    const std::string after = Text_Of([&](std::FILE* f) { Write_Details_Section(f, &read); });
+    return after == before ? 0 : 3;
+  });
+  if (code == kApplicationNotSet) GTEST_SKIP() << "the application number is fixed in this process";
   EXPECT_EQ(code, 0);
 }
 

@@ -2,6 +2,7 @@
 // the web-plate rules, bolt rows against stiffeners, the stiffener length and the names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -59,6 +60,14 @@ TEST(ColumnWeb, WebBucklingFactor) {
   // λ_p = 0.7205 (b·d·f_y scaled to it) keeps ρ = 1.
   const double bdf = 0.7205 * 0.7205 / (0.932 * 0.932) * 210000 * 64;
   EXPECT_EQ(Calc_Web_Buckling_Factor(bdf / (250 * 355), 250, 210000, 8, 355, nullptr, 0), 1.0);
+  // Never above 1, also just past 0.721 where the formula gives up to 1.002: λ_p from 0 to 3.
+  double largest = 0.0;
+  for (int i = 0; i <= 30000; ++i) {
+    const double lambda = i * 1e-4;
+    const double b = lambda * lambda / (0.932 * 0.932) * 210000 * 64 / (250 * 355);
+    largest = std::max(largest, Calc_Web_Buckling_Factor(b, 250, 210000, 8, 355, nullptr, 0));
+  }
+  EXPECT_EQ(largest, 1.0);
 }
 
 TEST(ColumnWeb, ShearAreaWithASupplementaryWebPlate) {

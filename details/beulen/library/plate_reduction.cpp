@@ -167,14 +167,12 @@ double Calc_Column_Critical_Stress(const PlateRecord* plate, const ProfileRecord
   Calc_Stiffener_Inertia(1, stiffener, &I_sl, b_sl, t);
   const double A_sl = t * b_sl + stiffener->values.A;
   const double sigma_cr_sl = A_sl * a * a >= 0.001 ? kPi2 * E * I_sl / (A_sl * a * a) : 0.0;
+  // Extrapolated to the more compressed plate edge (the first one when both are equal).
   int edge = 0;
   double sigma_cr = sigma_cr_sl;
-  if (sigma_1 > 0.001) {
-    edge = 1;
-    sigma_cr = sigma_cr_sl * sigma_1 / sigma_sl;
-  } else if (sigma_2 > 0.001) {
-    edge = 2;
-    sigma_cr = sigma_cr_sl * sigma_2 / sigma_sl;
+  if (sigma_1 > 0.001 || sigma_2 > 0.001) {
+    edge = sigma_2 > sigma_1 ? 2 : 1;
+    sigma_cr = sigma_cr_sl * (edge == 1 ? sigma_1 : sigma_2) / sigma_sl;
   }
   if (!print) return sigma_cr;
   const double sigma_edge = edge == 1 ? sigma_1 : sigma_2;

@@ -187,8 +187,10 @@ bool Check_Transverse_Stiffeners(const ProfileRecord* stiffener, const PlateReco
     const double sigma_st = I_st >= 0.001 ? M_st * z_st / I_st : 0.0;
     const double sigma_Rd = f_y / gamma_M1;
     const bool stress_ok = I_st >= 0.001 && sigma_st <= sigma_Rd + 0.001;
+    // q already acts on the deflected shape w_0 + w_el, so the stiffener's bending under it is
+    // the additional deflection that must stay within w_el.
     const double w_st = I_st >= 0.001 ? q * b_pi4 / (E * I_st) : 0.0;
-    const bool deflection_ok = I_st >= 0.001 && w_st - w_0 <= w_el + 0.001;
+    const bool deflection_ok = I_st >= 0.001 && w_st <= w_el + 0.001;
     if (print_list) {
       if (full) Qlt_Printf(print_list, "%sSpannungsnachweis:\n", P);
       Qlt_Printf(print_list, "%s", P);
@@ -209,7 +211,7 @@ bool Check_Transverse_Stiffeners(const ProfileRecord* stiffener, const PlateReco
       if (full) Qlt_Printf(print_list, "%sDurchbiegungsnachweis:\n", P);
       Qlt_Printf(print_list, "%s", P);
       Qlt_Printf(print_list, "w╬\\st╬r = q%s(b/╔)╬/4╬r/(E%sI╬\\st╬r) = %.3lf mm  %s  "_cp, X, X, w_st,
-                 Sign(w_st - w_0, w_el));
+                 Sign(w_st, w_el));
       Qlt_Printf(print_list, "w╬\\zul╬r = b/300 = %.2lf mm"_cp, w_el);
       Qlt_Printf(print_list, "  %s╬r\n"_cp, Verdict(deflection_ok));
       if (!deflection_ok && detail >= 1)

@@ -132,10 +132,15 @@ int Flip_Girder_Section(DetailsPosition* position) {
   if (position == nullptr) return 0;
   DetailsPosition* p = position;
   ProfileRecord& g = p->girder;
+  // Every field that belongs to one flange goes with it: the weld kind decides the throat that
+  // Check_Profile derives, so two flips give back the record as it was.
   std::swap(g.t_fo, g.t_fu);
   std::swap(g.b_fo, g.b_fu);
+  std::swap(g.b_uo, g.b_uu);
   std::swap(g.r, g.r_bottom);
+  std::swap(g.r_2, g.r_2_bottom);
   std::swap(g.a_o, g.a_u);
+  std::swap(g.full_penetration_top, g.full_penetration_bottom);
   Check_Profile(&g, nullptr, 0, nullptr);
   Mirror_First_Stiffener_Group(p);
   Negate_Vertical_Forces(p->main_rows, p->main_count);

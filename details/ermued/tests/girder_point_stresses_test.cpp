@@ -94,6 +94,38 @@ TEST(FlipGirderSection, TwiceRestoresThePositionExactly) {
   EXPECT_EQ(std::memcmp(&p.girder, &girder, sizeof girder), 0);
 }
 
+TEST(FlipGirderSection, TwiceKeepsEveryFlangeField) {
+  // The welded girder above with fillet welds 4 and 6 mm or full penetration in every
+  // combination, and a rolled one with its own radii at each flange.
+  struct Case {
+    int rolled, full_top, full_bottom;
+  };
+  for (const Case c : {Case{0, 0, 0}, Case{0, 1, 0}, Case{0, 0, 1}, Case{0, 1, 1}, Case{1, 0, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.rolled << c.full_top << c.full_bottom);
+    ProfileRecord girder = Asymmetric_Girder();
+    if (c.rolled) {
+      girder = Rolled(girder, 18, 2);
+      girder.r_bottom = 15;
+      girder.r_2_bottom = 3;
+    }
+    girder.full_penetration_top = c.full_top;
+    girder.full_penetration_bottom = c.full_bottom;
+    Position pos(girder);
+    DetailsPosition& p = *pos.p;
+    pos.Set_Rows({Row(0, 1e6, 1e3)}, {});
+    const ProfileRecord before = p.girder;
+    Flip_Girder_Section(&p);
+    // The flipped top flange is the former bottom one, with its weld or radii.
+    EXPECT_EQ(p.girder.full_penetration_top, before.full_penetration_bottom);
+    EXPECT_EQ(p.girder.a_o, before.a_u);
+    EXPECT_EQ(p.girder.r, before.r_bottom);
+    EXPECT_EQ(p.girder.r_2, before.r_2_bottom);
+    Flip_Girder_Section(&p);
+    EXPECT_EQ(std::memcmp(&p.girder, &before, sizeof before), 0);
+    EXPECT_EQ(p.girder.values.d_w, before.values.d_w);
+  }
+}
+
 TEST(FlipGirderSection, MirrorsOneStiffener) {
   Position pos(Welded(Test_Profile(kIProfile, 1000, 12, 300, 20, 300, 20), 4, 4));
   pos.Set_Rows({Row(0, 1e6, 0)}, {});

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
+#include <vector>
 
 #include "base/codepage/codepage.h"
 #include "details/beulen/effective_area/tests/effective_area_fixture.h"
@@ -302,6 +305,45 @@ TEST_F(EffectiveArea, SketchOfTheEffectiveSection) {
   ASSERT_EQ(Sketch_Calls().size(), 1u);
   EXPECT_EQ(Sketch_Calls()[0].width, 16.0);
   EXPECT_EQ(Sketch_Calls()[0].scale, 20.0);
+}
+
+// The numbers printed after each occurrence of `label`, in the order of the text.
+std::vector<double> Values_After(const std::string& text, const std::string& label) {
+  std::vector<double> values;
+  for (std::size_t at = text.find(label); at != std::string::npos; at = text.find(label, at + 1))
+    values.push_back(std::stod(text.substr(at + label.size())));
+  return values;
+}
+
+TEST_F(EffectiveArea, SubpanelShearKeepsTheWebDepth) {
+  // Welded I 1250, web 1200 × 12, flanges 350 × 25, S235, a 2500, γ_M1 1.0, V_z,Ed 1200 kN; one
+  // flat 120 × 12 400 mm below the web's top edge (subpanels 400 and 800 mm).
+  auto panel = Welded_I(1250, 12, 350, 25, kS235, 2500);
+  panel->gamma_M1 = 1.0;
+  panel->V = 1200e3;
+  Stiffen(panel->blocks[kPanelWeb], 1, sections_test::Test_Profile(kFlatBar, 120, 12), 400, 0);
+  EXPECT_EQ(Calc_Effective_Area_Method(panel.get(), list.file(), 2, 0, 0, 0), 0);
+  const std::string text = Lines();
+  // Subpanel 2 alone: k_τ = 5.34 + 4·(800/2500)², τ_cr = k_τ·σ_E with b = 800 mm, rigid end post
+  // χ_w = 0.83/λ_w, and V_bw,Rd = χ_w·f_y·h_w·t_w/√3 with the web's h_w = 1200 mm.
+  const double tau_cr = (5.34 + 4 * 0.32 * 0.32) * std::numbers::pi * std::numbers::pi * 210000 /
+                        (12 * (1 - 0.09)) * (12.0 / 800) * (12.0 / 800);
+  const double chi_w = 0.83 / (0.76 * std::sqrt(235 / tau_cr));
+  const double V_bw_2 = chi_w * 235 * 1200 * 12 / std::sqrt(3.0);
+  const std::vector<double> V_bw = Values_After(text, "/ (3╬/1/2╬r╬/.╬r└╬\\M1╬r) = "_cp);
+  const std::vector<double> lambda = Values_After(text, "(f╬\\y╬r/Í╬\\cr,p╬r)╬/1/2╬r = "_cp);
+  // Subpanel 1 (h_w/t_w 33.3) needs no check; subpanel 2 and the whole panel do.
+  ASSERT_EQ(V_bw.size(), 2u) << text;
+  ASSERT_EQ(lambda.size(), 2u);
+  EXPECT_NEAR(V_bw[0], V_bw_2 * 0.001, 0.01);
+  // The stockier subpanel does not govern V_bw,Rd,min; the more slender whole panel does.
+  const auto slender = std::max_element(lambda.begin(), lambda.end()) - lambda.begin();
+  EXPECT_EQ(slender, 1);
+  const std::vector<double> minimum = Values_After(text, "V╬\\bw,Rd,min╬r = "_cp);
+  ASSERT_EQ(minimum.size(), 1u);
+  EXPECT_NEAR(minimum[0], V_bw[slender], 0.05);
+  EXPECT_NEAR(panel->results[1], 0.636, 0.001);
+  EXPECT_NEAR(panel->U, 0.636, 0.001);
 }
 
 TEST_F(EffectiveArea, StiffenedWebAndBoxGirder) {

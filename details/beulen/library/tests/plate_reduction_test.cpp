@@ -27,6 +27,17 @@ PlateRecord Steel_Plate(double t, double b, double a, double f_y = 235) {
   return p;
 }
 
+// One flat 120 × 12 in the middle of a plate field 1000 mm wide.
+std::unique_ptr<PanelStiffenerBlock> Middle_Flat() {
+  auto block = std::make_unique<PanelStiffenerBlock>();
+  *block = PanelStiffenerBlock{};
+  block->count = 1;
+  block->section = sections_test::Test_Profile(kFlatBar, 120, 12);
+  Check_Profile(&block->section, nullptr, 0, "");
+  block->distances[0] = 500;
+  return block;
+}
+
 TEST(PlateReductionFactors, RhoAndChi) {
   struct Case {
     int internal;
@@ -82,12 +93,7 @@ TEST_F(PlateReduction, InteractionWithColumnLikeBuckling) {
 TEST_F(PlateReduction, StiffenedPlateWithColumnLikeBuckling) {
   // One flat 120 × 12 in the middle of a plate field 1000 × 10, 1500 long; 500 mm of plate act
   // with it, 300 of them effective.
-  auto block = std::make_unique<PanelStiffenerBlock>();
-  *block = PanelStiffenerBlock{};
-  block->count = 1;
-  block->section = sections_test::Test_Profile(kFlatBar, 120, 12);
-  Check_Profile(&block->section, nullptr, 0, "");
-  block->distances[0] = 500;
+  auto block = Middle_Flat();
   const PlateRecord plate = Steel_Plate(10, 500, 1500);
   const double rho_c = Calc_Plate_Reduction_Factor(&plate, 1, 1, 100, 100, 1000, block.get(), 100,
                                                    494, 494, 300, kAlphaByCode, 0, 0, 0,
@@ -99,6 +105,37 @@ TEST_F(PlateReduction, StiffenedPlateWithColumnLikeBuckling) {
               std::sqrt(4560.0 / 6560.0), 1e-9);
   EXPECT_TRUE(testing_support::Matches_Golden_File(testing_support::Text_Lines(Text()),
                                                    "library/tests/golden/stiffened_reduction.txt"));
+}
+
+TEST_F(PlateReduction, ColumnLikeStressAtTheMoreCompressedEdge) {
+  // The stiffened plate above with σ_sl = 150 N/mm²: σ_cr,c is extrapolated to the edge with the
+  // larger compression, whichever edge the user numbers first; with a given α_cr = 3 σ_cr,p is
+  // the same for both orders, so ρ_c must be too.
+  auto block = Middle_Flat();
+  const PlateRecord plate = Steel_Plate(10, 500, 1500);
+  auto sigma_cr_c = [&](double s_1, double s_2, std::FILE* out) {
+    return Calc_Column_Critical_Stress(&plate, &block->section, out, s_1, s_2, 150, 1,
+                                       kAlphaByCode, 0);
+  };
+  auto rho_c = [&](double s_1, double s_2) {
+    return Calc_Plate_Reduction_Factor(&plate, 1, 1, s_1, s_2, 1000, block.get(), 150, 494, 494,
+                                       300, kAlphaGiven, 3.0, 0, 0, nullptr, 0);
+  };
+  // Only the first edge compressed: today's and the standard's answer agree.
+  const double reference = sigma_cr_c(200, -50, nullptr);
+  struct Case {
+    double s_1, s_2;
+  };
+  for (const Case c : {Case{100, 200}, Case{200, 100}, Case{-50, 200}, Case{0, 200}}) {
+    SCOPED_TRACE(testing::Message() << c.s_1 << " " << c.s_2);
+    EXPECT_DOUBLE_EQ(sigma_cr_c(c.s_1, c.s_2, nullptr), reference);
+  }
+  EXPECT_DOUBLE_EQ(rho_c(100, 200), rho_c(200, 100));
+  EXPECT_LT(rho_c(100, 200), 1.0);
+  // The print names the edge taken.
+  sigma_cr_c(100, 200, list.file());
+  const std::string text = testing_support::Text_Lines(Text());
+  EXPECT_NE(text.find("╠╬\\2╬r/╠╬\\sl╬r = 1.333"_cp), std::string::npos) << text;
 }
 
 TEST_F(PlateReduction, FailedToolRunGivesNoReduction) {

@@ -48,8 +48,9 @@ TEST_F(Requirements, FlangeInducedBuckling) {
 TEST_F(Requirements, TransverseStiffener) {
   Reset_Stiffener_Stiffness_Flag();
   // Web 1000 × 10, a = a_2 = 2000, S355, σ 300 over the whole web, flat 60 × 10: N_Ed 3000 kN,
-  // σ_m 3.000 N/mm², I_req 29.33 cm⁴ above I_st 18.0 cm⁴; σ_st 265.3 ≤ 322.7 N/mm²,
-  // w_st − w_0 0.933 ≤ 3.333 mm.
+  // σ_m 3.000 N/mm², I_req 29.33 cm⁴ above I_st 18.0 cm⁴; σ_st 265.3 ≤ 322.7 N/mm²; the
+  // deviation force acts on w_0 + w_el, so w_st 4.266 mm is the additional deflection and
+  // exceeds w_el = 3.333 mm.
   PlateRecord web = S355(10, 1000, 2000);
   ProfileRecord flat = Test_Profile(kFlatBar, 60, 10);
   Check_Profile(&flat, nullptr, 0, "");
@@ -57,6 +58,17 @@ TEST_F(Requirements, TransverseStiffener) {
                                           nullptr));
   EXPECT_TRUE(testing_support::Matches_Golden_File(testing_support::Text_Lines(Text()),
                                                    "library/tests/golden/transverse_stiffener.txt"));
+  // A flat 66 × 10 (I_st 23.96 cm⁴) still misses I_req but keeps w_st = 3.205 mm within w_el.
+  ProfileRecord deeper = Test_Profile(kFlatBar, 66, 10);
+  Check_Profile(&deeper, nullptr, 0, "");
+  testing_support::MemoryList within;
+  EXPECT_TRUE(Check_Transverse_Stiffeners(&deeper, &web, 2000, 300, 300, 1.1, 0, within.file(), 1,
+                                          nullptr));
+  Qlt_End_Paragraph(within.file());
+  const std::string deflection = testing_support::Text_Lines(within.text());
+  EXPECT_NE(deflection.find(" = 3.205 mm  <  w╬\\zul╬r = b/300 = 3.33 mm  "_cp), std::string::npos)
+      << deflection;
+  EXPECT_EQ(deflection.find("maximale Durchbiegung"), std::string::npos);
   // A stiffener stiff enough for every requirement passes.
   ProfileRecord strong = Test_Profile(kFlatBar, 200, 20);
   Check_Profile(&strong, nullptr, 0, "");

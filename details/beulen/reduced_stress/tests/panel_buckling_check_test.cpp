@@ -178,6 +178,23 @@ TEST_F(PanelCheck, LumpedColumnInterpolation) {
   EXPECT_TRUE(Has(Lines(), ",  0 ¾ Ð ¾ 1"_cp));
 }
 
+TEST_F(PanelCheck, ColumnLikeStressOfMirroredEdgeStresses) {
+  // A flat 120 × 12 on a plate strip 500 × 10, a 1500, σ_sl 150 N/mm²: the two orders of the
+  // edge stresses 100 and 200 N/mm² are one stress state and give one ρ_c. σ_cr,c = 1220.6 N/mm²
+  // at the edge of 200 (610.3 at the other), so σ_cr,p = 1800 N/mm² interpolates (ξ 0.47).
+  ReducedStressPanel& r = Plate(10, 500, 1500);
+  r.stiffeners.count = 1;
+  r.stiffeners.section = sections_test::Test_Profile(kFlatBar, 120, 12);
+  Check_Profile(&r.stiffeners.section, nullptr, 0, "");
+  auto rho_c = [&](double s_b, double s_a) {
+    return Interpolate_Rho_Column(&r, nullptr, 0.9, s_b, s_a, 150, 1800, 0.8, 0, "", 0, 0,
+                                  nullptr);
+  };
+  EXPECT_DOUBLE_EQ(rho_c(100, 200), rho_c(200, 100));
+  EXPECT_DOUBLE_EQ(rho_c(100, 200), rho_c(0, 200));
+  EXPECT_LT(rho_c(100, 200), 0.8);
+}
+
 }  // namespace
 
 namespace {
