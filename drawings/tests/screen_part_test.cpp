@@ -41,7 +41,7 @@ struct Placed {
 };
 
 Placed Place(ProfileRecord* p, int x, int y, double scale, int x2 = 0, int y2 = 0,
-             double angle = 0.0, int mirrored = 0) {
+             double angle = 0.0, int mirrored = 0, const double* corners = nullptr) {
   ScreenPart part;
   Init_Screen_Part(&part);
   part.x1 = x;
@@ -53,7 +53,7 @@ Placed Place(ProfileRecord* p, int x, int y, double scale, int x2 = 0, int y2 = 
   part.mirrored = mirrored;
   part.profile = p;
   Placed placed;
-  placed.ok = _Screen_Part_Geometry(&part, 0, &placed.g) == 0;
+  placed.ok = _Screen_Part_Geometry(&part, 0, &placed.g, corners) == 0;
   return placed;
 }
 
@@ -165,6 +165,20 @@ class ScreenPartPicture : public ::testing::Test {
   }
   void TearDown() override { Exit_Grafik_Mode(); }
   std::uint32_t Pixel(int x, int y) { return Screen_Pixel(x, y); }
+  // A part at (400, 300), 1 px per mm, filled yellow with a black outline of 1 px.
+  static ScreenPart At_400_300(ProfileRecord* profile) {
+    ScreenPart part;
+    Init_Screen_Part(&part);
+    part.x1 = 400;
+    part.y1 = 300;
+    part.scale = 1.0;
+    part.fill_colour = Nearest_RGB_Color(255, 255, 0);
+    part.line_width = 1;
+    part.line_colour = Screen_Style.black;
+    part.profile = profile;
+    return part;
+  }
+
   static std::uint32_t Rgb(int colour) {
     int r = 0, g = 0, b = 0;
     pxQCR(colour, &r, &g, &b);
@@ -174,15 +188,9 @@ class ScreenPartPicture : public ::testing::Test {
 
 TEST_F(ScreenPartPicture, AThickOutlineLiesOutsideTheTrueOneInBlack) {
   ProfileRecord flat = Profile(kFlatBar, 300, 10, 0, 0, 0, 0);
-  ScreenPart part;
-  Init_Screen_Part(&part);
-  part.x1 = 400;
-  part.y1 = 300;
-  part.scale = 1.0;
-  part.fill_colour = Nearest_RGB_Color(255, 255, 0);
+  ScreenPart part = At_400_300(&flat);
   part.line_width = 4;
   part.line_colour = Nearest_RGB_Color(255, 0, 0);
-  part.profile = &flat;
   Draw_Part_On_Screen(&part, 0);
   EXPECT_EQ(Pixel(396, 450), 0xFF0000u);
   EXPECT_EQ(Pixel(400, 450), 0x000000u);
@@ -196,15 +204,7 @@ TEST_F(ScreenPartPicture, WebPlatesAndATransverseStiffenerOfAnISection) {
   Init_Plate(&plate);
   plate.t = 12;
   plate.l = 150;
-  ScreenPart part;
-  Init_Screen_Part(&part);
-  part.x1 = 400;
-  part.y1 = 300;
-  part.scale = 1.0;
-  part.fill_colour = Nearest_RGB_Color(255, 255, 0);
-  part.line_width = 1;
-  part.line_colour = Screen_Style.black;
-  part.profile = &i_section;
+  ScreenPart part = At_400_300(&i_section);
   part.web_plates = 2;
   part.web_plate = &plate;
   Draw_Part_On_Screen(&part, 0);
@@ -232,15 +232,7 @@ TEST_F(ScreenPartPicture, WebPlatesAndATransverseStiffenerOfAnISection) {
 
 TEST_F(ScreenPartPicture, ATubeIsARingAndAxesMarkCentroidAndShearCentre) {
   ProfileRecord tube = Profile(kTube, 100, 8, 0, 0, 0, 0);
-  ScreenPart part;
-  Init_Screen_Part(&part);
-  part.x1 = 400;
-  part.y1 = 300;
-  part.scale = 1.0;
-  part.fill_colour = Nearest_RGB_Color(255, 255, 0);
-  part.line_width = 1;
-  part.line_colour = Screen_Style.black;
-  part.profile = &tube;
+  ScreenPart part = At_400_300(&tube);
   Draw_Part_On_Screen(&part, 0);
   // The ring from radius 50 to 42 about (400, 350); the bore stays open.
   EXPECT_EQ(Pixel(446, 350), 0xFFFF00u);
@@ -270,15 +262,8 @@ TEST_F(ScreenPartPicture, TheAxisCrossStandsAtTheCentroidAndTheShearCentre) {
   i_section.values.z_s = 150;
   i_section.values.y_M = 5;
   i_section.values.z_M = 20;
-  ScreenPart part;
-  Init_Screen_Part(&part);
-  part.x1 = 400;
-  part.y1 = 300;
-  part.scale = 1.0;
-  part.line_width = 1;
-  part.line_colour = Screen_Style.black;
+  ScreenPart part = At_400_300(&i_section);
   part.show_axes = 1;
-  part.profile = &i_section;
   ScreenPartGeometry g{};
   ASSERT_EQ(_Screen_Part_Geometry(&part, 0, &g), 0);
   EXPECT_EQ(Point(g.xc, g.yc), Point(400, 450));
@@ -314,18 +299,6 @@ class ScreenPartShapes : public ScreenPartPicture {
       if (shape.fill == colour) out.push_back(shape.corners);
     return out;
   }
-  static ScreenPart At_400_300(ProfileRecord* profile) {
-    ScreenPart part;
-    Init_Screen_Part(&part);
-    part.x1 = 400;
-    part.y1 = 300;
-    part.scale = 1.0;
-    part.fill_colour = Nearest_RGB_Color(255, 255, 0);
-    part.line_width = 1;
-    part.line_colour = Screen_Style.black;
-    part.profile = profile;
-    return part;
-  }
   std::vector<_FilledShape> shapes_;
 };
 
@@ -333,17 +306,9 @@ class ScreenPartShapes : public ScreenPartPicture {
 // builder (the profile check leaves an I no toe radius, so only this way do the tips round).
 TEST(ScreenPart, TheRolledIOutlineRoundsEveryCornerByItsOwnSize) {
   ProfileRecord rolled_i = Rolled(Profile(kIProfile, 300, 10, 200, 20, 160, 16), 15, 8);
-  ScreenPart part;
-  Init_Screen_Part(&part);
-  part.x1 = 400;
-  part.y1 = 300;
-  part.scale = 1.0;
-  part.profile = &rolled_i;
   const double corners[4] = {15, 12, 8, 6};
-  ScreenPartGeometry g{};
-  ASSERT_EQ(_Screen_Part_Geometry(&part, 0, &g, corners), 0);
-  Placed placed;
-  placed.g = g;
+  const Placed placed = Place(&rolled_i, 400, 300, 1.0, 0, 0, 0.0, 0, corners);
+  ASSERT_TRUE(placed.ok);
   const std::vector<Point> i = placed.points();
   ASSERT_EQ(i.size(), 44u);
   EXPECT_EQ(Head(i, 12), (std::vector<Point>{{300, 300}, {300, 312}, {301, 315}, {302, 318},
