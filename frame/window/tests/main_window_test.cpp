@@ -2,6 +2,7 @@
 // the pictures of the window.
 #include "frame/main_window.h"
 
+#include "base/codepage/codepage.h"
 #include "base/envlib/file_names.h"
 #include "frame/driver.h"
 #include "frame/new_position.h"
@@ -559,6 +560,45 @@ TEST_F(MainWindow, EditsOnTheRegistersOfTheBucklingKindChangeItsResult) {
     EXPECT_NE(after, before) << "register " << e.reg << ": " << after;
     before = after;
   }
+}
+
+// Register 4 with the automatic recalculation: the preview of the governing combination, opened
+// from the result line and closed again, leaves the load table as the user typed it, on the
+// screen and in the saved position (the preview stores the tables while the page shows them).
+TEST_F(MainWindow, PreviewOfTheGoverningCombinationKeepsTheTypedLoadRows) {
+  if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
+  Write_Position(2, 1);
+  std::snprintf(Current_Position.main_rows[1].name, sizeof Current_Position.main_rows[1].name,
+                "Wind links");
+  ASSERT_EQ(Save_Position_File(), 0);
+  Buckling_Double() = BucklingDouble{};
+  Buckling_Double().rows.resize(2);
+  Buckling_Double().rows[0].u = 0.75;
+  Buckling_Double().rows[1].u = 1.25;
+  Current_Register = 4;
+  EXPECT_EQ(Run("wait 10\n"), 0);
+  const ScreenPoint cell = Item_Point(kViewNumberField, nullptr, "%8.2f");
+  const ScreenPoint governing = Item_Point(kViewText, nullptr, "maßgeb. Lk"_cp);
+  ASSERT_GE(cell.x, 0);
+  ASSERT_GE(governing.x, 0);
+  // The viewer fills the screen; its button "schließen" sits right of the middle at the foot.
+  const std::string close = Click(kW / 2 + 70 + 40, kH - 1 - 36 + 10);
+  Current_Register = 4;
+  // The value is typed into the page as the preview left it.
+  EXPECT_EQ(Run(Click(governing.x, governing.y) + "wait 10\n" + close + "wait 10\n" +
+                Click(cell.x + 20, cell.y) + "type -55,5\nkey Enter\nwait 10\n" +
+                Click(kW - 60, kH - 40) + "wait 10\n" + Click(kEndX, kBarY) + "wait 10\n" +
+                Click(kEndOkX, kEndButtonY)),
+            1);
+  Refresh_Mode_Flag = 1;  // the position as the file holds it
+  ASSERT_EQ(Read_Position_File(), 0);
+  Refresh_Mode_Flag = 0;
+  ASSERT_EQ(Current_Position.main_count, 2);
+  EXPECT_DOUBLE_EQ(Current_Position.main_rows[0].N_Ed, -55500);
+  EXPECT_DOUBLE_EQ(Current_Position.main_rows[0].M_y_Ed, 1e6);
+  EXPECT_EQ(std::string(Current_Position.main_rows[1].name).rfind("Wind links", 0), 0u)
+      << Current_Position.main_rows[1].name;
+  EXPECT_DOUBLE_EQ(Current_Position.main_rows[1].M_y_Ed, 2e6);
 }
 
 // The same window in a real SDL2 window (under Xvfb in make test); skipped without a display.
