@@ -212,6 +212,18 @@ void Close_Window() {
   Exit_Grafik_Mode();
 }
 
+// A button of a load page leaves its action behind (an action button at the next build of the
+// page); it is carried out now, not at the next input, so that the page shows it at once and a
+// click that follows goes to what it was meant for.
+void Carry_Out_Load_Page_Action() {
+  if (Current_Register == 4) {
+    Clear_Scroll_View(view);
+    Build_Page();
+  }
+  const LoadPageActions& a = Load_Page_Actions;
+  if (a.import_from_program || a.import_from_text_file || a.clear_table) Edit_Load_Table();
+}
+
 // The page input: load table first, then the edit step of the page.
 void Page_Input() {
   DetailsPosition* p = &Current_Position;
@@ -238,6 +250,7 @@ void Page_Input() {
     Clear_Scroll_View(view);
     Build_Page();
   }
+  if (load_page) Carry_Out_Load_Page_Action();
   if (Handle_Page_Actions() == 1) Discard_Load_Table_Editors();
   Refresh_After_Input();
   if (Recalculating_Register(Current_Register) && p->automatic_recalculation)

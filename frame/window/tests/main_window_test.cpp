@@ -601,6 +601,29 @@ TEST_F(MainWindow, PreviewOfTheGoverningCombinationKeepsTheTypedLoadRows) {
   EXPECT_DOUBLE_EQ(Current_Position.main_rows[1].M_y_Ed, 2e6);
 }
 
+// Clicks made at once after moving onto a button, as a quick hand makes them: the online button
+// reached straight from the page (whose hover took the move onto the bar) and the clearing of
+// the load table followed at once by the end; every one of the ten acts.
+TEST_F(MainWindow, ClicksAtOnceAfterMovingOntoAButtonAllAct) {
+  if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
+  Write_Position(2, 0);
+  Current_Register = 4;
+  EXPECT_EQ(Run("wait 10\n"), 0);
+  const ScreenPoint clear = Item_Point(kViewText, nullptr, "Tabelle löschen"_cp);
+  ASSERT_GE(clear.x, 0);
+  std::string script;
+  for (int i = 0; i < 9; ++i) script += "move 500 400\n" + Click(kOnlineX, kBarY);
+  script += Click(clear.x, clear.y);
+  Current_Register = 4;
+  EXPECT_EQ(Run(script + Click(kEndX, kBarY) + "wait 10\n" + Click(kEndOkX, kEndButtonY)), 1);
+  Refresh_Mode_Flag = 1;  // the position as the file holds it
+  ASSERT_EQ(Read_Position_File(), 0);
+  Refresh_Mode_Flag = 0;
+  EXPECT_EQ(Current_Position.automatic_recalculation, 1);  // switched nine times
+  ASSERT_EQ(Current_Position.main_count, 1);               // cleared: one blank row
+  EXPECT_EQ(Current_Position.main_rows[0].M_y_Ed, 0);
+}
+
 // The same window in a real SDL2 window (under Xvfb in make test); skipped without a display.
 TEST_F(MainWindow, WindowPictureOfTheSdlBackEnd) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
