@@ -208,6 +208,7 @@ int Read_Position_File() {
   DetailsPosition* p = &Current_Position;
   // The position read replaces the load lists: editors of the lists before have nothing to keep.
   Discard_Load_Table_Editors();
+  Forget_Shown_Input_Errors();
   Forget_Page_Units(p);
   Position_File_Unreadable = 0;
   std::FILE* file = Open_Prefixed_File(Position_File_Name, "r");
@@ -294,6 +295,7 @@ void Import_Position() {
   } else {
     // The rows of the load tables are in the position now; the import replaces them.
     Discard_Load_Table_Editors();
+    Forget_Shown_Input_Errors();
     Import_Mode_Flag = 1;
     if (Read_Details_Section(file, p) != 0) {
       Show_Read_Error("Die Daten können nicht gelesen werden!"_cp);

@@ -12,6 +12,7 @@
 #include "drawings/screen_style.h"
 #include "frame/dialogs/small_dialogs.h"
 #include "frame/driver.h"
+#include "frame/input_check.h"
 #include "frame/load_editor/load_table_editor.h"
 #include "frame/new_position.h"
 #include "frame/position/position_record.h"
@@ -231,6 +232,7 @@ void Page_Input() {
       Current_Register == 4 || (Current_Register == 3 && CurOb_Application_Number() == 163);
   if (load_page) {
     const int r = Edit_Load_Table();
+    if (r != 0) Forget_Shown_Input_Errors();
     if (r == 1 || r == 2) {
       Results_Current_Flag = 0;
       return;
@@ -245,6 +247,7 @@ void Page_Input() {
       Recalculate_Position();
     return;
   }
+  Forget_Shown_Input_Errors();
   // The page is built once more, so that the buttons hand their clicks to the page's requests.
   if (Current_Register >= 1 && Current_Register <= 3) {
     Clear_Scroll_View(view);
@@ -274,6 +277,7 @@ int Button(int id) {
     case kAnnex:
       Run_NAD_Selection();
       Apply_NAD_Safety_Factors(&p->safety_factors);
+      Forget_Shown_Input_Errors();
       break;
     case kPrintOptions:
       Print_Options_Dialog(&p->print_options);
