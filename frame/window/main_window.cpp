@@ -5,6 +5,7 @@
 
 #include "base/codepage/codepage.h"
 #include "base/envlib/file_names.h"
+#include "base/envlib/program_state.h"
 #include "base/print/print_list_aux.h"
 #include "base/print/title_file.h"
 #include "base/widgets/scroll_view.h"
@@ -33,6 +34,8 @@
 #include "platform/zuzivazevu/message_box.h"
 #include "platform/zuzivazevu/prop_sheet.h"
 #include "sections/safety_factors.h"
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -260,6 +263,19 @@ void Page_Input() {
     Recalculate_Position();
 }
 
+// "plotten" without the plan-editing tool: the drawing is there, only the tool to edit it is not.
+void Say_Plan_Editor_Missing() {
+  Init_Message();
+  Set_Message_Title("Installationsproblem");
+  Fill_Message("Das KVX-Werkzeug zur Planbearbeitung");
+  Fill_Message("ist nicht installiert!");
+  if (!Drawing_File_Name.empty() && access(Cp850_To_Utf8(Drawing_File_Name).c_str(), R_OK) == 0) {
+    Fill_Message("Die Zeichnung steht in der Datei");
+    Fill_Message(Drawing_File_Name.c_str());
+  }
+  Draw_Message();
+}
+
 // Gives the exit code when the loop ends, -1 to go on.
 int Button(int id) {
   DetailsPosition* p = &Current_Position;
@@ -290,7 +306,10 @@ int Button(int id) {
       break;
     case kPlot:
       Write_Print_List();
-      Run_Plan_Editor(Component_Identifier.c_str(), nullptr);
+      if (Is_Plan_Editor_Installed())
+        Run_Plan_Editor(Component_Identifier.c_str(), nullptr);
+      else
+        Say_Plan_Editor_Missing();
       break;
     case kHelp: {
       const char* topic = Help_Topic(CurOb_Application_Number(), Current_Register);

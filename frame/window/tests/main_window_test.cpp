@@ -4,6 +4,7 @@
 
 #include "base/codepage/codepage.h"
 #include "base/envlib/file_names.h"
+#include "base/envlib/program_state.h"
 #include "frame/driver.h"
 #include "frame/new_position.h"
 #include "frame/position/load_tables.h"
@@ -622,6 +623,23 @@ TEST_F(MainWindow, ClicksAtOnceAfterMovingOntoAButtonAllAct) {
   EXPECT_EQ(Current_Position.automatic_recalculation, 1);  // switched nine times
   ASSERT_EQ(Current_Position.main_count, 1);               // cleared: one blank row
   EXPECT_EQ(Current_Position.main_rows[0].M_y_Ed, 0);
+}
+
+// "plotten" without the plan-editing tool in the environment says so and names the drawing file
+// the program wrote.
+TEST_F(MainWindow, PlottingWithoutThePlanEditorNamesTheDrawingFile) {
+  if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
+  Write_Position(1, 0);
+  constexpr int kPlotX = kW - 428 + 311;
+  EXPECT_EQ(Run(Click(kPlotX, kBarY) + "wait 10\n"), 0);
+  bool missing = false, named = false;
+  for (const std::string& text : Headless_Drawn_Texts()) {
+    missing = missing || text == "ist nicht installiert!";
+    named = named || text == Drawing_File_Name;
+  }
+  EXPECT_TRUE(missing);
+  EXPECT_TRUE(named) << Drawing_File_Name;
+  EXPECT_TRUE(Exists(Drawing_File_Name)) << Drawing_File_Name;
 }
 
 // The same window in a real SDL2 window (under Xvfb in make test); skipped without a display.
