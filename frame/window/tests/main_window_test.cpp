@@ -286,6 +286,19 @@ TEST_F(MainWindow, SinglePanelTypedOnRegisterOneIsSavedAndRegisterFourShowsTheRe
   EXPECT_TRUE(ok);
   EXPECT_TRUE(failed);
   EXPECT_TRUE(governing);
+  // The heading "Ausnutzung", "U", "-" stands above the rows, whose frames (15 pixels above a
+  // row's text) stay below it.
+  const ScreenPoint heading = Item_Point(kViewText, nullptr, "Ausnutzung");
+  const ScreenPoint symbol = Item_Point(kViewText, nullptr, "U");
+  const ScreenPoint unit = Item_Point(kViewText, nullptr, "-");
+  const ScreenPoint first = Item_Point(kViewText, nullptr, "0.750");
+  ASSERT_GE(heading.x, 0);
+  ASSERT_GE(first.x, 0);
+  EXPECT_EQ(symbol.y, heading.y);
+  EXPECT_EQ(unit.y, heading.y);
+  EXPECT_LT(heading.x, symbol.x);
+  EXPECT_LT(symbol.x, unit.x);
+  EXPECT_GE(first.y - 15, heading.y + 4);
 }
 
 // Register 2 of a buckling position shows the buckling options page.
