@@ -112,12 +112,16 @@ TEST_F(ProgramEnd, WithoutAScreenEachProgramEndsByItselfSayingWhy) {
       {{env + "/Annexor", "Deutschland"}, 0},
       {{env + "/Sekmat", "TRANSFER", "FILTER=D"}, 1},
   };
+  // The leak checker of the sanitizer build keeps its statistics of the font libraries' caches
+  // off standard error.
+  const char* leak_options = std::getenv("LSAN_OPTIONS");
+  const std::string quiet = std::string(leak_options ? leak_options : "") + ":print_suppressions=0";
   for (const char* driver : {static_cast<const char*>(nullptr), "offscreen", "dummy"}) {
     for (const auto& program : programs) {
       Child child;
       Start(child, program.args,
             {{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"DETAILS_SCREEN_SCRIPT", nullptr},
-             {"SDL_VIDEODRIVER", driver}});
+             {"SDL_VIDEODRIVER", driver}, {"LSAN_OPTIONS", quiet.c_str()}});
       const std::string what = program.args[0] + " with " + (driver ? driver : "no driver");
       EXPECT_EQ(Wait_For_End(child, 30), program.unsaved_code) << what;
       const std::vector<std::string> lines = Error_Lines();
