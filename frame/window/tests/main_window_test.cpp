@@ -106,6 +106,16 @@ class MainWindow : public testing::Test {
     p->print_options.result_detail = result_detail;
     ASSERT_EQ(Save_Position_File(), 0);
   }
+  // Register 4 after the check double gave two combinations, the second one governing (U 0.75
+  // and 1.25).
+  void Show_Register_Four_With_Second_Combination_Governing() {
+    Buckling_Double() = BucklingDouble{};
+    Buckling_Double().rows.resize(2);
+    Buckling_Double().rows[0].u = 0.75;
+    Buckling_Double().rows[1].u = 1.25;
+    Current_Register = 4;
+    EXPECT_EQ(Run("wait 10\n"), 0);
+  }
   std::string Position_File() const { return id_ + "_01.INP"; }
   bool Exists(const std::string& path) const {
     struct stat st {};
@@ -271,12 +281,7 @@ TEST_F(MainWindow, SinglePanelTypedOnRegisterOneIsSavedAndRegisterFourShowsTheRe
 
   // Register 4 with the automatic recalculation: the lines of the rows the check double gives.
   Write_Position(2, 1);
-  Buckling_Double() = BucklingDouble{};
-  Buckling_Double().rows.resize(2);
-  Buckling_Double().rows[0].u = 0.75;
-  Buckling_Double().rows[1].u = 1.25;
-  Current_Register = 4;
-  EXPECT_EQ(Run("wait 10\n"), 0);
+  Show_Register_Four_With_Second_Combination_Governing();
   bool ok = false, failed = false, governing = false;
   for (const std::string& text : Headless_Drawn_Texts()) {
     ok = ok || text == "0.750";
@@ -585,12 +590,7 @@ TEST_F(MainWindow, PreviewOfTheGoverningCombinationKeepsTheTypedLoadRows) {
   std::snprintf(Current_Position.main_rows[1].name, sizeof Current_Position.main_rows[1].name,
                 "Wind links");
   ASSERT_EQ(Save_Position_File(), 0);
-  Buckling_Double() = BucklingDouble{};
-  Buckling_Double().rows.resize(2);
-  Buckling_Double().rows[0].u = 0.75;
-  Buckling_Double().rows[1].u = 1.25;
-  Current_Register = 4;
-  EXPECT_EQ(Run("wait 10\n"), 0);
+  Show_Register_Four_With_Second_Combination_Governing();
   const ScreenPoint cell = Item_Point(kViewNumberField, nullptr, "%8.2f");
   const ScreenPoint governing = Item_Point(kViewText, nullptr, "maßgeb. Lk"_cp);
   ASSERT_GE(cell.x, 0);
