@@ -25,11 +25,18 @@
 #include <cstdarg>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
 const char* const P = "";
 constexpr double kSqrt2 = 1.41421356237309504880;
+
+// The box texts shown since the input last changed.
+std::vector<std::string>& Shown_Boxes() {
+  static std::vector<std::string> shown;
+  return shown;
+}
 
 struct Reporter {
   std::FILE* list;
@@ -61,6 +68,9 @@ struct Reporter {
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
+    std::vector<std::string>& shown = Shown_Boxes();
+    if (std::find(shown.begin(), shown.end(), text) != shown.end()) return;
+    shown.emplace_back(text);
     PrintMessage("%s", text);
   }
 };
@@ -528,6 +538,8 @@ int Check_Bolt_Spacing(const Fastener* fastener, double edge_distance, double pi
   if (std::fabs(pitch) > 0.01) line(true, pitch, 2.5);
   return failed ? 1 : 0;
 }
+
+void Forget_Shown_Input_Errors() { Shown_Boxes().clear(); }
 
 int Check_Details_Input(DetailsPosition* p, std::FILE* list, int level, int interactive) {
   if (p == nullptr) return 1;

@@ -12,6 +12,10 @@ struct Fastener;
 // whatever the result. Without print list and with interactive 0 the check is silent.
 int Check_Details_Input(DetailsPosition* position, std::FILE* print_list, int level,
                         int interactive);
+// A message box of the check shows each text once until the input changes: a calculation of the
+// same input again (the automatic recalculation after a click, a register change) stays quiet.
+// The window calls this after every change of the input.
+void Forget_Shown_Input_Errors();
 
 // The minimum edge distance (1.5 d0) and pitch (2.5 d0) of a bolt; a value of at most 0.01 in
 // magnitude is not checked. Prints failing values (every value with show_all) behind the label

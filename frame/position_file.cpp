@@ -206,6 +206,9 @@ int Read_Details_Section(std::FILE* stream, DetailsPosition* position) {
 
 int Read_Position_File() {
   DetailsPosition* p = &Current_Position;
+  // The position read replaces the load lists: editors of the lists before have nothing to keep.
+  Discard_Load_Table_Editors();
+  Forget_Shown_Input_Errors();
   Forget_Page_Units(p);
   Position_File_Unreadable = 0;
   std::FILE* file = Open_Prefixed_File(Position_File_Name, "r");
@@ -290,6 +293,9 @@ void Import_Position() {
   } else if (file == nullptr) {
     PrintMessage("%s", "Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!"_cp);
   } else {
+    // The rows of the load tables are in the position now; the import replaces them.
+    Discard_Load_Table_Editors();
+    Forget_Shown_Input_Errors();
     Import_Mode_Flag = 1;
     if (Read_Details_Section(file, p) != 0) {
       Show_Read_Error("Die Daten können nicht gelesen werden!"_cp);
@@ -306,9 +312,9 @@ void Import_Position() {
   Copy_Position_To_Form(p);
 }
 
-// The edited load tables go back into the position, then the page units. A position that was not
-// converted into page units (the print list written before the window's first read) keeps its
-// values as they are.
+// The edited load tables go back into the position (their editors stay for the page that shows
+// them), then the page units. A position that was not converted into page units (the print list
+// written before the window's first read) keeps its values as they are.
 void Store_Form_In_Position(DetailsPosition* position) {
   Store_Load_Lists(position);
   if (Position_In_Page_Units(position)) Copy_Form_To_Position(position);

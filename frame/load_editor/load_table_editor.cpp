@@ -391,12 +391,12 @@ int Edit_Load_Table() {
 
 void Store_Load_Lists(DetailsPosition* position) {
   if (position == nullptr) return;
-  int main_count = position->main_count, ultimate_count = position->ultimate_count;
-  Store_And_Delete(state.main_editor, &main_count, &position->main_rows);
-  Store_And_Delete(state.ultimate_editor, &ultimate_count, &position->ultimate_rows);
-  position->main_count = main_count;
-  position->ultimate_count = ultimate_count;
-  state.active = -1;
+  // The editors stay: the page on the screen shows their rows until it is built again, and a
+  // calculation, preview or save in between must not take those rows away from under it.
+  if (state.main_editor >= 0)
+    Store_Editor_Rows(state.main_editor, &position->main_count, &position->main_rows);
+  if (state.ultimate_editor >= 0)
+    Store_Editor_Rows(state.ultimate_editor, &position->ultimate_count, &position->ultimate_rows);
 }
 
 void Discard_Load_Table_Editors() {

@@ -55,7 +55,8 @@ void Activate_Load_Table(int register_flag);
 // were deleted, duplicated or appended; -1 a value was edited or an action was carried out.
 int Edit_Load_Table();
 
-// Stores both editors into the position's load lists and deletes them.
+// Stores both editors into the position's load lists. The editors stay as they are (the page
+// that shows their rows stays valid); the next build of a load page replaces them.
 void Store_Load_Lists(DetailsPosition* position);
 // Deletes both editors without storing their rows (after a whole position was imported).
 void Discard_Load_Table_Editors();

@@ -13,6 +13,7 @@
 #include "platform/zuzivazevu/prop_sheet.h"
 #include "sections/profile_record.h"
 #include "testing/golden.h"
+#include "testing/message_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -176,7 +177,24 @@ TEST_F(InputCheck, RibLengthDecidesFullHeightRibs) {
 
 // The boxes of the check as a person reads them on the screen: the German letters come out as
 // letters, not as the bytes of another encoding.
+// The automatic recalculation checks the same input after every click: its error box comes once
+// until the input changes.
+TEST_F(InputCheck, AnInputErrorIsShownOncePerChangeOfTheInput) {
+  testing_support::MessageCapture boxes;
+  Forget_Shown_Input_Errors();
+  Make_Fatigue_Runway();
+  p_.crane_runway.rail_kind = kRailFormA;
+  p_.crane_runway.rail_size = -1;
+  for (int click = 0; click < 3; ++click) EXPECT_EQ(Check_Details_Input(&p_, nullptr, 0, 1), 1);
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0], "Fehler: Schienengröße nicht gewählt !"_cp);
+  Forget_Shown_Input_Errors();  // the input changed
+  EXPECT_EQ(Check_Details_Input(&p_, nullptr, 0, 1), 1);
+  EXPECT_EQ(boxes.shown().size(), 2u);
+}
+
 TEST_F(InputCheck, BoxesShowTheirGermanLettersOnTheScreen) {
+  Forget_Shown_Input_Errors();
   std::string error;
   ASSERT_TRUE(Use_Headless_Screen(640, 480, "", &error)) << error;
   ASSERT_EQ(Init_Grafik_Mode(), 0);

@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -117,7 +118,28 @@ TEST_F(LoadTableEditor, EmptyTableAndClearingStoreOneBlankRow) {
   Store_Load_Lists(&position_);
   ASSERT_EQ(position_.main_count, 1);
   EXPECT_EQ(position_.main_rows[0].M_x_Ed, 0);
-  EXPECT_EQ(Edit_Load_Table(), 0);  // no editor after storing
+}
+
+// A calculation or preview stores the tables while their page stays on the screen: the page's
+// fields still point at the editor's rows, which must outlive the store; the next build takes
+// the editor's rows, not what the position held meanwhile.
+TEST_F(LoadTableEditor, StoringKeepsTheRowsThePageShows) {
+  Open("");
+  Reset_Load_Tables(&position_, 2);
+  std::snprintf(position_.main_rows[1].name, sizeof position_.main_rows[1].name, "Wind links");
+  position_.main_rows[1].M_y_Ed = 12.5e6;
+  Build(0);
+  Store_Load_Lists(&position_);
+  Layout_Scroll_View(view_);  // draws the fields of the rows
+  ASSERT_EQ(position_.main_count, 2);
+  EXPECT_EQ(Name(1), "Wind links");
+  position_.main_rows[1].M_y_Ed = 0;
+  Store_Load_Lists(&position_);
+  EXPECT_DOUBLE_EQ(position_.main_rows[1].M_y_Ed, 12.5e6);
+  Build(0);
+  Store_Load_Lists(&position_);
+  EXPECT_EQ(Name(1), "Wind links");
+  EXPECT_DOUBLE_EQ(position_.main_rows[1].M_y_Ed, 12.5e6);
 }
 
 // The question box of 390 x 230 has OK at (474, 368); the data-file dialog takes the chosen name

@@ -140,6 +140,11 @@ int Run_Plan_Editor(const char* first, const char* second) {
 
 int Run_Plan_Editor_Default(const char* first) { return Run_Plan_Editor(first, nullptr); }
 
+bool Is_Plan_Editor_Installed() {
+  const std::string program = Environment_File("EXEC", kPlanEditor.program);
+  return !program.empty() && access(Cp850_To_Utf8(program).c_str(), X_OK) == 0;
+}
+
 void Show_Picture_Viewer(const char* argument) {
   // The viewer started before still runs: it stays as it is (its window is its own).
   if (Viewer_Still_Runs()) return;

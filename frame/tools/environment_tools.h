@@ -36,6 +36,8 @@ void Read_Component_Result(std::FILE* in, ComponentRecord* record);
 // 1, or 0 when it was not started.
 int Run_Plan_Editor(const char* first, const char* second);
 int Run_Plan_Editor_Default(const char* first);
+// True when the plan-editing tool is in the environment's program directory.
+bool Is_Plan_Editor_Installed();
 
 // Starts the picture viewer with the argument text, or leaves the one started before running.
 void Show_Picture_Viewer(const char* argument);

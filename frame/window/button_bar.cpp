@@ -143,6 +143,9 @@ int Run_Button_Bar(ButtonBar* bar) {
   int result = 0;
   int last = -1;
   bool last_pressed = false;
+  // A button already held came as the press that brought the bar here (the move onto the bar
+  // was taken by the page before): it counts as pressed on the item under it.
+  bool held_at_entry = M_LEFT != 0;
   Tooltip tip;
   while (result == 0) {
     // The item under the mouse.
@@ -150,6 +153,7 @@ int Run_Button_Bar(ButtonBar* bar) {
     for (int i = 0; i < bar->count && over < 0; ++i)
       if (bar->items[i].enabled > 0 && Inside_Item(bar, bar->items[i], M_XPOS, M_YPOS)) over = i;
     if (over < 0) {
+      held_at_entry = false;
       if (!Inside_Bar(bar, M_XPOS, M_YPOS) && !M_LEFT) break;  // the mouse left the bar
       if (Get_Mouse_Event() == MOUSE_EVENT_NONE) break;
       continue;
@@ -163,7 +167,8 @@ int Run_Button_Bar(ButtonBar* bar) {
       Open_Sub_Bar(item.sub_bar);
       sub_open = true;
     }
-    bool pressed = false;
+    bool pressed = held_at_entry;
+    held_at_entry = false;
     int last_y = M_YPOS;
     while (true) {
       const int kind = Get_Mouse_Event();

@@ -5,6 +5,7 @@
 
 #include "base/codepage/codepage.h"
 #include "base/envlib/file_names.h"
+#include "base/envlib/program_state.h"
 #include "base/print/print_list_aux.h"
 #include "base/print/title_file.h"
 #include "base/widgets/scroll_view.h"
@@ -12,6 +13,7 @@
 #include "drawings/screen_style.h"
 #include "frame/dialogs/small_dialogs.h"
 #include "frame/driver.h"
+#include "frame/input_check.h"
 #include "frame/load_editor/load_table_editor.h"
 #include "frame/new_position.h"
 #include "frame/position/position_record.h"
@@ -32,6 +34,8 @@
 #include "platform/zuzivazevu/message_box.h"
 #include "platform/zuzivazevu/prop_sheet.h"
 #include "sections/safety_factors.h"
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -217,6 +221,18 @@ void Close_Window() {
   Exit_Grafik_Mode();
 }
 
+// A button of a load page leaves its action behind (an action button at the next build of the
+// page); it is carried out now, not at the next input, so that the page shows it at once and a
+// click that follows goes to what it was meant for.
+void Carry_Out_Load_Page_Action() {
+  if (Current_Register == 4) {
+    Clear_Scroll_View(view);
+    Build_Page();
+  }
+  const LoadPageActions& a = Load_Page_Actions;
+  if (a.import_from_program || a.import_from_text_file || a.clear_table) Edit_Load_Table();
+}
+
 // The page input: load table first, then the edit step of the page.
 void Page_Input() {
   DetailsPosition* p = &Current_Position;
@@ -224,6 +240,7 @@ void Page_Input() {
       Current_Register == 4 || (Current_Register == 3 && CurOb_Application_Number() == 163);
   if (load_page) {
     const int r = Edit_Load_Table();
+    if (r != 0) Forget_Shown_Input_Errors();
     if (r == 1 || r == 2) {
       Results_Current_Flag = 0;
       return;
@@ -238,15 +255,30 @@ void Page_Input() {
       Recalculate_Position();
     return;
   }
+  Forget_Shown_Input_Errors();
   // The page is built once more, so that the buttons hand their clicks to the page's requests.
   if (Current_Register >= 1 && Current_Register <= 3) {
     Clear_Scroll_View(view);
     Build_Page();
   }
+  if (load_page) Carry_Out_Load_Page_Action();
   if (Handle_Page_Actions() == 1) Discard_Load_Table_Editors();
   Refresh_After_Input();
   if (Recalculating_Register(Current_Register) && p->automatic_recalculation)
     Recalculate_Position();
+}
+
+// "plotten" without the plan-editing tool: the drawing is there, only the tool to edit it is not.
+void Say_Plan_Editor_Missing() {
+  Init_Message();
+  Set_Message_Title("Installationsproblem");
+  Fill_Message("Das KVX-Werkzeug zur Planbearbeitung");
+  Fill_Message("ist nicht installiert!");
+  if (!Drawing_File_Name.empty() && access(Cp850_To_Utf8(Drawing_File_Name).c_str(), R_OK) == 0) {
+    Fill_Message("Die Zeichnung steht in der Datei");
+    Fill_Message(Drawing_File_Name.c_str());
+  }
+  Draw_Message();
 }
 
 // Gives the exit code when the loop ends, -1 to go on.
@@ -266,6 +298,7 @@ int Button(int id) {
     case kAnnex:
       Run_NAD_Selection();
       Apply_NAD_Safety_Factors(&p->safety_factors);
+      Forget_Shown_Input_Errors();
       break;
     case kPrintOptions:
       Print_Options_Dialog(&p->print_options);
@@ -278,7 +311,10 @@ int Button(int id) {
       break;
     case kPlot:
       Write_Print_List();
-      Run_Plan_Editor(Component_Identifier.c_str(), nullptr);
+      if (Is_Plan_Editor_Installed())
+        Run_Plan_Editor(Component_Identifier.c_str(), nullptr);
+      else
+        Say_Plan_Editor_Missing();
       break;
     case kHelp: {
       const char* topic = Help_Topic(CurOb_Application_Number(), Current_Register);

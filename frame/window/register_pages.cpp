@@ -123,8 +123,14 @@ void Build_Load_Page_Of(int view, int x, int y, int right, int register_flag, co
     const int ly = top + 25;
     if (p->buckling_kind) {
       if (!(p->buckling_object && p->buckling.method == 2 && p->buckling.given_stresses)) {
-        Text(view, x + 600, ly, "Ausnutzung");
-        int ry = ly - 14;
+        // The heading: "Ausnutzung", the symbol and the unit between two separating lines; the
+        // rows of the combinations below it, their frames clear of the heading.
+        Text(view, x + 582, ly, "Ausnutzung");
+        Add_View_Line(view, x + 655, ly - 12, x + 655, ly + 4, Black());
+        Text(view, x + 660, ly, "U");
+        Add_View_Line(view, x + 675, ly - 12, x + 675, ly + 4, Black());
+        Text(view, x + 682, ly, "-");
+        int ry = ly + 24;
         Draw_Result_Line(p, view, x + 670, &ry, 22, 18, right - x - 40, 1, &preview_request);
       }
     } else if (p->fatigue_kind) {

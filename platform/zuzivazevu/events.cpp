@@ -59,11 +59,14 @@ void Clamp_To_Restriction(int& x, int& y) {
 void Handle_Close() {
   InputState& in = Input();
   in.close_requested = true;
+  Enter_Question();
   const int answer = in.close_callback ? in.close_callback() : 0x8000;
+  Leave_Question();
+  Stop_Request_Answered();
   in.close_requested = false;
   if (answer == 0x8000) {
     Exit_Grafik_Mode();
-    std::exit(0);
+    std::exit(Unsaved_Exit_Code());
   }
 }
 

@@ -76,8 +76,13 @@ void Push_Mouse_Move_Restriction();                                // back to th
 // Window of the program.
 void KVXSetFrameTitle(const char* title);
 // The callback decides when the user closes the window: 0x8000 lets it close (the program
-// ends), 0 keeps it.
+// ends), 0 keeps it. SIGTERM and SIGINT ask the same; a second one before the answer, or one
+// while a question is open, ends the program without asking.
 void KVXSetCloseFct(int (*callback)());
+// The exit code of the program when it ends without saving: closed, stopped by a signal (0 unless
+// set).
+void Set_Unsaved_Exit_Code(int code);
+int Unsaved_Exit_Code();
 void KVXSetMinMaxSize(int min_w, int min_h, int max_w, int max_h);
 int KVXSetTimer(int on);
 

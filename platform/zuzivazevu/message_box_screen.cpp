@@ -87,6 +87,7 @@ int Show_On_Screen(const MessageBoxContent& box) {
   Activate_Prop_Sheet();
   Move_Mouse_Cursor_to_Button_of_PS(first, 0, 0);
   int answer = 0;
+  if (question) screen::Enter_Question();
   if (Headless_Screen_Active()) {
     // Tests: a question takes its answer from the script; a plain box closes at once.
     if (question) {
@@ -111,6 +112,7 @@ int Show_On_Screen(const MessageBoxContent& box) {
       }
     }
   }
+  if (question) screen::Leave_Question();
   Undefine_Prop_Sheet();
   Restore_Mouse_Position();
   pxView(vx1, vy1, vx2, vy2);

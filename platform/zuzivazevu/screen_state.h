@@ -130,4 +130,13 @@ void Pump_Input();
 // Clears M_LEFT / M_RIGHT where the program set them while the real button is up; true if so.
 bool Release_Program_Pressed_Buttons();
 
+// Stop signals of a program with a window (see KVXSetCloseFct): installed when the window opens;
+// the back-end turns a first signal into a close event (true once per signal), the close request
+// says when it was answered; questions say while they are open.
+void Install_Stop_Signals();
+bool Take_Stop_Request();
+void Stop_Request_Answered();
+void Enter_Question();
+void Leave_Question();
+
 }  // namespace screen

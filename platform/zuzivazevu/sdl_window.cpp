@@ -2,6 +2,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -38,13 +40,35 @@ int Key_Code(const SDL_Keysym& key) {
   return 0;
 }
 
+bool Set(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
 class SdlBackend : public screen::Backend {
  public:
   ~SdlBackend() override { Close(); }
 
   bool Open(int& width, int& height, std::string& error) override {
+    // Without a display server and without a chosen video driver SDL would only find drivers
+    // that draw into memory (after the others have complained): no screen.
+    if (!Set("SDL_VIDEODRIVER") && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
+      error = "no window can be opened (no display: DISPLAY and WAYLAND_DISPLAY are not set)";
+      return false;
+    }
+    // The stop signals are the stand-in's own (SDL's would only ever ask).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
       error = std::string("no window can be opened (") + SDL_GetError() + ")";
+      return false;
+    }
+    // A video driver that draws into memory shows the window to nobody: that is no screen.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+      error = std::string("no window can be opened (the video driver \"") + driver +
+              "\" has no screen)";
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
       return false;
     }
     SDL_Rect usable;
@@ -70,6 +94,7 @@ class SdlBackend : public screen::Backend {
       return false;
     }
     SDL_StartTextInput();
+    screen::Install_Stop_Signals();
     width_ = width;
     height_ = height;
     return true;
@@ -103,8 +128,8 @@ class SdlBackend : public screen::Backend {
   bool Next_Event(screen::Event& event, int timeout_ms) override {
     for (;;) {
       SDL_Event e;
-      const int got = timeout_ms < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout_ms);
-      if (!got) return false;
+      if (!Wait(e, timeout_ms, event)) return false;
+      if (event.kind == screen::EventKind::kQuit) return true;
       event = screen::Event{};
       switch (e.type) {
         case SDL_QUIT:
@@ -206,6 +231,23 @@ class SdlBackend : public screen::Backend {
   bool Is_Headless() const override { return false; }
 
  private:
+  // The next SDL event within the time (without end for a negative time), waited for in short
+  // steps so that a stop signal becomes a close event (in `stop`) also while nothing else comes.
+  static bool Wait(SDL_Event& e, int timeout_ms, screen::Event& stop) {
+    constexpr int kStep = 50;
+    stop = screen::Event{};
+    for (int waited = 0;;) {
+      if (screen::Take_Stop_Request()) {
+        stop.kind = screen::EventKind::kQuit;
+        return true;
+      }
+      const int step = timeout_ms < 0 ? kStep : std::min(kStep, timeout_ms - waited);
+      if (SDL_WaitEventTimeout(&e, std::max(step, 0))) return true;
+      waited += step;
+      if (timeout_ms >= 0 && waited >= timeout_ms) return false;
+    }
+  }
+
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;

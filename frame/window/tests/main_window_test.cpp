@@ -2,7 +2,9 @@
 // the pictures of the window.
 #include "frame/main_window.h"
 
+#include "base/codepage/codepage.h"
 #include "base/envlib/file_names.h"
+#include "base/envlib/program_state.h"
 #include "frame/driver.h"
 #include "frame/new_position.h"
 #include "frame/position/load_tables.h"
@@ -104,6 +106,16 @@ class MainWindow : public testing::Test {
     p->automatic_recalculation = online;
     p->print_options.result_detail = result_detail;
     ASSERT_EQ(Save_Position_File(), 0);
+  }
+  // Register 4 after the check double gave two combinations, the second one governing (U 0.75
+  // and 1.25).
+  void Show_Register_Four_With_Second_Combination_Governing() {
+    Buckling_Double() = BucklingDouble{};
+    Buckling_Double().rows.resize(2);
+    Buckling_Double().rows[0].u = 0.75;
+    Buckling_Double().rows[1].u = 1.25;
+    Current_Register = 4;
+    EXPECT_EQ(Run("wait 10\n"), 0);
   }
   std::string Position_File() const { return id_ + "_01.INP"; }
   bool Exists(const std::string& path) const {
@@ -317,12 +329,7 @@ TEST_F(MainWindow, SinglePanelTypedOnRegisterOneIsSavedAndRegisterFourShowsTheRe
 
   // Register 4 with the automatic recalculation: the lines of the rows the check double gives.
   Write_Position(2, 1);
-  Buckling_Double() = BucklingDouble{};
-  Buckling_Double().rows.resize(2);
-  Buckling_Double().rows[0].u = 0.75;
-  Buckling_Double().rows[1].u = 1.25;
-  Current_Register = 4;
-  EXPECT_EQ(Run("wait 10\n"), 0);
+  Show_Register_Four_With_Second_Combination_Governing();
   bool ok = false, failed = false, governing = false;
   for (const std::string& text : Headless_Drawn_Texts()) {
     ok = ok || text == "0.750";
@@ -332,6 +339,19 @@ TEST_F(MainWindow, SinglePanelTypedOnRegisterOneIsSavedAndRegisterFourShowsTheRe
   EXPECT_TRUE(ok);
   EXPECT_TRUE(failed);
   EXPECT_TRUE(governing);
+  // The heading "Ausnutzung", "U", "-" stands above the rows, whose frames (15 pixels above a
+  // row's text) stay below it.
+  const ScreenPoint heading = Item_Point(kViewText, nullptr, "Ausnutzung");
+  const ScreenPoint symbol = Item_Point(kViewText, nullptr, "U");
+  const ScreenPoint unit = Item_Point(kViewText, nullptr, "-");
+  const ScreenPoint first = Item_Point(kViewText, nullptr, "0.750");
+  ASSERT_GE(heading.x, 0);
+  ASSERT_GE(first.x, 0);
+  EXPECT_EQ(symbol.y, heading.y);
+  EXPECT_EQ(unit.y, heading.y);
+  EXPECT_LT(heading.x, symbol.x);
+  EXPECT_LT(symbol.x, unit.x);
+  EXPECT_GE(first.y - 15, heading.y + 4);
 }
 
 // Register 2 of a buckling position shows the buckling options page.
@@ -627,6 +647,80 @@ TEST_F(MainWindow, EditsOnTheRegistersOfTheBucklingKindChangeItsResult) {
     EXPECT_NE(after, before) << "register " << e.reg << ": " << after;
     before = after;
   }
+}
+
+// Register 4 with the automatic recalculation: the preview of the governing combination, opened
+// from the result line and closed again, leaves the load table as the user typed it, on the
+// screen and in the saved position (the preview stores the tables while the page shows them).
+TEST_F(MainWindow, PreviewOfTheGoverningCombinationKeepsTheTypedLoadRows) {
+  if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
+  Write_Position(2, 1);
+  std::snprintf(Current_Position.main_rows[1].name, sizeof Current_Position.main_rows[1].name,
+                "Wind links");
+  ASSERT_EQ(Save_Position_File(), 0);
+  Show_Register_Four_With_Second_Combination_Governing();
+  const ScreenPoint cell = Item_Point(kViewNumberField, nullptr, "%8.2f");
+  const ScreenPoint governing = Item_Point(kViewText, nullptr, "maßgeb. Lk"_cp);
+  ASSERT_GE(cell.x, 0);
+  ASSERT_GE(governing.x, 0);
+  // The viewer fills the screen; its button "schließen" sits right of the middle at the foot.
+  const std::string close = Click(kW / 2 + 70 + 40, kH - 1 - 36 + 10);
+  Current_Register = 4;
+  // The value is typed into the page as the preview left it.
+  EXPECT_EQ(Run(Click(governing.x, governing.y) + "wait 10\n" + close + "wait 10\n" +
+                Click(cell.x + 20, cell.y) + "type -55,5\nkey Enter\nwait 10\n" +
+                Click(kW - 60, kH - 40) + "wait 10\n" + Click(kEndX, kBarY) + "wait 10\n" +
+                Click(kEndOkX, kEndButtonY)),
+            1);
+  Refresh_Mode_Flag = 1;  // the position as the file holds it
+  ASSERT_EQ(Read_Position_File(), 0);
+  Refresh_Mode_Flag = 0;
+  ASSERT_EQ(Current_Position.main_count, 2);
+  EXPECT_DOUBLE_EQ(Current_Position.main_rows[0].N_Ed, -55500);
+  EXPECT_DOUBLE_EQ(Current_Position.main_rows[0].M_y_Ed, 1e6);
+  EXPECT_EQ(std::string(Current_Position.main_rows[1].name).rfind("Wind links", 0), 0u)
+      << Current_Position.main_rows[1].name;
+  EXPECT_DOUBLE_EQ(Current_Position.main_rows[1].M_y_Ed, 2e6);
+}
+
+// Clicks made at once after moving onto a button, as a quick hand makes them: the online button
+// reached straight from the page (whose hover took the move onto the bar) and the clearing of
+// the load table followed at once by the end; every one of the ten acts.
+TEST_F(MainWindow, ClicksAtOnceAfterMovingOntoAButtonAllAct) {
+  if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
+  Write_Position(2, 0);
+  Current_Register = 4;
+  EXPECT_EQ(Run("wait 10\n"), 0);
+  const ScreenPoint clear = Item_Point(kViewText, nullptr, "Tabelle löschen"_cp);
+  ASSERT_GE(clear.x, 0);
+  std::string script;
+  for (int i = 0; i < 9; ++i) script += "move 500 400\n" + Click(kOnlineX, kBarY);
+  script += Click(clear.x, clear.y);
+  Current_Register = 4;
+  EXPECT_EQ(Run(script + Click(kEndX, kBarY) + "wait 10\n" + Click(kEndOkX, kEndButtonY)), 1);
+  Refresh_Mode_Flag = 1;  // the position as the file holds it
+  ASSERT_EQ(Read_Position_File(), 0);
+  Refresh_Mode_Flag = 0;
+  EXPECT_EQ(Current_Position.automatic_recalculation, 1);  // switched nine times
+  ASSERT_EQ(Current_Position.main_count, 1);               // cleared: one blank row
+  EXPECT_EQ(Current_Position.main_rows[0].M_y_Ed, 0);
+}
+
+// "plotten" without the plan-editing tool in the environment says so and names the drawing file
+// the program wrote.
+TEST_F(MainWindow, PlottingWithoutThePlanEditorNamesTheDrawingFile) {
+  if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
+  Write_Position(1, 0);
+  constexpr int kPlotX = kW - 428 + 311;
+  EXPECT_EQ(Run(Click(kPlotX, kBarY) + "wait 10\n"), 0);
+  bool missing = false, named = false;
+  for (const std::string& text : Headless_Drawn_Texts()) {
+    missing = missing || text == "ist nicht installiert!";
+    named = named || text == Drawing_File_Name;
+  }
+  EXPECT_TRUE(missing);
+  EXPECT_TRUE(named) << Drawing_File_Name;
+  EXPECT_TRUE(Exists(Drawing_File_Name)) << Drawing_File_Name;
 }
 
 // The same window in a real SDL2 window (under Xvfb in make test); skipped without a display.

@@ -6,7 +6,9 @@
 #include "platform/zuzivazevu/prop_sheet.h"
 
 int main(int argc, char** argv) {
-  if (Init_Grafik_Mode() != 0) return 3;
+  // Without a screen nothing can be edited: the end of a run that saved nothing (the reason is
+  // on standard error).
+  if (Init_Grafik_Mode() != 0) return 0;
   KVXSetFrameTitle("KVX - Nationale Anhänge"_cp);
   Init_Prop_Sheets();
   Init_RFont();

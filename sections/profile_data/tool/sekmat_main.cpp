@@ -5,7 +5,9 @@
 #include "sections/profile_data/tool/profile_manager_window.h"
 
 int main(int argc, char** argv) {
-  if (Init_Grafik_Mode() != 0) return 3;
+  // Closed, stopped or without a screen (the reason on standard error): no name chosen.
+  Set_Unsaved_Exit_Code(1);
+  if (Init_Grafik_Mode() != 0) return 1;
   KVXSetFrameTitle("KVX - Profilmanager 2.0");
   Init_Prop_Sheets();
   Init_RFont();
