@@ -1,5 +1,7 @@
 #include "frame/input_check.h"
 
+#include "frame/input_check_internal.h"
+
 #include "base/codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
@@ -26,44 +28,46 @@
 #include <cstdio>
 #include <string>
 
+namespace input_check {
+
+void Reporter::List_Message(const char* format, ...) {
+  if (list == nullptr) return;
+  char text[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  Qlt_Printf(list, "%s%s %s\n", "", text, Mark_Exclaim_Red());
+}
+
+void Reporter::Red_Line(const char* format, ...) {
+  if (list == nullptr) return;
+  char text[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  Print_Red_Line(list, text);
+}
+
+void Reporter::Box(const char* format, ...) {
+  if (!interactive) return;
+  char text[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  PrintMessage("%s", text);
+}
+
+}  // namespace input_check
+
 namespace {
+
+using input_check::Reporter;
 
 const char* const P = "";
 constexpr double kSqrt2 = 1.41421356237309504880;
-
-struct Reporter {
-  std::FILE* list;
-  int interactive;
-
-  // "%s" + text + " %s\n" with the red marker, only with a print list.
-  void List_Message(const char* format, ...) __attribute__((format(printf, 2, 3))) {
-    if (list == nullptr) return;
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    Qlt_Printf(list, "%s%s %s\n", P, text, Mark_Exclaim_Red());
-  }
-  void Red_Line(const char* format, ...) __attribute__((format(printf, 2, 3))) {
-    if (list == nullptr) return;
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    Print_Red_Line(list, text);
-  }
-  void Box(const char* format, ...) __attribute__((format(printf, 2, 3))) {
-    if (!interactive) return;
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    PrintMessage("%s", text);
-  }
-};
 
 double Corner_Top(const ProfileRecord& g) { return g.rolled ? g.r : kSqrt2 * g.a_o; }
 double Corner_Bottom(const ProfileRecord& g) { return g.rolled ? g.r_bottom : kSqrt2 * g.a_u; }
@@ -508,9 +512,12 @@ int Check_Bolt_Spacing(const Fastener* fastener, double edge_distance, double pi
 int Check_Details_Input(DetailsPosition* p, std::FILE* list, int level, int interactive) {
   if (p == nullptr) return 1;
   Reporter r{list, interactive};
-  bool error = false;
   ProfileRecord& g = p->girder;
   TransverseLoads& t = p->transverse_loads;
+  // Dimensions that are no numbers or beyond any member stop the check before anything is
+  // computed from them; factors that cannot divide are noted and the check goes on.
+  if (input_check::Unusable_Dimensions(p, r)) return 1;
+  bool error = input_check::Unusable_Factors(p, r);
 
   // Step 1: detail kind and girder type.
   if (p->buckling_kind) {
@@ -591,6 +598,7 @@ int Check_Details_Input(DetailsPosition* p, std::FILE* list, int level, int inte
       r.Box("%s", "Zu viele Kerbpunkte (höchstens 50)"_cp);
     }
     if (Setup_Notch_Points(p) != 0) error = true;
+    if (input_check::Unusable_Notch_Resistances(p, r)) error = true;
   }
   if (p->load_introduction_kind || Application_145_Flag) {
     LoadIntroFacts facts{p->crane_runway_flag, t.bottom_flange, p->transverse_stiffeners, &g};
