@@ -4,6 +4,8 @@
 // give no sound result, so it is an input error and never replaced by another value.
 #include "frame/input_check_internal.h"
 
+#include "frame/input_check.h"
+
 #include "base/codepage/codepage.h"
 #include "details/ermued/records/fatigue_params.h"
 #include "frame/position/position_record.h"
@@ -109,13 +111,13 @@ bool Report_Dimension(const char* part, const char* list_name, const char* box_n
   return true;
 }
 
-bool Report_Section(const char* part, const ProfileRecord& s, Reporter& r) {
-  struct Dimension {
-    const char* list;
-    const char* box;
-    double ProfileRecord::*value;
-  };
-  static const Dimension kDimensions[] = {
+struct Dimension {
+  const char* list;
+  const char* box;
+  double ProfileRecord::*value;
+};
+
+const Dimension kDimensions[] = {
       {"h", "h", &ProfileRecord::h},
       {"t╬\\w╬r"_cp, "tw", &ProfileRecord::t_w},
       {"b╬\\fo╬r"_cp, "bfo", &ProfileRecord::b_fo},
@@ -130,12 +132,21 @@ bool Report_Section(const char* part, const ProfileRecord& s, Reporter& r) {
       {"r╬\\2,u╬r"_cp, "r2,u", &ProfileRecord::r_2_bottom},
       {"a╬\\o╬r"_cp, "ao", &ProfileRecord::a_o},
       {"a╬\\u╬r"_cp, "au", &ProfileRecord::a_u},
-  };
+};
+
+bool Report_Section(const char* part, const ProfileRecord& s, Reporter& r) {
   bool found = false;
   for (const Dimension& d : kDimensions) {
     found = Report_Dimension(part, d.list, d.box, s.*d.value, r) || found;
   }
   return found;
+}
+
+bool Finite_Section(const ProfileRecord& s) {
+  for (const Dimension& d : kDimensions) {
+    if (!std::isfinite(s.*d.value)) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -188,3 +199,34 @@ bool Unusable_Dimensions(const DetailsPosition* p, Reporter& r) {
 }
 
 }  // namespace input_check
+
+bool Has_Non_Finite_Inputs(const DetailsPosition* p) {
+  if (p == nullptr) return false;
+  const SafetyFactors& f = p->safety_factors;
+  const FatigueParams& fatigue = p->fatigue;
+  const double values[] = {f.gamma_M0,           f.gamma_M1,          f.gamma_M2,
+                           f.gamma_M3,           f.gamma_M4,          f.gamma_M5,
+                           f.gamma_M6_ser,       f.gamma_M7,          f.gamma_M3_ser,
+                           f.gamma_M_ser,        f.gamma_M_fi,        fatigue.gamma_mf,
+                           fatigue.lambda_sigma, fatigue.lambda_tau,  fatigue.lambda_sigma_plus,
+                           fatigue.lambda_tau_plus, p->transverse_spacing, p->transverse_cut_out,
+                           p->transverse_weld_flange, p->transverse_weld_web};
+  for (double value : values) {
+    if (!std::isfinite(value)) return true;
+  }
+  for (int i = 0; i < fatigue.count && i < kNotchPointsMax; ++i) {
+    const NotchPoint& point = fatigue.points[i];
+    for (double value : {point.dsigma_x_rd, point.dsigma_z_rd, point.dtau_rd}) {
+      if (!std::isfinite(value)) return true;
+    }
+  }
+  using input_check::Finite_Section;
+  if (!Finite_Section(p->girder) || !Finite_Section(p->transverse_section)) return true;
+  for (const StiffenerGroup& g : p->stiffener_groups) {
+    if (!Finite_Section(g.section) || !std::isfinite(g.first_distance) ||
+        !std::isfinite(g.spacing) || !std::isfinite(g.further_value)) {
+      return true;
+    }
+  }
+  return false;
+}
