@@ -30,34 +30,46 @@
 
 namespace input_check {
 
+namespace {
+
+struct Text {
+  char bytes[512];
+};
+
+// The text of a printf format with its arguments, cut to 511 characters.
+__attribute__((format(printf, 1, 0))) Text Formatted(const char* format, va_list args) {
+  Text text;
+  std::vsnprintf(text.bytes, sizeof text.bytes, format, args);
+  return text;
+}
+
+}  // namespace
+
 void Reporter::List_Message(const char* format, ...) {
   if (list == nullptr) return;
-  char text[512];
   va_list args;
   va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
+  const Text text = Formatted(format, args);
   va_end(args);
-  Qlt_Printf(list, "%s%s %s\n", "", text, Mark_Exclaim_Red());
+  Qlt_Printf(list, "%s%s %s\n", "", text.bytes, Mark_Exclaim_Red());
 }
 
 void Reporter::Red_Line(const char* format, ...) {
   if (list == nullptr) return;
-  char text[512];
   va_list args;
   va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
+  const Text text = Formatted(format, args);
   va_end(args);
-  Print_Red_Line(list, text);
+  Print_Red_Line(list, text.bytes);
 }
 
 void Reporter::Box(const char* format, ...) {
   if (!interactive) return;
-  char text[512];
   va_list args;
   va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
+  const Text text = Formatted(format, args);
   va_end(args);
-  PrintMessage("%s", text);
+  PrintMessage("%s", text.bytes);
 }
 
 }  // namespace input_check
