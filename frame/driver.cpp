@@ -107,6 +107,11 @@ int Load_Intro_Factor_Selection(const DetailsPosition* p) {
 void Print_Input_Part(DetailsPosition* p, std::FILE* list, int level) {
   const PrintOptions& o = p->print_options;
   if (o.input_parameters) Chapter(list, "Eingabeprotokoll");
+  // An input that is no number can be neither printed nor drawn; the input check names it.
+  if (Has_Non_Finite_Inputs(p)) {
+    Current_Heading_Level = kChapterLevel;
+    return;
+  }
   if (o.graphics) {
     Qlt_End_Paragraph(list);
     double scale = Print_Position_Sketch(p, list);

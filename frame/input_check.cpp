@@ -1,5 +1,7 @@
 #include "frame/input_check.h"
 
+#include "frame/input_check_internal.h"
+
 #include "base/codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
@@ -27,10 +29,13 @@
 #include <string>
 #include <vector>
 
+namespace input_check {
+
 namespace {
 
-const char* const P = "";
-constexpr double kSqrt2 = 1.41421356237309504880;
+struct Text {
+  char bytes[512];
+};
 
 // The box texts shown since the input last changed.
 std::vector<std::string>& Shown_Boxes() {
@@ -38,42 +43,54 @@ std::vector<std::string>& Shown_Boxes() {
   return shown;
 }
 
-struct Reporter {
-  std::FILE* list;
-  int interactive;
+// The text of a printf format with its arguments, cut to 511 characters.
+__attribute__((format(printf, 1, 0))) Text Formatted(const char* format, va_list args) {
+  Text text;
+  std::vsnprintf(text.bytes, sizeof text.bytes, format, args);
+  return text;
+}
 
-  // "%s" + text + " %s\n" with the red marker, only with a print list.
-  void List_Message(const char* format, ...) __attribute__((format(printf, 2, 3))) {
-    if (list == nullptr) return;
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    Qlt_Printf(list, "%s%s %s\n", P, text, Mark_Exclaim_Red());
-  }
-  void Red_Line(const char* format, ...) __attribute__((format(printf, 2, 3))) {
-    if (list == nullptr) return;
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    Print_Red_Line(list, text);
-  }
-  void Box(const char* format, ...) __attribute__((format(printf, 2, 3))) {
-    if (!interactive) return;
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    std::vector<std::string>& shown = Shown_Boxes();
-    if (std::find(shown.begin(), shown.end(), text) != shown.end()) return;
-    shown.emplace_back(text);
-    PrintMessage("%s", text);
-  }
-};
+}  // namespace
+
+void Reporter::List_Message(const char* format, ...) {
+  if (list == nullptr) return;
+  va_list args;
+  va_start(args, format);
+  const Text text = Formatted(format, args);
+  va_end(args);
+  Qlt_Printf(list, "%s%s %s\n", "", text.bytes, Mark_Exclaim_Red());
+}
+
+void Reporter::Red_Line(const char* format, ...) {
+  if (list == nullptr) return;
+  va_list args;
+  va_start(args, format);
+  const Text text = Formatted(format, args);
+  va_end(args);
+  Print_Red_Line(list, text.bytes);
+}
+
+void Reporter::Box(const char* format, ...) {
+  if (!interactive) return;
+  va_list args;
+  va_start(args, format);
+  const Text text = Formatted(format, args);
+  va_end(args);
+  // A box shows once until the input changes.
+  std::vector<std::string>& shown = Shown_Boxes();
+  if (std::find(shown.begin(), shown.end(), text.bytes) != shown.end()) return;
+  shown.emplace_back(text.bytes);
+  PrintMessage("%s", text.bytes);
+}
+
+}  // namespace input_check
+
+namespace {
+
+using input_check::Reporter;
+
+const char* const P = "";
+constexpr double kSqrt2 = 1.41421356237309504880;
 
 double Corner_Top(const ProfileRecord& g) { return g.rolled ? g.r : kSqrt2 * g.a_o; }
 double Corner_Bottom(const ProfileRecord& g) { return g.rolled ? g.r_bottom : kSqrt2 * g.a_u; }
@@ -544,9 +561,12 @@ void Forget_Shown_Input_Errors() { Shown_Boxes().clear(); }
 int Check_Details_Input(DetailsPosition* p, std::FILE* list, int level, int interactive) {
   if (p == nullptr) return 1;
   Reporter r{list, interactive};
-  bool error = false;
   ProfileRecord& g = p->girder;
   TransverseLoads& t = p->transverse_loads;
+  // Dimensions that are no numbers or beyond any member stop the check before anything is
+  // computed from them; factors that cannot divide are noted and the check goes on.
+  if (input_check::Unusable_Dimensions(p, r)) return 1;
+  bool error = input_check::Unusable_Factors(p, r);
 
   // Step 1: detail kind and girder type.
   if (p->buckling_kind) {
@@ -627,6 +647,7 @@ int Check_Details_Input(DetailsPosition* p, std::FILE* list, int level, int inte
       r.Box("%s", "Zu viele Kerbpunkte (höchstens 50)"_cp);
     }
     if (Setup_Notch_Points(p) != 0) error = true;
+    if (input_check::Unusable_Notch_Resistances(p, r)) error = true;
   }
   if (p->load_introduction_kind || Application_145_Flag) {
     LoadIntroFacts facts{p->crane_runway_flag, t.bottom_flange, p->transverse_stiffeners, &g};

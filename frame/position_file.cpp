@@ -5,6 +5,7 @@
 #include "base/envlib/file_names.h"
 #include "base/envlib/program_state.h"
 #include "base/envlib/stored_record.h"
+#include "base/envlib/text_stream.h"
 #include "details/beulen/records/buckling_params.h"
 #include "details/ermued/records/crane_runway.h"
 #include "details/ermued/records/fatigue_params.h"
@@ -194,12 +195,16 @@ int Read_Details_Section(std::FILE* stream, DetailsPosition* position) {
   int v = 0;
   if (!Read_Int_Field(stream, &v)) return 1;
   if (v < 0) {
+    if (!Line_End_Follows(stream)) return 1;
     New_Details_Position(position);
     Check_Details_Input(position, nullptr, 0, 0);
     return 0;
   }
   if (!Check_Record_Version(v, kDetailsSectionVersion, Import_Mode_Flag)) return 1;
   if (Read_Section_Rows(stream, position, v) != 0) return 1;
+  // The writer ends the section with its line end: without one the file was cut inside the last
+  // number, which would read as another value.
+  if (!Line_End_Follows(stream)) return 1;
   Check_Details_Input(position, nullptr, 0, 0);
   return 0;
 }
@@ -223,7 +228,7 @@ int Read_Position_File() {
       Reset_Details_Position(p);
     }
   } else {
-    if (Read_Details_Section(file, p) != 0) {
+    if (Read_Details_Section(file, p) != 0 || Position_NAD_Name_Cut(file)) {
       if (Refresh_Mode_Flag) {
         std::fclose(file);
         return 1;
@@ -297,7 +302,7 @@ void Import_Position() {
     Discard_Load_Table_Editors();
     Forget_Shown_Input_Errors();
     Import_Mode_Flag = 1;
-    if (Read_Details_Section(file, p) != 0) {
+    if (Read_Details_Section(file, p) != 0 || Position_NAD_Name_Cut(file)) {
       Show_Read_Error("Die Daten können nicht gelesen werden!"_cp);
       New_Details_Position(p);
     } else {

@@ -93,15 +93,23 @@ int Set_Plastic_Moduli_Switch(int value) {
 
 int Profile_Values_Degraded() { return values_degraded; }
 
-int Calc_Profile_Section_Values(ProfileRecord* profile, const StiffenerRow* rows,
-                                const GapRow* gaps, int mirror, int point_count,
-                                SectionStressPoint* points) {
-  values_degraded = 0;
-  if (!profile) return 1;
-  if (!points) point_count = 0;
-  if (profile->source == kProfileDescriptor)
-    return Descriptor_Profile_Values(profile, 1) ? 0 : 1;
+namespace {
 
+// Values every computed section must have: all of them numbers, an area and both second moments
+// above 0. Anything else (a section of infinite or vanishing parts) would carry on as stresses of
+// 0 or nan.
+bool Sound_Section_Values(const ProfileSectionValues& v) {
+  const double all[] = {v.A,   v.y_s, v.z_s, v.y_M, v.z_M,   v.I_y,   v.I_z,
+                        v.I_yz, v.I_T, v.I_w, v.alpha, v.W_pl_y, v.W_pl_z};
+  for (double value : all) {
+    if (!std::isfinite(value)) return false;
+  }
+  return v.A > 0.0 && v.I_y > 0.0 && v.I_z > 0.0;
+}
+
+int Compute_Profile_Section_Values(ProfileRecord* profile, const StiffenerRow* rows,
+                                   const GapRow* gaps, int mirror, int point_count,
+                                   SectionStressPoint* points) {
   ProfileSectionValues& v = profile->values;
   v.A = v.y_s = v.z_s = v.y_M = v.z_M = v.I_y = v.I_z = v.I_yz = v.I_T = v.I_w = v.alpha = 0.0;
   v.W_pl_y = v.W_pl_z = 0.0;
@@ -168,4 +176,20 @@ int Calc_Profile_Section_Values(ProfileRecord* profile, const StiffenerRow* rows
   for (int i = 0; i < point_count; ++i)
     if (points[i].kind >= 0 && points[i].line_id == 0) result = 1;
   return result;
+}
+
+}  // namespace
+
+int Calc_Profile_Section_Values(ProfileRecord* profile, const StiffenerRow* rows,
+                                const GapRow* gaps, int mirror, int point_count,
+                                SectionStressPoint* points) {
+  values_degraded = 0;
+  if (!profile) return 1;
+  if (!points) point_count = 0;
+  if (profile->source == kProfileDescriptor)
+    return Descriptor_Profile_Values(profile, 1) ? 0 : 1;
+  const int result =
+      Compute_Profile_Section_Values(profile, rows, gaps, mirror, point_count, points);
+  if (result != 0) return result;
+  return Sound_Section_Values(profile->values) ? 0 : 1;
 }

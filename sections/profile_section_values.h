@@ -9,8 +9,9 @@
 // W_pl,y and W_pl,z into the profile's section values (the clear widths, shear areas, perimeter
 // and elastic-plastic moduli are not touched). Rows, gaps, mirror flag and points as for
 // Build_Profile_Outline. Gives 0; 1 when the engine's area is below 0.001 cm², the plastic moduli
-// cannot be computed (a direction without a limit state leaves W_pl at 0) or an active point lies
-// on no line; or the engine's status (2 to 8). A profile from the section descriptor has its
+// cannot be computed (a direction without a limit state leaves W_pl at 0), an active point lies
+// on no line, a value is not a finite number or the area or a second moment I_y, I_z is not
+// above 0; or the engine's status (2 to 8). A profile from the section descriptor has its
 // values computed by the section reader (1 when it gives none) and its own values left alone.
 //
 // y_s is minus the centroid's distance from a reference fibre: the outer face of the web for the

@@ -36,7 +36,30 @@ bool Write_Whole_File(const std::string& path, std::string_view bytes) {
   return static_cast<bool>(out);
 }
 
+bool Is_Word_Byte(unsigned char b) {
+  return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || b == '_' || b >= 0x80;
+}
+
+bool Ends_With(const std::string& text, std::string_view end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 }  // namespace
+
+std::string Non_Finite_Number_Line(std::string_view text) {
+  for (std::string_view line : Split_Lines(text)) {
+    for (std::size_t i = 0; i + 3 <= line.size(); ++i) {
+      const std::string_view word = line.substr(i, 3);
+      if (word != "nan" && word != "inf" && word != "NAN" && word != "INF") continue;
+      const bool starts = i == 0 || (!Is_Word_Byte(static_cast<unsigned char>(line[i - 1])) &&
+                                     line[i - 1] != '\\');
+      const bool ends =
+          i + 3 == line.size() || !Is_Word_Byte(static_cast<unsigned char>(line[i + 3]));
+      if (starts && ends) return std::string(line);
+    }
+  }
+  return std::string();
+}
 
 std::string Visible_Text(std::string_view cp850) {
   std::string out;
@@ -69,6 +92,13 @@ bool Read_Whole_File(const std::string& path, std::string& bytes) {
 ::testing::AssertionResult Matches_Golden_Path(std::string_view produced, const std::string& full) {
   const char* update = std::getenv("UPDATE_GOLDEN");
   const bool may_update = update != nullptr && std::string(update) == "1";
+  if (!Ends_With(full, ".png")) {
+    const std::string line = Non_Finite_Number_Line(produced);
+    if (!line.empty()) {
+      return ::testing::AssertionFailure() << "a number is printed as nan or inf: "
+                                           << Visible_Text(line);
+    }
+  }
   std::string expected;
   if (!Read_Whole_File(full, expected)) {
     if (may_update && Write_Whole_File(full, produced)) return ::testing::AssertionSuccess();

@@ -17,7 +17,13 @@ namespace testing_support {
 // other control bytes as "\xNN".
 std::string Visible_Text(std::string_view cp850);
 
-// Compares produced bytes with the file at an absolute path.
+// The first line of the text that prints a number as "nan" or "inf" (with or without sign, as
+// printf writes them), or "" when there is none. Only the token stands for a number: a part of a
+// word ("infolge") or of a name or index ("P_inf", "╬\inf") does not count.
+std::string Non_Finite_Number_Line(std::string_view text);
+
+// Compares produced bytes with the file at an absolute path. Every text (all but PNG pictures)
+// fails when it prints a number as nan or inf.
 ::testing::AssertionResult Matches_Golden_Path(std::string_view produced, const std::string& path);
 
 // A path relative to the folder of the test target's sources (DETAILS_TEST_DATA_DIR).

@@ -15,7 +15,9 @@ bool Is_White(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0;
 // Reads a guillemet text of at most `keep` characters. `take` is the number of characters taken
 // from the stream before a text without closing guillemet is cut. When `take` equals `keep`, the
 // closing guillemet right behind a text of exactly `keep` characters is still consumed.
-int Read_Guillemet_Text(std::FILE* stream, char* buffer, int keep, int take, int no_text) {
+// `cut` (when given) is set when the stream ends inside the text, before its closing guillemet.
+int Read_Guillemet_Text(std::FILE* stream, char* buffer, int keep, int take, int no_text,
+                        bool* cut = nullptr) {
   if (buffer) buffer[0] = '\0';
   if (!stream || !buffer) return no_text;
   if (Skip_Blanks(stream) != kGuillemetOpen) return no_text;
@@ -23,6 +25,7 @@ int Read_Guillemet_Text(std::FILE* stream, char* buffer, int keep, int take, int
   int taken = 0;
   for (; taken < take; ++taken) {
     const int c = std::fgetc(stream);
+    if (c == EOF && cut) *cut = true;
     if (c == EOF || c == kGuillemetClose) break;
     if (stored < keep) buffer[stored++] = static_cast<char>(c);
   }
@@ -52,6 +55,28 @@ int Skip_Blanks(std::FILE* stream) {
 int Read_Guillemet_String(std::FILE* stream, char* buffer) {
   // The hundredth character of an overlong text is taken but not kept.
   return Read_Guillemet_Text(stream, buffer, kGuillemetTextMax, kGuillemetTextMax + 1, 0);
+}
+
+int Read_Closed_Guillemet_String(std::FILE* stream, char* buffer) {
+  bool cut = false;
+  const int stored =
+      Read_Guillemet_Text(stream, buffer, kGuillemetTextMax, kGuillemetTextMax + 1, 0, &cut);
+  return cut ? -1 : stored;
+}
+
+bool Line_End_Follows(std::FILE* stream) {
+  if (!stream) return false;
+  int c = std::fgetc(stream);
+  while (c == ' ' || c == '\t') c = std::fgetc(stream);
+  if (c == '\r') {
+    c = std::fgetc(stream);
+    if (c != '\n') {
+      if (c != EOF) std::ungetc(c, stream);
+      return false;
+    }
+  }
+  if (c != EOF) std::ungetc(c, stream);
+  return c == '\n';
 }
 
 int Read_Long_Guillemet_String(std::FILE* stream, char* buffer) {

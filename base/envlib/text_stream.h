@@ -30,6 +30,15 @@ int Read_Guillemet_String(std::FILE* stream, char* buffer);
 // follows. A text cut after 255 characters leaves its rest in the stream.
 int Read_Long_Guillemet_String(std::FILE* stream, char* buffer);
 
+// As Read_Guillemet_String, but −1 when the stream ends inside the text, before its closing
+// guillemet: a file cut there, which a writer that always closes its texts never leaves.
+int Read_Closed_Guillemet_String(std::FILE* stream, char* buffer);
+
+// After the last field of a record: true when blanks or tabs and then a line end (LF, or CR LF)
+// follow; the line feed stays in the stream. False when the stream ends or anything else comes
+// first: a file whose writer ends every record with its line end was cut inside that field.
+bool Line_End_Follows(std::FILE* stream);
+
 // Writes «text» (null as empty); 0 on success, 1 on a failed write or a null stream.
 int Write_Guillemet_String(std::FILE* stream, const char* text);
 

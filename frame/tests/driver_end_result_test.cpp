@@ -6,11 +6,13 @@
 #include "frame/position/load_tables.h"
 #include "frame/position/position_record.h"
 #include "frame/tests/check_doubles.h"
+#include "nad/sets/active_set.h"
 #include "testing/golden.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -34,6 +36,9 @@ class DriverEndResult : public ::testing::Test {
  protected:
   void SetUp() override {
     Refresh_Mode_Flag = 1;
+    // The shipped annex, as the program runs with it.
+    setenv("DATA", DETAILS_ENV_DIR, 1);
+    Discard_Active_NAD();
     New_Details_Position(&position_);
     Buckling_Double() = BucklingDouble{};
     PrintOptions& o = position_.print_options;

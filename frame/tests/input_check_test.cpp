@@ -60,6 +60,7 @@ class InputCheck : public ::testing::Test {
     p_.crane_runway.connection = kRailShearFixed;
     p_.crane_runway.fixing = 1;
     p_.crane_runway.crane_class = 2;
+    p_.fatigue.lambda_sigma = p_.fatigue.lambda_tau = 1.0;
   }
   DetailsPosition p_{};
 };

@@ -37,7 +37,8 @@ int list_count = 0;
 char* active_name = nullptr;
 int active_flag_number = 0;
 int last_found = 1;  // the last activation found its name in the list
-char title_buffer[64];
+int last_loaded = 1; // the last activation loaded its set file (else: the recommended values)
+char title_buffer[96];
 
 std::string activation_note;
 std::string germany_copy_note;
@@ -144,7 +145,10 @@ const char* Get_Active_NAD_Name() {
 const char* Get_Active_NAD_Title() {
   const char* name = Get_Active_NAD_Name();
   if (!name) name = "";
-  if (std::strcmp(name, kGermanyName) == 0 || std::strcmp(name, kStandardName) == 0)
+  // The standard set's values are the recommended ones, loaded or not.
+  if (!last_loaded && std::strcmp(name, kStandardName) != 0)
+    std::snprintf(title_buffer, sizeof title_buffer, "%s (nicht geladen, empfohlene Werte)", name);
+  else if (std::strcmp(name, kGermanyName) == 0 || std::strcmp(name, kStandardName) == 0)
     std::snprintf(title_buffer, sizeof title_buffer, "%s", name);
   else
     std::snprintf(title_buffer, sizeof title_buffer, "%s (benutzerdefiniert)", name);
@@ -215,6 +219,7 @@ int Activate_NAD() {
   const char* file_name = entry == 0 ? "Standard" : kGermanyName;
   Reset_Active_Set();
   const int loaded = Load_NAD_Set(file_number, file_name, &active_set);
+  last_loaded = loaded;
   if (found < 0)
     Note_Activation_Fallback(active_name, NADFallbackReason::kNotInList,
                              loaded ? NADFallbackValues::kGermany : NADFallbackValues::kRecommended);
@@ -286,11 +291,21 @@ void Write_Position_NAD(std::FILE* stream) { Write_Active_NAD_Name(stream); }
 int Read_Position_NAD_Name(std::FILE* stream) {
   char name[kGuillemetTextMax + 1] = "";
   if (stream && Find_Keyword_Line("ACTIV_NADNAME", stream, nullptr) &&
-      Read_Guillemet_String(stream, name) >= 1)
+      Read_Closed_Guillemet_String(stream, name) >= 1)
     return Link_Position_NAD(name);
   Build_NAD_Selection_List();
   Set_Active_Name(kGermanyName);
   return Activate_NAD();
+}
+
+int Position_NAD_Name_Cut(std::FILE* stream) {
+  if (!stream) return 0;
+  const long start = std::ftell(stream);
+  char name[kGuillemetTextMax + 1] = "";
+  const int cut = Find_Keyword_Line("ACTIV_NADNAME", stream, nullptr) &&
+                  Read_Closed_Guillemet_String(stream, name) < 0;
+  if (start >= 0) std::fseek(stream, start, SEEK_SET);
+  return cut;
 }
 
 void Discard_Active_NAD() {
@@ -307,6 +322,7 @@ void Discard_Active_NAD() {
   template_pending = 1;
   active_flag_number = 0;
   last_found = 1;
+  last_loaded = 1;
   Clear_Pending_NAD_Note();
   Discard_Germany_Copy();
 }

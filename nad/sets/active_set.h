@@ -22,7 +22,9 @@ inline constexpr int kNADUserSetsMax = 302;
 
 const char* Get_Active_NAD_Name();
 // The name for headings: the built-in names as they are, any other followed by
-// " (benutzerdefiniert)".
+// " (benutzerdefiniert)"; a set other than the standard set whose file could not be loaded, so
+// that the recommended values stand in its place, is followed by " (nicht geladen, empfohlene
+// Werte)" instead.
 const char* Get_Active_NAD_Title();
 // The flag number of the active list entry.
 int Get_Active_NAD_Flag_Number();
@@ -85,9 +87,14 @@ int Load_DIN_1055_Wind_Snow();
 // "\n\nACTIV_NADNAME\n" and "«name»\n" with the active name (activating one first).
 void Write_Active_NAD_Name(std::FILE* stream);
 void Write_Position_NAD(std::FILE* stream);
-// Finds "ACTIV_NADNAME" and links the position to the name behind it; without one activates
-// "Deutschland". Gives the result of the link or activation.
+// Finds "ACTIV_NADNAME" and links the position to the name behind it; without one, and when the
+// end of the file cuts the name short, activates "Deutschland". Gives the result of the link or
+// activation.
 int Read_Position_NAD_Name(std::FILE* stream);
+// 1 when the file's "ACTIV_NADNAME" entry holds a name that the end of the file cuts short
+// (before its closing guillemet): the file was cut and is unreadable. The stream's position is
+// kept.
+int Position_NAD_Name_Cut(std::FILE* stream);
 
 // Returns the module to its state at the start of a run (for tests).
 void Discard_Active_NAD();

@@ -62,6 +62,26 @@ void Read_Set_Name(std::FILE* stream, char (&name)[kNADSetNameMax + 1]) {
   Copy_String_Limited(name, buffer, sizeof name);
 }
 
+// The parts of a set file as they are read, before they replace those of the set.
+struct SetParts {
+  EC0Parameters ec0;
+  EC2Parameters ec2;
+  EC3Parameters ec3;
+  EC5Parameters ec5;
+  EC6Parameters ec6;
+  EC9Parameters ec9;
+};
+
+// The writer ends a set file with a line end; a file that ends otherwise was cut. The stream's
+// position is kept; a stream that cannot be searched is taken as it is.
+bool Ends_With_Line_End(std::FILE* stream) {
+  const long position = std::ftell(stream);
+  if (position < 0 || std::fseek(stream, -1, SEEK_END) != 0) return true;
+  const bool line_end = std::fgetc(stream) == '\n';
+  std::fseek(stream, position, SEEK_SET);
+  return line_end;
+}
+
 NADSet germany_set;
 int germany_loaded = 0;
 
@@ -122,15 +142,37 @@ int Read_NAD_File(std::FILE* stream, NADSet* set) {
   if (!Read_Int_Field(stream, &flag_number)) return 0;
   Read_Set_Name(stream, name);
   if (!Read_Int_Field(stream, &variant)) return 0;
+  // The parts go into a copy that replaces the set's parts only when every part found was read
+  // whole: a part that ends early or fails leaves the set as a missing file would.
+  auto parts = std::make_unique<SetParts>(SetParts{set->ec0, set->ec2, set->ec3, set->ec5,
+                                                   set->ec6, set->ec9});
+  SetParts& p = *parts;
+  bool whole = Ends_With_Line_End(stream);
+  if (Find_Keyword_Line("#EC0", stream, nullptr))
+    whole = Read_EC0_Parameters(stream, &p.ec0, 1) > 0 && whole;
+  if (Find_Keyword_Line("#EC2", stream, nullptr))
+    whole = Read_EC2_Parameters(stream, &p.ec2) >= 0 && whole;
+  if (Find_Keyword_Line("#EC3", stream, nullptr)) {
+    // Both groups belong to the part; a file that ends after the first has lost the second.
+    whole = Read_EC3_Parameters(stream, &p.ec3, 1) == 0 && p.ec3.part1.version > 0 &&
+            p.ec3.part8.version > 0 && whole;
+  }
+  if (Find_Keyword_Line("#EC5", stream, nullptr))
+    whole = Read_EC5_Parameters(stream, &p.ec5, 1) == 0 && whole;
+  if (Find_Keyword_Line("#EC6", stream, nullptr))
+    whole = Read_EC6_Parameters(stream, &p.ec6) == 0 && whole;
+  if (Find_Keyword_Line("#EC9", stream, nullptr))
+    whole = Read_EC9_Parameters(stream, &p.ec9) == 0 && whole;
+  if (!whole) return 0;
   set->flag_number = flag_number;
   std::memcpy(set->name, name, sizeof name);
   set->variant = variant;
-  if (Find_Keyword_Line("#EC0", stream, nullptr)) Read_EC0_Parameters(stream, &set->ec0, 1);
-  if (Find_Keyword_Line("#EC2", stream, nullptr)) Read_EC2_Parameters(stream, &set->ec2);
-  if (Find_Keyword_Line("#EC3", stream, nullptr)) Read_EC3_Parameters(stream, &set->ec3, 1);
-  if (Find_Keyword_Line("#EC5", stream, nullptr)) Read_EC5_Parameters(stream, &set->ec5, 1);
-  if (Find_Keyword_Line("#EC6", stream, nullptr)) Read_EC6_Parameters(stream, &set->ec6);
-  if (Find_Keyword_Line("#EC9", stream, nullptr)) Read_EC9_Parameters(stream, &set->ec9);
+  set->ec0 = p.ec0;
+  set->ec2 = p.ec2;
+  set->ec3 = p.ec3;
+  set->ec5 = p.ec5;
+  set->ec6 = p.ec6;
+  set->ec9 = p.ec9;
   return 1;
 }
 

@@ -20,11 +20,13 @@ void Spread_NAD_Variant(NADSet* set);
 
 // Loads set file n of DRAM (n > 0) or the built-in file DATA/NAD/<name>.NAD (n = 0) into the
 // set, over the values it holds. Gives 1, or 0 with the set untouched when the variable is
-// missing, the file does not open or its header is not valid.
+// missing, the file does not open, its header is not valid or a part is not whole.
 int Load_NAD_Set(int file_number, const char* name, NADSet* set);
 // Reads the format line, the header and the parts; 1 when the format line was read, else 0
 // (nothing read). 0 too, with the set untouched, when the flag number or the variant of the header
-// is missing or damaged. A name over 27 characters is cut.
+// is missing or damaged, when a part that the file holds fails to read, or when the file does not
+// end with a line end (it was cut inside its last line). A file that ends between two parts keeps
+// the values the set held for the parts it lacks. A name over 27 characters is cut.
 int Read_NAD_File(std::FILE* stream, NADSet* set);
 // Writes the set file; gives the result of the last part writer (negative after a failed
 // write).

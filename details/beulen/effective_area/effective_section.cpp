@@ -347,7 +347,7 @@ void Print_And_Add_Resistances(_EffectiveAreaWork& w, const Pass& pass,
     }
   }
   const double f_y = w.section.material.f_y;
-  const double g = w.gamma > 0.001 ? w.gamma : 1.0;
+  const double g = w.gamma;
   const double N_Rd = pass.A_eff > 0.001 ? f_y * pass.A_eff / g : 0.0;
   const double M_Rd = pass.W_eff > 0.001 ? f_y * pass.W_eff / g : 0.0;
   const double M_Rd_o = pass.W_o > 0.001 ? f_y * pass.W_o / g : 0.0;

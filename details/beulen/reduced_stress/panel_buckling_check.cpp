@@ -127,7 +127,7 @@ double Check_Buckling_Panel(ReducedStressPanel* panel, std::FILE* print_list, in
   const bool compact = list && detail == 1;
   const double b = plate.b, a = plate.l, t = plate.t;
   const double f_y = plate.material.f_y;
-  const double g_M1 = p.gamma_M1 > 0.001 ? p.gamma_M1 : 1.0;
+  const double g_M1 = p.gamma_M1;
 
   // 1. The largest compression.
   double sigma_Ed = std::max(p.sigma_a, p.sigma_b);

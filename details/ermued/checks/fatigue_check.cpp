@@ -29,6 +29,20 @@ bool Loaded(const double* v) {
 
 double Snap_Above_One(double u) { return u > 1.0 && u < 1.001 ? 1.0 : u; }
 
+// A point in use is verified when it has a fatigue resistance for one of its stress ranges; a
+// resistance of 0 means that range is not verified.
+bool Any_Point_Verified(const FatigueModel& m) {
+  for (int i = 0; i < m.notch_count; ++i) {
+    const NotchRecord& r = m.notches[i];
+    if (r.kind < 0) continue;
+    if (r.dsigma_x_rd > 0.001 || r.dtau_rd > 0.001) return true;
+    if ((r.flags & kNotchWheelStresses) && (r.dsigma_z_rd > 0.001 || r.dsigma_y_rd > 0.001)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void Stress_Error(std::FILE* list) {
   if (list != nullptr) {
     Qlt_Printf(list, "%sFehler bei der Berechnung der Spannungen in den Kerbpunkten %s\n", P,
@@ -559,7 +573,12 @@ int Run_Fatigue_Check(DetailsPosition* position, std::FILE* list, int level) {
   model->moments_to_stiffened_section = p.unstiffened_axis;
   const int detail = p.print_options.result_detail;
   const int intermediate = p.print_options.intermediate_results;
-  const int result = Check_Fatigue(model.get(), detail == 4 ? nullptr : list, level, intermediate);
+  int result = Check_Fatigue(model.get(), detail == 4 ? nullptr : list, level, intermediate);
+  // Without a single verified point the check has shown nothing: it is not passed.
+  if (result == 0 && !Any_Point_Verified(*model)) {
+    Print_Red_Line(list, "Kein eingeschalteter Kerbpunkt mit Ermüdungsfestigkeit vorhanden"_cp);
+    result = 1;
+  }
   for (int i = 0; i < f.count && i < kNotchPointsMax; ++i) {
     NotchPoint& point = f.points[i];
     if (point.kind < 0) continue;

@@ -30,7 +30,8 @@ TEST_F(ActiveSet, WithoutSetFilesTheGettersGiveTheBuiltInValuesUnderGermany) {
   EXPECT_DOUBLE_EQ(Get_Active_NAD_EC9()->gamma_M1, 1.1);
   EXPECT_DOUBLE_EQ(Get_Active_NAD_EC6()->gamma_M_persistent, 1.5);
   EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
-  EXPECT_STREQ(Get_Active_NAD_Title(), "Deutschland");
+  // The head of a print list names the values used.
+  EXPECT_STREQ(Get_Active_NAD_Title(), "Deutschland (nicht geladen, empfohlene Werte)");
   EXPECT_EQ(Get_Active_NAD_Variant(), 0);
   EXPECT_EQ(Get_Active_NAD_Flag_Number(), 18);
   EXPECT_TRUE(Note_Names("\"Deutschland\"", "empfohlenen Werte"));

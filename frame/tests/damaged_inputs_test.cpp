@@ -1,0 +1,329 @@
+// Damaged and mistyped inputs, run through the program itself (with its real checks) or through
+// the readers of the position file: no "Nachweis erbracht" for what was not checked.
+#include "frame/position_file.h"
+
+#include "base/codepage/codepage.h"
+#include "base/envlib/file_names.h"
+#include "base/envlib/program_state.h"
+#include "details/ermued/records/fatigue_params.h"
+#include "frame/position/position_record.h"
+#include "frame/startup_state.h"
+#include "nad/sets/active_set.h"
+#include "platform/zuzivazevu/environment.h"
+#include "testing/golden.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::Non_Finite_Number_Line;
+using testing_support::Read_Whole_File;
+using testing_support::TempDir;
+
+const std::string kEnv = DETAILS_ENV_DIR;
+const std::string kExamples = kEnv + "/../examples";
+
+constexpr int kSkipped = 77;
+
+int Application_Of(const std::string& name) { return std::stoi(name.substr(1, 3)); }
+
+bool Write_File(const std::string& path, const std::string& bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  return std::fclose(f) == 0 && ok;
+}
+
+// Runs the function in a child process whose application number is that of the example (the
+// number is fixed for a process); gives the child's exit code, kSkipped when the number could not
+// be set.
+int In_Application(int application, const std::function<int()>& body) {
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setenv("DETAILS_APPLICATION", std::to_string(application).c_str(), 1);
+    setenv("EXEC", kEnv.c_str(), 1);
+    setenv("DATA", kEnv.c_str(), 1);
+    if (CurOb_Application_Number() != application) _exit(kSkipped);
+    _exit(body());
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct ProgramRun {
+  bool listed = false;  // a print list was written
+  std::string list;     // code page 850
+  std::string output;   // standard output
+};
+
+// "details <dir>/<id> 0 <file id> 1 -refresh" on the position file <dir>/<name>.INP with the
+// environment folder env.
+ProgramRun Run_Program(const std::string& dir, const std::string& name, const std::string& env) {
+  const std::string id = dir + "/" + name.substr(0, name.find('_'));
+  const std::string file_id = name.substr(name.find('_') + 1);
+  const std::string out = dir + "/" + name + ".out";
+  std::filesystem::remove(dir + "/" + name + ".QLT");
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd >= 0) dup2(fd, 1);
+    setenv("EXEC", env.c_str(), 1);
+    setenv("DATA", env.c_str(), 1);
+    setenv("DRAM", env.c_str(), 1);
+    setenv("TEMP", dir.c_str(), 1);
+    setenv("DETAILS_PRIVATE_DATAPATH", dir.c_str(), 1);
+    setenv("DETAILS_APPLICATION", std::to_string(Application_Of(name)).c_str(), 1);
+    execl(DETAILS_PROGRAM, "details", id.c_str(), "0", file_id.c_str(), "1", "-refresh",
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ProgramRun run;
+  run.listed = Read_Whole_File(dir + "/" + name + ".QLT", run.list);
+  Read_Whole_File(out, run.output);
+  return run;
+}
+
+bool Has(const std::string& text, const std::string& utf8) {
+  return text.find(Utf8_To_Cp850(utf8)) != std::string::npos;
+}
+
+// The example read, changed and written again as the position file <dir>/<name>.INP.
+int Write_Changed_Example(const std::string& dir, const std::string& name,
+                          const std::function<void(DetailsPosition*)>& change) {
+  static DetailsPosition p;
+  std::FILE* in = std::fopen((kExamples + "/" + name + ".INP").c_str(), "r");
+  if (!in) return 1;
+  const int read = Read_Details_Section(in, &p);
+  std::fclose(in);
+  if (read != 0) return 2;
+  change(&p);
+  std::FILE* out = std::fopen((dir + "/" + name + ".INP").c_str(), "w");
+  if (!out) return 3;
+  Write_Details_Section(out, &p);
+  Write_Position_NAD(out);
+  return std::fclose(out) == 0 ? 0 : 4;
+}
+
+// Every partial factor the application divides by, λ and an own detail category, each mistyped:
+// an input error that names the field, and no verdict of a check that was made with it.
+TEST(DamagedInputs, FactorsAndResistancesThatCannotDivideAreInputErrorsNamingTheField) {
+  const double nan = std::nan("");
+  struct Case {
+    const char* example;
+    const char* field;  // the print list's name of the field (UTF-8)
+    std::function<void(DetailsPosition*, double)> set;
+    std::vector<double> values;
+  };
+  auto factor = [](double SafetyFactors::*gamma) {
+    return [gamma](DetailsPosition* p, double v) {
+      p->safety_factors.standard = 0;
+      p->safety_factors.*gamma = v;
+    };
+  };
+  auto own_lambda = [](DetailsPosition* p, double v) {
+    FatigueParams& f = p->fatigue;
+    f.lambdas_from_crane_class = 0;
+    f.lambda_tau = f.lambda_sigma_plus = f.lambda_tau_plus = 1.0;
+    f.lambda_sigma = v;
+  };
+  auto own_category = [](DetailsPosition* p, double v) {
+    FatigueParams& f = p->fatigue;
+    f.standard_categories = 0;
+    for (int i = 0; i < f.count; ++i) f.points[i].dsigma_x_rd = v;
+  };
+  const Case cases[] = {
+      {"B160_01", "└╬\\M0╬r", factor(&SafetyFactors::gamma_M0), {0.0, -1.0, nan}},
+      {"B160_01", "└╬\\M1╬r", factor(&SafetyFactors::gamma_M1), {0.0, -1.0, nan}},
+      {"L163_01", "└╬\\M0╬r", factor(&SafetyFactors::gamma_M0), {0.0, -1.0, nan}},
+      {"L163_01", "└╬\\M1╬r", factor(&SafetyFactors::gamma_M1), {0.0, -1.0, nan}},
+      {"L163_01", "└╬\\M2╬r", factor(&SafetyFactors::gamma_M2), {0.0, -1.0, nan}},
+      {"L163_01", "└╬\\M,ser╬r", factor(&SafetyFactors::gamma_M_ser), {0.0, -1.0, nan}},
+      {"F162_01", "└╬\\Mf╬r",
+       [](DetailsPosition* p, double v) {
+         p->fatigue.gamma_mf_standard = 0;
+         p->fatigue.gamma_mf = v;
+       },
+       {0.0, -1.0, nan}},
+      {"F162_01", "┼╬\\╠╬r", own_lambda, {0.0, -1.0}},
+      {"F162_01", "Kerbpunkt 1: ú╠╬\\x,Rd╬r", own_category, {-71.0}},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    for (double value : c.values) {
+      const std::string label = std::string(c.example) + " " + c.field + " = " +
+                                std::to_string(value);
+      const int written = In_Application(Application_Of(c.example), [&] {
+        return Write_Changed_Example(dir.path(), c.example, [&](DetailsPosition* p) {
+          c.set(p, value);
+        });
+      });
+      if (written == kSkipped) GTEST_SKIP() << "the application number is fixed in this process";
+      ASSERT_EQ(written, 0) << label;
+      const ProgramRun run = Run_Program(dir.path(), c.example, kEnv);
+      ASSERT_TRUE(run.listed) << label;
+      EXPECT_TRUE(Has(run.list, "Fehler in den Eingabedaten")) << label;
+      EXPECT_TRUE(Has(run.list, c.field)) << label;
+      EXPECT_FALSE(Has(run.list, "Nachweis erbracht")) << label;
+      EXPECT_EQ(Non_Finite_Number_Line(run.list), "") << label;
+    }
+  }
+}
+
+// Own detail categories of 0 or next to 0 at every point verify no point: the fatigue check is
+// not passed. The examples with their own factors keep their print lists.
+TEST(DamagedInputs, AFatigueCheckWithoutAVerifiedPointIsNotPassed) {
+  TempDir dir;
+  for (double category : {0.0, 1e-6}) {
+    const int written = In_Application(162, [&] {
+      return Write_Changed_Example(dir.path(), "F162_01", [&](DetailsPosition* p) {
+        FatigueParams& f = p->fatigue;
+        f.standard_categories = 0;
+        for (int i = 0; i < f.count; ++i) {
+          f.points[i].dsigma_x_rd = f.points[i].dsigma_z_rd = f.points[i].dtau_rd = category;
+        }
+      });
+    });
+    if (written == kSkipped) GTEST_SKIP() << "the application number is fixed in this process";
+    ASSERT_EQ(written, 0);
+    const ProgramRun run = Run_Program(dir.path(), "F162_01", kEnv);
+    ASSERT_TRUE(run.listed) << category;
+    EXPECT_FALSE(Has(run.list, "Nachweis erbracht")) << category;
+    EXPECT_TRUE(Has(run.list, "Der Nachweis konnte nicht erbracht werden")) << category;
+  }
+}
+
+// A web thickness damaged to 1e308 and a flange width that is no number stop before anything is
+// computed from them; neither prints a verdict or a value as nan.
+TEST(DamagedInputs, SectionDimensionsThatAreNoNumbersStopWithoutAVerdict) {
+  struct Case {
+    const char* example;
+    double ProfileRecord::*dimension;
+    double value;
+  };
+  const Case cases[] = {{"S160_03", &ProfileRecord::t_w, 1e308},
+                        {"S160_03", &ProfileRecord::b_fo, std::nan("")},
+                        {"L163_01", &ProfileRecord::b_fo, std::nan("")}};
+  TempDir dir;
+  for (const Case& c : cases) {
+    const int written = In_Application(Application_Of(c.example), [&] {
+      return Write_Changed_Example(dir.path(), c.example,
+                                   [&](DetailsPosition* p) { p->girder.*c.dimension = c.value; });
+    });
+    if (written == kSkipped) GTEST_SKIP() << "the application number is fixed in this process";
+    ASSERT_EQ(written, 0);
+    const ProgramRun run = Run_Program(dir.path(), c.example, kEnv);
+    ASSERT_TRUE(run.listed) << c.example;
+    EXPECT_TRUE(Has(run.list, "Fehler in den Eingabedaten") ||
+                Has(run.list, "Querschnittswerte nicht ermittelbar"))
+        << c.example;
+    EXPECT_TRUE(Has(run.list, "Trägerprofil: Abmessung")) << c.example;
+    EXPECT_FALSE(Has(run.list, "Nachweis erbracht")) << c.example;
+    EXPECT_FALSE(Has(run.list, "Nachweis nicht erforderlich")) << c.example;
+    EXPECT_EQ(Non_Finite_Number_Line(run.list), "") << c.example;
+  }
+}
+
+// The position written back as text, with the annex it activated: what the calculation takes.
+std::string Read_Back(DetailsPosition* p) {
+  char* data = nullptr;
+  std::size_t size = 0;
+  std::FILE* stream = open_memstream(&data, &size);
+  Write_Details_Section(stream, p);
+  std::fclose(stream);
+  std::string text(data, size);
+  std::free(data);
+  return text + Get_Active_NAD_Title();
+}
+
+// Every example cut at each of its last 120 bytes: the cut reads as an error (the read-error road
+// of -refresh) or as the same position with the same annex as the whole file, never as another.
+TEST(DamagedInputs, AnExampleCutInsideItsEndReadsAsAnErrorOrUnchanged) {
+  for (const char* name : {"B160_01", "F162_01", "L163_01", "M160_02", "S160_03"}) {
+    std::string whole;
+    ASSERT_TRUE(Read_Whole_File(kExamples + "/" + name + ".INP", whole)) << name;
+    TempDir dir;
+    const int code = In_Application(Application_Of(name), [&] {
+      const std::string n = name;
+      const std::string id = dir.file(n.substr(0, n.find('_')));
+      const int file_id = std::stoi(n.substr(n.find('_') + 1));
+      const std::string file = dir.file(n + ".INP");
+      Set_File_Prefix(id.c_str());
+      Set_Position_File_Names(id, file_id, 1);
+      Refresh_Mode_Flag = 1;
+      if (!Write_File(file, whole) || Read_Position_File() != 0) return 1;
+      const std::string expected = Read_Back(&Current_Position);
+      int errors = 0;
+      for (std::size_t cut = whole.size() - 120; cut < whole.size(); ++cut) {
+        if (!Write_File(file, whole.substr(0, cut))) return 1;
+        if (Read_Position_File() != 0) {
+          ++errors;
+          continue;
+        }
+        if (Read_Back(&Current_Position) != expected) {
+          std::fprintf(stderr, "%s cut at %zu reads as another position\n", name, cut);
+          return 2;
+        }
+      }
+      // The cuts inside the numbers and the annex name of the end are among the errors.
+      return errors > 0 ? 0 : 3;
+    });
+    if (code == kSkipped) GTEST_SKIP() << "the application number is fixed in this process";
+    EXPECT_EQ(code, 0) << name;
+  }
+}
+
+// The shipped annex file "Deutschland" cut inside its parts loads like a missing file: the same
+// message, the recommended values, and the list head says so.
+TEST(DamagedInputs, AnAnnexFileCutInsideAPartLoadsLikeAMissingOne) {
+  TempDir dir;
+  const std::string env = dir.file("env");
+  std::filesystem::copy(kEnv, env, std::filesystem::copy_options::recursive);
+  const std::string germany = env + "/NAD/Deutschland.NAD";
+  std::string whole;
+  ASSERT_TRUE(Read_Whole_File(germany, whole));
+  std::filesystem::copy_file(kExamples + "/B160_01.INP", dir.file("B160_01.INP"));
+  const std::string missing_message =
+      "Das NAD \"Deutschland\" kann nicht geladen werden; verwendet werden die empfohlenen Werte";
+  std::filesystem::remove(germany);
+  const ProgramRun missing = Run_Program(dir.path(), "B160_01", env);
+  ASSERT_TRUE(missing.listed);
+  ASSERT_NE(missing.output.find(missing_message), std::string::npos) << missing.output;
+  EXPECT_TRUE(Has(missing.list, "NA: Deutschland (nicht geladen, empfohlene Werte)"));
+  // Cuts inside the parts (not between two of them): the load factors, the concrete part (one at
+  // a line end), the steel part (one at the line end behind its first group), timber, masonry and
+  // inside the last number.
+  const std::size_t cuts[] = {60,   455,  1500, 2870, 3000,           3500,
+                              3681, 3700, 4050, 4250, whole.size() - 3};
+  for (std::size_t cut : cuts) {
+    ASSERT_LT(cut, whole.size());
+    ASSERT_TRUE(Write_File(germany, whole.substr(0, cut)));
+    const ProgramRun run = Run_Program(dir.path(), "B160_01", env);
+    ASSERT_TRUE(run.listed) << cut;
+    EXPECT_NE(run.output.find(missing_message), std::string::npos) << cut << ": " << run.output;
+    EXPECT_EQ(run.list, missing.list) << cut;
+  }
+  // The whole file reads as before.
+  ASSERT_TRUE(Write_File(germany, whole));
+  const ProgramRun complete = Run_Program(dir.path(), "B160_01", env);
+  EXPECT_EQ(complete.output.find(missing_message), std::string::npos);
+  EXPECT_TRUE(Has(complete.list, "NA: Deutschland\n")) << complete.output;
+}
+
+}  // namespace
