@@ -33,15 +33,15 @@ namespace input_check {
 
 namespace {
 
-struct Text {
-  char bytes[512];
-};
-
 // The box texts shown since the input last changed.
 std::vector<std::string>& Shown_Boxes() {
   static std::vector<std::string> shown;
   return shown;
 }
+
+struct Text {
+  char bytes[512];
+};
 
 // The text of a printf format with its arguments, cut to 511 characters.
 __attribute__((format(printf, 1, 0))) Text Formatted(const char* format, va_list args) {
@@ -556,7 +556,7 @@ int Check_Bolt_Spacing(const Fastener* fastener, double edge_distance, double pi
   return failed ? 1 : 0;
 }
 
-void Forget_Shown_Input_Errors() { Shown_Boxes().clear(); }
+void Forget_Shown_Input_Errors() { input_check::Shown_Boxes().clear(); }
 
 int Check_Details_Input(DetailsPosition* p, std::FILE* list, int level, int interactive) {
   if (p == nullptr) return 1;
