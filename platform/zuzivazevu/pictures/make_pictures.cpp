@@ -775,7 +775,7 @@ int main(int argc, char** argv) {
   if (!All_Buttons(dir) || !Animations(dir) || !Flags(dir) || !Page_Controls(dir) || !Page_Pictures(dir) ||
       !Kit_Pictures(dir) || !Annex_Tables(dir) ||
       !pictures::Load_Table_Pictures(dir) || !pictures::Print_Symbols(dir) ||
-      !pictures::Page_Sketches(dir)) {
+      !pictures::Page_Sketches(dir) || !pictures::Annex_Screen_Pictures(dir)) {
     std::fprintf(stderr, "make_pictures: cannot write into %s\n", argv[1]);
     return 1;
   }
