@@ -150,16 +150,17 @@ void Deflection_Limits(cairo_t* cr) {
   End(cr);
 }
 
-// Table 2.3, first part, 368 x 123: the fields at x 185, lines 36, 58 and 112.
+// Table 2.3, first part, 368 x 123: the fields at x 185, lines 36, 58 and 112. Its last row is
+// the first of the crack-factor picture, so it is drawn 122 rows high.
 void Partial_Factors(cairo_t* cr) {
-  Begin(cr, 418, 368, 123);
+  Begin(cr, 418, 368, 122);
   Band(cr, 1, 1, 366, 20);
   Markup(cr, 8, 15, "Grundkombinationen", 10, true);
   Markup(cr, 199, 15, "γ<sub>M</sub>", 11, true, 1);
   Markup(cr, 298, 15, "Empfehlung", 10, true, 1);
   Hline(cr, 1, 367, 21);
-  Vline(cr, 170, 1, 122);
-  Vline(cr, 234, 1, 122);
+  Vline(cr, 170, 1, 121);
+  Vline(cr, 234, 1, 121);
   Markup(cr, 16, 36, "Vollholz", 10, false);
   Markup(cr, 16, 58, "Brettschichtholz", 10, false);
   Note(cr, 298, 36, "1,30", 1);
