@@ -70,6 +70,12 @@ void Vline(cairo_t* cr, double x, double y1, double y2) {
   Set(cr, kInk);
 }
 
+// The title line of a picture over a rule at row 24.
+void Title(cairo_t* cr, const std::string& text, int width) {
+  Markup(cr, 8, 15, text, 10, true);
+  Hline(cr, 1, width - 1, 24);
+}
+
 void Note(cairo_t* cr, double x, double y, const std::string& text, int align = 0) {
   Set(cr, kNote);
   Markup(cr, x, y, text, 9, false, align);
@@ -177,8 +183,7 @@ void Partial_Factors(cairo_t* cr) {
 // two values at x 171, lines 62 and 80.
 void Crack_Factor(cairo_t* cr) {
   Begin(cr, 540, 376, 157, 2);
-  Markup(cr, 8, 15, "Schub: wirksame Breite b<sub>ef</sub> = k<sub>cr</sub> · b (6.1.7(2))", 10, true);
-  Hline(cr, 1, 375, 24);
+  Title(cr, "Schub: wirksame Breite b<sub>ef</sub> = k<sub>cr</sub> · b (6.1.7(2))", 376);
   Markup(cr, 8, 44, "Rissfaktor k<sub>cr</sub> zur Ermittlung der Schubspannungen aus Querkraft", 9, false);
   Markup(cr, 8, 62, "Werte", 10, false);
   Markup(cr, 8, 74, "vorgeben:", 10, false);
@@ -203,8 +208,7 @@ void Crack_Factor(cairo_t* cr) {
 // (124..135, 95..106), their labels from x 144.
 void Third_Check(cairo_t* cr) {
   Begin(cr, 700, 376, 129);
-  Markup(cr, 8, 15, "Nachweise der Durchbiegung (7.2)", 10, true);
-  Hline(cr, 1, 375, 24);
+  Title(cr, "Nachweise der Durchbiegung (7.2)", 376);
   Markup(cr, 8, 40, "1. w<sub>inst</sub> ≤ l / …", 10, false);
   Markup(cr, 150, 40, "2. w<sub>fin</sub> ≤ l / …", 10, false);
   Markup(cr, 8, 58, "3. w<sub>net,fin</sub> = w<sub>inst</sub> + w<sub>creep</sub> − w<sub>c</sub> ≤ l / …", 10,
@@ -238,8 +242,7 @@ void Further_Partial_Factor(cairo_t* cr) {
 // The torsion check, 376 x 109: the factor at x 274 line 80, the maximum at x 274 line 98.
 void Torsion_Factor(cairo_t* cr) {
   Begin(cr, 940, 376, 109, 5);
-  Markup(cr, 8, 15, "Torsion (6.1.8):  τ<sub>tor,d</sub> ≤ k<sub>shape</sub> · f<sub>v,d</sub>", 10, true);
-  Hline(cr, 1, 375, 24);
+  Title(cr, "Torsion (6.1.8):  τ<sub>tor,d</sub> ≤ k<sub>shape</sub> · f<sub>v,d</sub>", 376);
   Markup(cr, 8, 40, "Kreisquerschnitt:  k<sub>shape</sub> = 1,2", 10, false);
   Markup(cr, 8, 58, "Rechteckquerschnitt:  k<sub>shape</sub> = min(1 + a · h/b ; k<sub>max</sub>)", 10, false);
   Markup(cr, 258, 80, "Faktor a  =", 10, false, 2);
