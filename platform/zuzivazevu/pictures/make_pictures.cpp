@@ -24,6 +24,7 @@
 // "ok" (row 458, 20 x 21) buttons on 255, 251, 240; "NAD/NAD-Kbws.bmp" (520 x 1501) and the seven
 // bridge pictures "NAD/NAD_bridge_*.bmp" (382 wide) are the EN 1990 tables on white, with their
 // headings, column heads and row names at the rows where the screen lays its number fields.
+// The EN 1995 strip and the EN 1992 formulas of the annex screens come from annex_pictures.cpp.
 #include "picture_groups.h"
 #include "picture_kit.h"
 
