@@ -24,6 +24,7 @@
 // "ok" (row 458, 20 x 21) buttons on 255, 251, 240; "NAD/NAD-Kbws.bmp" (520 x 1501) and the seven
 // bridge pictures "NAD/NAD_bridge_*.bmp" (382 wide) are the EN 1990 tables on white, with their
 // headings, column heads and row names at the rows where the screen lays its number fields.
+// The EN 1995 strip and the EN 1992 formulas of the annex screens come from annex_pictures.cpp.
 #include "picture_groups.h"
 #include "picture_kit.h"
 
@@ -775,7 +776,7 @@ int main(int argc, char** argv) {
   if (!All_Buttons(dir) || !Animations(dir) || !Flags(dir) || !Page_Controls(dir) || !Page_Pictures(dir) ||
       !Kit_Pictures(dir) || !Annex_Tables(dir) ||
       !pictures::Load_Table_Pictures(dir) || !pictures::Print_Symbols(dir) ||
-      !pictures::Page_Sketches(dir)) {
+      !pictures::Page_Sketches(dir) || !pictures::Annex_Screen_Pictures(dir)) {
     std::fprintf(stderr, "make_pictures: cannot write into %s\n", argv[1]);
     return 1;
   }

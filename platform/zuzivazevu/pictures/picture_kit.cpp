@@ -63,7 +63,8 @@ bool Finish(cairo_surface_t* s, cairo_t* cr, const std::filesystem::path& path) 
   return ok;
 }
 
-double Markup(cairo_t* cr, double x, double y, const std::string& markup, double size, bool bold, int align) {
+namespace {
+PangoLayout* Text_Layout(cairo_t* cr, const std::string& markup, double size, bool bold) {
   PangoLayout* layout = pango_cairo_create_layout(cr);
   PangoFontDescription* desc = pango_font_description_from_string("DejaVu Sans");
   pango_font_description_set_absolute_size(desc, size * PANGO_SCALE);
@@ -71,12 +72,26 @@ double Markup(cairo_t* cr, double x, double y, const std::string& markup, double
   pango_layout_set_font_description(layout, desc);
   pango_font_description_free(desc);
   pango_layout_set_markup(layout, markup.c_str(), -1);
+  return layout;
+}
+}  // namespace
+
+double Markup(cairo_t* cr, double x, double y, const std::string& markup, double size, bool bold, int align) {
+  PangoLayout* layout = Text_Layout(cr, markup, size, bold);
   int width = 0, height = 0;
   pango_layout_get_pixel_size(layout, &width, &height);
   const double baseline = pango_layout_get_baseline(layout) / static_cast<double>(PANGO_SCALE);
   const double left = align == 1 ? x - width / 2.0 : align == 2 ? x - width : x;
   cairo_move_to(cr, left, y - baseline);
   pango_cairo_show_layout(cr, layout);
+  g_object_unref(layout);
+  return width;
+}
+
+double Markup_Width(cairo_t* cr, const std::string& markup, double size, bool bold) {
+  PangoLayout* layout = Text_Layout(cr, markup, size, bold);
+  int width = 0, height = 0;
+  pango_layout_get_pixel_size(layout, &width, &height);
   g_object_unref(layout);
   return width;
 }

@@ -32,6 +32,8 @@ bool Finish(cairo_surface_t* s, cairo_t* cr, const std::filesystem::path& path);
 // ending at x (2). Returns the text's width.
 double Markup(cairo_t* cr, double x, double y, const std::string& markup, double size, bool bold,
               int align = 0);
+// The width the text would take.
+double Markup_Width(cairo_t* cr, const std::string& markup, double size, bool bold);
 
 // A straight arrow from (x1, y1) to its head at (x2, y2).
 void Arrow(cairo_t* cr, double x1, double y1, double x2, double y2, double width = 1.5);
