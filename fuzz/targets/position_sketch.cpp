@@ -23,7 +23,6 @@
 #include "nad/sets/active_set.h"
 #include "nad/sets/older_list.h"
 #include "platform/zuzivazevu/graphics.h"
-#include "platform/zuzivazevu/headless.h"
 
 namespace {
 
@@ -55,17 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const bool made = (std::filesystem::create_directories(folder + "/data/NAD"),
                             std::filesystem::create_directories(folder + "/dram"), true);
   (void)made;
-  static bool screen = false;
-  if (!screen) {
-    setenv("DATA", (folder + "/data").c_str(), 1);
-    setenv("DRAM", (folder + "/dram").c_str(), 1);
-    setenv("DETAILS_APPLICATION", "160", 0);
-    Refresh_Mode_Flag = 1;
-    Set_Details_Input_Check(Check_Details_Input);
-    std::string error;
-    screen = Use_Headless_Screen(kWidth, kHeight, "", &error) && Init_Grafik_Mode() == 0;
-    Fuzz_Check(screen, "no headless screen");
-  }
+  setenv("DATA", (folder + "/data").c_str(), 1);
+  setenv("DRAM", (folder + "/dram").c_str(), 1);
+  setenv("DETAILS_APPLICATION", "160", 0);
+  Refresh_Mode_Flag = 1;
+  Set_Details_Input_Check(Check_Details_Input);
+  Open_Fuzz_Screen(kWidth, kHeight);
   FuzzInput input(data, size);
   const int kind = input.Take_In_Range(0, 2);
   InputStream in(input.data() + (size > 0 ? 1 : 0), size > 0 ? size - 1 : 0);

@@ -11,7 +11,6 @@
 
 #include "fuzz/fuzz_input.h"
 #include "platform/zuzivazevu/graphics.h"
-#include "platform/zuzivazevu/headless.h"
 #include "viewer/page_layout.h"
 #include "viewer/print_list_reader.h"
 
@@ -27,12 +26,7 @@ constexpr std::size_t kPagesDrawn = 16;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static bool screen = false;
-  if (!screen) {
-    std::string error;
-    screen = Use_Headless_Screen(320, 200, "", &error) && Init_Grafik_Mode() == 0;
-    Fuzz_Check(screen, "no headless screen");
-  }
+  Open_Fuzz_Screen(320, 200);
   print_list_view::PrintListDocument document;
   std::string error;
   if (!print_list_view::Parse_Print_List(
