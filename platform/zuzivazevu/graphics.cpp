@@ -602,8 +602,8 @@ void pxCrcl(int cx, int cy, int radius) {
   if (box.Empty() || x0 + r < box.x1 || x0 - r > box.x2 || y0 + r < box.y1 || y0 - r > box.y2)
     return;
   const std::uint32_t rgb = screen::Current();
-  if (r <= (box.x2 - box.x1) + (box.y2 - box.y1) + 2) {
-    // The midpoint circle, eight points a step.
+  if (r <= static_cast<std::int64_t>(Screen().width) + Screen().height) {
+    // The midpoint circle, eight points a step: at most about six times the radius.
     std::int64_t x = r, y = 0, err = 1 - r;
     while (x >= y) {
       const std::int64_t pts[8][2] = {{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}};
