@@ -81,3 +81,12 @@ void Open_Fuzz_Screen(int width, int height) {
   if (!open) std::fprintf(stderr, "%s\n", error.c_str());
   Fuzz_Check(open, "no headless screen");
 }
+
+void Use_Fuzz_Position_Folders() {
+  static const std::string folder = Fuzz_Work_Folder();
+  static const bool made = (std::filesystem::create_directories(folder + "/data/NAD"),
+                            std::filesystem::create_directories(folder + "/dram"), true);
+  (void)made;
+  setenv("DATA", (folder + "/data").c_str(), 1);
+  setenv("DRAM", (folder + "/dram").c_str(), 1);
+}

@@ -6,7 +6,6 @@
 // holds.
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -50,12 +49,7 @@ void Draw_Every_Sketch(DetailsPosition* p) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string folder = Fuzz_Work_Folder();
-  static const bool made = (std::filesystem::create_directories(folder + "/data/NAD"),
-                            std::filesystem::create_directories(folder + "/dram"), true);
-  (void)made;
-  setenv("DATA", (folder + "/data").c_str(), 1);
-  setenv("DRAM", (folder + "/dram").c_str(), 1);
+  Use_Fuzz_Position_Folders();
   setenv("DETAILS_APPLICATION", "160", 0);
   Refresh_Mode_Flag = 1;
   Set_Details_Input_Check(Check_Details_Input);
