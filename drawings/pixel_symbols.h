@@ -8,8 +8,13 @@
 #pragma once
 
 // sign(v) floor(|v| + 5/9), the sign of 0 counting as +1: a fraction of 4/9 or more rounds away
-// from zero.
+// from zero; held within the range of Checked_Pixel (base/toollib/pixel_coordinates.h), 0 for a
+// value that is not a number.
 int Round_Coordinate(double v);
+// In place of a sketch whose input the input check refuses: two red lines at the area's top
+// left, "Fehler in den Eingabedaten" and "siehe Druckliste", in the fixed font; the drawing
+// colour is left black.
+void Draw_Sketch_Input_Error(int x1, int y1);
 // 0, 1 or -1 when v lies within 0.001 of them, else v.
 double Snap_Unit_Value(double v);
 // A regular polygon of n corners (at most 64) around (x, y), corner 0 at (x + r, y): filled in

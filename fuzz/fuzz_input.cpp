@@ -4,7 +4,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <system_error>
+
+#include "platform/zuzivazevu/graphics.h"
+#include "platform/zuzivazevu/headless.h"
 
 unsigned FuzzInput::Take_Byte() {
   if (size_ == 0) return 0;
@@ -67,4 +71,22 @@ void Write_Fuzz_File(const char* path, const std::uint8_t* data, std::size_t siz
   Fuzz_Check(file != nullptr, "a work file cannot be made");
   const bool written = size == 0 || std::fwrite(data, 1, size, file) == size;
   Fuzz_Check(std::fclose(file) == 0 && written, "a work file cannot be written");
+}
+
+void Open_Fuzz_Screen(int width, int height) {
+  static bool open = false;
+  if (open) return;
+  std::string error;
+  open = Use_Headless_Screen(width, height, "", &error) && Init_Grafik_Mode() == 0;
+  if (!open) std::fprintf(stderr, "%s\n", error.c_str());
+  Fuzz_Check(open, "no headless screen");
+}
+
+void Use_Fuzz_Position_Folders() {
+  static const std::string folder = Fuzz_Work_Folder();
+  static const bool made = (std::filesystem::create_directories(folder + "/data/NAD"),
+                            std::filesystem::create_directories(folder + "/dram"), true);
+  (void)made;
+  setenv("DATA", (folder + "/data").c_str(), 1);
+  setenv("DRAM", (folder + "/dram").c_str(), 1);
 }

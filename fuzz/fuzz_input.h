@@ -64,6 +64,12 @@ void Fuzz_Check(bool holds, const char* what);
 // A folder of this process for the files that path-based readers take (made once in /dev/shm,
 // or in /tmp without it; removed when the process ends normally); the text ends without "/".
 const char* Fuzz_Work_Folder();
+// Points DATA and DRAM at empty folders of the work folder (DATA with its NAD folder), as the
+// readers of positions and annex sets find them; the folders are made once.
+void Use_Fuzz_Position_Folders();
+// Opens the headless screen of the size once for the whole run (targets that draw); ends the run
+// when it cannot be opened.
+void Open_Fuzz_Screen(int width, int height);
 // Writes the bytes to the file (made or replaced) at the path; ends the run when that fails.
 void Write_Fuzz_File(const char* path, const std::uint8_t* data, std::size_t size);
 

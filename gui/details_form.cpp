@@ -176,11 +176,11 @@ void Copy_Position_To_Form(DetailsPosition* p) {
   f.in_page_units = p;
 }
 
-void Copy_Form_To_Position(DetailsPosition* p) {
-  DetailsForm& f = Details_Form;
-  // Only the position that was converted into page units goes back.
-  assert(p == nullptr || f.in_page_units == p);
-  if (p == nullptr || f.in_page_units != p) return;
+namespace {
+
+// The page state taken back into the position's own units (into p itself or into a copy).
+void Form_To_Position_Units(DetailsPosition* p) {
+  const DetailsForm& f = Details_Form;
   if (Single_Panel(p)) {
     Flat_Bar_From_Plate(&p->girder, f.plate);
   } else if (p->load_introduction_kind) {
@@ -200,7 +200,27 @@ void Copy_Form_To_Position(DetailsPosition* p) {
   // Truncation after adding 0.1: 2.95 gives 3, 2.85 gives 2.
   for (int i = 0; i < 3; ++i)
     p->stiffener_groups[i].count = static_cast<std::int32_t>(f.stiffener_counts[i] + 0.1);
+}
+
+}  // namespace
+
+void Copy_Form_To_Position(DetailsPosition* p) {
+  DetailsForm& f = Details_Form;
+  // Only the position that was converted into page units goes back.
+  assert(p == nullptr || f.in_page_units == p);
+  if (p == nullptr || f.in_page_units != p) return;
+  Form_To_Position_Units(p);
   f.in_page_units = nullptr;
+}
+
+int Sketch_Input_Check(const DetailsPosition* position) {
+  if (position == nullptr) return 1;
+  if (input_check == nullptr) return 0;
+  // The check corrects what it can in the record it is given, and no heap member: a copy keeps
+  // the position (and the page) as it is.
+  DetailsPosition copy = *position;
+  if (Position_In_Page_Units(position)) Form_To_Position_Units(&copy);
+  return input_check(&copy, nullptr, 0, 0) != 0 ? 1 : 0;
 }
 
 int Accept_Position_Form(DetailsPosition* p, int interactive) {

@@ -79,6 +79,11 @@ void Forget_Page_Units(const DetailsPosition* position);
 using DetailsInputCheck = int (*)(DetailsPosition* position, std::FILE* print_list, int level,
                                   int interactive);
 void Set_Details_Input_Check(DetailsInputCheck check);
+// The verdict of the installed input check for the sketches of the pages: run silently on a copy
+// of the position in its own units, so that neither the position nor the page changes. 0 when
+// the position can be calculated (also when no check is installed), else 1. Call it before a
+// painter converts parts of the position for drawing.
+int Sketch_Input_Check(const DetailsPosition* position);
 
 // Applies an edited page: brings the rail switches into line with the rail kind, raises the
 // bolts of a shear-fixed bolted rail to a preloadable class, converts back, rebuilds the girder

@@ -9,6 +9,7 @@
 #include "details/beulen/records/buckling_form.h"
 #include "details/ermued/records/fatigue_params.h"
 #include "details/ermued/records/load_intro_params.h"
+#include "drawings/pixel_symbols.h"
 #include "drawings/position_drawings.h"
 #include "drawings/screen_style.h"
 #include "frame/position/position_record.h"
@@ -95,6 +96,10 @@ int Build_Panel_Page(DetailsPosition* p, int view, int x, int* y, int row_step, 
 void Draw_Panel_Sketch(int x1, int y1, int x2, int y2, void* position) {
   auto* p = static_cast<DetailsPosition*>(position);
   if (!p) return;
+  if (Sketch_Input_Check(p) != 0) {
+    Draw_Sketch_Input_Error(x1, y1);
+    return;
+  }
   // The sketch reads the buckling and fatigue parameters in calculation units; the page state is
   // the same after painting as before.
   const bool page_units = Position_In_Page_Units(p) != 0;

@@ -14,14 +14,7 @@
 int SketchFrame::Px(double mm) const { return Round_Coordinate(s * mm); }
 
 void _Show_Sketch_Input_Error(int x1, int y1) {
-  const ScreenStyle& st = Screen_Style;
-  pxFgc(st.red);
-  pxSFnt(0x1001);
-  const char* first = "Fehler in den Eingabedaten";
-  const char* second = "siehe Druckliste";
-  pxText(x1 + 30, y1 + 30, first, static_cast<int>(std::strlen(first)));
-  pxText(x1 + 30, y1 + 50, second, static_cast<int>(std::strlen(second)));
-  pxFgc(st.black);
+  Draw_Sketch_Input_Error(x1, y1);
   Connection_Page_State.sketch_height = 60;
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "base/toollib/pixel_coordinates.h"
 #include "drawings/kit/kept_colour.h"
 #include "drawings/screen_style.h"
 #include "platform/zuzivazevu/graphics.h"
@@ -16,7 +17,7 @@ constexpr double kPi = std::numbers::pi;
 constexpr int kMaxCorners = 64;
 constexpr int kMaxArcPoints = 33;
 
-int Trunc(double v) { return static_cast<int>(v); }
+int Trunc(double v) { return Held_Pixel(v); }
 
 
 void Polygon_Corners(int x, int y, int r, int n, int* xs, int* ys) {
@@ -37,7 +38,18 @@ void Closed_Outline(int n, const int* xs, const int* ys, int width) {
 
 int Round_Coordinate(double v) {
   const double magnitude = std::floor(std::fabs(v) + 0.5555555555555556);
-  return static_cast<int>(v < 0.0 ? -magnitude : magnitude);
+  return Held_Pixel(v < 0.0 ? -magnitude : magnitude);
+}
+
+void Draw_Sketch_Input_Error(int x1, int y1) {
+  const ScreenStyle& st = Screen_Style;
+  pxFgc(st.red);
+  pxSFnt(0x1001);
+  const char* first = "Fehler in den Eingabedaten";
+  const char* second = "siehe Druckliste";
+  pxText(x1 + 30, y1 + 30, first, static_cast<int>(std::strlen(first)));
+  pxText(x1 + 30, y1 + 50, second, static_cast<int>(std::strlen(second)));
+  pxFgc(st.black);
 }
 
 double Snap_Unit_Value(double v) {

@@ -9,6 +9,7 @@
 #include <numbers>
 #include <vector>
 
+#include "base/toollib/pixel_coordinates.h"
 #include "base/toollib/polygon_tools.h"
 #include "drawings/pixel_symbols.h"
 #include "drawings/kit/kept_colour.h"
@@ -247,8 +248,8 @@ void Outline_Edges(const ScreenPart& part, const Points& o) {
   Offset_Polygon(o.n, x.data(), y.data(), part.line_width);
   std::vector<int> ix(o.n), iy(o.n);
   for (int i = 0; i < o.n; ++i) {
-    ix[i] = static_cast<int>(std::lround(x[i]));
-    iy[i] = static_cast<int>(std::lround(y[i]));
+    ix[i] = Held_Pixel(std::round(x[i]));
+    iy[i] = Held_Pixel(std::round(y[i]));
   }
   pxFgc(part.line_colour);
   Edges(o.n, ix.data(), iy.data(), 1);
@@ -350,7 +351,7 @@ void Web_Plates(const Drawing& d) {
     const double ratio = (b_p - dw) / (2.0 * c);
     if (ratio < 1.0) standoff = (1.0 - std::cos(std::asin(ratio))) * c * d.scale;
   }
-  const int so = static_cast<int>(standoff);
+  const int so = Held_Pixel(standoff);
   const int y0 = d.Y + d.L(p.t_fo) + d.L(d.c1) + d.L(dw / 2.0) - d.L(b_p / 2.0);
   const int y1 = y0 + d.L(b_p);
   const int face = d.L(p.t_w) / 2, tp = d.L(t_p);
@@ -459,8 +460,8 @@ AxisMarks Axis_Marks(const Drawing& d) {
   if (std::fabs(yM) > 0.1 || std::fabs(zM) > 0.1) {
     const double c = std::cos(d.a), s = std::sin(d.a);
     marks.shear_centre = true;
-    marks.m_x = static_cast<int>(d.xc - yM * d.scale * c - zM * d.scale * s);
-    marks.m_y = static_cast<int>(d.yc + zM * d.scale * c + yM * d.scale * s);
+    marks.m_x = Held_Pixel(d.xc - yM * d.scale * c - zM * d.scale * s);
+    marks.m_y = Held_Pixel(d.yc + zM * d.scale * c + yM * d.scale * s);
   }
   return marks;
 }
@@ -530,6 +531,11 @@ bool Prepare(Drawing* dp, int flags, Points* outline, Points* inner, int* right,
   }
   double W = 0.0, H = 0.0;
   Extent(p, &W, &H);
+  // A part with a value that is not a number is not drawn at all.
+  for (const double v : {p.h, p.t_w, p.b_fo, p.t_fo, p.b_fu, p.t_fu, p.b_uo, p.b_uu, p.values.y_s,
+                         p.values.z_s, p.values.y_M, p.values.z_M, p.values.d_w, d.c1, d.c2, d.c3,
+                         d.c4, local.scale, local.angle})
+    if (std::isnan(v)) return false;
   if (local.scale >= 0.001) {
     d.scale = local.scale;
     d.X = local.x1;

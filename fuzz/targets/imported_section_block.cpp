@@ -14,7 +14,6 @@
 #include "material/imported_section_views/imported_section_print.h"
 #include "material/imported_sections/imported_sections.h"
 #include "platform/zuzivazevu/graphics.h"
-#include "platform/zuzivazevu/headless.h"
 #include "sections/section_objects/outline_polygons.h"
 #include "sectionlib/thin_walled/section_model.h"
 #include "viewer/print_list_reader.h"
@@ -79,12 +78,7 @@ void Query_Polygons(const ImportedSection* e) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static bool screen = false;
-  if (!screen) {
-    std::string error;
-    screen = Use_Headless_Screen(200, 120, "", &error) && Init_Grafik_Mode() == 0;
-    Fuzz_Check(screen, "no headless screen");
-  }
+  Open_Fuzz_Screen(200, 120);
   Multi_Part_Always = 1;
   FuzzInput input(data, size);
   ImportedSection* e = Entry_Of(input);

@@ -4,7 +4,6 @@
 // silent (-refresh).
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -16,12 +15,7 @@
 #include "nad/sets/older_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string folder = Fuzz_Work_Folder();
-  static const bool made = (std::filesystem::create_directories(folder + "/data/NAD"),
-                            std::filesystem::create_directories(folder + "/dram"), true);
-  (void)made;
-  setenv("DATA", (folder + "/data").c_str(), 1);
-  setenv("DRAM", (folder + "/dram").c_str(), 1);
+  Use_Fuzz_Position_Folders();
   Refresh_Mode_Flag = 1;
   setenv("DETAILS_APPLICATION", "160", 0);
   InputStream in(data, size);

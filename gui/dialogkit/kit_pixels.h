@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "base/toollib/pixel_coordinates.h"
 #include "gui/dialogkit/pixel_drawing.h"
 
 // Screen pixel of a double, rounded half away from zero (2.5 gives 3, -2.5 gives -3); values
@@ -25,11 +26,18 @@ inline int _Kit_Trunc(double v) {
   return static_cast<int>(r);
 }
 
-// The screen pixel of a model point of the kit's transform.
-inline void _Kit_Model_Pixels(double x, double y, int* px, int* py) {
+// A pixel coordinate rounded as _Kit_Round, held far outside the screen (Checked_Pixel); false
+// for a value that is not a number, which draws nothing.
+inline bool _Kit_Pixel(double v, int* pixel) {
+  return Checked_Pixel(v >= 0 ? std::floor(v + 0.5) : std::ceil(v - 0.5), pixel);
+}
+
+// The screen pixel of a model point of the kit's transform; false when a coordinate is not a
+// number.
+inline bool _Kit_Model_Pixels(double x, double y, int* px, int* py) {
   _Pix_Transform_Point(&x, &y);
-  *px = _Kit_Round(x);
-  *py = _Kit_Round(y);
+  const bool x_ok = _Kit_Pixel(x, px);
+  return _Kit_Pixel(y, py) && x_ok;
 }
 
 // The rectangle of a button or picture placed at (x, y), cut to whole pixels: hm 1 right-aligns

@@ -25,17 +25,17 @@ struct StoredPolygon {
 };
 StoredPolygon g_polygon;
 
-void View_Pixels(double x, double y, int* px, int* py) {
+// False when a coordinate is not a number: the item is left out.
+bool View_Pixels(double x, double y, int* px, int* py) {
   Model_To_View(&x, &y);
-  *px = _Kit_Round(x);
-  *py = _Kit_Round(y);
+  const bool x_ok = _Kit_Pixel(x, px);
+  return _Kit_Pixel(y, py) && x_ok;
 }
 
 // A line item in the page text colour, whatever the model-lines switch.
 void Add_Line(double x1, double y1, double x2, double y2) {
   int X1, Y1, X2, Y2;
-  View_Pixels(x1, y1, &X1, &Y1);
-  View_Pixels(x2, y2, &X2, &Y2);
+  if (!View_Pixels(x1, y1, &X1, &Y1) || !View_Pixels(x2, y2, &X2, &Y2)) return;
   Add_View_Line(Kit_Page.view, X1, Y1, X2, Y2, Kit_Page.text_colour);
 }
 
@@ -86,8 +86,7 @@ void Draw_Model_Rectangle(double x1, double y1, double x2, double y2) {
 
 void Fill_View_Rectangle(double x1, double y1, double x2, double y2) {
   int X1, Y1, X2, Y2;
-  View_Pixels(x1, y1, &X1, &Y1);
-  View_Pixels(x2, y2, &X2, &Y2);
+  if (!View_Pixels(x1, y1, &X1, &Y1) || !View_Pixels(x2, y2, &X2, &Y2)) return;
   Add_View_Frame(Kit_Page.view, X1, Y1, X2, Y2, Kit_Page.fill_colour);
 }
 
@@ -139,8 +138,9 @@ void Draw_Model_Disc(double cx, double cy, double r) {
     const double a = k * step;
     if (!(a < std::numbers::pi / 2)) break;
     int X1, Y1, X2, Y2;
-    View_Pixels(cx + r * std::sin(a), cy + r * std::cos(a), &X1, &Y1);
-    View_Pixels(cx - r * std::sin(a), cy - r * std::cos(a), &X2, &Y2);
+    if (!View_Pixels(cx + r * std::sin(a), cy + r * std::cos(a), &X1, &Y1) ||
+        !View_Pixels(cx - r * std::sin(a), cy - r * std::cos(a), &X2, &Y2))
+      return;
     Add_View_Frame(Kit_Page.view, X1, Y1, X2, Y2, Kit_Page.fill_colour);
   }
 }
@@ -152,7 +152,10 @@ void Fill_Model_Polygon(int n, const double* x, const double* y) {
   g_polygon.y = static_cast<int*>(Mem_Realloc_Zero(g_polygon.y, static_cast<std::size_t>(count) * sizeof(int), 1));
   int min_x = 0, min_y = 0;
   for (int i = 0; i < count; ++i) {
-    View_Pixels(x[i], y[i], &g_polygon.x[i], &g_polygon.y[i]);
+    if (!View_Pixels(x[i], y[i], &g_polygon.x[i], &g_polygon.y[i])) {
+      g_polygon.count = 0;  // a corner that is not a number: the polygon is left out
+      return;
+    }
     min_x = std::min(min_x, g_polygon.x[i]);
     min_y = std::min(min_y, g_polygon.y[i]);
   }

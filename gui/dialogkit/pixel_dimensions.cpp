@@ -26,7 +26,7 @@ float Graphic_Text_Width(const char* text) {
 void Label(double x, double y, const char* text) {
   if (!text) return;
   int X, Y;
-  _Kit_Model_Pixels(x, y, &X, &Y);
+  if (!_Kit_Model_Pixels(x, y, &X, &Y)) return;
   Pop_RFont(4096);
   pxText(X, Y, text, static_cast<int>(std::strlen(text)));
   Push_RFont();
@@ -104,7 +104,8 @@ void Pix_Dimension_Line(int mode, double x1, double y1, double x2, double y2, co
   }
   Transform_Points(xs, ys, 10, 0, 0, -a, 1.0);
   int px[10], py[10];
-  for (int i = 0; i < 10; ++i) _Kit_Model_Pixels(xs[i], ys[i], &px[i], &py[i]);
+  for (int i = 0; i < 10; ++i)
+    if (!_Kit_Model_Pixels(xs[i], ys[i], &px[i], &py[i])) return;
   pxLine(px[3], py[3], px[6], py[6]);
   pxLine(px[2], py[2], px[4], py[4]);
   pxLine(px[5], py[5], px[7], py[7]);

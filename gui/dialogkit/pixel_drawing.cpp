@@ -28,8 +28,9 @@ void Fill_Model_Points(int count, const double* xs, const double* ys) {
   const std::size_t n = count > 0 ? static_cast<std::size_t>(count) : 0;
   int* px = static_cast<int*>(Mem_Alloc_Zero(n * sizeof(int)));
   int* py = static_cast<int*>(Mem_Alloc_Zero(n * sizeof(int)));
-  for (std::size_t i = 0; i < n; ++i) _Kit_Model_Pixels(xs[i], ys[i], &px[i], &py[i]);
-  pxFill(count, px, py);
+  bool numbers = true;
+  for (std::size_t i = 0; i < n; ++i) numbers = _Kit_Model_Pixels(xs[i], ys[i], &px[i], &py[i]) && numbers;
+  if (numbers) pxFill(count, px, py);
   Mem_Free_Null(&px);
   Mem_Free_Null(&py);
 }
@@ -111,21 +112,22 @@ void Pix_Dot(double x, double y) {
   _Pix_Transform_Point(&x, &y);
   const int r = _Kit_Round(Kit().line_width / 2.0);
   if (r <= 1) {
-    pxDot(_Kit_Trunc(x), _Kit_Trunc(y));
+    int X, Y;
+    if (Checked_Pixel(x, &X) && Checked_Pixel(y, &Y)) pxDot(X, Y);
     return;
   }
   int xs[72], ys[72];
   for (int i = 0; i < 72; ++i) {
-    xs[i] = _Kit_Round(x + r * std::cos(kFiveDegrees * i));
-    ys[i] = _Kit_Round(y + r * std::sin(kFiveDegrees * i));
+    if (!_Kit_Pixel(x + r * std::cos(kFiveDegrees * i), &xs[i]) ||
+        !_Kit_Pixel(y + r * std::sin(kFiveDegrees * i), &ys[i]))
+      return;
   }
   pxFill(72, xs, ys);
 }
 
 void Pix_Line(double x1, double y1, double x2, double y2) {
   int X1, Y1, X2, Y2;
-  _Kit_Model_Pixels(x1, y1, &X1, &Y1);
-  _Kit_Model_Pixels(x2, y2, &X2, &Y2);
+  if (!_Kit_Model_Pixels(x1, y1, &X1, &Y1) || !_Kit_Model_Pixels(x2, y2, &X2, &Y2)) return;
   const int w = Kit().line_width, style = Kit().line_style;
   // A negative width draws as a width of 0: nothing.
   if (w <= 0) return;
@@ -175,8 +177,7 @@ void Pix_Rectangle_Centred(double xc, double yc, double width, double height) {
 
 void Pix_Fill_Rectangle(double x1, double y1, double x2, double y2) {
   int X1, Y1, X2, Y2;
-  _Kit_Model_Pixels(x1, y1, &X1, &Y1);
-  _Kit_Model_Pixels(x2, y2, &X2, &Y2);
+  if (!_Kit_Model_Pixels(x1, y1, &X1, &Y1) || !_Kit_Model_Pixels(x2, y2, &X2, &Y2)) return;
   pxRect(X1, Y1, X2, Y2);
 }
 

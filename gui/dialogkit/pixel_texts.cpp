@@ -40,14 +40,14 @@ void Pix_Text_Bold(double x, double y, const char* text, int font) { Pix_Text(x,
 
 void Pix_Text(double x, double y, const char* text, int font, int bold) {
   int X, Y;
-  _Kit_Model_Pixels(x, y, &X, &Y);
+  if (!_Kit_Model_Pixels(x, y, &X, &Y)) return;
   Text_At(X, Y, text, font, bold ? 2 : 1);
 }
 
 void Pix_Text_Right(double x, double y, const char* text, int font) {
   if (!text) return;
   int X, Y;
-  _Kit_Model_Pixels(x, y, &X, &Y);
+  if (!_Kit_Model_Pixels(x, y, &X, &Y)) return;
   const int w = Plain_Width(text, font);
   Text_At((font & kBoldBit) ? X - w : X - w + 2, Y, text, font, 1);
 }
@@ -58,7 +58,7 @@ void Pix_Text_Aligned(double x, double y, const char* text, int font, int horizo
   const int row = horizontal == 0 ? 0 : horizontal == 4 ? 1 : 2;
   const int column = vertical == 1 ? 0 : vertical == 4 ? 1 : 2;
   int X, Y;
-  _Kit_Model_Pixels(x, y, &X, &Y);
+  if (!_Kit_Model_Pixels(x, y, &X, &Y)) return;
   Pop_RFont(font);
   pxBTxt(X - 5, Y - 5, X + 5, Y + 5, text, Length(text), kAlignment[row][column]);
   Push_RFont();

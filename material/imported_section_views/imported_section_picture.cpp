@@ -4,17 +4,19 @@
 #include <cmath>
 #include <vector>
 
+#include "base/toollib/pixel_coordinates.h"
 #include "material/imported_section_views/imported_section_views_internal.h"
 #include "material/imported_sections/section_exchange_file.h"
 #include "platform/zuzivazevu/graphics.h"
 
 namespace {
 
+// Section coordinates to screen pixels; false for a coordinate that is not a number.
 struct Mapping {
   double scale;
   int cx, cy;
-  int X(double y) const { return static_cast<int>(y * scale + cx); }
-  int Y(double z) const { return static_cast<int>(z * scale + cy); }
+  bool X(double y, int* x) const { return Checked_Pixel(y * scale + cx, x); }
+  bool Y(double z, int* y) const { return Checked_Pixel(z * scale + cy, y); }
 };
 
 // Plates of "y z y z t" rows: each a quadrilateral around its centre line.
@@ -26,8 +28,11 @@ void Draw_Plates(int count, const Mapping& m) {
     const double length = std::hypot(ye - ys, ze - zs);
     if (length == 0) continue;
     const double a = t / 2 * (ze - zs) / length, b = t / 2 * (ye - ys) / length;
-    const int xs[4] = {m.X(ys - a), m.X(ys + a), m.X(ye + a), m.X(ye - a)};
-    const int zs4[4] = {m.Y(zs + b), m.Y(zs - b), m.Y(ze - b), m.Y(ze + b)};
+    int xs[4], zs4[4];
+    if (!m.X(ys - a, &xs[0]) || !m.X(ys + a, &xs[1]) || !m.X(ye + a, &xs[2]) ||
+        !m.X(ye - a, &xs[3]) || !m.Y(zs + b, &zs4[0]) || !m.Y(zs - b, &zs4[1]) ||
+        !m.Y(ze - b, &zs4[2]) || !m.Y(ze + b, &zs4[3]))
+      continue;  // a plate with a value that is not a number is left out
     pxFgc(fill);
     pxFill(4, xs, zs4);
     pxFgc(edge);
@@ -47,8 +52,10 @@ void Draw_Polygons(int holes, const Mapping& m, int background) {
       const char* line = Next_Imported_Section_Line();
       if (!line) break;
       _Read_Row(line, &y, &z);
-      xs.push_back(m.X(y));
-      ys.push_back(m.Y(z));
+      int px = 0, py = 0;
+      if (!m.X(y, &px) || !m.Y(z, &py)) continue;  // a point that is not a number is left out
+      xs.push_back(px);
+      ys.push_back(py);
     }
     if (xs.empty()) continue;
     const int n = static_cast<int>(xs.size());

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -71,6 +72,59 @@ bool Inside_Clip(int x, int y) {
          y >= 0 && x < s.width && y < s.height;
 }
 
+// What a drawing call walks, for the tests: every pixel it visits counts, and the most of one
+// call (with the calls it makes) is kept.
+struct PixelWalk {
+  long long current = 0, most = 0;
+  int depth = 0;
+};
+
+PixelWalk& Walk() {
+  static PixelWalk walk;
+  return walk;
+}
+
+// Held by every drawing call: the outermost one starts the count and keeps its most.
+class WalkScope {
+ public:
+  WalkScope() {
+    if (Walk().depth++ == 0) Walk().current = 0;
+  }
+  ~WalkScope() {
+    if (--Walk().depth == 0) Walk().most = std::max(Walk().most, Walk().current);
+  }
+  WalkScope(const WalkScope&) = delete;
+  WalkScope& operator=(const WalkScope&) = delete;
+};
+
+// Wide integers for the products of line walks whose ends lie anywhere in the range of int.
+__extension__ typedef __int128 Wide;
+
+// The pixels that may be set: the view rectangle within the framebuffer, in wide integers so
+// that a primitive's coordinates can be compared with it without overflow.
+struct Box {
+  std::int64_t x1, y1, x2, y2;
+  bool Empty() const { return x1 > x2 || y1 > y2; }
+  bool Holds(std::int64_t x, std::int64_t y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+};
+
+Box Drawable() {
+  const State& s = Screen();
+  return {std::max<std::int64_t>(s.clip.x1, 0), std::max<std::int64_t>(s.clip.y1, 0),
+          std::min<std::int64_t>(s.clip.x2, s.width - 1), std::min<std::int64_t>(s.clip.y2, s.height - 1)};
+}
+
+// A coordinate of a primitive held within the range of int (the callers drop values that are
+// not finite before).
+int Held(double v) {
+  return static_cast<int>(std::clamp(v, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
+
+// A pixel of a wide coordinate, set only when it lies in the box.
+void Put_Boxed(const Box& box, std::int64_t x, std::int64_t y, std::uint32_t rgb) {
+  if (box.Holds(x, y)) Put_Pixel(static_cast<int>(x), static_cast<int>(y), rgb);
+}
+
 // Line pattern: whether the n-th pixel of a line is drawn.
 bool Pattern_Bit(int n) {
   const State& s = Screen();
@@ -85,38 +139,91 @@ bool Pattern_Bit(int n) {
   return (pattern >> (31 - (n & 31))) & 1u;
 }
 
+// The midpoint line from (x1, y1) to (x2, y2), both ends drawn. Along the longer extent M the
+// n-th pixel steps n times; across it, with the shorter extent m, floor((2 n m + M) / (2 M))
+// times. Only the steps whose pixel lies in the box are walked, so that a line costs at most the
+// pixels of the screen wherever its ends lie; the line pattern counts from the first end.
 void Bresenham(int x1, int y1, int x2, int y2, std::uint32_t rgb) {
-  const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
-  const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
-  int err = dx + dy;
-  int n = 0;
-  for (;;) {
-    if (Pattern_Bit(n++)) Put_Pixel(x1, y1, rgb);
-    if (x1 == x2 && y1 == y2) break;
-    const int e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x1 += sx; }
-    if (e2 <= dx) { err += dx; y1 += sy; }
+  const Box box = Drawable();
+  if (box.Empty()) return;
+  const std::int64_t dx = std::abs(static_cast<std::int64_t>(x2) - x1);
+  const std::int64_t dy = std::abs(static_cast<std::int64_t>(y2) - y1);
+  const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+  const bool x_major = dx >= dy;
+  const std::int64_t M = x_major ? dx : dy, m = x_major ? dy : dx;
+  const std::int64_t a0 = x_major ? x1 : y1, b0 = x_major ? y1 : x1;
+  const int sa = x_major ? sx : sy, sb = x_major ? sy : sx;
+  const std::int64_t a_lo = x_major ? box.x1 : box.y1, a_hi = x_major ? box.x2 : box.y2;
+  const std::int64_t b_lo = x_major ? box.y1 : box.x1, b_hi = x_major ? box.y2 : box.x2;
+  if (M == 0) {
+    if (box.Holds(x1, y1) && Pattern_Bit(0)) Put_Pixel(x1, y1, rgb);
+    return;
+  }
+  // The steps whose longer coordinate lies in the box.
+  std::int64_t first = std::max<std::int64_t>(sa > 0 ? a_lo - a0 : a0 - a_hi, 0);
+  std::int64_t last = std::min<std::int64_t>(sa > 0 ? a_hi - a0 : a0 - a_lo, M);
+  if (first > last) return;
+  // Of those, the ones whose shorter coordinate lies in it too: the steps across grow with n.
+  const auto across = [M, m](std::int64_t n) {
+    return static_cast<std::int64_t>((Wide{2} * n * m + M) / (Wide{2} * M));
+  };
+  const std::int64_t lo = sb > 0 ? b_lo - b0 : b0 - b_hi, hi = sb > 0 ? b_hi - b0 : b0 - b_lo;
+  {
+    std::int64_t a = first, b = last + 1;  // the first step with across(n) >= lo
+    while (a < b) {
+      const std::int64_t c = a + (b - a) / 2;
+      if (across(c) >= lo) b = c; else a = c + 1;
+    }
+    first = a;
+    a = first - 1;
+    b = last;  // the last step with across(n) <= hi
+    while (a < b) {
+      const std::int64_t c = b - (b - a) / 2;
+      if (across(c) <= hi) a = c; else b = c - 1;
+    }
+    last = a;
+  }
+  if (first > last) return;
+  std::int64_t q = across(first);
+  std::int64_t r = static_cast<std::int64_t>((Wide{2} * first * m + M) % (Wide{2} * M));
+  for (std::int64_t n = first; n <= last; ++n) {
+    const std::int64_t a = a0 + sa * n, b = b0 + sb * q;
+    if (Pattern_Bit(static_cast<int>(n & 31)))
+      Put_Boxed(box, x_major ? a : b, x_major ? b : a, rgb);
+    r += 2 * m;
+    if (r >= 2 * M) {
+      r -= 2 * M;
+      ++q;
+    }
   }
 }
 
-// Polygon fill on pixel centres (even-odd rule) with the user pattern when one is set.
+// Polygon fill on pixel centres (even-odd rule) with the user pattern when one is set. Rows and
+// spans are cut to the box before they are walked; a corner that is not finite draws nothing.
 void Fill_Polygon(int count, const double* xs, const double* ys, std::uint32_t rgb) {
+  for (int i = 0; i < count; ++i)
+    if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) return;
+  const Box box = Drawable();
+  if (box.Empty()) return;
   if (count < 3) {
     for (int i = 0; i + 1 < count; ++i)
-      Bresenham(static_cast<int>(xs[i]), static_cast<int>(ys[i]), static_cast<int>(xs[i + 1]),
-                static_cast<int>(ys[i + 1]), rgb);
-    if (count == 1) Put_Pixel(static_cast<int>(xs[0]), static_cast<int>(ys[0]), rgb);
+      Bresenham(Held(xs[i]), Held(ys[i]), Held(xs[i + 1]), Held(ys[i + 1]), rgb);
+    if (count == 1) Put_Pixel(Held(xs[0]), Held(ys[0]), rgb);
     return;
   }
   State& s = Screen();
   double ymin = ys[0], ymax = ys[0];
   for (int i = 1; i < count; ++i) { ymin = std::min(ymin, ys[i]); ymax = std::max(ymax, ys[i]); }
-  const int y_start = std::max(static_cast<int>(std::ceil(ymin)), std::max(0, s.clip.y1));
-  const int y_end = std::min(static_cast<int>(std::floor(ymax)), std::min(s.height - 1, s.clip.y2));
+  const auto within = [](double v, std::int64_t lo, std::int64_t hi) {
+    return static_cast<std::int64_t>(
+        std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
+  };
+  const std::int64_t y_start = within(std::ceil(ymin), box.y1, box.y2 + 1);
+  const std::int64_t y_end = within(std::floor(ymax), box.y1 - 1, box.y2);
   std::vector<double> cuts;
-  for (int y = y_start; y <= y_end; ++y) {
+  for (std::int64_t y = y_start; y <= y_end; ++y) {
     cuts.clear();
-    const double yc = y + 0.5 - 0.5;  // integer pixel rows; vertices lie on pixel centres
+    const double yc = static_cast<double>(y);  // integer pixel rows; vertices lie on pixel centres
     for (int i = 0; i < count; ++i) {
       const int j = (i + 1) % count;
       double ya = ys[i], yb = ys[j], xa = xs[i], xb = xs[j];
@@ -127,14 +234,14 @@ void Fill_Polygon(int count, const double* xs, const double* ys, std::uint32_t r
     }
     std::sort(cuts.begin(), cuts.end());
     for (std::size_t k = 0; k + 1 < cuts.size(); k += 2) {
-      const int xa = static_cast<int>(std::ceil(cuts[k] - 1e-9));
-      const int xb = static_cast<int>(std::floor(cuts[k + 1] + 1e-9));
+      const std::int64_t xa = within(std::ceil(cuts[k] - 1e-9), box.x1, box.x2 + 1);
+      const std::int64_t xb = within(std::floor(cuts[k + 1] + 1e-9), box.x1 - 1, box.x2);
       if (s.user_fill) {
         const int row = s.fill_rows[y & 15];
-        for (int x = xa; x <= xb; ++x)
-          if ((row >> (15 - (x & 15))) & 1) Put_Pixel(x, y, rgb);
-      } else {
-        Fill_Span(xa, xb, y, rgb);
+        for (std::int64_t x = xa; x <= xb; ++x)
+          if ((row >> (15 - (x & 15))) & 1) Put_Pixel(static_cast<int>(x), static_cast<int>(y), rgb);
+      } else if (xa <= xb) {
+        Fill_Span(static_cast<int>(xa), static_cast<int>(xb), static_cast<int>(y), rgb);
       }
     }
   }
@@ -146,8 +253,8 @@ void Fill_Polygon(int count, const double* xs, const double* ys, std::uint32_t r
   for (int i = 0; i < count; ++i) {
     const int j = (i + 1) % count;
     if (!keep)
-      Bresenham(static_cast<int>(std::lround(xs[i])), static_cast<int>(std::lround(ys[i])),
-                static_cast<int>(std::lround(xs[j])), static_cast<int>(std::lround(ys[j])), rgb);
+      Bresenham(Held(std::round(xs[i])), Held(std::round(ys[i])), Held(std::round(xs[j])),
+                Held(std::round(ys[j])), rgb);
   }
   s.line_style = style;
   s.user_fill = keep;
@@ -164,6 +271,7 @@ std::uint32_t Rgb_Of(int colour) {
 }
 
 void Put_Pixel(int x, int y, std::uint32_t rgb) {
+  ++Walk().current;
   if (!Inside_Clip(x, y)) return;
   State& s = Screen();
   std::uint32_t& p = s.pixels[static_cast<std::size_t>(y) * s.stride + x];
@@ -405,27 +513,32 @@ void pxFlsh() {
 
 void pxDot(int x, int y) {
   const ScreenLock screen_lock;
+  const screen::WalkScope walk;
   if (!Screen().open) return;
   screen::Put_Pixel(x, y, screen::Current());
 }
 
 void pxLine(int x1, int y1, int x2, int y2) {
   const ScreenLock screen_lock;
+  const screen::WalkScope walk;
   if (!Screen().open) return;
   screen::Bresenham(x1, y1, x2, y2, screen::Current());
 }
 
 void pxTkLn(int x1, int y1, int x2, int y2, int width) {
   const ScreenLock screen_lock;
+  const screen::WalkScope walk;
   if (!Screen().open) return;
   if (width <= 1) {
     screen::Bresenham(x1, y1, x2, y2, screen::Current());
     return;
   }
-  const double dx = x2 - x1, dy = y2 - y1;
+  const double dx = static_cast<double>(x2) - x1, dy = static_cast<double>(y2) - y1;
   const double len = std::hypot(dx, dy);
   if (len < 1e-9) {
-    pxRect(x1 - width / 2, y1 - width / 2, x1 + (width - 1) / 2, y1 + (width - 1) / 2);
+    const double low = width / 2, high = (width - 1) / 2;
+    pxRect(screen::Held(x1 - low), screen::Held(y1 - low), screen::Held(x1 + high),
+           screen::Held(y1 + high));
     return;
   }
   const double h = (width - 1) / 2.0;
@@ -444,9 +557,15 @@ void pxTkLn(int x1, int y1, int x2, int y2, int width) {
 
 void pxRect(int x1, int y1, int x2, int y2) {
   const ScreenLock screen_lock;
+  const screen::WalkScope walk;
   if (!Screen().open) return;
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
+  const screen::Box box = screen::Drawable();
+  x1 = static_cast<int>(std::max<std::int64_t>(x1, box.x1));
+  x2 = static_cast<int>(std::min<std::int64_t>(x2, box.x2));
+  y1 = static_cast<int>(std::max<std::int64_t>(y1, box.y1));
+  y2 = static_cast<int>(std::min<std::int64_t>(y2, box.y2));
   const std::uint32_t rgb = screen::Current();
   const screen::State& s = Screen();
   for (int y = y1; y <= y2; ++y) {
@@ -462,6 +581,7 @@ void pxRect(int x1, int y1, int x2, int y2) {
 
 void pxFill(int count, const int* xs, const int* ys) {
   const ScreenLock screen_lock;
+  const screen::WalkScope walk;
   if (!Screen().open || count <= 0 || !xs || !ys) return;
   std::vector<double> dx(xs, xs + count), dy(ys, ys + count);
   screen::Fill_Polygon(count, dx.data(), dy.data(), screen::Current());
@@ -473,35 +593,65 @@ void pxTri(int x1, int y1, int x2, int y2, int x3, int y3) {
   pxFill(3, xs, ys);
 }
 
-void pxCrcl(int cx, int cy, int r) {
+void pxCrcl(int cx, int cy, int radius) {
   const ScreenLock screen_lock;
+  const screen::WalkScope walk;
   if (!Screen().open) return;
-  if (r < 0) r = -r;
+  const screen::Box box = screen::Drawable();
+  const std::int64_t r = std::abs(static_cast<std::int64_t>(radius)), x0 = cx, y0 = cy;
+  if (box.Empty() || x0 + r < box.x1 || x0 - r > box.x2 || y0 + r < box.y1 || y0 - r > box.y2)
+    return;
   const std::uint32_t rgb = screen::Current();
-  int x = r, y = 0, err = 1 - r;
-  while (x >= y) {
-    const int pts[8][2] = {{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}};
-    for (const auto& p : pts) screen::Put_Pixel(cx + p[0], cy + p[1], rgb);
-    ++y;
-    if (err < 0) {
-      err += 2 * y + 1;
-    } else {
-      --x;
-      err += 2 * (y - x) + 1;
+  if (r <= static_cast<std::int64_t>(Screen().width) + Screen().height) {
+    // The midpoint circle, eight points a step: at most about six times the radius.
+    std::int64_t x = r, y = 0, err = 1 - r;
+    while (x >= y) {
+      const std::int64_t pts[8][2] = {{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}};
+      for (const auto& p : pts) screen::Put_Boxed(box, x0 + p[0], y0 + p[1], rgb);
+      ++y;
+      if (err < 0) {
+        err += 2 * y + 1;
+      } else {
+        --x;
+        err += 2 * (y - x) + 1;
+      }
     }
+    return;
+  }
+  // A circle far larger than the screen: its points on the rows and columns of the box, each
+  // where it runs steeper than 45 degrees across them.
+  const auto other = [r](std::int64_t d) {
+    return static_cast<std::int64_t>(std::llround(std::sqrt(static_cast<long double>(r * r - d * d))));
+  };
+  for (std::int64_t y = box.y1; y <= box.y2; ++y) {
+    const std::int64_t d = y - y0;
+    if (d < -r || d > r) continue;
+    const std::int64_t x = other(d);
+    if (x < std::abs(d)) continue;
+    screen::Put_Boxed(box, x0 + x, y, rgb);
+    screen::Put_Boxed(box, x0 - x, y, rgb);
+  }
+  for (std::int64_t x = box.x1; x <= box.x2; ++x) {
+    const std::int64_t d = x - x0;
+    if (d < -r || d > r) continue;
+    const std::int64_t y = other(d);
+    if (y < std::abs(d)) continue;
+    screen::Put_Boxed(box, x, y0 + y, rgb);
+    screen::Put_Boxed(box, x, y0 - y, rgb);
   }
 }
 
 void pxArc(int extent_a, int extent_b, int cx, int cy, int x1, int y1, int x2, int y2, int mode) {
   const ScreenLock screen_lock;
+  const screen::WalkScope walk;
   (void)mode;
   if (!Screen().open) return;
   // A quadratic curve from (x1, y1) to (x2, y2) whose middle lies extent_a beyond the chord's
   // middle, on the side away from (cx, cy) when the centre is off the chord. The second extent
   // (the half chord the caller computed) is implied by the two ends.
   (void)extent_b;
-  const double mx = (x1 + x2) / 2.0, my = (y1 + y2) / 2.0;
-  double nx = -(y2 - y1), ny = x2 - x1;
+  const double mx = (static_cast<double>(x1) + x2) / 2.0, my = (static_cast<double>(y1) + y2) / 2.0;
+  double nx = -(static_cast<double>(y2) - y1), ny = static_cast<double>(x2) - x1;
   const double nlen = std::hypot(nx, ny);
   if (nlen < 1e-9) return;
   nx /= nlen;
@@ -513,7 +663,7 @@ void pxArc(int extent_a, int extent_b, int cx, int cy, int x1, int y1, int x2, i
     const double t = i / 24.0;
     double x = (1 - t) * (1 - t) * x1 + 2 * (1 - t) * t * px + t * t * x2;
     double y = (1 - t) * (1 - t) * y1 + 2 * (1 - t) * t * py + t * t * y2;
-    const int ix = static_cast<int>(std::lround(x)), iy = static_cast<int>(std::lround(y));
+    const int ix = screen::Held(std::round(x)), iy = screen::Held(std::round(y));
     screen::Bresenham(lx, ly, ix, iy, screen::Current());
     lx = ix;
     ly = iy;
@@ -522,13 +672,18 @@ void pxArc(int extent_a, int extent_b, int cx, int cy, int x1, int y1, int x2, i
 
 void pxMask(int x1, int y1, int x2, int y2, const void* bits, int format) {
   const ScreenLock screen_lock;
+  const screen::WalkScope walk;
   if (!Screen().open || !bits) return;
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   const auto* b = static_cast<const unsigned char*>(bits);
   const std::uint32_t rgb = screen::Current();
-  const int w = x2 - x1 + 1, h = y2 - y1 + 1;
-  for (int r = 0; r < h; ++r) {
+  const screen::Box box = screen::Drawable();
+  const std::int64_t w = static_cast<std::int64_t>(x2) - x1 + 1, h = static_cast<std::int64_t>(y2) - y1 + 1;
+  // Only the rows on the screen are read and drawn.
+  const std::int64_t first = std::max<std::int64_t>(0, box.y1 - y1);
+  const std::int64_t last = std::min<std::int64_t>(h - 1, box.y2 - y1);
+  for (std::int64_t r = first; r <= last; ++r) {
     unsigned int row;
     int bitsw;
     if (format == 2) {
@@ -539,7 +694,7 @@ void pxMask(int x1, int y1, int x2, int y2, const void* bits, int format) {
       bitsw = 8;
     }
     for (int c = 0; c < w && c < bitsw; ++c)
-      if ((row >> (bitsw - 1 - c)) & 1u) screen::Put_Pixel(x1 + c, y1 + r, rgb);
+      if ((row >> (bitsw - 1 - c)) & 1u) screen::Put_Boxed(box, x1 + std::int64_t{c}, y1 + r, rgb);
   }
 }
 
@@ -612,6 +767,9 @@ void Restore_Screen_Rectangle() {
 }
 
 void Restore_Screen_Area() { Restore_Screen_Rectangle(); }
+
+long long Most_Pixels_Walked() { return screen::Walk().most; }
+void Reset_Pixels_Walked() { screen::Walk().most = 0; }
 
 std::uint32_t Screen_Pixel(int x, int y) {
   const screen::State& s = Screen();

@@ -136,3 +136,9 @@ void Restore_Screen_Area();   // the same as Restore_Screen_Rectangle
 
 // Direct access for the back-ends and the tests: the pixel at (x, y) as 0xRRGGBB.
 std::uint32_t Screen_Pixel(int x, int y);
+// For the tests: the most pixels that one pixel primitive (pxDot .. pxMask, with the calls it
+// makes) visited since the last reset. The primitives cut lines, fills, circles and masks to the
+// view rectangle within the framebuffer before they walk them, so that this stays within the
+// framebuffer's size whatever the coordinates.
+long long Most_Pixels_Walked();
+void Reset_Pixels_Walked();

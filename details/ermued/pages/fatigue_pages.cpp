@@ -8,9 +8,11 @@
 #include "base/widgets/scroll_view.h"
 #include "details/ermued/pages/utilisation_verdict.h"
 #include "details/ermued/records/fatigue_params.h"
+#include "drawings/pixel_symbols.h"
 #include "drawings/position_drawings.h"
 #include "drawings/screen_style.h"
 #include "frame/position/position_record.h"
+#include "gui/details_form.h"
 #include "gui/page_controls/page_controls.h"
 #include "gui/register_panels.h"
 
@@ -87,6 +89,10 @@ int Result_Block(const DetailsPosition* p, int view, int rx, int y, int row_heig
 void Paint_With_Form(int x1, int y1, int x2, int y2, void* data, ScreenSketchOptions options) {
   auto* p = static_cast<DetailsPosition*>(data);
   if (!p) return;
+  if (Sketch_Input_Check(p) != 0) {
+    Draw_Sketch_Input_Error(x1, y1);
+    return;
+  }
   FatigueParams& f = p->fatigue;
   const FatigueSafetyForm own{f.design_concept, f.consequence_class, f.gamma_mf_standard, f.gamma_mf};
   Copy_Form_To_Fatigue_Params(&f);

@@ -7,9 +7,11 @@
 #include "base/widgets/scroll_view.h"
 #include "details/ermued/pages/utilisation_verdict.h"
 #include "details/ermued/records/load_intro_params.h"
+#include "drawings/pixel_symbols.h"
 #include "drawings/position_drawings.h"
 #include "drawings/screen_style.h"
 #include "frame/position/position_record.h"
+#include "gui/details_form.h"
 #include "gui/register_panels.h"
 
 namespace {
@@ -146,6 +148,10 @@ void Build_Load_Introduction_Page(DetailsPosition* position, int view, int x, in
 void Paint_Load_Intro_Picture(int x1, int y1, int x2, int y2, void* position) {
   auto* p = static_cast<DetailsPosition*>(position);
   if (!p) return;
+  if (Sketch_Input_Check(p) != 0) {
+    Draw_Sketch_Input_Error(x1, y1);
+    return;
+  }
   // The rib plate of the load introduction: l_st in b_fo, b_st in h of the transverse section.
   ProfileRecord& rib = p->transverse_section;
   Set_Rib_Default_Dimensions(&rib.b_fo, &rib.h, &p->transverse_cut_out, &p->girder);

@@ -32,6 +32,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -749,6 +750,68 @@ TEST_F(MainWindow, WindowPictureOfTheSdlBackEnd) {
     });
     if (code == 77) GTEST_SKIP() << "the application number is fixed in this process";
     EXPECT_EQ(code, 0) << application;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Every length of a section the sketches draw.
+void Damage_Section(ProfileRecord* s, double v) {
+  for (double* d : {&s->h, &s->t_w, &s->b_fo, &s->t_fo, &s->b_fu, &s->t_fu, &s->b_uo, &s->b_uu, &s->r,
+                    &s->r_bottom, &s->r_2, &s->r_2_bottom, &s->a_o, &s->a_u})
+    *d = v;
+}
+
+// A damaged position opened in the window: every register is drawn, and no drawing call walks
+// more pixels than the screen holds (the sanitizer build reports any conversion beyond int).
+TEST_F(MainWindow, DamagedPositionsDrawEveryRegisterWithinTheScreen) {
+  if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
+  const std::string every_register =
+      "wait 10\n" + Tab(2) + "wait 10\n" + Tab(3) + "wait 10\n" + Tab(1) + "wait 10\n";
+  struct Damage {
+    const char* what;
+    void (*apply)(DetailsPosition*);
+  } damages[] = {
+      {"S160_03, web 1e308", [](DetailsPosition* p) { p->girder.t_w = 1e308; }},
+      {"every dimension 1e308", [](DetailsPosition* p) {
+         Damage_Section(&p->girder, 1e308);
+         Damage_Section(&p->transverse_section, 1e308);
+         Damage_Section(&p->stiffener_groups[0].section, 1e308);
+         p->transverse_spacing = p->transverse_cut_out = p->stiffener_groups[0].first_distance = 1e308;
+       }},
+      {"every dimension -1e308", [](DetailsPosition* p) {
+         Damage_Section(&p->girder, -1e308);
+         Damage_Section(&p->transverse_section, -1e308);
+         Damage_Section(&p->stiffener_groups[0].section, -1e308);
+         p->transverse_spacing = p->transverse_cut_out = p->stiffener_groups[0].first_distance = -1e308;
+       }},
+      {"every dimension NaN", [](DetailsPosition* p) {
+         const double nan = std::nan("");
+         Damage_Section(&p->girder, nan);
+         Damage_Section(&p->transverse_section, nan);
+         Damage_Section(&p->stiffener_groups[0].section, nan);
+         p->transverse_spacing = p->transverse_cut_out = p->stiffener_groups[0].first_distance = nan;
+       }},
+  };
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.what);
+    Set_File_Prefix(id_.c_str());
+    Set_Position_File_Names(id_, 1, 1);
+    {
+      std::ifstream in(std::string(DETAILS_ENV_DIR) + "/../examples/S160_03.INP", std::ios::binary);
+      std::ofstream out(Position_File(), std::ios::binary);
+      out << in.rdbuf();
+    }
+    ASSERT_EQ(Read_Position_File(), 0);
+    d.apply(&Current_Position);
+    ASSERT_EQ(Save_Position_File(), 0);
+    Reset_Pixels_Walked();
+    Current_Register = 1;
+    Run(every_register);
+    EXPECT_EQ(Headless_Commands_Left(), 0);
+    EXPECT_LE(Most_Pixels_Walked(), static_cast<long long>(kW) * kH);
   }
 }
 

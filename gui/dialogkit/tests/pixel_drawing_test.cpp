@@ -206,3 +206,28 @@ TEST_F(DrawingKit, PatternsRectanglesCirclesAndPolygons) {
 }
 
 }  // namespace
+
+namespace {
+
+// Model points far beyond int or not a number: what has a point that is not a number is left
+// out, the rest is drawn with its pixels held far outside the screen, and no call walks more
+// pixels than the screen holds.
+TEST_F(DrawingKit, ModelPointsBeyondIntOrNotANumber) {
+  const double nan = std::nan(""), far = 1e308;
+  const double xs[3] = {-far, far, 100}, ys[3] = {-far, -far, far};
+  const double with_nan[3] = {10, nan, 100};
+  Reset_Pixels_Walked();
+  Pix_Line(nan, 10, 100, 10);
+  Pix_Line(10, 10, 100, nan);
+  Pix_Fill_Polygon(3, xs, with_nan);
+  Pix_Fill_Rectangle(nan, 0, 199, 199);
+  Pix_Dot(nan, nan);
+  EXPECT_EQ(Ink_Count(), 0);
+  Pix_Line(-far, 50, far, 50);
+  EXPECT_TRUE(Ink(0, 50) && Ink(199, 50));
+  Pix_Fill_Polygon(3, xs, ys);
+  EXPECT_TRUE(Ink(100, 100));
+  EXPECT_LE(Most_Pixels_Walked(), 200 * 200);
+}
+
+}  // namespace
