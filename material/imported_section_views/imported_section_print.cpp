@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/codepage/codepage.h"
+#include "base/print/graphic_blocks.h"
 #include "material/imported_section_views/imported_section_object.h"
 #include "material/imported_section_views/imported_section_views_internal.h"
 #include "material/imported_sections/section_exchange_file.h"
@@ -159,9 +160,13 @@ void Print_Thin_Walled_Section(std::FILE* out, const ImportedSection* entry, int
   } else {
     std::fprintf(out, "0 0 0\n");
   }
-  std::fprintf(out, "0 0 0\n%d\n", static_cast<int>(g_picture_factor * width * height));
+  const int size_number = static_cast<int>(g_picture_factor * width * height);
+  std::fprintf(out, "0 0 0\n%d\n", size_number);
   std::fprintf(out, "%f %f %f %f\n", frame.y_max * 10, frame.y_min * 10, frame.z_max * 10,
                frame.z_min * 10);
+  // A head of mode 3 carries an extra value after its extent: a picture whose size number comes
+  // out as 3 (a flat one) gets the head's default one, so that the plates are not read as it.
+  if (size_number == 3) std::fprintf(out, "%.6g\n", kDefaultGraphicHead.extra);
 
   std::fprintf(out, "20 11\n");
   for (const PlateLine& l : lines) {
