@@ -26,6 +26,9 @@ void Draw_Pixel_Ring(int x, int y, int R, int r, int n, int fill, int width, int
 void Fill_Pixel_Rectangle(int x1, int y1, int x2, int y2, int colour);
 // Font 1 the small font, 2 the fixed font, else the normal font; align 1: the text ends at x.
 void Draw_Pixel_Text(int x, int y, const char* text, int align, int colour, int font);
+// Where Draw_Pixel_Text starts such a text, and the width it draws.
+int Pixel_Text_Start(int x, const char* text, int align, int font);
+int Pixel_Text_Width(const char* text, int font);
 // An arrow of length L from (x, y) with a head L/3 long beyond it and the label (or null) past the
 // tip, in the current colour.
 void Draw_Pixel_Arrow(int x, int y, int L, const char* label, double angle);

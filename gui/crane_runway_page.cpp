@@ -226,6 +226,9 @@ void Check_Location(Page& g) {
   g.y += g.row - g.small;
 }
 
+// Height of a note's line below its row: the small font's line.
+constexpr int kNoteLine = 10;
+
 // Block 6: eccentricity, lateral loads and the wheel distances of a crane runway; false when the
 // block ends after it (wheels on the bottom flange).
 bool Crane_Loads(Page& g) {
@@ -234,15 +237,19 @@ bool Crane_Loads(Page& g) {
   TransverseLoads& t = p->transverse_loads;
   const int colour = g.Colour(g.enabled);
   const bool bottom = Bottom(p);
+  int note_room = 0;
   if (!bottom) {
     g.Edit_Row({.label = "Exzentrizität"_cp, .symbol = "e", .index = "y", .value = &t.e_y, .clamp = nullptr});
     // An eccentric wheel load needs transverse stiffeners to carry the torsion.
     const bool stiffened = p->transverse_stiffeners && p->transverse_spacing >= 0.01;
-    if (std::fabs(t.e_y) > 0.001 && !stiffened)
+    const bool required = std::fabs(t.e_y) > 0.001 && !stiffened;
+    if (required)
       Note(g.view, g.x, g.y + 12, "Quersteifen erforderlich !", s.red);
     else if (g.app162)
       Note(g.view, g.x, g.y + 12, "erf. bei Kranklassen \xF2 S4", s.blue);
-    g.y += g.row;
+    // The note under the row takes a line of its own: what follows starts below it.
+    if (required || g.app162) note_room = kNoteLine;
+    g.y += g.row + note_room;
   } else {
     t.e_y = 0;
     g.Edit_Row({.label = "Abstand der Räder"_cp, .symbol = "n", .index = "y", .value = &t.n_y, .format = "%7.1f"});
@@ -267,10 +274,11 @@ bool Crane_Loads(Page& g) {
     Zero_Lateral_Loads(p);
   }
   if (!bottom) {
+    const int y = g.y - note_room;
     if (g.app163)
-      g.Picture("querlast_o.bmp", g.x + 340, g.y - 110, g.x + 430, g.y - 20);
+      g.Picture("querlast_o.bmp", g.x + 340, y - 110, g.x + 430, y - 20);
     else
-      g.Picture("querlast_o.bmp", g.x + 305, g.y - 100, g.x + 395, g.y - 10);
+      g.Picture("querlast_o.bmp", g.x + 305, y - 100, g.x + 395, y - 10);
     return true;
   }
   if (t.a_R > 0.001) g.Picture("querlast_2u.bmp", g.x + 305, g.y - 60, g.x + 395, g.y + 30);

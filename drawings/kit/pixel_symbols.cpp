@@ -114,23 +114,44 @@ void Fill_Pixel_Rectangle(int x1, int y1, int x2, int y2, int colour) {
   pxFill(4, xs, ys);
 }
 
+namespace {
+
+// The font code of a pixel text's font and the width a character is reckoned with when the text
+// is aligned at its end.
+struct PixelFont {
+  int code;
+  double width;
+};
+PixelFont Pixel_Font(int font) {
+  if (font == 1) return {4098, 4.5};
+  if (font == 2) return {4097, 8.0};
+  return {4096, 6.5};
+}
+
+}  // namespace
+
 void Draw_Pixel_Text(int x, int y, const char* text, int align, int colour, int font) {
   const int length = text ? static_cast<int>(std::strlen(text)) : 0;
-  int code = 4096;
-  double width = 6.5;
-  if (font == 1) {
-    code = 4098;
-    width = 4.5;
-  } else if (font == 2) {
-    code = 4097;
-    width = 8.0;
-  }
-  if (align == 1) x = Trunc(x - length * width);
+  x = Pixel_Text_Start(x, text, align, font);
   _KeptColour kept;
   if (colour >= 0) pxFgc(colour);
-  Pop_RFont(code);
+  Pop_RFont(Pixel_Font(font).code);
   pxBTxt(x, y, x, y, text ? text : "", length, 17);
   Push_RFont();
+}
+
+int Pixel_Text_Start(int x, const char* text, int align, int font) {
+  const int length = text ? static_cast<int>(std::strlen(text)) : 0;
+  return align == 1 ? Trunc(x - length * Pixel_Font(font).width) : x;
+}
+
+int Pixel_Text_Width(const char* text, int font) {
+  if (text == nullptr || *text == '\0') return 0;
+  int xs[4] = {}, ys[4] = {};
+  Pop_RFont(Pixel_Font(font).code);
+  pxQTxX(text, static_cast<int>(std::strlen(text)), 0, 0, xs, ys);
+  Push_RFont();
+  return xs[1] - xs[0];
 }
 
 void Draw_Pixel_Arrow(int x, int y, int L, const char* label, double angle) {

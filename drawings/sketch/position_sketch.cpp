@@ -7,6 +7,7 @@
 #include <cstring>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "base/codepage/codepage.h"
 #include "base/envlib/console_output.h"
@@ -209,17 +210,37 @@ void Draw_Notch_Points(const _SketchFrame& f) {
   Set_Plot_Colour(kSketchBlue);
   const int count = std::min(d.point_count, kSketchPointsMax);
   const double z_s = d.girder.values.z_s;
+  // A number's box by the print font's character width and text height, in model lengths.
+  const double character = 0.18 * u, height = 0.25 * u;
+  std::vector<_LabelBox> labels;
   for (int i = 0; i < count; ++i) {
     const SketchPoint& p = d.points[i];
     if (p.kind < 0) continue;
     const double x = x0 - p.y_f, y = y0 + p.z_f;
     Plot_Filled_Circle(x, y, N);
     Plot_Arc(x, y, N, 0.0, 360.0);
-    const int h = y <= y0 + z_s + 0.001 ? 2 : 0;
-    if (x > x0 + 0.001)
-      Plot_Text_Aligned(x + 0.05 * u, y, h, 3, "%d", i + 1);
-    else
-      Plot_Text_Aligned(x - 0.05 * u, y, h, 1, "%d", i + 1);
+    // Right of the axis the number hangs from its point's height, left of it the number stands
+    // on it; it ends at the anchor above the centroid and starts there below it. A number that
+    // would cover one drawn before goes to the other end of its anchor or the other side of the
+    // point's height.
+    char number[16];
+    std::snprintf(number, sizeof number, "%d", i + 1);
+    const double width = character * MT_String_Length(number);
+    const bool right = x > x0 + 0.001, ending = y <= y0 + z_s + 0.001;
+    const double anchor = right ? x + 0.05 * u : x - 0.05 * u;
+    const double away = right ? -height : height;  // to the other side of the height
+    _LabelBox places[4];
+    double heights[4];
+    for (int k = 0; k < 4; ++k) {
+      const bool ends = ending != ((k & 1) != 0);
+      heights[k] = (k & 2) != 0 ? y + away : y;
+      const double left = ends ? anchor - width : anchor;
+      const double top = right ? heights[k] : heights[k] - height;
+      places[k] = {left, top, left + width, top + height};
+    }
+    const int k = _Free_Label_Place(places, &labels);
+    const int horizontal = ending != ((k & 1) != 0) ? 2 : 0;
+    Plot_Text_Aligned(anchor, heights[k], horizontal, right ? 3 : 1, "%s", number);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <vector>
 
 #include "base/toollib/numeric_tools.h"
 #include "drawings/pixel_symbols.h"
@@ -523,6 +524,7 @@ void Notch_Points(const Screen& s) {
   const int colours[6] = {st.blue, st.brown_2, st.green, st.orange, st.red, st.black};
   static const unsigned char kDisc[5] = {0x70, 0xF8, 0xF8, 0xF8, 0x70};
   const int z_s = s.L(p.girder.values.z_s);
+  std::vector<_LabelBox> labels;
   for (int i = 0; i < count; ++i) {
     const NotchPoint& n = fp.points[i];
     if (n.kind < 0) continue;
@@ -533,11 +535,22 @@ void Notch_Points(const Screen& s) {
     pxMask(x - 2, y - 2, x + 2, y + 2, kDisc, 0);
     char number[16];
     std::snprintf(number, sizeof number, "%d", i + 1);
-    const int ty = s.L(n.z_f) > z_s ? y + 8 : y - 2;
-    if (x <= s.x_c)
-      Draw_Pixel_Text(x - 2, ty, number, 1, colour, 1);
-    else
-      Draw_Pixel_Text(x + 3, ty, number, 0, colour, 1);
+    // The number left of the point (ending 2 pixels before it) or right of it (starting 3
+    // pixels after it), with its base line 2 pixels above the point or 8 below it; a number that
+    // would cover one drawn before goes to the other side or a text height further away.
+    const bool left = x <= s.x_c, below = s.L(n.z_f) > z_s;
+    const int width = Pixel_Text_Width(number, 1), ascent = 8, descent = 2;
+    _LabelBox places[4];
+    int starts[4], bases[4];
+    for (int k = 0; k < 4; ++k) {
+      const bool on_left = left != ((k & 1) != 0), further = (k & 2) != 0;
+      starts[k] = on_left ? Pixel_Text_Start(x - 2, number, 1, 1) : x + 3;
+      bases[k] = (below ? y + 8 : y - 2) + (further ? (below ? 1 : -1) * (ascent + descent) : 0);
+      places[k] = {static_cast<double>(starts[k]), static_cast<double>(bases[k] - ascent),
+                   static_cast<double>(starts[k] + width), static_cast<double>(bases[k] + descent)};
+    }
+    const int k = _Free_Label_Place(places, &labels);
+    Draw_Pixel_Text(starts[k], bases[k], number, 0, colour, 1);
   }
 }
 

@@ -2,6 +2,8 @@
 // girder dimensions) shared by its steps, and the steps themselves.
 #pragma once
 
+#include <vector>
+
 #include "drawings/section_detail.h"
 #include "drawings/sketch_data.h"
 
@@ -45,6 +47,16 @@ struct _SketchFrame {
   double c_o = 0.0, c_u = 0.0;
   SectionPlacement girder{};
 };
+
+// The box a label covers, x1 < x2 and y1 < y2, in the units of its drawing.
+struct _LabelBox {
+  double x1, y1, x2, y2;
+};
+// Where a point's label goes so that it covers none of the labels placed before it: of its four
+// candidate boxes (its usual place, the other side of the point, the other height, both), the first
+// that overlaps no box of `placed`, else the usual one. The chosen box joins `placed`; gives its
+// index.
+int _Free_Label_Place(const _LabelBox (&candidates)[4], std::vector<_LabelBox>* placed);
 
 // Number of stiffeners of a row the sketch draws.
 int _Sketch_Row_Count(const StiffenerRow& row);

@@ -262,6 +262,43 @@ TEST_F(SketchTest, NotchPointsKeepTheirRowNumbers) {
   EXPECT_EQ(Count_Text("yf"), 1);
 }
 
+// Numbers of points closer together than a number is wide keep apart: on the top flange right
+// and left of the axis, and on the bottom flange.
+TEST_F(SketchTest, NumbersOfNeighbouringPointsDoNotCoverEachOther) {
+  Welded_I(400.0, 10.0, 300.0, 20.0);
+  struct Pair {
+    double y_f, z_f;
+  };
+  for (const Pair pair : {Pair{-25.0, 0.0}, Pair{25.0, 0.0}, Pair{-25.0, 400.0}, Pair{25.0, 400.0}}) {
+    Clear();
+    sketch->point_count = 2;
+    for (int i = 0; i < 2; ++i) {
+      sketch->points[i].kind = 0;
+      sketch->points[i].y_f = pair.y_f + (pair.y_f > 0 ? 3.0 : -3.0) * i;
+      sketch->points[i].z_f = pair.z_f;
+    }
+    Draw();
+    // The boxes the viewer gives the two numbers: 0.18 cm a character, 0.25 cm high, placed by
+    // the alignment code (ending at x or starting there; hanging from y or standing on it).
+    double box[2][4];
+    for (int i = 0; i < 2; ++i) {
+      const std::vector<double> v = Text_Record(std::to_string(i + 1));
+      ASSERT_EQ(v.size(), 5u) << pair.y_f << " " << pair.z_f;
+      const int code = static_cast<int>(v[4]) - 200;
+      const double width = 0.18, height = 0.25;
+      const double left = (code & ~7) == 24 ? v[0] - width : v[0];
+      const double top = (code & 7) == 1 ? v[1] : v[1] - height;
+      box[i][0] = left;
+      box[i][1] = top;
+      box[i][2] = left + width;
+      box[i][3] = top + height;
+    }
+    const bool overlap = box[0][0] < box[1][2] - 1e-9 && box[1][0] < box[0][2] - 1e-9 &&
+                         box[0][1] < box[1][3] - 1e-9 && box[1][1] < box[0][3] - 1e-9;
+    EXPECT_FALSE(overlap) << pair.y_f << " " << pair.z_f;
+  }
+}
+
 TEST_F(SketchTest, StiffenersOnBothSidesAreNamedOnTheRightOnly) {
   Welded_I(1000.0, 8.0, 400.0, 15.0);
   Web_Flat_Bars(2, 100.0, 10.0, 300.0, 300.0, 2);

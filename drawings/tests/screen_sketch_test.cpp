@@ -1,6 +1,8 @@
 // The position's sketch on the input pages, painted on the headless screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -124,6 +126,52 @@ TEST_F(ScreenSketch, FatiguePageShowsRailRibLoadsAndTheSwitchedOnPoints) {
   EXPECT_EQ(ones, 1);
   EXPECT_EQ(twos, 0);
   EXPECT_EQ(threes, 1);
+}
+
+// Points 10 and 11, 4 px apart, one of the girder (blue), one of a plate (red): their numbers keep
+// apart, beside the web left and right, above and below the centroid.
+TEST_F(ScreenSketch, NumbersOfNeighbouringPointsDoNotCoverEachOther) {
+  p->fatigue_kind = 1;
+  FatigueParams& f = p->fatigue;
+  f.count = 11;
+  for (int i = 0; i < 9; ++i) f.points[i].kind = -1;
+  for (const double y_f : {-60.0, 60.0})
+    for (const double z_f : {300.0, 700.0}) {
+      Clear();
+      for (int i = 0; i < 2; ++i) {
+        NotchPoint& n = f.points[9 + i];
+        n.kind = i == 0 ? 0 : 4;
+        n.switched_on = 1;
+        n.y_f = y_f + (y_f > 0 ? 11.0 : -11.0) * i;
+        n.z_f = z_f;
+      }
+      const ScreenSketchOptions o = Options(0, 0, 0, 1, 0, 0, 0);
+      Draw_Position_On_Screen(10, 10, 410, 410, &o);
+      // The box of each number: the bluish and the reddish pixels around the points, off the
+      // web and the discs.
+      const double scale = _Screen_Sketch_Scale();
+      const int y = 30 + static_cast<int>(z_f * scale + 0.5);  // the girder 20 px down
+      const int x = 200 - static_cast<int>(y_f * scale);
+      int box[2][4] = {{420, 420, -1, -1}, {420, 420, -1, -1}};
+      for (int py = y - 20; py <= y + 20; ++py)
+        for (int px = x - 30; px <= x + 30; ++px) {
+          if (std::abs(px - 200) <= 4 || (std::abs(py - y) <= 2 && std::abs(px - x) <= 7)) continue;
+          const std::uint32_t c = Screen_Pixel(px, py);
+          const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+          const int which = b > r + 60 && b > g + 60 ? 0 : r > b + 60 && r > g + 60 ? 1 : -1;
+          if (which < 0) continue;
+          int* bx = box[which];
+          bx[0] = std::min(bx[0], px);
+          bx[1] = std::min(bx[1], py);
+          bx[2] = std::max(bx[2], px);
+          bx[3] = std::max(bx[3], py);
+        }
+      ASSERT_GE(box[0][2], 0) << y_f << " " << z_f;
+      ASSERT_GE(box[1][2], 0) << y_f << " " << z_f;
+      const bool overlap = box[0][0] <= box[1][2] && box[1][0] <= box[0][2] &&
+                           box[0][1] <= box[1][3] && box[1][1] <= box[0][3];
+      EXPECT_FALSE(overlap) << y_f << " " << z_f;
+    }
 }
 
 TEST_F(ScreenSketch, LoadIntroductionWithACrossingGirderAndTheScaleOfAnEmptyGirder) {

@@ -26,6 +26,7 @@ struct FontSpec {
   int cell_width;
   int height;       // the font's nominal height (RFONT_HEIGHT)
   int ascent;       // base line below the top of a line
+  bool subpixel = false;  // glyphs at their exact advances, not rounded to whole pixels
 };
 
 FontSpec Spec_Of(int code) {
@@ -35,7 +36,10 @@ FontSpec Spec_Of(int code) {
     case 0x1001: return {"DejaVu Sans Mono", 12, bold, true, 8, 14, 11};
     case 0x1002: return {"DejaVu Sans", 8, bold, false, 0, 10, 8};
     case 0x1003: return {"DejaVu Sans", 11, true, false, 0, 13, 10};
-    default: return {"DejaVu Sans", 11, bold, false, 0, 13, 10};
+    // The page font: narrow enough for the texts that pages set side by side at fixed pixel
+    // positions ("Die Schnittgrößen enthalten den Anteil aus" in the 202 pixels before the text
+    // beside it), so its glyphs keep their exact advances.
+    default: return {"DejaVu Sans Condensed", 10, bold, false, 0, 13, 10, true};
   }
 }
 
@@ -53,6 +57,7 @@ cairo_font_options_t* Font_Options() {
 PangoLayout* Layout_For(cairo_t* cr, const FontSpec& face, const std::string& utf8) {
   PangoLayout* layout = pango_cairo_create_layout(cr);
   pango_cairo_context_set_font_options(pango_layout_get_context(layout), Font_Options());
+  pango_context_set_round_glyph_positions(pango_layout_get_context(layout), !face.subpixel);
   pango_layout_context_changed(layout);
   PangoFontDescription* desc = pango_font_description_from_string(face.family);
   pango_font_description_set_absolute_size(desc, face.pixel_size * PANGO_SCALE);

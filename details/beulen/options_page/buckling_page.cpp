@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -193,13 +194,17 @@ void Factor_Source(Page& page, DetailsPosition* form) {
   }
   page.Row();
 
-  const char* tool = "Beulwerte mit      Werkzeug berechnen";
-  page.Radio(tool, kFactorsByEigenvalueTool, &b.factor_source);
-  const int gap = Behind(page.Choice_X(), tool, "mit ", font);
+  // The tool's picture fills the gap of the text, wider than its blanks: the words after the gap
+  // follow the picture.
+  const std::string tool = "Beulwerte mit      Werkzeug berechnen";
+  const std::size_t gap_at = tool.find("mit ") + 4, rest_at = tool.find("Werkzeug");
+  page.Radio(tool.substr(0, gap_at).c_str(), kFactorsByEigenvalueTool, &b.factor_source);
+  const int gap = Behind(page.Choice_X(), tool.c_str(), "mit ", font);
   if (page.Enabled())
     Add_View_Bitmap(page.View(), "VuvZ7.bmp", gap, page.Y() - 13, gap + 55, page.Y() + 3, s.white);
   else
     page.Text(gap, "Z7-");
+  page.Text(gap + 55 + Text_Width(" ", font), tool.c_str() + rest_at);
   if (b.factor_source == kFactorsByEigenvalueTool) {
     if (b.method == kEffectiveAreaMethod) {
       page.Row();

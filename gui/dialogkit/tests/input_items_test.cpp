@@ -214,10 +214,10 @@ TEST_F(InputItems, GradeChoiceLeavesASeparator) {
 }
 
 TEST_F(InputItems, ChoiceListWidthInWholeCharacters) {
-  // The widest of the concrete grades, "C100/115", is 57 pixels wide in the page font.
+  // The widest of the concrete grades, "C100/115", is 47 pixels wide in the page font.
   ChoiceList* list = Concrete_Grade_List(1, 0);
-  ASSERT_EQ(Label_Width("C100/115", 4096), 57);
-  EXPECT_EQ(Choice_List_Width(list->texts, list->text_stride, list->count, 4096), 89);
+  ASSERT_EQ(Label_Width("C100/115", 4096), 47);
+  EXPECT_EQ(Choice_List_Width(list->texts, list->text_stride, list->count, 4096), 73);
   EXPECT_EQ(Choice_List_Width(list->texts, list->text_stride, 0, 4096), 33);
   EXPECT_EQ(Choice_List_Width(list->texts, list->text_stride, -3, 4096), 33);
   Free_Choice_List(list);

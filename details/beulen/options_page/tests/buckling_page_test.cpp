@@ -100,7 +100,7 @@ class BucklingPage : public ::testing::Test {
   int view_ = -1;
 };
 
-const char* const kTool = "Beulwerte mit      Werkzeug berechnen";
+const char* const kTool = "Beulwerte mit ";  // the words after the tool's picture stand apart
 const char* const kSuppress = "lokales Beulen unterdrücken (nur Gesamtfeld, wenn Í = ╠   = 0)"_cp;
 const char* const kCombined = "unter kombinierter Beanspruchung (╠        Í)"_cp;
 
