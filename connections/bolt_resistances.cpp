@@ -5,7 +5,7 @@
 #include <cstring>
 #include <numbers>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 #include "connections/bolt_tables.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/bounded_int.h"
 #include "base/envlib/program_state.h"
 #include "base/envlib/stored_record.h"

@@ -1,6 +1,6 @@
 #include "connections/bolted_connection_print.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 #include "connections/bolt_tables.h"

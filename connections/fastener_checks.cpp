@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 #include "connections/bolt_tables.h"

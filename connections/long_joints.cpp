@@ -1,6 +1,6 @@
 #include "connections/long_joints.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 

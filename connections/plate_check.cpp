@@ -1,6 +1,6 @@
 #include "connections/plate_check.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/bounded_int.h"
 #include "base/envlib/stored_record.h"
 #include "base/print/markup_kit.h"

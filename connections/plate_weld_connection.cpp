@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/bounded_int.h"
 #include "base/envlib/stored_record.h"
 #include "base/print/markup_kit.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/list_output.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"

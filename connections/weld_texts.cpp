@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 #include "nad/sets/active_set.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdarg>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 #include "nad/sets/active_set.h"

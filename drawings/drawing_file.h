@@ -1,6 +1,6 @@
 // The vector drawing file of a position for the plan-editing tool: a header of tables (colours,
 // pens, line types, fonts, fillings, coordinate system, layers) and the entities that the
-// graphic primitives write while the file is open (drawings/print_graphics.h holds its state).
+// graphic primitives write while the file is open (base/print/print_graphics.h holds its state).
 //
 // Entity coordinates are model units, turned where the print-list records are turned, not
 // scaled; in a graphic block whose y axis grows downward every y is mirrored, so the file's y

@@ -1,4 +1,4 @@
-// The graphics writer of the print list on top of drawings/print_graphics.h: the state calls of a
+// The graphics writer of the print list on top of base/print/print_graphics.h: the state calls of a
 // block, the primitives (lines, polygons, areas, circles, arcs, slots, bands, arrows), the texts
 // and the colour, fill and dash records.
 //
@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-#include "drawings/print_graphics.h"
+#include "base/print/print_graphics.h"
 
 // --- State of a block ---
 

@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "connections/fastener.h"
-#include "details/ermued/records/crane_runway.h"
+#include "position/crane_runway_records/crane_runway.h"
 #include "sections/plate_record.h"
 #include "sections/profile_record.h"
 #include "sections/stiffened_section.h"

@@ -6,9 +6,9 @@
 
 #include "frame/input_check.h"
 
-#include "base/codepage/codepage.h"
-#include "details/ermued/records/fatigue_params.h"
-#include "frame/position/position_record.h"
+#include "codepage/codepage.h"
+#include "position/crane_runway_records/fatigue_params.h"
+#include "position/position_record.h"
 #include "nad/parameters/ec3_parameters.h"
 #include "nad/sets/active_set.h"
 #include "sections/profile_record.h"

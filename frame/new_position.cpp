@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/text_helpers.h"
 #include "frame/input_check.h"
 #include "frame/load_editor/load_table_editor.h"
-#include "frame/position/position_record.h"
+#include "position/position_record.h"
 #include "gui/details_form.h"
 #include "sections/profile_check.h"
 #include "sections/profile_library.h"

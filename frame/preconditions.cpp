@@ -1,9 +1,9 @@
 #include "frame/preconditions.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
-#include "frame/position/position_record.h"
+#include "position/position_record.h"
 
 #include <cmath>
 

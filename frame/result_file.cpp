@@ -1,9 +1,9 @@
 #include "frame/result_file.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/safe_save.h"
 #include "frame/save_failure.h"
-#include "nad/designations/norm_designations.h"
+#include "base/norm_designations/norm_designations.h"
 #include "platform/zuzivazevu/environment.h"
 
 #include <cerrno>

@@ -2,7 +2,7 @@
 // further use by the user; written in the Windows code page.
 #pragma once
 
-#include "frame/position/combination_result.h"
+#include "position/combination_result.h"
 
 // Writes the file at the path (header lines, then one line per combination of the main load
 // list); the preconditions column is written when there is a combination and the precondition

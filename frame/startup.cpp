@@ -1,6 +1,6 @@
 #include "frame/startup.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/bounded_int.h"
 #include "base/envlib/file_names.h"
 #include "base/envlib/program_state.h"

@@ -2,7 +2,7 @@
 // about the bolt rows of the T-stub model.
 #include "gui/register_panels.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/widgets/scroll_view.h"
 #include "connections/fastener.h"
 #include "drawings/pixel_symbols.h"

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "base/codepage/codepage.h"
-#include "details/beulen/records/buckling_form.h"
-#include "details/ermued/records/fatigue_params.h"
-#include "details/ermued/records/rail_tables.h"
+#include "codepage/codepage.h"
+#include "position/plate_buckling_records/buckling_form.h"
+#include "position/crane_runway_records/fatigue_params.h"
+#include "position/crane_runway_records/rail_tables.h"
 #include "drawings/screen_style.h"
-#include "frame/position/position_record.h"
+#include "position/position_record.h"
 #include "gui/register_panels.h"
 #include "sections/profile_check.h"
 #include "sections/profile_record.h"

@@ -3,7 +3,7 @@
 // threaded holes; and the conversion of a fastener into the panel's units and back.
 #include "gui/register_panels.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/widgets/field_callbacks.h"
 #include "base/widgets/scroll_view.h"
 #include "connections/bolt_tables.h"

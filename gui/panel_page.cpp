@@ -4,15 +4,15 @@
 #include <cmath>
 #include <cstdio>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/widgets/scroll_view.h"
-#include "details/beulen/records/buckling_form.h"
-#include "details/ermued/records/fatigue_params.h"
-#include "details/ermued/records/load_intro_params.h"
+#include "position/plate_buckling_records/buckling_form.h"
+#include "position/crane_runway_records/fatigue_params.h"
+#include "position/crane_runway_records/load_intro_params.h"
 #include "drawings/pixel_symbols.h"
 #include "drawings/position_drawings.h"
 #include "drawings/screen_style.h"
-#include "frame/position/position_record.h"
+#include "position/position_record.h"
 #include "gui/details_form.h"
 #include "gui/page_controls/page_controls.h"
 #include "gui/profile_page.h"

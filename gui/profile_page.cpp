@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/text_helpers.h"
 #include "base/widgets/field_callbacks.h"
 #include "base/widgets/scroll_view.h"

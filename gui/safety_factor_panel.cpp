@@ -2,7 +2,7 @@
 // the values of the national annex.
 #include "gui/register_panels.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/widgets/field_callbacks.h"
 #include "base/widgets/scroll_view.h"
 #include "drawings/screen_style.h"

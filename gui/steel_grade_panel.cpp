@@ -7,7 +7,7 @@
 // picks another, so that a page build never changes the record's grade by itself.
 #include "gui/register_panels.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/widgets/field_callbacks.h"
 #include "base/widgets/scroll_view.h"
 #include "drawings/screen_style.h"

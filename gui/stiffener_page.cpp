@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/widgets/field_callbacks.h"
 #include "base/widgets/scroll_view.h"
 #include "drawings/screen_style.h"
-#include "frame/position/position_record.h"
+#include "position/position_record.h"
 #include "gui/details_form.h"
 #include "gui/page_grid.h"
 #include "gui/profile_page.h"

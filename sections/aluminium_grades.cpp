@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/allocation.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <cstring>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/text_stream.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
-#include "material/concrete_laws/concrete_laws.h"
+#include "sections/concrete_laws/concrete_laws.h"
 #include "sectionlib/steel_grades/steel_grade_table.h"
 #include "sections/aluminium_grades.h"
 #include "sections/steel_grades.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "platform/zuzivazevu/environment.h"
 #include "sectionlib/profile_tables/profile_table.h"
 #include "sections/section_descriptor.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/bounded_int.h"
 #include "base/envlib/stored_record.h"
 #include "base/print/markup_kit.h"

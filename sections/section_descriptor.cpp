@@ -9,7 +9,7 @@
 
 #include "base/envlib/text_helpers.h"
 #include "base/envlib/text_stream.h"
-#include "material/imported_sections/imported_sections.h"
+#include "sections/imported_sections/imported_sections.h"
 #include "sectionlib/profile_tables/profile_table.h"
 #include "sectionlib/profile_tables/tube_catalogue.h"
 #include "sections/section_descriptor_internal.h"

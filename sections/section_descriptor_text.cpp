@@ -6,9 +6,9 @@
 #include "base/envlib/bounded_int.h"
 #include "base/envlib/text_helpers.h"
 #include "base/envlib/text_stream.h"
-#include "material/imported_sections/conversion_file.h"
-#include "material/imported_sections/imported_sections.h"
-#include "material/imported_sections/section_editing.h"
+#include "sections/imported_sections/conversion_file.h"
+#include "sections/imported_sections/imported_sections.h"
+#include "sections/imported_sections/section_editing.h"
 #include "sections/section_descriptor.h"
 #include "sections/section_reader/section_exchange.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 #include "sections/profile_section_values.h"

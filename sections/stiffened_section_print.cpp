@@ -1,6 +1,6 @@
 // The section values of a stiffened girder in the print list (an object file of its own: the
 // frame's tests put a double in its place).
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 #include "sections/profile_check.h"

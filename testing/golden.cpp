@@ -1,6 +1,6 @@
 #include "testing/golden.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 
 #include <cstdio>
 #include <cstdlib>

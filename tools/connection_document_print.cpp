@@ -14,12 +14,12 @@
 #include <cstring>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/program_state.h"
 #include "base/envlib/safe_save.h"
 #include "base/print/headings.h"
 #include "base/print/print_paragraphs.h"
-#include "connections/document/connection_document.h"
+#include "connection_document/connection_document.h"
 #include "nad/sets/active_set.h"
 
 namespace {

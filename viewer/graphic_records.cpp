@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "viewer/markup_text.h"
 #include "viewer/page_layout.h"
 #include "viewer/symbol_pictures.h"

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "base/codepage/codepage.h"
-#include "base/codepage/font_symbols.h"
+#include "codepage/codepage.h"
+#include "codepage/font_symbols.h"
 
 namespace print_list_view {
 namespace {

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <utility>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "viewer/markup_text.h"
 
 namespace print_list_view {

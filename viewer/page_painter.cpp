@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "viewer/page_layout.h"
 
 namespace print_list_view {

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/input.h"
 #include "platform/zuzivazevu/message_box.h"

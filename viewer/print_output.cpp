@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/message_box.h"
 #include "platform/zuzivazevu/processes.h"

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <optional>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 
 namespace print_list_view {
 namespace {

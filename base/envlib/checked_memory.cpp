@@ -1,8 +1,8 @@
 #include "base/envlib/checked_memory.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/allocation.h"
-#include "gui/messages/message_output.h"
+#include "base/messages/message_output.h"
 #include "platform/zuzivazevu/message_box.h"
 
 #include <cstdint>

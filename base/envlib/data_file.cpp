@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/text_helpers.h"
 #include "platform/zuzivazevu/dialogs.h"
 #include "platform/zuzivazevu/graphics.h"

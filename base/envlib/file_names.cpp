@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "platform/zuzivazevu/file_search.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "base/envlib/file_texts.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "base/envlib/stored_record.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/program_state.h"
 #include "platform/zuzivazevu/message_box.h"
 

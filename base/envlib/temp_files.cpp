@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/file_names.h"
 #include "platform/zuzivazevu/environment.h"
 

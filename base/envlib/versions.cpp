@@ -1,9 +1,9 @@
 #include "base/envlib/versions.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/annex_versions.h"
 #include "base/envlib/bounded_int.h"
-#include "nad/designations/norm_designations.h"
+#include "base/norm_designations/norm_designations.h"
 #include "platform/zuzivazevu/environment.h"
 
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdarg>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/print_paragraphs.h"
 #include "base/toollib/rounding.h"
 

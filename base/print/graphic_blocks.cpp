@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/text_stream.h"
 #include "base/print/list_output.h"
 

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/layout_helpers.h"
 #include "base/print/print_paragraphs.h"
-#include "drawings/print_graphics.h"
+#include "base/print/print_graphics.h"
 #include "platform/zizuviverav/layout_records.h"
 
 int Current_Heading_Level = 1;

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/text_stream.h"
 #include "base/print/list_output.h"
 #include "base/print/print_tables.h"

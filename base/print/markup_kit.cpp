@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/print_paragraphs.h"
 
 int EC3_1_8_Note_Flag = 0;

@@ -1,6 +1,6 @@
 #include "base/print/print_list_aux.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/file_names.h"
 #include "platform/zizuviverav/layout_records.h"
 

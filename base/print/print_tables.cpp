@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/checked_memory.h"
 #include "base/envlib/text_stream.h"
 #include "base/print/layout_helpers.h"

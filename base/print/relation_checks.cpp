@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/column_rows.h"
 #include "base/print/layout_helpers.h"
 #include "base/print/list_output.h"

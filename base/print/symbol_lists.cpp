@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/text_stream.h"
 #include "base/print/column_rows.h"
 #include "base/print/layout_helpers.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/list_output.h"
 #include "base/print/print_tables.h"
 #include "base/print/table_cell_format.h"

@@ -2,7 +2,7 @@
 #include <cstring>
 #include <vector>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/text_stream.h"
 #include "base/print/print_tables.h"
 #include "base/print/table_cell_format.h"

@@ -5,13 +5,13 @@
 #include <cstring>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/layout_helpers.h"
 #include "base/print/list_output.h"
 #include "base/print/print_paragraphs.h"
 #include "base/print/text_lists.h"
-#include "drawings/print_graphics.h"
-#include "nad/designations/norm_designations.h"
+#include "base/print/print_graphics.h"
+#include "base/norm_designations/norm_designations.h"
 #include "platform/zizuviverav/layout_records.h"
 
 // The graphics writer's format level is fixed above 335 in this program, so text blocks, small

@@ -4,13 +4,13 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/checked_memory.h"
 #include "base/envlib/console_output.h"
 #include "base/print/column_rows.h"
 #include "base/print/layout_helpers.h"
 #include "base/print/print_paragraphs.h"
-#include "drawings/print_graphics.h"
+#include "base/print/print_graphics.h"
 #include "platform/zizuviverav/layout_records.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <numbers>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/pointer_array.h"
 #include "base/tests/text_file_fixture.h"
 #include "platform/zuzivazevu/environment.h"

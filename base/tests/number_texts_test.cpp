@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/text_serialise.h"
 #include "base/tests/text_file_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/tests/text_file_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "base/envlib/annex_versions.h"
 #include "base/envlib/versions.h"
-#include "nad/designations/norm_designations.h"
+#include "base/norm_designations/norm_designations.h"
 #include "testing/golden.h"
 
 #include <gtest/gtest.h>

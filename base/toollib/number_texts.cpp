@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/checked_memory.h"
 #include "base/toollib/rounding.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "platform/zizuviverav/screen_images.h"
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/graphics.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <new>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/widgets/table_editor_internal.h"
 #include "base/widgets/view_internal.h"
 #include "platform/zuzivazevu/dialogs.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <new>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/widgets/scroll_view.h"
 #include "base/widgets/scroll_view_edit.h"
 #include "base/widgets/table_editor_internal.h"

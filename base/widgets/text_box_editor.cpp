@@ -7,7 +7,7 @@
 #include <new>
 #include <vector>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/widgets/scroll_view.h"
 #include "platform/zuzivazevu/dialogs.h"
 #include "platform/zuzivazevu/environment.h"

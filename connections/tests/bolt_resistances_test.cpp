@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "connections/tests/connection_fixture.h"
 
 namespace {

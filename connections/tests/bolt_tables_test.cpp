@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "connections/tests/connection_fixture.h"
 #include "nad/sets/active_set.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/program_state.h"
 #include "connections/tests/connection_fixture.h"
 #include "sections/tests/message_capture.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "connections/fastener_groups.h"
 #include "connections/long_joints.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/print_paragraphs.h"
 #include "nad/sets/active_set.h"
 #include "sections/steel_grades.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/print_paragraphs.h"
 #include "testing/streams.h"
 

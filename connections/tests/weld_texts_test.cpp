@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "connections/tests/connection_fixture.h"
 #include "connections/tests/weld_fixture.h"
 #include "sections/tests/record_streams.h"

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "details/ermued/records/crane_runway.h"
-#include "details/ermued/records/fatigue_params.h"
+#include "position/crane_runway_records/crane_runway.h"
+#include "position/crane_runway_records/fatigue_params.h"
 #include "sections/profile_record.h"
 
 struct DetailsPosition;

@@ -1,6 +1,6 @@
 // Groups, single lines and pauses of the drawing file for the composite drawings.
 #include "drawings/drawing_file.h"
-#include "drawings/print_graphics.h"
+#include "base/print/print_graphics.h"
 
 void Open_Drawing_Group() {
   if (Drawing_File.file) std::fputs("-opengroup\n", Drawing_File.file);

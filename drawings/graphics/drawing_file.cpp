@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdarg>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "drawings/plot_graphics.h"
 
 namespace {

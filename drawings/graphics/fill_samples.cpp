@@ -1,5 +1,5 @@
 // The sample sheet of the viewer's 65 fill colours, six to a row.
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/file_names.h"
 #include "base/print/print_paragraphs.h"
 #include "base/print/text_blocks.h"

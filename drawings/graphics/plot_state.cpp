@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "drawings/plot_graphics.h"
-#include "gui/messages/message_output.h"
+#include "base/messages/message_output.h"
 
 void Plot_Save_State() {
   PlotState& s = Plot_State;

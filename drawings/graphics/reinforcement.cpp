@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <numbers>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/toollib/angles.h"
 #include "drawings/plot_graphics.h"
 #include "drawings/plot_labels.h"

@@ -14,7 +14,7 @@
 #include "drawings/screen_style.h"
 #include "drawings/section_detail.h"
 #include "drawings/sketch/sketch_frame.h"
-#include "frame/position/position_record.h"
+#include "position/position_record.h"
 #include "platform/zizuviverav/layout_records.h"
 
 void Draw_Buckling_Panel(const DetailsPosition* position, std::FILE* print_list,

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/console_output.h"
 #include "base/envlib/program_state.h"
 #include "base/envlib/safe_save.h"

@@ -15,7 +15,7 @@
 #include "drawings/screen_symbols.h"
 #include "drawings/sketch/sketch_frame.h"
 #include "drawings/sketch_data.h"
-#include "frame/position/position_record.h"
+#include "position/position_record.h"
 #include "platform/zuzivazevu/graphics.h"
 
 namespace {

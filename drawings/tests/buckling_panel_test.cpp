@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "drawings/tests/plot_fixture.h"
-#include "frame/position/position_record.h"
+#include "position/position_record.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <numbers>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/print_paragraphs.h"
 #include "drawings/drawing_file.h"
 #include "drawings/plot_arrows.h"

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "drawings/tests/plot_fixture.h"
 #include "testing/message_capture.h"
 

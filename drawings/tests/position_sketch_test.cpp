@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/program_state.h"
 #include "base/print/title_file.h"
 #include "drawings/sketch_data.h"

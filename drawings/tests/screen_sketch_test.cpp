@@ -10,7 +10,7 @@
 #include "base/widgets/scroll_view.h"
 #include "drawings/position_drawings.h"
 #include "drawings/screen_style.h"
-#include "frame/position/position_record.h"
+#include "position/position_record.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/headless.h"
 #include "platform/zuzivazevu/prop_sheet.h"

@@ -1,6 +1,6 @@
 #include "frame/dialogs/small_dialogs.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/file_names.h"
 #include "base/widgets/scroll_view.h"
 #include "platform/zuzivazevu/graphics.h"

@@ -8,11 +8,11 @@
 #include "base/envlib/file_names.h"
 #include "base/envlib/program_state.h"
 #include "frame/new_position.h"
-#include "frame/position/position_record.h"
+#include "position/position_record.h"
 #include "frame/position_file.h"
 #include "frame/startup_state.h"
 
-#include "frame/position/load_tables.h"
+#include "position/load_tables.h"
 #include "sections/profile_check.h"
 
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "frame/tests/check_doubles.h"
 
 #include "details/beulen/buckling_check.h"
-#include "details/beulen/records/buckling_params.h"
-#include "frame/position/position_record.h"
+#include "position/plate_buckling_records/buckling_params.h"
+#include "position/position_record.h"
 #include "sections/stiffened_section.h"
 
 

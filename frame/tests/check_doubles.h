@@ -4,7 +4,7 @@
 // every profile.
 #pragma once
 
-#include "frame/position/combination_result.h"
+#include "position/combination_result.h"
 
 #include <vector>
 

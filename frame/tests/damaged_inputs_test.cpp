@@ -2,11 +2,11 @@
 // the readers of the position file: no "Nachweis erbracht" for what was not checked.
 #include "frame/position_file.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/file_names.h"
 #include "base/envlib/program_state.h"
-#include "details/ermued/records/fatigue_params.h"
-#include "frame/position/position_record.h"
+#include "position/crane_runway_records/fatigue_params.h"
+#include "position/position_record.h"
 #include "frame/startup_state.h"
 #include "nad/sets/active_set.h"
 #include "platform/zuzivazevu/environment.h"

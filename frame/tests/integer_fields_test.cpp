@@ -7,7 +7,7 @@
 #include "base/envlib/export_object.h"
 #include "base/envlib/program_state.h"
 #include "frame/new_position.h"
-#include "frame/position/position_record.h"
+#include "position/position_record.h"
 #include "frame/position_file.h"
 #include "frame/tools/environment_tools.h"
 #include "frame/tools/force_import.h"

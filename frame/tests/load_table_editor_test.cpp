@@ -2,11 +2,11 @@
 // in for the component and internal-force selection tools.
 #include "frame/load_editor/load_table_editor.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/allocation.h"
 #include "base/widgets/tests/view_fixture.h"
-#include "frame/position/load_tables.h"
-#include "frame/position/position_record.h"
+#include "position/load_tables.h"
+#include "position/position_record.h"
 #include "platform/zuzivazevu/message_box.h"
 #include "testing/golden.h"
 

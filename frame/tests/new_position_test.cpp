@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "base/codepage/codepage.h"
-#include "frame/position/position_record.h"
+#include "codepage/codepage.h"
+#include "position/position_record.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "base/envlib/program_state.h"
 #include "frame/new_position.h"
-#include "frame/position/position_record.h"
+#include "position/position_record.h"
 #include "testing/golden.h"
 #include "testing/streams.h"
 

@@ -5,7 +5,7 @@
 #include "base/envlib/program_state.h"
 #include "base/print/headings.h"
 #include "frame/new_position.h"
-#include "frame/position/position_record.h"
+#include "position/position_record.h"
 #include "frame/tests/application_child.h"
 #include "testing/golden.h"
 

@@ -3,7 +3,7 @@
 #include "frame/startup_state.h"
 #include "base/widgets/scroll_view.h"
 #include "frame/new_position.h"
-#include "frame/position/position_record.h"
+#include "position/position_record.h"
 #include "frame/position_file.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/headless.h"

@@ -3,7 +3,7 @@
 #include "frame/tools/environment_tools.h"
 #include "frame/tools/force_import.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/export_object.h"
 #include "platform/zuzivazevu/processes.h"
 #include "testing/golden.h"

@@ -1,6 +1,6 @@
 #include "frame/tools/environment_tools.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/bounded_int.h"
 #include "base/envlib/text_stream.h"
 #include "frame/tools/tool_start.h"

@@ -1,6 +1,6 @@
 #include "frame/tools/force_import.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/bounded_int.h"
 #include "base/envlib/export_object.h"
 #include "base/envlib/text_stream.h"

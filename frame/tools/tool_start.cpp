@@ -1,6 +1,6 @@
 #include "frame/tools/tool_start.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/input.h"

@@ -1,6 +1,6 @@
 #include "frame/window/comment_editor.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/text_serialise.h"
 #include "base/widgets/scroll_view.h"
 #include "base/widgets/scroll_view_edit.h"

@@ -3,7 +3,7 @@
 // page, waits for the user and acts on a button, a page input or a register change.
 #include "frame/main_window.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/file_names.h"
 #include "base/envlib/program_state.h"
 #include "base/print/print_list_aux.h"
@@ -16,7 +16,7 @@
 #include "frame/input_check.h"
 #include "frame/load_editor/load_table_editor.h"
 #include "frame/new_position.h"
-#include "frame/position/position_record.h"
+#include "position/position_record.h"
 #include "frame/position_file.h"
 #include "gui/details_form.h"
 #include "frame/startup_state.h"

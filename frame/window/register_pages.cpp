@@ -1,6 +1,6 @@
 #include "frame/window/register_pages.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/widgets/scroll_view.h"
 #include "details/beulen/options_page/buckling_page.h"
 #include "details/ermued/pages/fatigue_pages.h"
@@ -9,8 +9,8 @@
 #include "frame/dialogs/small_dialogs.h"
 #include "frame/driver.h"
 #include "frame/load_editor/load_table_editor.h"
-#include "frame/position/position_record.h"
-#include "frame/position/print_list_frame.h"
+#include "position/position_record.h"
+#include "position/print_list_frame.h"
 #include "frame/position_file.h"
 #include "frame/tools/force_import.h"
 #include "gui/profile_page.h"

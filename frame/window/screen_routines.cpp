@@ -1,6 +1,6 @@
 #include "frame/window/screen_routines.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/input.h"
 #include "platform/zuzivazevu/environment.h"

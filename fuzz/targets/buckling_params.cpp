@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "details/beulen/records/buckling_params.h"
+#include "position/plate_buckling_records/buckling_params.h"
 #include "fuzz/fuzz_input.h"
 #include "sections/profile_record.h"
 

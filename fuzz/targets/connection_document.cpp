@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "connections/document/connection_document.h"
+#include "connection_document/connection_document.h"
 #include "fuzz/fuzz_input.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "base/envlib/file_names.h"
 #include "fuzz/fuzz_input.h"
-#include "material/imported_sections/conversion_file.h"
-#include "material/imported_sections/imported_sections.h"
+#include "sections/imported_sections/conversion_file.h"
+#include "sections/imported_sections/imported_sections.h"
 
 namespace {
 

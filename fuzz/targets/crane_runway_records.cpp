@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "details/ermued/records/crane_runway.h"
-#include "details/ermued/records/fatigue_params.h"
-#include "details/ermued/records/load_intro_params.h"
+#include "position/crane_runway_records/crane_runway.h"
+#include "position/crane_runway_records/fatigue_params.h"
+#include "position/crane_runway_records/load_intro_params.h"
 #include "fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -12,7 +12,7 @@
 #include "material/imported_section_views/imported_section_outline.h"
 #include "material/imported_section_views/imported_section_picture.h"
 #include "material/imported_section_views/imported_section_print.h"
-#include "material/imported_sections/imported_sections.h"
+#include "sections/imported_sections/imported_sections.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "sections/section_objects/outline_polygons.h"
 #include "sectionlib/thin_walled/section_model.h"

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "frame/position/load_tables.h"
-#include "frame/position/position_record.h"
+#include "position/load_tables.h"
+#include "position/position_record.h"
 #include "fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

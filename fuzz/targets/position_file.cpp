@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/envlib/program_state.h"
-#include "frame/position/position_record.h"
+#include "position/position_record.h"
 #include "frame/position_file.h"
 #include "fuzz/fuzz_input.h"
 #include "nad/sets/active_set.h"

@@ -14,7 +14,7 @@
 #include "drawings/position_drawings.h"
 #include "drawings/screen_part.h"
 #include "frame/input_check.h"
-#include "frame/position/position_record.h"
+#include "position/position_record.h"
 #include "frame/position_file.h"
 #include "fuzz/fuzz_input.h"
 #include "gui/details_form.h"

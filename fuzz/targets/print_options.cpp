@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "frame/position/print_options.h"
+#include "position/print_options.h"
 #include "fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -7,8 +7,8 @@
 
 #include "base/envlib/file_names.h"
 #include "fuzz/fuzz_input.h"
-#include "material/imported_sections/imported_sections.h"
-#include "material/imported_sections/section_exchange_file.h"
+#include "sections/imported_sections/imported_sections.h"
+#include "sections/imported_sections/section_exchange_file.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "base/print/print_paragraphs.h"
-#include "connections/document/effective_lengths.h"
-#include "connections/document/tstub_compression.h"
-#include "connections/document/tstub_tension.h"
+#include "connection_document/effective_lengths.h"
+#include "connection_document/tstub_compression.h"
+#include "connection_document/tstub_tension.h"
 #include "connections/tests/connection_fixture.h"
 #include "fuzz/fuzz_input.h"
 

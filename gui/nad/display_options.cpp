@@ -4,7 +4,7 @@
 #include "gui/nad/annex_screens.h"
 #include "gui/nad/screen_frame_internal.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/widgets/scroll_view.h"
 #include "base/widgets/scroll_view_edit.h"
 #include "nad/applications/application_table.h"

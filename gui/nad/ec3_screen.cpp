@@ -4,7 +4,7 @@
 #include "gui/nad/annex_screens.h"
 #include "gui/nad/screen_frame_internal.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/annex_versions.h"
 #include "base/toollib/screen_utilities.h"
 #include "base/widgets/scroll_view.h"

@@ -1,6 +1,6 @@
 #include "gui/page_controls/page_controls.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/widgets/scroll_view.h"
 #include "drawings/pixel_symbols.h"
 #include "platform/zuzivazevu/graphics.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "base/codepage/codepage.h"
-#include "details/ermued/records/crane_runway.h"
-#include "details/ermued/records/fatigue_params.h"
+#include "codepage/codepage.h"
+#include "position/crane_runway_records/crane_runway.h"
+#include "position/crane_runway_records/fatigue_params.h"
 #include "drawings/screen_style.h"
-#include "frame/position/position_record.h"
+#include "position/position_record.h"
 #include "sections/material_record.h"
 #include "sections/profile_record.h"
 

@@ -6,14 +6,14 @@
 #include <functional>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/widgets/field_callbacks.h"
 #include "base/widgets/tests/view_fixture.h"
-#include "details/ermued/records/crane_runway.h"
-#include "details/ermued/records/fatigue_params.h"
-#include "details/ermued/records/load_intro_params.h"
+#include "position/crane_runway_records/crane_runway.h"
+#include "position/crane_runway_records/fatigue_params.h"
+#include "position/crane_runway_records/load_intro_params.h"
 #include "drawings/screen_style.h"
-#include "frame/position/position_record.h"
+#include "position/position_record.h"
 #include "gui/details_form.h"
 #include "gui/profile_page.h"
 #include "gui/register_panels.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/widgets/tests/view_fixture.h"
-#include "details/beulen/records/buckling_form.h"
+#include "position/plate_buckling_records/buckling_form.h"
 #include "drawings/screen_style.h"
-#include "frame/position/combination_result.h"
-#include "frame/position/position_record.h"
+#include "position/combination_result.h"
+#include "position/position_record.h"
 #include "gui/details_form.h"
 #include "gui/profile_page.h"
 #include "gui/register_panels.h"

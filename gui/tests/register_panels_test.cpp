@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/widgets/field_callbacks.h"
 #include "base/widgets/tests/view_fixture.h"
 #include "drawings/screen_style.h"

@@ -1,11 +1,11 @@
 #include "material/grade_records/backup_set.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/checked_memory.h"
 #include "base/envlib/file_names.h"
 #include "base/envlib/program_state.h"
 #include "base/envlib/safe_save.h"
-#include "gui/messages/message_output.h"
+#include "base/messages/message_output.h"
 #include "platform/zuzivazevu/message_box.h"
 #include "platform/zuzivazevu/prop_sheet.h"
 

@@ -1,5 +1,5 @@
 // DIN 1045 (7.88) grades, and the old grades carried into the records of the newer norms.
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/text_stream.h"
 #include "material/grade_records/grade_records.h"
 #include "material/grade_records/grade_tables.h"

@@ -1,10 +1,10 @@
 #include "material/grade_records/versioned_data_file.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/bounded_int.h"
 #include "base/envlib/checked_memory.h"
 #include "base/toollib/rounding.h"
-#include "gui/messages/message_output.h"
+#include "base/messages/message_output.h"
 
 #include <cerrno>
 #include <climits>

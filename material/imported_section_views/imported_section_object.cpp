@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "material/imported_section_views/imported_section_views_internal.h"
-#include "material/imported_sections/section_exchange_file.h"
+#include "sections/imported_sections/section_exchange_file.h"
 #include "sections/section_objects/outline_polygons.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "material/imported_sections/imported_sections.h"
+#include "sections/imported_sections/imported_sections.h"
 #include "sections/section_objects/section_object.h"
 
 // A new object of the entry's "NODES" and of its "NEWLINES" rows whose flag is 0, or none

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "material/imported_section_views/imported_section_views_internal.h"
-#include "material/imported_sections/section_exchange_file.h"
+#include "sections/imported_sections/section_exchange_file.h"
 
 namespace {
 

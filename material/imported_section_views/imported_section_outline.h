@@ -16,7 +16,7 @@
 
 #include <cstdint>
 
-#include "material/imported_sections/imported_sections.h"
+#include "sections/imported_sections/imported_sections.h"
 
 inline constexpr int kImportedPolygonLimit = 100;
 

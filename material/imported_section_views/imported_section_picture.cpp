@@ -6,7 +6,7 @@
 
 #include "base/toollib/pixel_coordinates.h"
 #include "material/imported_section_views/imported_section_views_internal.h"
-#include "material/imported_sections/section_exchange_file.h"
+#include "sections/imported_sections/section_exchange_file.h"
 #include "platform/zuzivazevu/graphics.h"
 
 namespace {

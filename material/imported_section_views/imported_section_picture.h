@@ -2,7 +2,7 @@
 // scaled to a unit square about its centre, drawn into a rectangle of the screen.
 #pragma once
 
-#include "material/imported_sections/imported_sections.h"
+#include "sections/imported_sections/imported_sections.h"
 
 // Clears the rectangle in the background colour (255, 251, 240), then draws the picture of the
 // entry when the kind filter (a kind, or 3 for any) admits it: thin-walled plates filled in

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <vector>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/graphic_blocks.h"
 #include "material/imported_section_views/imported_section_object.h"
 #include "material/imported_section_views/imported_section_views_internal.h"
-#include "material/imported_sections/section_exchange_file.h"
+#include "sections/imported_sections/section_exchange_file.h"
 #include "sections/section_objects/section_drawing.h"
 
 namespace {

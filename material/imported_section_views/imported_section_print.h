@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "material/imported_sections/imported_sections.h"
+#include "sections/imported_sections/imported_sections.h"
 
 // Print flags.
 inline constexpr int kPrintSectionValues = 1;  // thin-walled: the values block, not the picture

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "material/imported_sections/section_exchange_file.h"
+#include "sections/imported_sections/section_exchange_file.h"
 
 _Point _Imported_Centroid(const ImportedSection* entry) {
   _Point c{0, 0};

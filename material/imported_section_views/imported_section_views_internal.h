@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/envlib/bounded_int.h"
-#include "material/imported_sections/imported_sections.h"
+#include "sections/imported_sections/imported_sections.h"
 
 // The line at `line` up to its line end (or the end of the block).
 inline std::string _Row_Text(const char* line) {

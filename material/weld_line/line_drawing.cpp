@@ -5,11 +5,11 @@
 
 #include "base/envlib/text_helpers.h"
 #include "base/print/print_paragraphs.h"
-#include "connections/document/plot_symbols.h"
+#include "connection_document/plot_symbols.h"
 #include "connections/weld.h"
 #include "drawings/plot_graphics.h"
 #include "drawings/plot_palette.h"
-#include "drawings/print_graphics.h"
+#include "base/print/print_graphics.h"
 #include "drawings/section_detail.h"
 #include "material/weld_line/weld_line_internal.h"
 #include "platform/zizuviverav/layout_records.h"

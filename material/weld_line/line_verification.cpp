@@ -3,7 +3,7 @@
 // of EN 1993-1-8 4.5.3.
 #include <cmath>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 #include "connections/weld_connection.h"

@@ -2,7 +2,7 @@
 // points and their verification, with the derivation written into the print list on the way.
 #include <cmath>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 #include "material/weld_line/weld_line.h"

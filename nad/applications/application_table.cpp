@@ -1,11 +1,11 @@
 #include "nad/applications/application_table.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/allocation.h"
 #include "base/envlib/bounded_int.h"
 #include "base/envlib/text_helpers.h"
 #include "base/envlib/text_stream.h"
-#include "gui/messages/message_output.h"
+#include "base/messages/message_output.h"
 #include "platform/zuzivazevu/environment.h"
 
 #include <cctype>

@@ -1,6 +1,6 @@
 #include "nad/parameters/ec1_wind_snow_tables.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/allocation.h"
 #include "base/envlib/bounded_int.h"
 #include "nad/parameters/part_io.h"

@@ -1,8 +1,8 @@
 #include "nad/parameters/ec2_parameters.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/bounded_int.h"
-#include "nad/designations/norm_designations.h"
+#include "base/norm_designations/norm_designations.h"
 #include "nad/parameters/part_io.h"
 
 #include <cctype>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/console_output.h"
 
 void Put_Annex_Text(std::FILE* print_list, const char* text) {

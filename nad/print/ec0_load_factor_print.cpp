@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/console_output.h"
 #include "nad/parameters/ec0_parameters.h"
 #include "nad/print/annex_table_text.h"

@@ -2,9 +2,9 @@
 
 #include <initializer_list>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/console_output.h"
-#include "nad/designations/norm_designations.h"
+#include "base/norm_designations/norm_designations.h"
 #include "nad/print/annex_table_text.h"
 #include "nad/applications/application_table.h"
 #include "nad/sets/active_set.h"

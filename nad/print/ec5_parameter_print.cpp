@@ -1,6 +1,6 @@
 #include "nad/print/ec5_parameter_print.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/console_output.h"
 #include "nad/parameters/ec5_parameters.h"
 #include "nad/print/annex_table_text.h"

@@ -1,8 +1,8 @@
 #include "nad/print/ec6_ec9_parameter_print.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/console_output.h"
-#include "nad/designations/norm_designations.h"
+#include "base/norm_designations/norm_designations.h"
 #include "nad/parameters/ec6_parameters.h"
 #include "nad/parameters/ec9_parameters.h"
 #include "nad/print/annex_table_text.h"

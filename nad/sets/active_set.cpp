@@ -1,11 +1,11 @@
 #include "nad/sets/active_set.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/allocation.h"
 #include "base/envlib/bounded_int.h"
 #include "base/envlib/program_state.h"
 #include "base/envlib/text_stream.h"
-#include "gui/messages/message_output.h"
+#include "base/messages/message_output.h"
 #include "nad/applications/application_table.h"
 #include "nad/sets/active_name.h"
 #include "nad/sets/pending_note.h"

@@ -1,6 +1,6 @@
 #include "nad/sets/older_list.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/allocation.h"
 #include "base/envlib/bounded_int.h"
 #include "base/envlib/text_stream.h"

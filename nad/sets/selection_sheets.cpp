@@ -1,6 +1,6 @@
 // The sheet "Nationale Anwendungsdokumente" behind the button "nationaler Anhang zum EC", and the
 // warning shown when a position names a set that cannot be found.
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/widgets/scroll_view.h"
 #include "base/widgets/scroll_view_edit.h"
 #include "nad/sets/active_name.h"

@@ -1,6 +1,6 @@
 #include "nad/sets/set_files.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/bounded_int.h"
 #include "base/envlib/text_stream.h"
 #include "nad/parameters/part_io.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "platform/zizuviverav/screen_images.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/prop_sheet.h"

@@ -1,7 +1,7 @@
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/headless.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 
 #include <algorithm>
 #include <cerrno>

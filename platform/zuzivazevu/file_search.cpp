@@ -1,6 +1,6 @@
 #include "platform/zuzivazevu/file_search.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 
 #include <dirent.h>
 #include <fcntl.h>

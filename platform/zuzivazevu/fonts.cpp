@@ -6,8 +6,8 @@
 #include <numbers>
 #include <string>
 
-#include "base/codepage/codepage.h"
-#include "base/codepage/font_symbols.h"
+#include "codepage/codepage.h"
+#include "codepage/font_symbols.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/screen_state.h"
 

@@ -1,7 +1,7 @@
 // Help topics: the program names a topic; without help files the topic's name is shown.
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "platform/zuzivazevu/dialogs.h"
 #include "platform/zuzivazevu/message_box.h"
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "platform/zuzivazevu/dialogs.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/headless.h"

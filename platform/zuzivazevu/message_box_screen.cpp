@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/headless.h"
 #include "platform/zuzivazevu/input.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "platform/zuzivazevu/screen_state.h"
 
 namespace {

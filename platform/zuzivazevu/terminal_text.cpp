@@ -1,6 +1,6 @@
 #include "platform/zuzivazevu/terminal_text.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 
 #include <cstring>
 

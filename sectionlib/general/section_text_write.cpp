@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 
 #include "sectionlib/general/general_section.h"
 #include "sectionlib/general/section_text_form.h"

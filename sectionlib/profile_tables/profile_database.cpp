@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/allocation.h"
 #include "platform/zuzivazevu/environment.h"
 #include "sectionlib/profile_tables/little_endian.h"

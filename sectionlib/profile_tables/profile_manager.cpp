@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/text_stream.h"
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/graphics.h"

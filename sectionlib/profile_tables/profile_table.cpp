@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/allocation.h"
 #include "base/envlib/text_stream.h"
 #include "platform/zuzivazevu/environment.h"

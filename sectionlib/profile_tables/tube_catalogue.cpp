@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/prop_sheet.h"
 #include "sectionlib/profile_tables/profile_table.h"

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "sectionlib/thin_walled/section_model.h"
 
 namespace {

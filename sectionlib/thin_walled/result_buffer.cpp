@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <new>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/allocation.h"
 #include "sectionlib/thin_walled/section_computation.h"
 #include "sectionlib/thin_walled/section_tree.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "sectionlib/thin_walled/section_model.h"
 
 namespace {

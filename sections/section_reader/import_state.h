@@ -6,7 +6,7 @@
 // Single-threaded: the switch and the cached answer are module state.
 #pragma once
 
-#include "material/imported_sections/section_import_state.h"
+#include "sections/imported_sections/section_import_state.h"
 
 // Switches the section import on for the rest of the run, and the cross-section engine into
 // multi-part mode.

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/file_names.h"
 #include "base/envlib/text_helpers.h"
 #include "base/envlib/text_stream.h"
-#include "material/imported_sections/imported_sections.h"
-#include "material/imported_sections/section_exchange_file.h"
+#include "sections/imported_sections/imported_sections.h"
+#include "sections/imported_sections/section_exchange_file.h"
 #include "platform/zuzivazevu/message_box.h"
 #include "sections/section_reader/import_state.h"
 

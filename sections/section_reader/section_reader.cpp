@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/text_stream.h"
 #include "sectionlib/profile_tables/profile_manager.h"
 #include "sectionlib/profile_tables/profile_table.h"

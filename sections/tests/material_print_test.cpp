@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/print_paragraphs.h"
 #include "sections/tests/record_streams.h"
 #include "testing/golden.h"

@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/print_paragraphs.h"
 #include "sections/tests/message_capture.h"
 #include "sections/tests/profile_fixtures.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/program_state.h"
 #include "base/envlib/text_helpers.h"
 #include "sections/tests/message_capture.h"

@@ -7,7 +7,7 @@
 
 #include "sectionlib/thin_walled/limit_values.h"
 #include "sectionlib/thin_walled/section_model.h"
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/print_paragraphs.h"
 #include "sections/profile_check.h"
 #include "sections/profile_print.h"

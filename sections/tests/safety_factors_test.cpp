@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/print_paragraphs.h"
 #include "nad/sets/active_set.h"
 #include "sections/tests/record_streams.h"

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "material/imported_sections/imported_sections.h"
-#include "material/imported_sections/tests/list_fixture.h"
+#include "sections/imported_sections/imported_sections.h"
+#include "sections/imported_sections/tests/list_fixture.h"
 #include "sections/section_descriptor.h"
 #include "sections/tests/library_environment.h"
 #include "testing/damaged_numbers.h"

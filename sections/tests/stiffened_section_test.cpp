@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/print_paragraphs.h"
 #include "sections/tests/profile_fixtures.h"
 #include "sections/tests/record_streams.h"

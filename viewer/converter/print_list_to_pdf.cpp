@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "viewer/print_list_viewer.h"
 
 int main(int argc, char** argv) {

@@ -11,9 +11,9 @@
 #include <regex>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/print_paragraphs.h"
-#include "frame/position/print_list_frame.h"
+#include "position/print_list_frame.h"
 #include "platform/zizuviverav/layout_records.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/headless.h"

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/graphic_blocks.h"
 #include "base/print/picture_lines.h"
 #include "drawings/plot_graphics.h"
-#include "frame/position/print_list_frame.h"
-#include "frame/position/wrapped_text.h"
+#include "position/print_list_frame.h"
+#include "position/wrapped_text.h"
 #include "testing/golden.h"
 #include "testing/streams.h"
 #include "viewer/print_list_reader.h"

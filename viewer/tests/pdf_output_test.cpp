@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "base/codepage/codepage.h"
-#include "base/codepage/font_symbols.h"
+#include "codepage/codepage.h"
+#include "codepage/font_symbols.h"
 #include "base/print/headings.h"
 #include "base/print/print_paragraphs.h"
 #include "drawings/plot_graphics.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/column_rows.h"
 #include "base/print/graphic_blocks.h"
 #include "base/print/headings.h"

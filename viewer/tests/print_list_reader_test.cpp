@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "viewer/markup_text.h"
 #include "viewer/tests/print_list_fixture.h"
 

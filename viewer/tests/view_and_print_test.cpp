@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/headless.h"
 #include "platform/zuzivazevu/prop_sheet.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/layout_helpers.h"
 #include "base/print/print_paragraphs.h"
 #include "base/print/tests/memory_list.h"

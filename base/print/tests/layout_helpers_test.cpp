@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/tests/memory_list.h"
 #include "platform/zizuviverav/layout_records.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/checked_memory.h"
 #include "base/print/combination_table.h"
 #include "base/print/tests/captured_list.h"

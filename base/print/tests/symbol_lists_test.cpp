@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/picture_lines.h"
 #include "base/print/tests/captured_list.h"
 #include "testing/golden.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/relation_checks.h"
 #include "base/print/tests/captured_list.h"
 #include "testing/streams.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/file_names.h"
 #include "base/print/print_list_aux.h"
 #include "base/print/tests/memory_list.h"

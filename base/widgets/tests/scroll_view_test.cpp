@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/widgets/tests/view_fixture.h"
 #include "base/widgets/view_internal.h"
 

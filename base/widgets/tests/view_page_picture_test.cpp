@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/widgets/scroll_view.h"
 #include "base/widgets/tests/view_fixture.h"
 #include "platform/zizuviverav/screen_images.h"

@@ -10,9 +10,9 @@
 #include "details/beulen/effective_area/effective_area_method.h"
 #include "details/beulen/panel/buckling_panel.h"
 #include "details/beulen/reduced_stress/reduced_stress_method.h"
-#include "frame/position/combination_result.h"
-#include "frame/position/load_tables.h"
-#include "frame/position/position_record.h"
+#include "position/combination_result.h"
+#include "position/load_tables.h"
+#include "position/position_record.h"
 #include "sections/profile_check.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/program_state.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
@@ -13,7 +13,7 @@
 #include "details/beulen/eigenvalue/plate_eigenvalue.h"
 #include "details/beulen/library/critical_plate_stress.h"
 #include "details/beulen/library/stiffener_plate_width.h"
-#include "frame/busy_animation/busy_animation.h"
+#include "base/busy_animation/busy_animation.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "sections/section_classes.h"
 #include "sections/stiffener_foot.h"

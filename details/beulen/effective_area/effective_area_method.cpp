@@ -8,7 +8,7 @@
 #include <cmath>
 #include <memory>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/program_state.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"

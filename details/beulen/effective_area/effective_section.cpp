@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 #include "details/beulen/effective_area/effective_area_method.h"

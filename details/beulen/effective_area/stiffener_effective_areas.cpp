@@ -4,7 +4,7 @@
 // rotation capacity.
 #include <cmath>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 #include "details/beulen/effective_area/effective_area_method.h"

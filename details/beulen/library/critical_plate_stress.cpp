@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 #include "details/beulen/library/library_internal.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 #include "details/beulen/library/plate_class.h"

@@ -1,7 +1,7 @@
 // Flange-induced buckling of the web, and web-induced buckling of a flange.
 #include <cmath>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 #include "details/beulen/library/plate_class.h"

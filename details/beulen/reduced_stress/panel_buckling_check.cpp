@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 #include "details/beulen/critical_load/critical_load_factor.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/program_state.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"

@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "details/ermued/fatigue_check.h"
-#include "details/ermued/records/fatigue_params.h"
+#include "position/crane_runway_records/fatigue_params.h"
 #include "details/ermued/wheel_loads.h"
-#include "frame/position/load_tables.h"
-#include "frame/position/position_record.h"
+#include "position/load_tables.h"
+#include "position/position_record.h"
 #include "sections/profile_check.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/allocation.h"
 #include "base/envlib/checked_memory.h"
 #include "base/print/markup_kit.h"
@@ -12,7 +12,7 @@
 #include "details/ermued/checks/fatigue_run.h"
 #include "details/ermued/fatigue_model.h"
 #include "details/ermued/wheel_loads.h"
-#include "frame/position/position_record.h"
+#include "position/position_record.h"
 #include "platform/zuzivazevu/environment.h"
 #include "sections/profile_check.h"
 #include "sections/stiffened_section.h"

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 #include "details/ermued/checks/fatigue_run.h"

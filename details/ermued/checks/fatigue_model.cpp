@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "frame/position/position_record.h"
+#include "position/position_record.h"
 #include "sections/stiffened_section.h"
 
 void Init_Notch_Record(NotchRecord* record) {

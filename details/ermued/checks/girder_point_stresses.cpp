@@ -3,14 +3,14 @@
 #include <cmath>
 #include <utility>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 #include "details/ermued/local_stress_check.h"
-#include "details/ermued/records/fatigue_params.h"
-#include "frame/position/load_tables.h"
-#include "frame/position/position_record.h"
-#include "frame/position/print_list_frame.h"
+#include "position/crane_runway_records/fatigue_params.h"
+#include "position/load_tables.h"
+#include "position/position_record.h"
+#include "position/print_list_frame.h"
 #include "platform/zizuviverav/layout_records.h"
 #include "sections/profile_check.h"
 #include "sections/stiffened_section.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 #include "connections/bolted_connection.h"
@@ -14,8 +14,8 @@
 #include "details/ermued/rib_welds.h"
 #include "details/ermued/wheel_loads.h"
 #include "drawings/sketch_data.h"
-#include "frame/position/load_tables.h"
-#include "frame/position/position_record.h"
+#include "position/load_tables.h"
+#include "position/position_record.h"
 #include "sections/safety_factors.h"
 #include "sections/section_classes.h"
 #include "sections/steel_grades.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 #include "details/ermued/checks/wheel_geometry.h"

@@ -6,7 +6,7 @@
 
 #include "details/ermued/fatigue_check.h"
 #include "details/ermued/fatigue_model.h"
-#include "frame/position/position_record.h"
+#include "position/position_record.h"
 #include "sections/stiffener_foot.h"
 
 namespace {

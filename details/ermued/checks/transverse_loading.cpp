@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 #include "details/beulen/library/patch_loading.h"
@@ -8,7 +8,7 @@
 #include "details/ermued/checks/load_intro_run.h"
 #include "details/ermued/girder_point_stresses.h"
 #include "details/ermued/load_introduction_check.h"
-#include "frame/position/position_record.h"
+#include "position/position_record.h"
 #include "sections/steel_grades.h"
 #include "sections/stiffener_foot.h"
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 #include "details/ermued/checks/wheel_geometry.h"
-#include "details/ermued/records/crane_runway.h"
+#include "position/crane_runway_records/crane_runway.h"
 #include "sections/profile_record.h"
 
 namespace {

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/widgets/field_callbacks.h"
 #include "base/widgets/scroll_view.h"
 #include "details/ermued/pages/utilisation_verdict.h"
-#include "details/ermued/records/load_intro_params.h"
+#include "position/crane_runway_records/load_intro_params.h"
 #include "drawings/pixel_symbols.h"
 #include "drawings/position_drawings.h"
 #include "drawings/screen_style.h"
-#include "frame/position/position_record.h"
+#include "position/position_record.h"
 #include "gui/details_form.h"
 #include "gui/register_panels.h"
 

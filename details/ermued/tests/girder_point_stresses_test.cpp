@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "details/ermued/local_stress_check.h"
-#include "details/ermued/records/fatigue_params.h"
+#include "position/crane_runway_records/fatigue_params.h"
 #include "details/ermued/tests/print_levels.h"
-#include "frame/position/load_tables.h"
-#include "frame/position/position_record.h"
+#include "position/load_tables.h"
+#include "position/position_record.h"
 #include "sections/profile_check.h"
 #include "sections/tests/profile_fixtures.h"
 #include "testing/golden.h"

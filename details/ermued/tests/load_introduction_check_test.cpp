@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "details/ermued/checks/load_intro_run.h"
-#include "details/ermued/records/crane_runway.h"
+#include "position/crane_runway_records/crane_runway.h"
 #include "details/ermued/rib_welds.h"
 #include "details/ermued/tests/print_levels.h"
-#include "frame/position/load_tables.h"
-#include "frame/position/position_record.h"
+#include "position/load_tables.h"
+#include "position/position_record.h"
 #include "sections/profile_check.h"
 #include "sections/tests/profile_fixtures.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "details/ermued/tests/print_levels.h"
 #include "sections/tests/profile_fixtures.h"

@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "details/ermued/fatigue_check.h"
 #include "details/ermued/fatigue_model.h"
-#include "details/ermued/records/fatigue_params.h"
+#include "position/crane_runway_records/fatigue_params.h"
 #include "details/ermued/tests/print_levels.h"
-#include "frame/position/position_record.h"
+#include "position/position_record.h"
 #include "sections/profile_check.h"
 #include "sections/tests/profile_fixtures.h"
 #include "testing/golden.h"

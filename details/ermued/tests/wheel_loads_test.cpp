@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "base/codepage/codepage.h"
-#include "details/ermued/records/crane_runway.h"
-#include "details/ermued/records/rail_tables.h"
+#include "codepage/codepage.h"
+#include "position/crane_runway_records/crane_runway.h"
+#include "position/crane_runway_records/rail_tables.h"
 #include "details/ermued/tests/print_levels.h"
 #include "sections/tests/profile_fixtures.h"
 #include "testing/golden.h"

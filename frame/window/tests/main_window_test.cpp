@@ -2,13 +2,13 @@
 // the pictures of the window.
 #include "frame/main_window.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/file_names.h"
 #include "base/envlib/program_state.h"
 #include "frame/driver.h"
 #include "frame/new_position.h"
-#include "frame/position/load_tables.h"
-#include "frame/position/position_record.h"
+#include "position/load_tables.h"
+#include "position/position_record.h"
 #include "frame/position_file.h"
 #include "frame/startup.h"
 #include "frame/startup_state.h"

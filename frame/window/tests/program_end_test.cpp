@@ -2,7 +2,7 @@
 // profile manager without a screen end by themselves, saying why; a window stopped by SIGTERM
 // twice ends without saving.
 #include "frame/new_position.h"
-#include "frame/position/position_record.h"
+#include "position/position_record.h"
 #include "frame/position_file.h"
 #include "frame/startup_state.h"
 #include "base/envlib/file_names.h"

@@ -1,9 +1,9 @@
 // The parts of the main window: screen and text routines, the button bar, the wrapped user text,
 // the print options dialog and the annex sheets.
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/widgets/scroll_view.h"
-#include "frame/position/print_options.h"
-#include "frame/position/wrapped_text.h"
+#include "position/print_options.h"
+#include "position/wrapped_text.h"
 #include "frame/window/button_bar.h"
 #include "frame/window/print_options_dialog.h"
 #include "frame/window/register_pages.h"

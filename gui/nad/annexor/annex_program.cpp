@@ -1,6 +1,6 @@
 #include "gui/nad/annexor/annex_program.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "gui/nad/annex_screens.h"
 #include "nad/parameters/ec1_wind_snow_tables.h"
 #include "nad/sets/active_set.h"

@@ -1,5 +1,5 @@
 // The annex editor of the environment folder, Annexor NAME (see annex_program.h).
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "gui/nad/annexor/annex_program.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/input.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "base/codepage/codepage.h"
-#include "base/codepage/font_symbols.h"
+#include "codepage/codepage.h"
+#include "codepage/font_symbols.h"
 #include "base/envlib/annex_versions.h"
 #include "base/widgets/scroll_view.h"
 #include "base/widgets/scroll_view_edit.h"

@@ -1,6 +1,6 @@
 #include "material/grade_records/versioned_data_file.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/envlib/checked_memory.h"
 #include "testing/message_capture.h"
 #include "testing/streams.h"

@@ -7,7 +7,7 @@
 #include "material/imported_section_views/imported_section_object.h"
 #include "material/imported_section_views/imported_section_outline.h"
 #include "material/imported_section_views/tests/fixtures.h"
-#include "material/imported_sections/tests/list_fixture.h"
+#include "sections/imported_sections/tests/list_fixture.h"
 #include "sections/section_objects/outline_polygons.h"
 #include "sectionlib/thin_walled/section_model.h"
 #include "testing/streams.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "material/imported_section_views/tests/fixtures.h"
-#include "material/imported_sections/tests/list_fixture.h"
+#include "sections/imported_sections/tests/list_fixture.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/headless.h"
 

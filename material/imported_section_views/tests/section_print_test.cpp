@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "material/imported_section_views/tests/fixtures.h"
-#include "material/imported_sections/tests/list_fixture.h"
+#include "sections/imported_sections/tests/list_fixture.h"
 #include "sectionlib/thin_walled/section_model.h"
 #include "testing/golden.h"
 #include "testing/streams.h"

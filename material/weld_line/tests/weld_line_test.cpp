@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/print/print_paragraphs.h"
 #include "connections/weld.h"
 #include "material/weld_line/weld_line_internal.h"

@@ -1,4 +1,4 @@
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "nad/applications/application_table.h"
 #include "testing/golden.h"
 

@@ -1,6 +1,6 @@
 #include "nad/parameters/ec2_parameters.h"
 
-#include "nad/designations/norm_designations.h"
+#include "base/norm_designations/norm_designations.h"
 #include "nad/parameters/tests/stream_text.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "nad/designations/norm_designations.h"
+#include "base/norm_designations/norm_designations.h"
 #include "nad/print/tests/print_fixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "nad/sets/tests/annex_fixture.h"
 #include "testing/golden.h"
 

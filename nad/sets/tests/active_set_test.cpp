@@ -1,4 +1,4 @@
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "nad/sets/tests/annex_fixture.h"
 
 #include <cstring>

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/headless.h"
 #include "platform/zuzivazevu/prop_sheet.h"

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 
 namespace pictures {
 namespace {

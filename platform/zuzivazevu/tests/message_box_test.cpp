@@ -1,6 +1,6 @@
 #include "platform/zuzivazevu/message_box.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 
 #include <gtest/gtest.h>
 

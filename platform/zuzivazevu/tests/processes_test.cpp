@@ -1,6 +1,6 @@
 #include "platform/zuzivazevu/processes.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "testing/golden.h"
 
 #include <gtest/gtest.h>

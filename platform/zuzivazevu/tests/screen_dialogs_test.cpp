@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "platform/zuzivazevu/dialogs.h"
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/graphics.h"

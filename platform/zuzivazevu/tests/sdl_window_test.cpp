@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/input.h"
 #include "platform/zuzivazevu/prop_sheet.h"

@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "sectionlib/general/general_section.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/envlib/file_names.h"
-#include "material/imported_sections/tests/list_fixture.h"
+#include "sections/imported_sections/tests/list_fixture.h"
 #include "sectionlib/thin_walled/section_model.h"
 #include "sections/profile_library.h"
 #include "sections/section_reader/import_state.h"

@@ -1,5 +1,6 @@
 // check_source_texts <source folder> <allow-list>
 // check_source_texts --paths <source folder>
+// check_source_texts --layers <source folder>
 //
 // Fails (exit code 1) when a program source below the folder holds a run of string literals with
 // a byte above 0x7F that is not converted to code page 850 by "_cp" or "_cpv": such a text
@@ -9,15 +10,21 @@
 //
 // With --paths it fails when a build file, a script or a test source names a path that leads out
 // of the project tree: a clone must build and pass its tests with nothing beside it.
+//
+// With --layers it fails when two top-level folders include each other in the program's sources
+// (tests not read), and names the includes of both directions (of the direction with more
+// includes the first few): a folder includes only folders below it.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tools/source_texts/folder_layers.h"
 #include "tools/source_texts/literal_runs.h"
 #include "tools/source_texts/outside_paths.h"
 
@@ -106,19 +113,8 @@ int Check_Paths(const fs::path& root) {
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "--paths") return Check_Paths(fs::canonical(argv[2]));
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s <source folder> <allow-list>\n       %s --paths <source folder>\n",
-                 argv[0], argv[0]);
-    return 2;
-  }
-  const fs::path root = fs::canonical(argv[1]);
-  std::vector<std::string> allowed;
-  if (!Read_Allow_List(argv[2], root, allowed)) return 2;
-
+// The program's sources below the root, sorted: tests, build trees and dot folders are not read.
+std::vector<fs::path> Program_Sources(const fs::path& root) {
   std::vector<fs::path> sources;
   for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
     if (it->is_directory() && Skipped_Folder(it->path()))
@@ -127,6 +123,65 @@ int main(int argc, char** argv) {
       sources.push_back(it->path());
   }
   std::sort(sources.begin(), sources.end());
+  return sources;
+}
+
+// The includes of every program source below the root and the pairs of top-level folders that
+// include each other through them.
+int Check_Layers(const fs::path& root) {
+  std::set<std::string> folders;
+  for (const fs::directory_entry& entry : fs::directory_iterator(root))
+    if (entry.is_directory() && !Skipped_Folder(entry.path())) folders.insert(entry.path().filename().string());
+  const std::vector<fs::path> sources = Program_Sources(root);
+  std::vector<source_texts::FolderInclude> includes;
+  for (const fs::path& path : sources)
+    for (const source_texts::IncludeLine& include : source_texts::Include_Lines(Read_Whole(path)))
+      includes.push_back({path.lexically_relative(root).generic_string(), include.line, include.path});
+  const std::vector<source_texts::MutualIncludes> pairs = source_texts::Mutual_Includes(includes, folders);
+  // The direction with fewer includes, most likely the one that goes the wrong way, in full; of the
+  // other the first few.
+  for (const source_texts::MutualIncludes& pair : pairs) {
+    const bool first_fewer = pair.first_to_second.size() <= pair.second_to_first.size();
+    const std::string& from = first_fewer ? pair.first : pair.second;
+    const std::string& to = first_fewer ? pair.second : pair.first;
+    const auto& fewer = first_fewer ? pair.first_to_second : pair.second_to_first;
+    const auto& more = first_fewer ? pair.second_to_first : pair.first_to_second;
+    std::printf("%s/ and %s/ include each other. %s/ includes %s/ %zu time(s):\n", from.c_str(), to.c_str(),
+                from.c_str(), to.c_str(), fewer.size());
+    for (const source_texts::FolderInclude& include : fewer)
+      std::printf("  %s:%d: #include \"%s\"\n", include.file.c_str(), include.line, include.path.c_str());
+    constexpr std::size_t kShown = 3;
+    std::printf("%s/ includes %s/ %zu time(s)%s:\n", to.c_str(), from.c_str(), more.size(),
+                more.size() > kShown ? ", the first of them" : "");
+    for (std::size_t i = 0; i < more.size() && i < kShown; ++i)
+      std::printf("  %s:%d: #include \"%s\"\n", more[i].file.c_str(), more[i].line, more[i].path.c_str());
+  }
+  if (!pairs.empty()) {
+    std::printf("%zu pair(s) of top-level folders above include each other: a folder includes only folders "
+                "below it. Move the unit that both need below both, or the including unit above both.\n",
+                pairs.size());
+    return 1;
+  }
+  std::printf("%zu sources read: the includes between the %zu top-level folders go one way\n", sources.size(),
+              folders.size());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--paths") return Check_Paths(fs::canonical(argv[2]));
+  if (argc == 3 && std::string(argv[1]) == "--layers") return Check_Layers(fs::canonical(argv[2]));
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <source folder> <allow-list>\n       %s --paths <source folder>\n"
+                 "       %s --layers <source folder>\n", argv[0], argv[0], argv[0]);
+    return 2;
+  }
+  const fs::path root = fs::canonical(argv[1]);
+  std::vector<std::string> allowed;
+  if (!Read_Allow_List(argv[2], root, allowed)) return 2;
+
+  const std::vector<fs::path> sources = Program_Sources(root);
 
   int found = 0;
   std::size_t read = 0;

@@ -5,14 +5,14 @@
 #include <memory>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "testing/streams.h"
 
 #include "details/beulen/check/tests/buckling_position_fixture.h"
 #include "details/beulen/library/shear_buckling.h"
-#include "frame/position/combination_result.h"
-#include "frame/position/load_tables.h"
-#include "frame/position/position_record.h"
+#include "position/combination_result.h"
+#include "position/load_tables.h"
+#include "position/position_record.h"
 #include "nad/sets/active_set.h"
 #include "sections/profile_check.h"
 #include "sections/stiffener_foot.h"

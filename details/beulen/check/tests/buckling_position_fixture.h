@@ -2,7 +2,7 @@
 // S355, a panel of 4000 mm, a rigid end post, γ_M0 1.0 and γ_M1 1.1, the reduced stress method.
 #pragma once
 
-#include "frame/position/position_record.h"
+#include "position/position_record.h"
 #include "sections/profile_check.h"
 #include "sections/tests/profile_fixtures.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "details/beulen/effective_area/tests/effective_area_fixture.h"
 
 namespace {

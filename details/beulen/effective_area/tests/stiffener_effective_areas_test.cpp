@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "details/beulen/effective_area/effective_area_method.h"
 #include "details/beulen/effective_area/tests/effective_area_fixture.h"
 #include "details/beulen/panel/subpanel_widths.h"

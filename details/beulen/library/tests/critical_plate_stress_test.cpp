@@ -6,7 +6,7 @@
 #include <numbers>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "details/beulen/library/stiffener_plate_width.h"
 #include "sections/profile_check.h"
 #include "sections/stiffener_foot.h"

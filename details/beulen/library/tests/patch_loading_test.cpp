@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "details/beulen/critical_load/critical_load_cache.h"
 #include "nad/sets/active_set.h"
 #include "sections/tests/profile_fixtures.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "sections/profile_check.h"
 #include "sections/tests/profile_fixtures.h"
 #include "sections/tests/record_streams.h"

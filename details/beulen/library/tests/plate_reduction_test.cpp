@@ -7,7 +7,7 @@
 #include <numbers>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "details/beulen/critical_load/critical_load_cache.h"
 #include "sections/profile_check.h"
 #include "sections/tests/profile_fixtures.h"

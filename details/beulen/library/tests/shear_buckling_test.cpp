@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "details/beulen/library/shear_resistance.h"
 #include "nad/sets/active_set.h"
 #include "sections/profile_check.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "sections/tests/record_streams.h"
 #include "testing/streams.h"
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/widgets/field_callbacks.h"
 #include "base/widgets/scroll_view.h"
 #include "base/widgets/scroll_view_edit.h"
-#include "details/beulen/records/buckling_form.h"
+#include "position/plate_buckling_records/buckling_form.h"
 #include "drawings/screen_style.h"
-#include "frame/position/position_record.h"
+#include "position/position_record.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/headless.h"
 #include "platform/zuzivazevu/prop_sheet.h"

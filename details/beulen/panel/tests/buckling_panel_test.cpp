@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "details/beulen/panel/panel_section.h"
 #include "sections/profile_check.h"
 #include "sections/tests/profile_fixtures.h"

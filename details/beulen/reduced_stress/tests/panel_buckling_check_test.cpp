@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "details/beulen/library/shear_buckling.h"
 #include "details/beulen/reduced_stress/reduced_stress_method.h"
 #include "nad/sets/active_set.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "details/beulen/library/shear_buckling.h"
 #include "details/beulen/panel/panel_section.h"
 #include "details/beulen/panel/subpanel_widths.h"

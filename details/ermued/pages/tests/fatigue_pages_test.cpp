@@ -2,11 +2,11 @@
 // notch list with its options, the verdicts of the largest utilisation and the sketch painters.
 #include "details/ermued/pages/fatigue_pages.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/widgets/field_callbacks.h"
 #include "details/ermued/pages/tests/page_fixture.h"
 #include "details/ermued/pages/utilisation_verdict.h"
-#include "details/ermued/records/fatigue_params.h"
+#include "position/crane_runway_records/fatigue_params.h"
 
 namespace {
 

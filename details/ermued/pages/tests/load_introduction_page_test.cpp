@@ -2,10 +2,10 @@
 // the locked location buttons, the result line and the picture's rib dimensions.
 #include "details/ermued/pages/load_introduction_page.h"
 
-#include "base/codepage/codepage.h"
+#include "codepage/codepage.h"
 #include "base/widgets/field_callbacks.h"
 #include "details/ermued/pages/tests/page_fixture.h"
-#include "details/ermued/records/load_intro_params.h"
+#include "position/crane_runway_records/load_intro_params.h"
 
 namespace {
 

@@ -1,0 +1,38 @@
+// File helpers of the print run: the directory of a path and the copy of a text file.
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "base/envlib/file_names.h"
+#include "position/print_list_frame.h"
+
+const char* Directory_Of_Path(const char* path) {
+  static char directory[kMaxPathLength + 1];
+  directory[0] = '\0';
+  if (!path) return directory;
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  if (error || absolute.native().size() > static_cast<std::size_t>(kMaxPathLength))
+    return directory;
+  std::string text = absolute.parent_path().native();
+  if (text.empty() || text.back() != '/') text.push_back('/');
+  if (text.size() > static_cast<std::size_t>(kMaxPathLength)) return directory;
+  text.copy(directory, text.size());
+  directory[text.size()] = '\0';
+  return directory;
+}
+
+int Copy_Text_File(const char* source, const char* target) {
+  if (!source || !target) return 1;
+  std::FILE* in = std::fopen(source, "r");
+  if (!in) return 1;
+  std::FILE* out = std::fopen(target, "w");
+  if (!out) {
+    std::fclose(in);
+    return 1;
+  }
+  for (int c; (c = std::fgetc(in)) != EOF;) std::fputc(c, out);
+  const bool failed = std::ferror(in) || std::ferror(out);
+  std::fclose(in);
+  return std::fclose(out) != 0 || failed ? 1 : 0;
+}
