@@ -56,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Open_Fuzz_Screen(kWidth, kHeight);
   FuzzInput input(data, size);
   const int kind = input.Take_In_Range(0, 2);
-  InputStream in(input.data() + (size > 0 ? 1 : 0), size > 0 ? size - 1 : 0);
+  // The bytes behind the one that chose the kind.
+  InputStream in(input);
   auto position = std::make_unique<DetailsPosition>();
   if (Read_Details_Section(in.get(), position.get()) == 0) {
     DetailsPosition* p = position.get();
