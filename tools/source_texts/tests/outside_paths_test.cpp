@@ -24,8 +24,8 @@ TEST(OutsidePaths, PathsThatClimbAboveTheRootAndNothingElse) {
   };
   const RelativeTo cmake = RelativeTo::kFileFolder, script = RelativeTo::kFileFolderAndRoot;
   const Case cases[] = {
-      {"root variable and a parent step", "X=\"${PROJECT_SOURCE_DIR}/../shared/a.csv\")", 1, cmake,
-       {"${PROJECT_SOURCE_DIR}/../shared/a.csv"}},
+      {"root variable and a parent step", "X=\"${PROJECT_SOURCE_DIR}/../data/a.csv\")", 1, cmake,
+       {"${PROJECT_SOURCE_DIR}/../data/a.csv"}},
       {"the other root variable", "${CMAKE_SOURCE_DIR}/../x", 3, cmake, {"${CMAKE_SOURCE_DIR}/../x"}},
       {"down and up again stays inside", "${PROJECT_SOURCE_DIR}/sections/../base/x.h", 1, cmake, {}},
       {"own folder, one up from a sub-folder", "${CMAKE_CURRENT_SOURCE_DIR}/../base", 1, cmake, {}},
