@@ -200,10 +200,7 @@ TEST_F(ScreenPartPicture, AThickOutlineLiesOutsideTheTrueOneInBlack) {
 
 TEST_F(ScreenPartPicture, WebPlatesAndATransverseStiffenerOfAnISection) {
   ProfileRecord i_section = Rolled(Profile(kIProfile, 300, 10, 200, 20, 160, 16), 15, 8);
-  PlateRecord plate;
-  Init_Plate(&plate);
-  plate.t = 12;
-  plate.l = 150;
+  PlateRecord plate = sections_test::Test_Plate(12, 0, 150);
   ScreenPart part = At_400_300(&i_section);
   part.web_plates = 2;
   part.web_plate = &plate;
@@ -215,9 +212,7 @@ TEST_F(ScreenPartPicture, WebPlatesAndATransverseStiffenerOfAnISection) {
   EXPECT_NE(Pixel(389, 540), plate_colour);
   EXPECT_NE(Pixel(389, 365), plate_colour);
 
-  PlateRecord rib;
-  Init_Plate(&rib);
-  rib.t = 10;
+  PlateRecord rib = sections_test::Test_Plate(10, 0, 0);
   ScreenPart with_rib = part;
   with_rib.web_plates = 0;
   with_rib.stiffener = 1;
@@ -344,10 +339,7 @@ TEST_F(ScreenPartShapes, WeldTrianglesOfAWeldedIInItsRootCorners) {
 // flanges).
 TEST_F(ScreenPartShapes, WebPlatesAndTheStiffenerByTheirCorners) {
   ProfileRecord rolled_i = Rolled(Profile(kIProfile, 300, 10, 200, 20, 160, 16), 15, 8);
-  PlateRecord plate;
-  Init_Plate(&plate);
-  plate.t = 12;
-  plate.l = 150;
+  PlateRecord plate = sections_test::Test_Plate(12, 0, 150);
   ScreenPart part = At_400_300(&rolled_i);
   part.web_plates = 2;
   part.web_plate = &plate;
@@ -362,9 +354,7 @@ TEST_F(ScreenPartShapes, WebPlatesAndTheStiffenerByTheirCorners) {
   EXPECT_EQ(welds[0], (std::vector<Point>{{395, 377}, {395, 370}, {388, 377}}));
 
   shapes_.clear();
-  PlateRecord rib;
-  Init_Plate(&rib);
-  rib.t = 10;
+  PlateRecord rib = sections_test::Test_Plate(10, 0, 0);
   ScreenPart with_rib = At_400_300(&rolled_i);
   with_rib.stiffener = 1;
   with_rib.stiffener_plate = &rib;
