@@ -27,7 +27,7 @@
 #include "gui/details_form.h"
 #include "frame/preconditions.h"
 #include "frame/result_file.h"
-#include "frame/save_failure.h"
+#include "base/envlib/save_failure.h"
 #include "viewer/print_list_viewer.h"
 #include "base/norm_designations/norm_designations.h"
 #include "nad/print/ec3_annex_print.h"
@@ -765,7 +765,7 @@ int Print_Into_List(DetailsPosition* p, std::FILE* list) {
     const int reason = errno;
     const char* name = Prefixed_Name(Print_List_Name);
     Report_Failed_Save("Die Druckliste konnte nicht gespeichert werden",
-                       name ? Cp850_To_Utf8(name).c_str() : Print_List_Name, reason);
+                       name ? name : Print_List_Name, reason);
   }
   return failed;
 }

@@ -116,11 +116,13 @@ std::FILE* Open_Print_List(const char* number, const char* title, int continued,
     return nullptr;
   }
   OpenList list;
-  list.path = Cp850_To_Utf8(name);
+  list.path = On_Disk_Name(name);
   std::FILE* stream = Begin_Safe_Save(list.path.c_str(), &list.temp_name);
   if (!stream) return nullptr;
   list.stream = stream;
   g_open_list = list;
+  // The drawing file written with the list replaces its old one only after the list.
+  Begin_Leading_Save();
   Init_Heading_Numbering(0, 0, no_section_numbers ? 3 : 1);
   Set_Heading_Bookmark_Depth(6);
   Set_Heading_Nesting_Depth(1);
@@ -142,7 +144,11 @@ int Close_Print_List(std::FILE* stream) {
   if (stream != g_open_list.stream) return written ? 0 : 1;
   const OpenList list = g_open_list;
   g_open_list = OpenList{};
-  return Finish_Safe_Save(list.path.c_str(), list.temp_name, written);
+  const int failed = Finish_Safe_Save(list.path.c_str(), list.temp_name, written);
+  const int reason = errno;
+  End_Leading_Save(failed == 0);
+  errno = reason;
+  return failed;
 }
 
 void Print_Symbol_Picture(std::FILE* stream, const char* name, double width, double height) {

@@ -2,6 +2,7 @@
 // order of the drawing steps and the overlays drawn last (centroid axes, profile name, stress
 // diagram, notch points).
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "base/envlib/console_output.h"
 #include "base/envlib/program_state.h"
 #include "base/envlib/safe_save.h"
+#include "base/envlib/save_failure.h"
 #include "base/envlib/text_helpers.h"
 #include "base/print/print_paragraphs.h"
 #include "base/print/title_file.h"
@@ -25,7 +27,6 @@
 #include "drawings/screen_style.h"
 #include "drawings/sketch/sketch_frame.h"
 #include "platform/zizuviverav/layout_records.h"
-#include "platform/zuzivazevu/message_box.h"
 
 namespace {
 
@@ -244,24 +245,27 @@ void Draw_Notch_Points(const _SketchFrame& f) {
   }
 }
 
-// Opens the drawing file through a temporary file beside it; null when it cannot be created.
+constexpr const char* kDrawingNotSaved = "Die Zeichnungsdatei konnte nicht gespeichert werden";
+
+// Opens the drawing file through a temporary file beside it; null without a name, or when it
+// cannot be created (reported like a failed save).
 std::FILE* Open_Drawing_File(std::string* temp_name) {
   if (Drawing_File_Name.empty()) return nullptr;
-  return Begin_Safe_Save(Drawing_File_Name.c_str(), temp_name);
+  std::FILE* file = Begin_Safe_Save(On_Disk_Name(Drawing_File_Name).c_str(), temp_name);
+  if (file == nullptr) Report_Failed_Save(kDrawingNotSaved, Drawing_File_Name.c_str(), errno);
+  return file;
 }
 
-// The temporary file replaces the drawing file only when every write and the close were good;
-// otherwise the old file stays and the failure is reported like a failed save.
+// The temporary file replaces the drawing file only when every write and the close were good,
+// and, while its print list is being saved, only after the list has replaced its own; otherwise
+// the old file stays and the failure is reported like a failed save.
 void Close_Drawing_File(const std::string& temp_name) {
   const int failed = End_Drawing_File();
-  if (Finish_Safe_Save(Drawing_File_Name.c_str(), temp_name, failed == 0) == 0) return;
-  if (Refresh_Mode_Flag) {
-    std::fprintf(stderr, "%s\n%s\n", "Die Zeichnungsdatei konnte nicht gespeichert werden!",
-                 Drawing_File_Name.c_str());
-  } else {
-    PrintMessage("%s\n%s", "Die Zeichnungsdatei konnte nicht gespeichert werden!",
-                 Drawing_File_Name.c_str());
+  if (Finish_Following_Save(On_Disk_Name(Drawing_File_Name).c_str(), temp_name, failed == 0,
+                            kDrawingNotSaved) == 0) {
+    return;
   }
+  Report_Failed_Save(kDrawingNotSaved, Drawing_File_Name.c_str(), errno);
 }
 
 }  // namespace
