@@ -70,10 +70,14 @@ bool Is_Refresh_Argument(const char* text) {
 // file, the system's reason when it cannot be opened or read at all, else its contents. It reads
 // no more than a position file can hold.
 std::string Unreadable_Reason(const char* path) {
-  if (Input_File_Kind(path) == InputFileKind::kOther)
-    return "keine gewöhnliche Datei (ein Gerät, eine FIFO oder ein Verzeichnis)"_cp;
   std::FILE* file = Open_Input_File(path);
-  if (file == nullptr) return Utf8_To_Cp850(std::strerror(errno));
+  if (file == nullptr) {
+    const int refused = errno;
+    // A directory has the system's reason; a device or a FIFO is named as what it is.
+    if (refused == EINVAL && Input_File_Kind(path) == InputFileKind::kOther)
+      return "keine gewöhnliche Datei, sondern ein Gerät oder eine FIFO"_cp;
+    return Utf8_To_Cp850(std::strerror(refused));
+  }
   char buffer[4096];
   while (std::fread(buffer, 1, sizeof buffer, file) == sizeof buffer) {
   }

@@ -2,6 +2,7 @@
 // girder with stiffeners and rib, rail, load bearers, loads and the overlays.
 #include "drawings/position_drawings.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -179,7 +180,9 @@ TEST_F(SketchTest, ADrawingFileThatCannotReplaceTheOldOneIsReportedAndLeavesNoTe
   Draw(500.0, 0.0, 16.0, 10.0, 1);
   const std::string said = testing::internal::GetCapturedStderr();
   Refresh_Mode_Flag = 0;
-  EXPECT_NE(said.find("Die Zeichnungsdatei konnte nicht gespeichert werden!"), std::string::npos);
+  // One line, as for the print list: the file and the system's reason.
+  EXPECT_EQ(said, "Die Zeichnungsdatei konnte nicht gespeichert werden: " + Drawing_File_Name +
+                      ": " + std::strerror(EISDIR) + "\n");
   EXPECT_TRUE(std::filesystem::is_directory(Drawing_File_Name));
   int entries = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;

@@ -1,6 +1,6 @@
 // -refresh of every example position in a file system that fills up: the old print list and
-// drawing file stay whole, standard error names the print list, no temporary file is left; with
-// room the lists are the ones a roomy folder gets.
+// drawing file stay as they were byte for byte, standard error names the print list, no
+// temporary file is left; with room the lists are the ones a roomy folder gets.
 #include "testing/golden.h"
 #include "testing/own_mounts.h"
 
@@ -132,11 +132,8 @@ TEST(RefreshSaving, AFullFileSystemKeepsTheOldPrintListAndDrawingFileOfEachExamp
         if (std::distance(fs::directory_iterator(folder), {}) != files) return 2;  // a file left
         const bool room = spare > Pages(list);
         if (now_list != (room ? list : old_list)) return 3;
-        // The drawing file is small: it may find room where the list does not, and then is whole.
-        if (sketched && now_drawing != (room ? drawing : old_drawing) &&
-            !(spare > 0 && now_drawing == drawing)) {
-          return 4;
-        }
+        // The drawing file follows its list: where the list keeps its old bytes, so does it.
+        if (sketched && now_drawing != (room ? drawing : old_drawing)) return 4;
         const std::string line =
             "Die Druckliste konnte nicht gespeichert werden: " + list_path + ": ";
         if (room ? !text.empty() : text.find(line) == std::string::npos) {
