@@ -8,6 +8,7 @@
 #include "codepage/codepage.h"
 #include "base/envlib/allocation.h"
 #include "base/envlib/file_names.h"
+#include "base/envlib/input_files.h"
 #include "base/envlib/safe_save.h"
 #include "base/envlib/text_stream.h"
 #include "sections/imported_sections/imported_sections.h"
@@ -108,7 +109,7 @@ void Save_Imported_Sections(int number) {
 void Load_Imported_Sections(int number) {
   while (ImportedSection* entry = Imported_Section_At(1)) Delete_Imported_Section(entry);
   const std::string path = Conversion_File_Path(number);
-  std::FILE* file = path.empty() ? nullptr : std::fopen(On_Disk_Name(path).c_str(), "r");
+  std::FILE* file = path.empty() ? nullptr : Open_Input_File(path.c_str());
   if (!file) return;
   for (int b = 1; Load_Record(file, b); ++b) {
   }

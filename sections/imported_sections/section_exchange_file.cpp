@@ -13,6 +13,7 @@
 #include "base/envlib/allocation.h"
 #include "base/envlib/bounded_int.h"
 #include "base/envlib/file_names.h"
+#include "base/envlib/input_files.h"
 #include "base/envlib/text_stream.h"
 #include "sections/imported_sections/imported_sections_internal.h"
 #include "platform/zuzivazevu/environment.h"
@@ -236,7 +237,7 @@ void Read_Section_Exchange_File(ImportedSection* entry) {
   _Free_Imported_Block(entry);
   entry->serial = _Next_Imported_Serial();
   const std::string path = Exchange_File_Path();
-  std::FILE* file = path.empty() ? nullptr : std::fopen(On_Disk_Name(path).c_str(), "r");
+  std::FILE* file = path.empty() ? nullptr : Open_Input_File(path.c_str());
   if (!file) {
     Empty_Entry(entry);
     return;
