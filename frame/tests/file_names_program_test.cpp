@@ -202,24 +202,19 @@ TEST_F(FileNamesProgram, AnIdentifierWithoutACodePage850FormIsRefused) {
 // print list; the window shows "Lesefehler" at once, and a save keeps the device as it is.
 TEST_F(FileNamesProgram, APositionFileThatIsNoRegularFileIsRefusedAtOnce) {
   const std::string position = folder_ + "/ABCD_01.INP", list = folder_ + "/ABCD_01.QLT";
-  const struct {
-    const char* what;
-    std::string reason;
-  } cases[] = {{"/dev/zero", "keine gewöhnliche Datei, sondern ein Gerät oder eine FIFO"},
-               {"/dev/urandom", "keine gewöhnliche Datei, sondern ein Gerät oder eine FIFO"},
-               {"fifo", "keine gewöhnliche Datei, sondern ein Gerät oder eine FIFO"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
+  const std::string reason = "keine gewöhnliche Datei, sondern ein Gerät oder eine FIFO";
+  for (const std::string what : {"/dev/zero", "/dev/urandom", "a FIFO without a writer"}) {
+    SCOPED_TRACE(what);
     fs::remove(position);
-    if (std::string(c.what) == "fifo")
-      ASSERT_EQ(mkfifo(position.c_str(), 0644), 0);
+    if (what[0] == '/')
+      fs::create_symlink(what, position);
     else
-      fs::create_symlink(c.what, position);
+      ASSERT_EQ(mkfifo(position.c_str(), 0644), 0);
     Write_File(list, "old list\n");
     const ProgramRun run = Run_Details({folder_ + "/ABCD", "0", "1", "1", "-refresh"}, temp_.path(), nullptr, 20);
     EXPECT_EQ(run.code, 1);
     EXPECT_LT(run.seconds, 10.0);
-    EXPECT_EQ(run.err, "Die Eingabedatei " + position + " kann nicht gelesen werden: " + c.reason +
+    EXPECT_EQ(run.err, "Die Eingabedatei " + position + " kann nicht gelesen werden: " + reason +
                            "; die bisherige Druckliste bleibt unverändert\n");
     std::string kept;
     ASSERT_TRUE(Read_Whole_File(list, kept));
