@@ -6,6 +6,7 @@
 #include "base/envlib/file_names.h"
 #include "base/envlib/program_state.h"
 #include "base/envlib/text_helpers.h"
+#include "base/print/list_output.h"
 #include "base/print/headings.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
@@ -351,7 +352,7 @@ void Print_Result_Table(DetailsPosition* p, std::FILE* list) {
       } else if (top) {
         std::fputs(Markup_Blue(), list);
       }
-      std::fprintf(list, "%7.3lf", r.u);
+      List_Printf(list, "%7.3lf", r.u);
       std::fputs(top ? "╬H*╬r"_cp : red ? "╬H!╬r"_cp : " ", list);
       if (red || top) std::fputs(Markup_Colour_Off(), list);
     }
