@@ -180,8 +180,7 @@ std::string Combination_Heading(const LoadCombinationRow& row, int number, int i
     const char* sep = "";
     auto add = [&](const char* format, double value) {
       if (std::fabs(value) <= 0.001) return;
-      std::snprintf(part, sizeof part, format, sep, value);
-      text += part;
+      text += Format_Text(format, sep, value);
       sep = ", ";
     };
     add("%sN╬\\Ed╬r = %.1lf kN"_cp, row.N_Ed * 0.001);

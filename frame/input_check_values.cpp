@@ -226,9 +226,14 @@ std::vector<DimensionValue> Dimensions_In_Use(const DetailsPosition* p) {
     used.push_back({"Quersteifen: ", {"a╬\\st,qf╬r"_cp, "ast,qf", p->transverse_weld_flange}, false});
     used.push_back({"Quersteifen: ", {"a╬\\st,qw╬r"_cp, "ast,qw", p->transverse_weld_web}, false});
   }
-  // a: the length of the panel in plate buckling (its own check names 0 there); 0 in the other
-  // kinds means no transverse stiffeners.
-  used.push_back({"", {"a", "a", p->transverse_spacing}, false});
+  // a: the length of the panel in plate buckling (its own check names 0 there); in the other
+  // kinds the spacing of the transverse stiffeners, which the protocol also shows beside a load
+  // introduction and an eccentric wheel on the top flange. 0 there means no transverse stiffeners.
+  const TransverseLoads& t = p->transverse_loads;
+  const bool eccentric_wheel =
+      p->crane_runway_flag && !t.bottom_flange && !(std::fabs(t.e_y) <= 0.001);
+  if (p->buckling_kind || p->transverse_stiffeners || load_introduction || eccentric_wheel)
+    used.push_back({"", {"a", "a", p->transverse_spacing}, false});
   return used;
 }
 

@@ -517,6 +517,38 @@ TEST(DamagedInputs, AnEtaOfTheAnnexThatCannotDivideIsAnInputError) {
   }
 }
 
+// A huge finite number is printed in exponent form wherever the print list shows it (protocol,
+// load list, category table, the check's lines): no line is lost and none holds a run of digits.
+TEST(DamagedInputs, HugeFiniteNumbersArePrintedInExponentForm) {
+  struct Case {
+    const char* example;
+    const char* label;
+    std::function<void(DetailsPosition*)> change;
+    const char* shown;  // the value as printed (UTF-8)
+  };
+  const Case cases[] = {
+      {"S160_03", "t_w = 1e308", [](DetailsPosition* p) { p->girder.t_w = 1e308; }, "e+308"},
+      {"B160_01", "N_Ed = 1e200 N", [](DetailsPosition* p) { First_Row(p).N_Ed = 1e200; },
+       "N╬\\Ed╬r = 1.00e+197 kN"},
+      {"F162_01", "own category 1e308",
+       [](DetailsPosition* p) {
+         FatigueParams& f = p->fatigue;
+         f.standard_categories = 0;
+         for (int i = 0; i < f.count; ++i) f.points[i].dsigma_x_rd = 1e308;
+       },
+       "e+308"},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    ProgramRun run;
+    if (!Run_Changed(dir, c.example, c.change, run)) GTEST_SKIP();
+    ASSERT_TRUE(run.listed) << c.label;
+    EXPECT_TRUE(Has(run.list, c.shown)) << c.label << "\n" << Cp850_To_Utf8(run.list);
+    EXPECT_EQ(Long_Digit_Run_Line(run.list), "") << c.label;
+    EXPECT_EQ(Non_Finite_Number_Line(run.list), "") << c.label;
+  }
+}
+
 // The position written back as text, with the annex it activated: what the calculation takes.
 std::string Read_Back(DetailsPosition* p) {
   char* data = nullptr;
