@@ -386,6 +386,12 @@ TEST(DamagedInputs, AValueOfAFieldNotInUseLeavesTheListAsItWas) {
          p->fatigue.points[1].switched_on = 0;
        },
        [](DetailsPosition* p) { p->fatigue.points[1].dsigma_x_rd = huge; }},
+      {"L163_01", "transverse stiffener switched off",
+       [](DetailsPosition* p) { p->transverse_stiffeners = 0; },
+       [](DetailsPosition* p) {
+         p->transverse_cut_out = p->transverse_weld_flange = p->transverse_weld_web = huge;
+         p->transverse_section.t_w = huge;
+       }},
   };
   TempDir dir;
   for (const Case& c : cases) {
