@@ -28,6 +28,14 @@ std::string Format_Text_Cut_V(std::size_t limit, const char* format, va_list arg
   return text;
 }
 
+std::string Format_Text_Cut(std::size_t limit, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string text = Format_Text_Cut_V(limit, format, args);
+  va_end(args);
+  return text;
+}
+
 bool List_Printf(std::FILE* stream, const char* format, ...) {
   if (!stream) return false;
   va_list args;

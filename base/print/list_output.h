@@ -17,4 +17,7 @@ std::string Format_Text(const char* format, ...) __attribute__((format(printf, 1
 std::string Format_Text_V(const char* format, va_list args) __attribute__((format(printf, 1, 0)));
 
 // The formatted text cut to at most limit bytes.
-std::string Format_Text_Cut_V(std::size_t limit, const char* format, va_list args);
+std::string Format_Text_Cut(std::size_t limit, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
+std::string Format_Text_Cut_V(std::size_t limit, const char* format, va_list args)
+    __attribute__((format(printf, 2, 0)));
