@@ -11,6 +11,11 @@
 
 namespace {
 
+static_assert(sizeof(long) == sizeof(long long) && sizeof(std::size_t) == sizeof(long long) &&
+                  sizeof(std::intmax_t) == sizeof(long long) &&
+                  sizeof(std::ptrdiff_t) == sizeof(long long),
+              "the integer lengths l, ll, z, j and t are all 64 bits wide");
+
 // The largest magnitude whose fixed form keeps 15 digits before the point.
 constexpr long double kFixedLimit = 1e15L;
 
@@ -86,38 +91,17 @@ std::string Format_Text_V(const char* format, va_list args) {
         break;
       case 'd':
       case 'i':
-        spec += length + conversion;
-        if (length == "ll" || length == "q") {
-          Append(out, spec, va_arg(ap, long long));
-        } else if (length == "l") {
-          Append(out, spec, va_arg(ap, long));
-        } else if (length == "z") {
-          Append(out, spec, va_arg(ap, std::ptrdiff_t));
-        } else if (length == "j") {
-          Append(out, spec, va_arg(ap, std::intmax_t));
-        } else if (length == "t") {
-          Append(out, spec, va_arg(ap, std::ptrdiff_t));
-        } else {
-          Append(out, spec, va_arg(ap, int));
-        }
-        break;
       case 'u':
       case 'o':
       case 'x':
       case 'X':
+        // Every length beyond h and hh is 64 bits wide here; the library reads the value with the
+        // length and sign of the conversion.
         spec += length + conversion;
-        if (length == "ll" || length == "q") {
-          Append(out, spec, va_arg(ap, unsigned long long));
-        } else if (length == "l") {
-          Append(out, spec, va_arg(ap, unsigned long));
-        } else if (length == "z") {
-          Append(out, spec, va_arg(ap, std::size_t));
-        } else if (length == "j") {
-          Append(out, spec, va_arg(ap, std::uintmax_t));
-        } else if (length == "t") {
-          Append(out, spec, va_arg(ap, std::ptrdiff_t));
+        if (length.empty() || length == "h" || length == "hh") {
+          Append(out, spec, va_arg(ap, int));
         } else {
-          Append(out, spec, va_arg(ap, unsigned int));
+          Append(out, spec, va_arg(ap, long long));
         }
         break;
       case 'c':
