@@ -7,7 +7,6 @@
 #include "codepage/codepage.h"
 #include "position/crane_runway_records/load_intro_params.h"
 #include "position/load_tables.h"
-#include "position/plate_buckling_records/buckling_params.h"
 #include "position/position_record.h"
 
 #include <cmath>
@@ -45,37 +44,32 @@ void Add_Rows(const LoadCombinationRow* rows, int count, bool in_plane, const ch
 
 }  // namespace
 
+// The transverse loads count where a check takes them or the protocol and the sketch show them;
+// their sign where a check takes them.
 std::vector<LoadValue> Loads_In_Use(const DetailsPosition* p) {
   std::vector<LoadValue> used;
   const TransverseLoads& t = p->transverse_loads;
-  const bool runway = p->crane_runway_flag != 0;
   if (p->buckling_kind) {
     Add_Rows(p->main_rows, p->main_count, Load_Rows_In_Plane(p) != 0, nullptr, used);
     // The transverse load acts with its magnitude.
-    if (p->buckling.transverse_load) used.push_back({{"F╬\\z,Ed╬r"_cp, "Fz,Ed", t.F_z_Ed}, 0, nullptr, false});
+    used.push_back({{"F╬\\z,Ed╬r"_cp, "Fz,Ed", t.F_z_Ed}, 0, nullptr, false});
   } else if (p->fatigue_kind) {
     Add_Rows(p->main_rows, p->main_count, false, nullptr, used);
     used.push_back({{"F╬\\z,Ed╬r"_cp, "Fz,Ed", t.F_z_Ed}, 0, nullptr, true});
-    if (runway) used.push_back({{"e╬\\y╬r"_cp, "ey", t.e_y}, 0, nullptr, false});
+    used.push_back({{"e╬\\y╬r"_cp, "ey", t.e_y}, 0, nullptr, false});
   } else if (p->load_introduction_kind) {
     const LoadIntroParams& li = p->load_introduction;
     // The first list holds the serviceability combinations, the second the ultimate ones.
     const bool uls = li.check_uls || li.check_transverse;
     const bool sls = li.check_sls != 0;
-    if (uls) {
-      Add_Rows(p->ultimate_rows, p->ultimate_count, false, "GZT", used);
-      used.push_back({{"F╬\\z,Ed,GZT╬r"_cp, "Fz,Ed,GZT", t.F_z_Ed_uls}, 0, nullptr, true});
-    }
-    if (sls) {
-      Add_Rows(p->main_rows, p->main_count, false, "GZG", used);
-      used.push_back({{"F╬\\z,Ed,GZG╬r"_cp, "Fz,Ed,GZG", t.F_z_Ed}, 0, nullptr, true});
-    }
-    if (runway) {
-      // The horizontal loads and the eccentricity keep their sign.
-      if (li.check_uls) used.push_back({{"H╬\\Ed,GZT╬r"_cp, "HEd,GZT", t.H_Ed_uls}, 0, nullptr, false});
-      if (sls) used.push_back({{"H╬\\Ed,GZG╬r"_cp, "HEd,GZG", t.H_Ed_sls}, 0, nullptr, false});
-      used.push_back({{"e╬\\y╬r"_cp, "ey", t.e_y}, 0, nullptr, false});
-    }
+    if (uls) Add_Rows(p->ultimate_rows, p->ultimate_count, false, "GZT", used);
+    if (sls) Add_Rows(p->main_rows, p->main_count, false, "GZG", used);
+    used.push_back({{"F╬\\z,Ed,GZT╬r"_cp, "Fz,Ed,GZT", t.F_z_Ed_uls}, 0, nullptr, uls});
+    used.push_back({{"F╬\\z,Ed,GZG╬r"_cp, "Fz,Ed,GZG", t.F_z_Ed}, 0, nullptr, sls});
+    // The horizontal loads and the eccentricity keep their sign.
+    used.push_back({{"H╬\\Ed,GZT╬r"_cp, "HEd,GZT", t.H_Ed_uls}, 0, nullptr, false});
+    used.push_back({{"H╬\\Ed,GZG╬r"_cp, "HEd,GZG", t.H_Ed_sls}, 0, nullptr, false});
+    used.push_back({{"e╬\\y╬r"_cp, "ey", t.e_y}, 0, nullptr, false});
   }
   return used;
 }
