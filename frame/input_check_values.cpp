@@ -1,13 +1,15 @@
 // The values of a position that the checks divide by or build their sections from: partial
 // factors, damage equivalence factors, the annex factor η, the resistances of the notch points and
-// the dimensions of the sections. A value that is not a number, infinite or out of its range can
-// give no sound result, so it is an input error and never replaced by another value.
+// the dimensions of the sections in use. A value that is not a number, infinite or out of its range
+// (a partial factor above 10, a dimension of 0 or below that builds its part) can give no sound
+// result, so it is an input error and never replaced by another value.
 #include "frame/input_check_internal.h"
 
 #include "frame/input_check.h"
 
 #include "codepage/codepage.h"
 #include "position/crane_runway_records/fatigue_params.h"
+#include "position/crane_runway_records/load_intro_params.h"
 #include "position/position_record.h"
 #include "nad/parameters/ec3_parameters.h"
 #include "nad/sets/active_set.h"
@@ -15,6 +17,7 @@
 #include "sections/safety_factors.h"
 
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 namespace input_check {
@@ -216,8 +219,9 @@ std::vector<DimensionValue> Dimensions_In_Use(const DetailsPosition* p) {
       used.push_back({"Längssteifen: "_cp, {"a╬\\w╬r"_cp, "aw", g.further_value}, false});
     }
   }
+  // Load introduction takes its transverse stiffeners as ribs only when it checks with ribs.
   const bool load_introduction = p->load_introduction_kind != 0;
-  if (p->transverse_stiffeners) {
+  if (p->transverse_stiffeners && !(load_introduction && !p->load_introduction.with_ribs)) {
     // The ribs of load introduction take the clear web height and the flange outstand when their
     // length and width are left at 0.
     Add_Section("Quersteifen: ", p->transverse_section, kFlatBar,
