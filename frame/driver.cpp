@@ -6,6 +6,7 @@
 #include "base/envlib/file_names.h"
 #include "base/envlib/program_state.h"
 #include "base/envlib/text_helpers.h"
+#include "base/print/list_output.h"
 #include "base/print/headings.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
@@ -179,8 +180,7 @@ std::string Combination_Heading(const LoadCombinationRow& row, int number, int i
     const char* sep = "";
     auto add = [&](const char* format, double value) {
       if (std::fabs(value) <= 0.001) return;
-      std::snprintf(part, sizeof part, format, sep, value);
-      text += part;
+      text += Format_Text(format, sep, value);
       sep = ", ";
     };
     add("%sN╬\\Ed╬r = %.1lf kN"_cp, row.N_Ed * 0.001);
@@ -351,7 +351,7 @@ void Print_Result_Table(DetailsPosition* p, std::FILE* list) {
       } else if (top) {
         std::fputs(Markup_Blue(), list);
       }
-      std::fprintf(list, "%7.3lf", r.u);
+      List_Printf(list, "%7.3lf", r.u);
       std::fputs(top ? "╬H*╬r"_cp : red ? "╬H!╬r"_cp : " ", list);
       if (red || top) std::fputs(Markup_Colour_Off(), list);
     }

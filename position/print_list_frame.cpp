@@ -7,6 +7,7 @@
 #include "codepage/codepage.h"
 #include "base/envlib/file_names.h"
 #include "base/envlib/safe_save.h"
+#include "base/print/list_output.h"
 #include "base/print/headings.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_list_aux.h"
@@ -170,14 +171,14 @@ void Print_List_Item(std::FILE* stream, int index, int per_line, const char* tex
 void Print_Utilisation_Cell(std::FILE* stream, double maximum, double value) {
   if (!stream) return;
   if (maximum < -1.1) {
-    std::fprintf(stream, " %7.3lf", value);
+    List_Printf(stream, " %7.3lf", value);
   } else if (value > 0.0001) {
     const bool red = value > 1.001;
     const bool underline = Underline(maximum, value, 0.0001);
     std::fputs(" ", stream);
     if (red) std::fputs(Markup_Red(), stream);
     if (underline) std::fputs("╬u"_cp, stream);
-    std::fprintf(stream, "%7.3lf", value);
+    List_Printf(stream, "%7.3lf", value);
     if (underline) std::fputs("╬r"_cp, stream);
     if (red) std::fputs(Markup_Colour_Off(), stream);
   } else if (value > -0.0001) {
@@ -190,12 +191,12 @@ void Print_Utilisation_Cell(std::FILE* stream, double maximum, double value) {
 void Print_Utilisation_Cell_2(std::FILE* stream, double maximum, double value) {
   if (!stream) return;
   if (maximum < -1.1) {
-    std::fprintf(stream, " %7.2lf", value);
+    List_Printf(stream, " %7.2lf", value);
   } else if (value > 0.0001) {
     const bool underline = Underline(maximum, value, 0.0001);
     std::fputs(" ", stream);
     if (underline) std::fputs("╬u"_cp, stream);
-    std::fprintf(stream, "%7.2lf", value);
+    List_Printf(stream, "%7.2lf", value);
     if (underline) std::fputs("╬r"_cp, stream);
   } else if (value > -0.0001) {
     std::fputs("    --- ", stream);

@@ -241,6 +241,36 @@ TEST_F(EffectiveArea, FailuresEndOnTheErrorRoad) {
   }
 }
 
+// A resistance that was formed enters its term however small it is: a partial factor of 1e15 or
+// 1e308 gives a utilisation beyond any check, which the total reports as an error, in both pass
+// modes and for shear. Only a pass with nothing in compression leaves its term out.
+TEST_F(EffectiveArea, AResistanceThatWasFormedEntersItsTermHoweverSmall) {
+  for (const double gamma : {1e15, 1e308}) {
+    for (const bool separate : {true, false}) {
+      auto panel = separate ? Separate_Case() : Hand_Case();
+      panel->gamma_M1 = gamma;
+      panel->V = 300e3;
+      testing_support::MemoryList out;
+      EXPECT_EQ(Calc_Effective_Area_Method(panel.get(), out.file(), 1, 0, 0, 0), 1) << gamma;
+      Qlt_End_Paragraph(out.file());
+      const std::string text = testing_support::Text_Lines(out.text());
+      EXPECT_GT(panel->results[0], 999.999) << gamma << " " << separate;
+      EXPECT_TRUE(panel->results[1] > 999.999 || panel->results[1] < -0.001) << gamma;
+      EXPECT_TRUE(Has(text, "Fehler bei der Berechnung")) << gamma << "\n" << text;
+      EXPECT_FALSE(Has(text, "Gesamtausnutzung")) << gamma;
+      EXPECT_FALSE(Has(text, "inf")) << gamma;
+    }
+  }
+  // N_Ed = +1000 kN pulls: its pass finds nothing in compression and only the moment counts.
+  auto tension = Separate_Case();
+  tension->N = -1000e3;
+  EXPECT_EQ(Calc_Effective_Area_Method(tension.get(), list.file(), 1, 0, 0, 0), 0);
+  const std::string text = Lines();
+  EXPECT_TRUE(Has(text, "Nachweis nicht erforderlich"));
+  EXPECT_TRUE(Has(text, "|M╬\\Ed╬r|/M╬\\Rd╬r = 0.726  <  1"_cp)) << text;
+  EXPECT_NEAR(tension->results[0], 0.726, 0.0005);
+}
+
 TEST_F(EffectiveArea, CombinedLoadingFromTheEigenvalueTool) {
   // The tool's α_cr of the web under bending and shear becomes the web's given α_cr, and plate
   // buckling and shear buckling both use it.
