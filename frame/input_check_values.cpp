@@ -125,8 +125,14 @@ unsigned Built_From(int type) {
 void Add_Section(const char* part, const ProfileRecord& s, int empty_type, unsigned exempt,
                  std::vector<DimensionValue>& out) {
   const bool empty = s.type == kProfileDefault && s.source == kProfileParametric;
-  const unsigned built =
-      s.source == kProfileParametric ? Built_From(empty ? empty_type : s.type) & ~exempt : 0u;
+  const int type = empty ? empty_type : s.type;
+  unsigned built = s.source == kProfileParametric ? Built_From(type) & ~exempt : 0u;
+  // A welded I-section or box girder whose one flange thickness is left empty takes the other
+  // one when the profile is checked: only both missing, or a thickness below 0, is an error.
+  if (type == kBoxGirder || Is_Profile_Group(4, type)) {
+    if (s.t_fo == 0.0 && s.t_fu > 0.0) built &= ~kTopThickness;
+    if (s.t_fu == 0.0 && s.t_fo > 0.0) built &= ~kBottomThickness;
+  }
   for (std::size_t i = 0; i < std::size(kDimensions); ++i) {
     const Dimension& d = kDimensions[i];
     out.push_back({part, {d.list, d.box, s.*d.value}, (built & (1u << i)) != 0});

@@ -355,6 +355,27 @@ TEST(DamagedInputs, ADimensionThatBuildsThePartIsAboveZero) {
   if (!Expect_Input_Errors(damages)) GTEST_SKIP() << "the application number is fixed in this process";
 }
 
+// A welded I-girder with one flange thickness left empty takes the other flange's thickness when
+// its profile is checked, as stored positions may rely on; a thickness below 0 is an input error.
+TEST(DamagedInputs, AnEmptyFlangeThicknessTakesTheOtherOneAndANegativeOneIsAnError) {
+  TempDir dir;
+  ProgramRun empty;
+  if (!Run_Changed(dir, "B160_01", [](DetailsPosition* p) { p->girder.t_fu = 0.0; }, empty)) {
+    GTEST_SKIP() << "the application number is fixed in this process";
+  }
+  ASSERT_TRUE(empty.listed);
+  EXPECT_FALSE(Has(empty.list, "Fehler in den Eingabedaten")) << Cp850_To_Utf8(empty.list);
+  EXPECT_TRUE(Has(empty.list, "Nachweis erbracht")) << Cp850_To_Utf8(empty.list);
+  std::vector<Damage> damages;
+  damages.push_back({"B160_01", "t_fu = -15",
+                     [](DetailsPosition* p) { p->girder.t_fu = -15.0; },
+                     "Fehler: Trägerprofil: Abmessung t╬\\fu╬r ungültig"});
+  damages.push_back({"B160_01", "t_fo = t_fu = 0",
+                     [](DetailsPosition* p) { p->girder.t_fo = p->girder.t_fu = 0.0; },
+                     "Fehler: Trägerprofil: Abmessung t╬\\fo╬r ungültig"});
+  EXPECT_TRUE(Expect_Input_Errors(damages));
+}
+
 // A value that no check takes (a stiffener group of count 0, a switched-off notch point) neither
 // removes the input protocol nor reaches the print list: the list is the undamaged one.
 TEST(DamagedInputs, AValueOfAFieldNotInUseLeavesTheListAsItWas) {
