@@ -25,6 +25,8 @@ constexpr double kHeadSize = 0.3;      // font size of the page head
 // by 0.3 cm after a picture, so that the next text follows closely.
 constexpr double kTableGap = 0.5;
 constexpr double kGraphicGap = 0.4;
+// The longest verdict that wraps as one word, glyphs from its arrow to the end of its marker.
+constexpr std::size_t kMarkerGlyphs = 48;
 
 // A number of a layout record taken as a whole number; one beyond the range of int is no mode,
 // slot or kind the list can mean and stays beyond every one (held at +-1e9).
@@ -205,13 +207,15 @@ class Layouter {
     return offset + char_width;  // beyond the last stop: one blank
   }
 
-  // Splits a line into visual lines that fit between x0 and right.
+  // Splits a line into visual lines that fit between x0 and right, at blanks where it may break.
   std::vector<std::vector<Placed>> Fit(const std::vector<Glyph>& glyphs, double x0, double right,
                                        double tab_origin, double cw) {
     std::vector<std::vector<Placed>> lines(1);
     double x = x0;
     int last_blank = -1;
-    for (const Glyph& g : glyphs) {
+    const std::vector<bool> breakable = Break_Points(glyphs);
+    for (std::size_t index = 0; index < glyphs.size(); ++index) {
+      const Glyph& g = glyphs[index];
       if (g.tab) {
         x = tab_origin + Next_Tab(x - tab_origin, cw);
         continue;
@@ -236,7 +240,7 @@ class Layouter {
         last_blank = -1;
       }
       cur->push_back(Placed{g, x, advance});
-      if (g.utf8 == " ") last_blank = static_cast<int>(cur->size()) - 1;
+      if (breakable[index]) last_blank = static_cast<int>(cur->size()) - 1;
       x += advance;
     }
     return lines;
@@ -275,20 +279,70 @@ class Layouter {
     const double x0 = std::min(origin + format_.left_indent, kPageWidthCm - 1.0);
     const double right = kLeft + kTextWidth - margin_right_;
     const std::vector<Glyph> glyphs = Read_Markup_Line(text, markup_);
+    const bool heading_text = Is_Heading_Text(glyphs);
     for (const std::vector<Placed>& line : Fit(glyphs, x0, right, origin, cw)) {
-      const bool heading = Bookmark_Pending();
+      // A line that carries a bookmark, or a sub-heading, is a heading: the first line, table or
+      // graphic block that follows it takes it along to the next page.
+      const bool heading = heading_text || Bookmark_Pending();
+      Keep_Heading_With_Line(line_height);
       const double top = Place(line_height);
       Resolve_Bookmarks(top);
       const std::size_t first_text = Current().texts.size();
       Emit(line, top + 0.95 * size, size);
-      // A line that carries a bookmark is a heading: a graphic block that follows it at once
-      // takes it along to the next page (see Keep_Heading_With).
-      if (heading) {
-        heading_ = Heading{page_, first_text, top};
-      } else {
+      if (!heading) {
         heading_.page = -1;
+      } else if (heading_.page != page_) {
+        heading_ = Heading{page_, first_text, top};  // a run of heading lines moves as one
       }
     }
+  }
+
+  // A heading of any level: a line whose printed text is all emphasised (bold or underlined, in
+  // black), or that ends with a colon, introducing the lines below it.
+  static bool Is_Heading_Text(const std::vector<Glyph>& glyphs) {
+    bool emphasised = true, any = false;
+    std::string last;
+    for (const Glyph& g : glyphs) {
+      if (g.tab || g.utf8 == " ") continue;
+      any = true;
+      last = g.utf8;
+      if (!(g.style.bold || g.style.underline) || g.style.colour != 0) emphasised = false;
+    }
+    return any && (emphasised || last == ":");
+  }
+
+  // The places where a line may break: its blanks, but not those inside a coloured marker
+  // ("nicht ok !!") nor those between a verdict's arrow and the marker that closes it, so that
+  // a verdict wraps as one word.
+  static std::vector<bool> Break_Points(const std::vector<Glyph>& glyphs) {
+    const std::string arrow = "⇒";
+    std::vector<bool> breakable(glyphs.size(), false);
+    for (std::size_t i = 0; i < glyphs.size(); ++i)
+      breakable[i] = !glyphs[i].tab && glyphs[i].utf8 == " ";
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+      if (glyphs[i].tab || glyphs[i].utf8 == " " || glyphs[i].style.colour == 0) continue;
+      // A coloured marker: back to the verdict's arrow when one stands before it on the line
+      // with nothing coloured or tabbed between them, else to the marker's own start.
+      std::size_t start = i;
+      for (std::size_t k = i; k-- > 0;) {
+        if (glyphs[k].tab || (glyphs[k].style.colour != 0 && glyphs[k].utf8 != " ")) break;
+        if (glyphs[k].utf8 == arrow) {
+          start = k;
+          break;
+        }
+      }
+      std::size_t end = i;
+      while (end + 1 < glyphs.size() && !glyphs[end + 1].tab &&
+             (glyphs[end + 1].style.colour != 0 || glyphs[end + 1].utf8 == " ") &&
+             !(glyphs[end + 1].utf8 == " " &&
+               (end + 2 >= glyphs.size() || glyphs[end + 2].style.colour == 0)))
+        ++end;
+      // A long coloured text (a red line) is no marker: it breaks at its blanks.
+      if (end - start <= kMarkerGlyphs)
+        for (std::size_t k = start + 1; k < end; ++k) breakable[k] = false;
+      i = end;
+    }
+    return breakable;
   }
 
   bool Bookmark_Pending() const {
@@ -302,29 +356,39 @@ class Layouter {
   // (a page's room when there is no such heading).
   double Keep_Heading_With(double height) {
     if (heading_.page != page_ || page_ < 0 || break_pending_) return kBottom - kTop;
-    if (y_ + height > kBottom && heading_.top > kTop + 1e-9) {
-      Page& old = Current();
-      std::vector<TextRun> carried(old.texts.begin() + static_cast<long>(heading_.first_text),
-                                   old.texts.end());
-      old.texts.resize(heading_.first_text);
-      const double shift = kTop - heading_.top;
-      const int old_page = page_;
-      const double below = y_;
-      New_Page();
-      for (TextRun& run : carried) {
-        run.baseline += shift;
-        Current().texts.push_back(std::move(run));
-      }
-      for (Bookmark& b : out_.bookmarks)
-        if (b.page == old_page && std::fabs(b.y - heading_.top) < 1e-9) {
-          b.page = page_;
-          b.y = kTop;
-        }
-      y_ = below + shift;
-      has_content_ = true;
-      heading_ = Heading{page_, 0, kTop};
-    }
+    if (y_ + height > kBottom && heading_.top > kTop + 1e-9) Carry_Heading();
     return kBottom - y_;
+  }
+
+  // A text line or table row of `height` cm that follows a heading: when it goes to the next
+  // page, the heading goes with it.
+  void Keep_Heading_With_Line(double height) {
+    if (heading_.page != page_ || page_ < 0 || heading_.top <= kTop + 1e-9) return;
+    if (break_pending_ || (has_content_ && y_ + height > kBottom)) Carry_Heading();
+  }
+
+  // Moves the heading lines that end the page, with their bookmarks, to the top of a new page.
+  void Carry_Heading() {
+    Page& old = Current();
+    std::vector<TextRun> carried(old.texts.begin() + static_cast<long>(heading_.first_text),
+                                 old.texts.end());
+    old.texts.resize(heading_.first_text);
+    const double shift = kTop - heading_.top;
+    const int old_page = page_;
+    const double below = y_;
+    New_Page();
+    for (TextRun& run : carried) {
+      run.baseline += shift;
+      Current().texts.push_back(std::move(run));
+    }
+    for (Bookmark& b : out_.bookmarks)
+      if (b.page == old_page && b.y > heading_.top - 1e-9) {
+        b.page = page_;
+        b.y += shift;
+      }
+    y_ = std::max(kTop, below + shift);
+    has_content_ = true;
+    heading_ = Heading{page_, 0, kTop};
   }
 
   void Rule(double x1, double y1, double x2, double y2) {
@@ -332,7 +396,6 @@ class Layouter {
   }
 
   void Table_Block(const Table& t) {
-    heading_.page = -1;
     std::size_t widest = 1;
     auto count = [](const std::string& s) {
       MarkupState m;
@@ -355,6 +418,8 @@ class Layouter {
     ParagraphFormat plain;
     std::swap(format_, plain);
     for (const std::string& h : t.head_texts) {
+      Keep_Heading_With_Line(row_height);
+      heading_.page = -1;
       const double top = Place(row_height);
       Resolve_Bookmarks(top);
       MarkupState m;
@@ -379,6 +444,8 @@ class Layouter {
       p.strokes.push_back(Stroke{x0, last_bottom, x0 + width, last_bottom, 0.015, 0});
     };
     auto row = [&](const std::string& text, bool header_end) {
+      Keep_Heading_With_Line(row_height);
+      heading_.page = -1;
       const double top = Place(row_height);
       if (page_ != segment_page) {
         close_segment();
@@ -403,6 +470,7 @@ class Layouter {
     for (std::size_t i = 0; i < t.header_lines.size(); ++i)
       row(t.header_lines[i], i + 1 == t.header_lines.size());
     for (const std::string& r : t.rows) row(r, false);
+    heading_.page = -1;
     close_segment();
     if (segment_page >= 0) Move(kTableGap);
   }

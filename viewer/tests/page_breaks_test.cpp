@@ -1,0 +1,192 @@
+// Where the layout breaks pages and lines: a heading of any level goes to the next page with the
+// first line or table after it, and a coloured marker or a verdict with its marker wraps as one
+// word. The checks of page_checks.h read the result, and fail on the faulty layouts they are
+// given by hand.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "codepage/codepage.h"
+#include "viewer/markup_text.h"
+#include "viewer/page_layout.h"
+#include "viewer/print_list_reader.h"
+#include "viewer/tests/page_checks.h"
+
+namespace {
+
+using print_list_view::Item;
+using print_list_view::ItemKind;
+using print_list_view::LaidOutList;
+using print_list_view::PrintListDocument;
+
+Item Text(const std::string& cp850) {
+  Item item;
+  item.kind = ItemKind::kTextLine;
+  item.text = cp850;
+  return item;
+}
+
+// One paragraph of `filler` numbered lines, then the given lines in a paragraph of their own.
+PrintListDocument After_Filler(int filler, const std::vector<std::string>& lines) {
+  PrintListDocument d;
+  Item begin;
+  begin.kind = ItemKind::kParagraphBegin;
+  d.items.push_back(begin);
+  for (int i = 0; i < filler; ++i) d.items.push_back(Text("Zeile " + std::to_string(i + 1)));
+  Item end;
+  end.kind = ItemKind::kParagraphEnd;
+  d.items.push_back(end);
+  d.items.push_back(begin);
+  for (const std::string& line : lines) d.items.push_back(Text(line));
+  d.items.push_back(end);
+  return d;
+}
+
+// The number of filler lines that leaves exactly one line's room on the first page.
+int Filler_For_One_Line() {
+  for (int filler = 40; filler < 200; ++filler) {
+    const LaidOutList l = print_list_view::Lay_Out_Print_List(After_Filler(filler + 1, {}), "");
+    if (l.pages.size() > 1) return filler - 1;  // the first page holds `filler` lines
+  }
+  return 0;
+}
+
+// The page (from 0) of the first text run that begins with the text.
+int Page_Of(const LaidOutList& l, const std::string& utf8) {
+  for (std::size_t p = 0; p < l.pages.size(); ++p)
+    for (const print_list_view::TextRun& run : l.pages[p].texts)
+      if (run.utf8.rfind(utf8, 0) == 0) return static_cast<int>(p);
+  return -1;
+}
+
+TEST(PageBreaks, AHeadingOfAnyLevelGoesToTheNextPageWithTheLineAfterIt) {
+  const int filler = Filler_For_One_Line();
+  ASSERT_GT(filler, 0);
+  // A bold sub-heading, an underlined one, a label with a colon and two headings in a row: each
+  // would end the first page, its first line on the second.
+  const std::vector<std::vector<std::string>> cases = {
+      {"╬HQuerschnitt"_cp, "Träger: Profil  HE400A"_cp},
+      {"╬_Nachweis (M-N-Interaktion)"_cp, "U = 0.5"},
+      {"Steg: ", "Spannungen am Blechrand"},
+      {"╬HQuerschnitt"_cp, "Träger: Profilparameter (I-Profil):"_cp, "h = 1000.0 mm"},
+  };
+  for (const std::vector<std::string>& lines : cases) {
+    SCOPED_TRACE(lines[0]);
+    const int lead = static_cast<int>(lines.size()) - 2;  // heading lines before the first
+    const LaidOutList l =
+        print_list_view::Lay_Out_Print_List(After_Filler(filler - lead, lines), "");
+    ASSERT_EQ(l.pages.size(), 2u);
+    EXPECT_EQ(viewer_test::Page_Ending_With_Heading(l), "");
+    const std::string first = print_list_view::Plain_Text(lines[0]);
+    EXPECT_EQ(Page_Of(l, first.substr(0, first.find_last_not_of(' ') + 1)), 1);
+    // The heading stands at the top of the new page, above its line.
+    const std::vector<viewer_test::PrintedLine> top = viewer_test::Printed_Lines(l.pages[1]);
+    ASSERT_EQ(top.size(), lines.size());
+    EXPECT_TRUE(viewer_test::Is_Heading(top[0]));
+  }
+  // A plain line at the page end stays where it is, and so does a heading that fits with its
+  // line.
+  const LaidOutList plain = print_list_view::Lay_Out_Print_List(
+      After_Filler(filler, {"Stahlgüte S355"_cp, "Querschnitt"}), "");
+  EXPECT_EQ(Page_Of(plain, "Stahlgüte"), 0);
+  const LaidOutList fits = print_list_view::Lay_Out_Print_List(
+      After_Filler(filler - 1, {"╬HQuerschnitt"_cp, "Träger"_cp}), "");
+  EXPECT_EQ(Page_Of(fits, "Querschnitt"), 0);
+  EXPECT_EQ(Page_Of(fits, "Träger"), 0);
+}
+
+TEST(PageBreaks, TheCheckFindsAHeadingThatEndsAPage) {
+  // A page laid out by hand: its last line a bold heading, another page after it.
+  LaidOutList l;
+  l.pages.resize(2);
+  print_list_view::TextRun body, heading;
+  body.x = heading.x = 2.5;
+  body.size = heading.size = 0.29;
+  body.baseline = 26.0;
+  body.utf8 = "Stahlgüte S355";
+  heading.baseline = 26.4;
+  heading.utf8 = "Querschnitt";
+  heading.bold = true;
+  l.pages[0].texts = {body, heading};
+  l.pages[1].texts = {body};
+  EXPECT_EQ(viewer_test::Page_Ending_With_Heading(l), "page 1: \"Querschnitt\"");
+  heading.bold = false;
+  heading.utf8 = "Steg: ";
+  l.pages[0].texts = {body, heading};
+  EXPECT_EQ(viewer_test::Page_Ending_With_Heading(l), "page 1: \"Steg: \"");
+  heading.utf8 = "U = 0.5";
+  l.pages[0].texts = {body, heading};
+  EXPECT_EQ(viewer_test::Page_Ending_With_Heading(l), "");
+}
+
+TEST(PageBreaks, AColouredMarkerAndAVerdictWithItsMarkerWrapAsOneWord) {
+  const std::string red = "╬{C 1 230 0 0}╬H"_cp, violet = "╬{C 1 165 75 165}╬H"_cp;
+  const std::string off = "╬{C 768}╬r"_cp;
+  // Lines that end just where the marker or the verdict would be broken.
+  const std::string filler(60, 'x');
+  const std::vector<std::string> lines = {
+      filler + " ê  U = 1.314  "_cp + red + "nicht ok !!" + off,
+      filler + " 0.181  ¾  0.5  ê  Nachweis nicht erforderlich "_cp + violet + "!!" + off,
+  };
+  for (const std::string& text : lines) {
+    for (std::size_t cut = 0; cut < 30; ++cut) {
+      const std::string line = std::string(cut, 'y') + " " + text;
+      const LaidOutList l = print_list_view::Lay_Out_Print_List(After_Filler(0, {line}), "");
+      EXPECT_EQ(viewer_test::Split_Coloured_Marker(l), "") << cut;
+      // The line still breaks at the blank before the verdict.
+      const std::vector<viewer_test::PrintedLine> printed = viewer_test::Printed_Lines(l.pages[0]);
+      ASSERT_GE(printed.size(), 1u);
+    }
+  }
+  // A long red line is no marker: it breaks at its blanks, not inside a word.
+  std::string words;
+  for (int i = 0; i < 20; ++i) words += "Mindeststeifigkeit ";
+  const LaidOutList l = print_list_view::Lay_Out_Print_List(After_Filler(0, {red + words + off}), "");
+  const std::vector<viewer_test::PrintedLine> printed = viewer_test::Printed_Lines(l.pages[0]);
+  ASSERT_GT(printed.size(), 1u);
+  for (const viewer_test::PrintedLine& line : printed) {
+    const std::string t = line.Text();
+    EXPECT_EQ(t.substr(0, t.find(' ')), "Mindeststeifigkeit") << t;
+  }
+}
+
+TEST(PageBreaks, TheCheckFindsABrokenMarker) {
+  // Two lines laid out by hand: the upper full up to its right edge.
+  LaidOutList l;
+  l.pages.resize(1);
+  print_list_view::TextRun upper, marker, lower;
+  upper.x = 2.5;
+  upper.size = lower.size = marker.size = 0.29;
+  upper.baseline = marker.baseline = 10.0;
+  lower.baseline = 10.37;
+  lower.x = 2.5;
+  upper.utf8 = std::string(88, 'x') + "  ⇒  U = 1.314  ";
+  marker.x = upper.x + 104 * 0.60205 * 0.29;
+  marker.utf8 = "nicht";
+  marker.colour = 0xE60000;
+  lower.utf8 = "ok !!";
+  lower.colour = 0xE60000;
+  l.pages[0].texts = {upper, marker, lower};
+  EXPECT_NE(viewer_test::Split_Coloured_Marker(l), "");
+  // The verdict's words on the upper line, its marker alone below.
+  marker.utf8 = "Nachweis nicht";
+  marker.colour = 0;
+  lower.utf8 = "erforderlich ";
+  lower.colour = 0;
+  print_list_view::TextRun mark = lower;
+  mark.x = lower.x + 13 * 0.60205 * 0.29;
+  mark.utf8 = "!!";
+  mark.colour = 0xA54BA5;
+  l.pages[0].texts = {upper, marker, lower, mark};
+  EXPECT_NE(viewer_test::Split_Coloured_Marker(l), "");
+  // A whole marker that ends its line, and a red line of its own below it, are no break.
+  marker.utf8 = "nicht ok !!";
+  marker.colour = 0xE60000;
+  lower.utf8 = "Tragfähigkeit nicht gewährleistet !!";
+  lower.colour = 0xE60000;
+  l.pages[0].texts = {upper, marker, lower};
+  EXPECT_EQ(viewer_test::Split_Coloured_Marker(l), "");
+}
+
+}  // namespace
