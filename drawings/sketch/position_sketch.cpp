@@ -290,18 +290,11 @@ bool Size_Sketch(_SketchFrame& f, SketchData* sketch, double fixed_scale, double
   Set_Spacings_And_Extent(f);
   Set_Layout_Numbers(f, stress_top, stress_bottom);
 
-  const double a = f.f * f.m_x;
-  if (fixed_scale > 0.001) {
-    f.s = 0.1 / fixed_scale;
-  } else {
-    if (!(f.W > 0.0) || !(f.H_m > 0.0)) return false;
-    if (room_width - 2.0 * a - f.m_x * f.k < 2.8) room_width = 2.0 * a + 2.8 + f.m_x * f.k;
-    f.s = Choose_Drawing_Scale(f.W, f.H_m, room_width - f.m_x * f.k - 0.8 - 2.0 * a,
-                               room_height - 0.8 - 2.0 * f.m_y * f.r, 1);
-  }
+  const double label_room = sketch->scale_text_switch ? kScaleLabelRoom : 0.0;
+  if (!_Choose_Sketch_Scale(f, fixed_scale, room_width, room_height, label_room)) return false;
   f.u = 1.0 / f.s;
   f.N = 0.1 * f.u;
-  f.label_room = fixed_scale > 0.001 && sketch->scale_text_switch ? kScaleLabelRoom : 0.0;
+  f.label_room = f.scale_kept ? label_room : 0.0;
   return true;
 }
 
@@ -359,7 +352,8 @@ void Draw_Position_Sketch(SketchData* sketch, double centroid_dy, double centroi
     Set_Drawing_Pen(0);
     Set_Drawing_Filling(-1);
   }
-  if (fixed_scale > 0.001 && sketch->scale_text_switch) {
+  // Only a scale the block keeps is labelled.
+  if (f.scale_kept && sketch->scale_text_switch) {
     Set_Plot_Colour(kSketchGreen);
     Plot_Text_Aligned(-(2.0 * f.m_x + 0.4) * u, -(f.t + f.label_room - 0.1) * u, 0, 3,
                       "Maßstab 1:%.1lf"_cp, f.N);
