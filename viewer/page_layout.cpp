@@ -82,7 +82,7 @@ class Layouter {
         Graphic_Block(item.graphic);
         break;
       case ItemKind::kNewPage:
-        if (page_ >= 0 && has_content_) break_pending_ = true;
+        if (page_ >= 0 && has_content_) break_pending_ = asked_break_ = true;
         break;
       case ItemKind::kContents:
         position_ = Cp850_To_Utf8(Trimmed(item.text));
@@ -127,14 +127,19 @@ class Layouter {
     } else if (item.name == "RESERVE_CM") {
       const double h = value(0);
       if (page_ >= 0 && has_content_ && h < kBottom - kTop && y_ + h > kBottom)
-        break_pending_ = true;
+        break_pending_ = asked_break_ = true;
     } else if (item.name == "STORE_Y" || item.name == "RESTORE_Y") {
       const int slot = Whole(value(0));
       if (slot < 0 || slot > 9) return;
       if (item.name == "STORE_Y") {
         stored_[slot] = {page_, y_};
-      } else if (stored_[slot].first == page_ && !break_pending_) {
+      } else if (stored_[slot].first == page_ && !asked_break_) {
+        // Back up beside a block that reached the page's end: the text goes on there.
         y_ = stored_[slot].second;
+        break_pending_ = y_ > kBottom;
+        if (beside_heading_.page == page_ && last_graphic_page_ == page_ &&
+            y_ < last_graphic_bottom_ - 1e-9)
+          heading_ = beside_heading_;
       }
     } else if (item.name == "BOOKMARK") {
       Bookmark_Record(Whole(value(0)), item.text);
@@ -172,7 +177,7 @@ class Layouter {
     page_ = static_cast<int>(out_.pages.size()) - 1;
     y_ = kTop;
     has_content_ = false;
-    break_pending_ = false;
+    break_pending_ = asked_break_ = false;
     for (auto& s : stored_) s = {-1, 0.0};
   }
 
@@ -277,7 +282,7 @@ class Layouter {
     const double line_height = size * kLineShare * format_.line_factor;
     const double origin = kLeft + margin_left_;
     const double x0 = std::min(origin + format_.left_indent, kPageWidthCm - 1.0);
-    const double right = kLeft + kTextWidth - margin_right_;
+    const double right = Right_Beside_Graphics(kLeft + kTextWidth - margin_right_, x0, line_height);
     const std::vector<Glyph> glyphs = Read_Markup_Line(text, markup_);
     const bool heading_text = Is_Heading_Text(glyphs);
     for (const std::vector<Placed>& line : Fit(glyphs, x0, right, origin, cw)) {
@@ -292,9 +297,21 @@ class Layouter {
       if (!heading) {
         heading_.page = -1;
       } else if (heading_.page != page_) {
-        heading_ = Heading{page_, first_text, top};  // a run of heading lines moves as one
+        // A run of heading lines moves as one.
+        heading_ = Heading{page_, first_text, top, Current().graphics.size(),
+                           Current().strokes.size()};
       }
     }
+  }
+
+  // The right end of a text line that starts at the current height: before a graphic block that
+  // stands beside the text on the page (placed at a margin, the text going on beside it).
+  double Right_Beside_Graphics(double right, double x0, double line_height) {
+    if (page_ < 0 || break_pending_) return right;
+    for (const GraphicClip& g : Current().graphics)
+      if (g.x > x0 + 1.0 && g.y < y_ + line_height && g.y + g.height > y_)
+        right = std::min(right, g.x - kGraphicGap);
+    return right;
   }
 
   // A heading of any level: a line whose printed text is all emphasised (bold or underlined, in
@@ -315,7 +332,7 @@ class Layouter {
   // ("nicht ok !!") nor those between a verdict's arrow and the marker that closes it, so that
   // a verdict wraps as one word.
   static std::vector<bool> Break_Points(const std::vector<Glyph>& glyphs) {
-    const std::string arrow = "⇒";
+    const std::string arrow = "\xE2\x87\x92";  // ⇒, the print font's arrow in UTF-8
     std::vector<bool> breakable(glyphs.size(), false);
     for (std::size_t i = 0; i < glyphs.size(); ++i)
       breakable[i] = !glyphs[i].tab && glyphs[i].utf8 == " ";
@@ -362,9 +379,20 @@ class Layouter {
 
   // A text line or table row of `height` cm that follows a heading: when it goes to the next
   // page, the heading goes with it.
-  void Keep_Heading_With_Line(double height) {
-    if (heading_.page != page_ || page_ < 0 || heading_.top <= kTop + 1e-9) return;
-    if (break_pending_ || (has_content_ && y_ + height > kBottom)) Carry_Heading();
+  // Gives how far the heading moved (0 when it stayed).
+  double Keep_Heading_With_Line(double height) {
+    if (heading_.page != page_ || page_ < 0 || heading_.top <= kTop + 1e-9) return 0.0;
+    if (!break_pending_ && !(has_content_ && y_ + height > kBottom)) return 0.0;
+    const double shift = kTop - heading_.top;
+    Carry_Heading();
+    return shift;
+  }
+
+  // A heading line placed at `top`: it starts a run of heading lines, or goes on with one.
+  void Begin_Heading_Line(double top) {
+    if (heading_.page == page_) return;
+    heading_ = Heading{page_, Current().texts.size(), top, Current().graphics.size(),
+                       Current().strokes.size()};
   }
 
   // Moves the heading lines that end the page, with their bookmarks, to the top of a new page.
@@ -373,6 +401,12 @@ class Layouter {
     std::vector<TextRun> carried(old.texts.begin() + static_cast<long>(heading_.first_text),
                                  old.texts.end());
     old.texts.resize(heading_.first_text);
+    std::vector<GraphicClip> graphics(old.graphics.begin() + static_cast<long>(heading_.first_graphic),
+                                      old.graphics.end());
+    old.graphics.resize(heading_.first_graphic);
+    std::vector<Stroke> strokes(old.strokes.begin() + static_cast<long>(heading_.first_stroke),
+                                old.strokes.end());
+    old.strokes.resize(heading_.first_stroke);
     const double shift = kTop - heading_.top;
     const int old_page = page_;
     const double below = y_;
@@ -381,6 +415,23 @@ class Layouter {
       run.baseline += shift;
       Current().texts.push_back(std::move(run));
     }
+    // A graphic block beside the heading's first lines goes with them.
+    for (GraphicClip& g : graphics) {
+      g.y += shift;
+      for (GraphicShape& shape : g.shapes)
+        for (double& y : shape.ys) y += shift;
+      Current().graphics.push_back(std::move(g));
+    }
+    for (Stroke& stroke : strokes) {
+      stroke.y1 += shift;
+      stroke.y2 += shift;
+      Current().strokes.push_back(stroke);
+    }
+    if (last_graphic_page_ == old_page && !graphics.empty()) {
+      last_graphic_page_ = page_;
+      last_graphic_bottom_ += shift;
+    }
+
     for (Bookmark& b : out_.bookmarks)
       if (b.page == old_page && b.y > heading_.top - 1e-9) {
         b.page = page_;
@@ -388,7 +439,7 @@ class Layouter {
       }
     y_ = std::max(kTop, below + shift);
     has_content_ = true;
-    heading_ = Heading{page_, 0, kTop};
+    heading_ = Heading{page_, 0, kTop, 0, 0};
   }
 
   void Rule(double x1, double y1, double x2, double y2) {
@@ -417,11 +468,13 @@ class Layouter {
 
     ParagraphFormat plain;
     std::swap(format_, plain);
+    // The table's title and column heads are a heading of its rows: they go to the next page
+    // with the first row.
     for (const std::string& h : t.head_texts) {
       Keep_Heading_With_Line(row_height);
-      heading_.page = -1;
       const double top = Place(row_height);
       Resolve_Bookmarks(top);
+      Begin_Heading_Line(top);
       MarkupState m;
       std::vector<Glyph> glyphs = Read_Markup_Line(h, m);
       for (Glyph& g : glyphs) g.style.bold = true;
@@ -443,15 +496,24 @@ class Layouter {
       p.strokes.push_back(Stroke{x0, segment_top, x0 + width, segment_top, 0.015, 0});
       p.strokes.push_back(Stroke{x0, last_bottom, x0 + width, last_bottom, 0.015, 0});
     };
-    auto row = [&](const std::string& text, bool header_end) {
-      Keep_Heading_With_Line(row_height);
-      heading_.page = -1;
+    auto row = [&](const std::string& text, bool header) {
+      const int before = page_;
+      const double shift = Keep_Heading_With_Line(row_height);
+      // Column heads carried along: the table's segment starts on the new page.
+      if (page_ != before && segment_page == before) {
+        segment_page = page_;
+        segment_top += shift;
+      }
       const double top = Place(row_height);
       if (page_ != segment_page) {
         close_segment();
         segment_page = page_;
         segment_top = top;
       }
+      if (header)
+        Begin_Heading_Line(top);
+      else
+        heading_.page = -1;
       last_bottom = top + row_height;
       Resolve_Bookmarks(top);
       std::vector<LineMark> marks;
@@ -465,10 +527,9 @@ class Layouter {
       }
       Emit(line, top + 0.95 * size, size);
       for (const LineMark& m : marks) Rule(x0, top + m.height * row_height, x0 + width, top + m.height * row_height);
-      if (header_end) Rule(x0, last_bottom, x0 + width, last_bottom);
+      if (header && &text == &t.header_lines.back()) Rule(x0, last_bottom, x0 + width, last_bottom);
     };
-    for (std::size_t i = 0; i < t.header_lines.size(); ++i)
-      row(t.header_lines[i], i + 1 == t.header_lines.size());
+    for (const std::string& h : t.header_lines) row(h, true);
     for (const std::string& r : t.rows) row(r, false);
     heading_.page = -1;
     close_segment();
@@ -485,6 +546,7 @@ class Layouter {
     // a block taller than a page is.
     const double room = Keep_Heading_With(gh * k);
     if (room > 1.0) k = std::min(k, room / gh);
+    beside_heading_ = heading_;
     heading_.page = -1;
     const double w = gw * k, h = gh * k;
     const double top = Place(h);
@@ -547,8 +609,12 @@ class Layouter {
     int page = -1;
     std::size_t first_text = 0;
     double top = 0.0;
+    std::size_t first_graphic = 0, first_stroke = 0;  // what was drawn on the page after it
   };
   Heading heading_;
+  // The heading a graphic block followed: when the text goes on beside the block (the height
+  // restored to above the block's bottom), the heading still waits for its first line.
+  Heading beside_heading_;
   LaidOutList out_;
   std::string position_;
   std::vector<std::string> page_positions_;
@@ -558,6 +624,7 @@ class Layouter {
   double y_ = kTop;
   bool has_content_ = false;
   bool break_pending_ = false;
+  bool asked_break_ = false;  // the pending break is the list's own (page break, reserved room)
   double margin_left_ = 0, margin_right_ = 0;
   std::vector<std::pair<double, double>> margins_;
   std::pair<int, double> stored_[10] = {};

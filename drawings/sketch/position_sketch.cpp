@@ -337,6 +337,10 @@ void Draw_Position_Sketch(SketchData* sketch, double centroid_dy, double centroi
   const double x1 = -(a + 0.4) * u, y1 = f.H_m + f.t * u;
   const double x2 = f.W + (f.c * f.m_x + 0.4) * u, y2 = -(f.t + f.label_room) * u;
   Plot_Begin_Block(print_list, x1, y1, x2, y2, f.s, f.s, 0.0, nullptr);
+  // The labels of the sketch avoid each other: one that would cover a label drawn before takes
+  // the next free place.
+  std::vector<PlotLabelBox> labels;
+  Plot_Set_Label_Registry(&labels);
   std::string temp_name;
   std::FILE* file = drawing_file ? Open_Drawing_File(&temp_name) : nullptr;
   if (file) {
@@ -377,6 +381,7 @@ void Draw_Position_Sketch(SketchData* sketch, double centroid_dy, double centroi
   if (stress_top > 0.001 || stress_bottom > 0.001) Draw_Stress_Diagram(f, stress_top, stress_bottom);
   Draw_Notch_Points(f);
 
+  Plot_Set_Label_Registry(nullptr);
   Fprintf_If_Open(print_list, " -1\n");
   QLT_setYPositionCM(print_list, 4, -0.5);
   if (file) Close_Drawing_File(temp_name);

@@ -68,12 +68,14 @@ inline bool Is_Heading(const PrintedLine& line) {
   return true;
 }
 
-// Whether anything is drawn on the page below the given height (graphic blocks, table rules).
+// Whether anything is drawn on the page below the given height (graphic blocks, table rules)
+// that follows the text: a block beside the text, at a margin in the right half, does not.
 inline bool Drawn_Below(const print_list_view::Page& page, double y) {
+  constexpr double kBeside = 11.0;  // cm from the paper's left edge
   for (const print_list_view::GraphicClip& g : page.graphics)
-    if (g.y + g.height > y + 0.05) return true;
+    if (g.x < kBeside && g.y + g.height > y + 0.05) return true;
   for (const print_list_view::Stroke& s : page.strokes)
-    if (std::max(s.y1, s.y2) > y + 0.05) return true;
+    if (std::min(s.x1, s.x2) < kBeside && std::max(s.y1, s.y2) > y + 0.05) return true;
   return false;
 }
 
