@@ -4,7 +4,9 @@
 // given by hand.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "codepage/codepage.h"
@@ -152,41 +154,46 @@ TEST(PageBreaks, AColouredMarkerAndAVerdictWithItsMarkerWrapAsOneWord) {
 }
 
 TEST(PageBreaks, TheCheckFindsABrokenMarker) {
-  // Two lines laid out by hand: the upper full up to its right edge.
-  LaidOutList l;
-  l.pages.resize(1);
-  print_list_view::TextRun upper, marker, lower;
-  upper.x = 2.5;
-  upper.size = lower.size = marker.size = 0.29;
-  upper.baseline = marker.baseline = 10.0;
-  lower.baseline = 10.37;
-  lower.x = 2.5;
-  upper.utf8 = std::string(88, 'x') + "  ⇒  U = 1.314  ";
-  marker.x = upper.x + 104 * 0.60205 * 0.29;
-  marker.utf8 = "nicht";
-  marker.colour = 0xE60000;
-  lower.utf8 = "ok !!";
-  lower.colour = 0xE60000;
-  l.pages[0].texts = {upper, marker, lower};
-  EXPECT_NE(viewer_test::Split_Coloured_Marker(l), "");
-  // The verdict's words on the upper line, its marker alone below.
-  marker.utf8 = "Nachweis nicht";
-  marker.colour = 0;
-  lower.utf8 = "erforderlich ";
-  lower.colour = 0;
-  print_list_view::TextRun mark = lower;
-  mark.x = lower.x + 13 * 0.60205 * 0.29;
-  mark.utf8 = "!!";
-  mark.colour = 0xA54BA5;
-  l.pages[0].texts = {upper, marker, lower, mark};
-  EXPECT_NE(viewer_test::Split_Coloured_Marker(l), "");
-  // A whole marker that ends its line, and a red line of its own below it, are no break.
-  marker.utf8 = "nicht ok !!";
-  marker.colour = 0xE60000;
-  lower.utf8 = "Tragfähigkeit nicht gewährleistet !!";
-  lower.colour = 0xE60000;
-  l.pages[0].texts = {upper, marker, lower};
-  EXPECT_EQ(viewer_test::Split_Coloured_Marker(l), "");
+  // Two lines laid out by hand, the upper full up to its right edge: its text, then the text
+  // that ends it, and the runs of the lower line (text and colour each).
+  struct Case {
+    const char* end_text;
+    std::uint32_t end_colour;
+    std::vector<std::pair<const char*, std::uint32_t>> lower;
+    bool broken;
+  } cases[] = {
+      {"nicht", 0xE60000, {{"ok !!", 0xE60000}}, true},
+      // The verdict's words on the upper line, its marker alone below.
+      {"Nachweis nicht", 0, {{"erforderlich ", 0}, {"!!", 0xA54BA5}}, true},
+      // A whole marker that ends its line, and a red line of its own below it, are no break.
+      {"nicht ok !!", 0xE60000, {{"Tragfähigkeit nicht gewährleistet !!", 0xE60000}}, false},
+  };
+  for (const Case& c : cases) {
+    LaidOutList l;
+    l.pages.resize(1);
+    auto run = [&](double x, double baseline, const std::string& text, std::uint32_t colour) {
+      print_list_view::TextRun r;
+      r.x = x;
+      r.baseline = baseline;
+      r.size = 0.29;
+      r.utf8 = text;
+      r.colour = colour;
+      l.pages[0].texts.push_back(r);
+    };
+    // The upper line ends at 19.3 cm, 0.2 cm before the text area's right edge.
+    const double cw = 0.60205 * 0.29;
+    const double end_x = 19.3 - static_cast<double>(std::string(c.end_text).size()) * cw;
+    const std::string verdict = "  ⇒  U = 1.314  ";
+    const auto filler = static_cast<std::size_t>((end_x - 2.5) / cw) - 14;
+    run(2.5, 10.0, std::string(filler, 'x') + verdict, 0);
+    run(end_x, 10.0, c.end_text, c.end_colour);
+    double x = 2.5;
+    for (const auto& [text, colour] : c.lower) {
+      run(x, 10.37, text, colour);
+      x += static_cast<double>(std::string(text).size()) * cw;
+    }
+    EXPECT_EQ(viewer_test::Split_Coloured_Marker(l) != "", c.broken) << c.end_text;
+  }
 }
 
 }  // namespace

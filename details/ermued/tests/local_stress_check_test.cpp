@@ -11,6 +11,7 @@
 #include "details/ermued/tests/print_levels.h"
 #include "sections/tests/profile_fixtures.h"
 #include "testing/golden.h"
+#include "testing/streams.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ using sections_test::Rolled;
 using sections_test::Test_Profile;
 using sections_test::Welded;
 using testing_support::Matches_Golden_File;
+using testing_support::Values_After;
 
 constexpr double kSigmaRd = 235.0;
 const double kTauRd = 235.0 / std::sqrt(3.0);
@@ -206,14 +208,6 @@ TEST(LocalStressCheck, BottomFlangePoints) {
   const std::size_t first = text.find("Vergleichsspannung");
   ASSERT_NE(first, std::string::npos);
   EXPECT_GT(first, text.find("(1) "));
-}
-
-// The numbers printed after each occurrence of `label`, in the order of the text.
-std::vector<double> Values_After(const std::string& text, const std::string& label) {
-  std::vector<double> values;
-  for (std::size_t at = text.find(label); at != std::string::npos; at = text.find(label, at + 1))
-    values.push_back(std::stod(text.substr(at + label.size())));
-  return values;
 }
 
 TEST(LocalStressCheck, ComparisonStressFollowsFromItsPrintedOperands) {

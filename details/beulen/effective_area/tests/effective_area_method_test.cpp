@@ -307,21 +307,20 @@ TEST_F(EffectiveArea, SketchOfTheEffectiveSection) {
   EXPECT_EQ(Sketch_Calls()[0].scale, 20.0);
 }
 
-// The numbers printed after each occurrence of `label`, in the order of the text.
-std::vector<double> Values_After(const std::string& text, const std::string& label) {
-  std::vector<double> values;
-  for (std::size_t at = text.find(label); at != std::string::npos; at = text.find(label, at + 1))
-    values.push_back(std::stod(text.substr(at + label.size())));
-  return values;
-}
+using testing_support::Values_After;
 
-TEST_F(EffectiveArea, SubpanelShearKeepsTheWebDepth) {
-  // Welded I 1250, web 1200 × 12, flanges 350 × 25, S235, a 2500, γ_M1 1.0, V_z,Ed 1200 kN; one
-  // flat 120 × 12 400 mm below the web's top edge (subpanels 400 and 800 mm).
+// Welded I 1250, web 1200 × 12, flanges 350 × 25, S235, a 2500, γ_M1 1.0, V_z,Ed 1200 kN; one
+// flat 120 × 12 400 mm below the web's top edge (subpanels 400 and 800 mm).
+std::unique_ptr<BucklingPanel> Web_With_One_Stiffener_Near_A_Flange() {
   auto panel = Welded_I(1250, 12, 350, 25, kS235, 2500);
   panel->gamma_M1 = 1.0;
   panel->V = 1200e3;
   Stiffen(panel->blocks[kPanelWeb], 1, sections_test::Test_Profile(kFlatBar, 120, 12), 400, 0);
+  return panel;
+}
+
+TEST_F(EffectiveArea, SubpanelShearKeepsTheWebDepth) {
+  auto panel = Web_With_One_Stiffener_Near_A_Flange();
   EXPECT_EQ(Calc_Effective_Area_Method(panel.get(), list.file(), 2, 0, 0, 0), 0);
   const std::string text = Lines();
   // Subpanel 2 alone: k_τ = 5.34 + 4·(800/2500)², τ_cr = k_τ·σ_E with b = 800 mm, rigid end post
@@ -355,12 +354,9 @@ std::string Block(const std::string& text, const std::string& from, const std::s
 }
 
 TEST_F(EffectiveArea, SubpanelShearPrintsTheOperandsItUses) {
-  // The case above: the check of subpanel 2 (800 mm wide, in a web 1200 × 12) recomputed from
-  // its printed lines alone.
-  auto panel = Welded_I(1250, 12, 350, 25, kS235, 2500);
-  panel->gamma_M1 = 1.0;
-  panel->V = 1200e3;
-  Stiffen(panel->blocks[kPanelWeb], 1, sections_test::Test_Profile(kFlatBar, 120, 12), 400, 0);
+  // The check of subpanel 2 (800 mm wide, in a web 1200 × 12) recomputed from its printed lines
+  // alone.
+  auto panel = Web_With_One_Stiffener_Near_A_Flange();
   EXPECT_EQ(Calc_Effective_Area_Method(panel.get(), list.file(), 2, 0, 0, 0), 0);
   const std::string sub = Block(Lines(), "Einzelfeld 2:", "Gesamtfeld:");
   ASSERT_FALSE(sub.empty()) << Lines();
