@@ -410,6 +410,8 @@ class Layouter {
     const double shift = kTop - heading_.top;
     const int old_page = page_;
     const double below = y_;
+    std::pair<int, double> stored_saved[10];
+    std::copy(std::begin(stored_), std::end(stored_), std::begin(stored_saved));
     New_Page();
     for (TextRun& run : carried) {
       run.baseline += shift;
@@ -431,6 +433,11 @@ class Layouter {
       last_graphic_page_ = page_;
       last_graphic_bottom_ += shift;
     }
+    // Heights stored below the heading (the text beside a block) move with it.
+    for (auto& stored : stored_saved)
+      if (stored.first == old_page && stored.second > heading_.top - 1e-9)
+        stored = {page_, stored.second + shift};
+    std::copy(std::begin(stored_saved), std::end(stored_saved), std::begin(stored_));
 
     for (Bookmark& b : out_.bookmarks)
       if (b.page == old_page && b.y > heading_.top - 1e-9) {

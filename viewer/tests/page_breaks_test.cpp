@@ -98,6 +98,58 @@ TEST(PageBreaks, AHeadingOfAnyLevelGoesToTheNextPageWithTheLineAfterIt) {
   EXPECT_EQ(Page_Of(fits, "Träger"), 0);
 }
 
+Item Layout(const std::string& name, std::vector<double> values) {
+  Item item;
+  item.kind = ItemKind::kLayout;
+  item.name = name;
+  item.values = std::move(values);
+  return item;
+}
+
+// A heading, then a block of 3 x 2.5 cm set at the right margin with the text going on beside it
+// (as the writers set the picture of the sign convention), then one long line and a short one.
+std::vector<Item> Heading_With_A_Block_Beside() {
+  Item begin, end, block;
+  begin.kind = ItemKind::kParagraphBegin;
+  end.kind = ItemKind::kParagraphEnd;
+  block.kind = ItemKind::kGraphic;
+  block.graphic.x2 = 3.0;
+  block.graphic.y2 = 2.5;
+  block.graphic.records.push_back({1, {0.0, 0.0, 3.0, 2.5}, ""});
+  return {begin, Text("╬HBelastung"_cp), end, Layout("STORE_Y", {1}), Layout("MARGINS_CM", {1, 14, 0}),
+          block, Layout("RESTORE_Y", {1}), Layout("MARGINS_CM", {1, 0, 0}), begin,
+          Text("vertikale Einzellast F = 100.0 kN aus einem Lastträger (Trägerkreuzung)Profil  HE280A"_cp),
+          Text("Nachweis im Trägerfeld"_cp), end};
+}
+
+TEST(PageBreaks, TextBesideABlockEndsBeforeItAndGoesWithItsHeading) {
+  const int filler = Filler_For_One_Line();
+  for (const int lines : {20, filler - 1}) {
+    SCOPED_TRACE(lines);
+    PrintListDocument d = After_Filler(lines, {});
+    for (Item& item : Heading_With_A_Block_Beside()) d.items.push_back(item);
+    const LaidOutList l = print_list_view::Lay_Out_Print_List(d, "");
+    // With the room of one line left, the heading takes its block and its lines to the next
+    // page; with room enough all stay on the first.
+    const int page = lines == 20 ? 0 : 1;
+    EXPECT_EQ(Page_Of(l, "Belastung"), page);
+    EXPECT_EQ(Page_Of(l, "vertikale"), page);
+    EXPECT_EQ(Page_Of(l, "Nachweis im"), page);
+    ASSERT_EQ(l.pages[static_cast<std::size_t>(page)].graphics.size(), 1u);
+    const print_list_view::GraphicClip& g = l.pages[static_cast<std::size_t>(page)].graphics[0];
+    // The lines beside the block end before it, and the first stands beside it, below the heading.
+    for (const print_list_view::TextRun& run : l.pages[static_cast<std::size_t>(page)].texts) {
+      if (run.baseline < g.y || run.baseline > g.y + g.height + run.size) continue;
+      if (run.baseline < 2.0) continue;
+      EXPECT_LT(run.x + 0.60205 * run.size * static_cast<double>(print_list_view::Plain_Text(
+                                                   Utf8_To_Cp850(run.utf8)).size()),
+                g.x + 0.05)
+          << run.utf8;
+    }
+    EXPECT_EQ(viewer_test::Page_Ending_With_Heading(l), "");
+  }
+}
+
 TEST(PageBreaks, TheCheckFindsAHeadingThatEndsAPage) {
   // A page laid out by hand: its last line a bold heading, another page after it.
   LaidOutList l;
