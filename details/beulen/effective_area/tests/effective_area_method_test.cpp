@@ -10,6 +10,7 @@
 
 #include "codepage/codepage.h"
 #include "details/beulen/effective_area/tests/effective_area_fixture.h"
+#include "testing/golden.h"
 
 namespace {
 
@@ -309,10 +310,10 @@ TEST_F(EffectiveArea, SketchOfTheEffectiveSection) {
 
 using testing_support::Values_After;
 
-// Welded I 1250, web 1200 × 12, flanges 350 × 25, S235, a 2500, γ_M1 1.0, V_z,Ed 1200 kN; one
-// flat 120 × 12 400 mm below the web's top edge (subpanels 400 and 800 mm).
-std::unique_ptr<BucklingPanel> Web_With_One_Stiffener_Near_A_Flange() {
-  auto panel = Welded_I(1250, 12, 350, 25, kS235, 2500);
+// Welded I 1250, web 1200 × 12, flanges 350 × 25, S235, panel length a, γ_M1 1.0, V_z,Ed 1200 kN;
+// one flat 120 × 12 400 mm below the web's top edge (subpanels 400 and 800 mm).
+std::unique_ptr<BucklingPanel> Web_With_One_Stiffener_Near_A_Flange(double a) {
+  auto panel = Welded_I(1250, 12, 350, 25, kS235, a);
   panel->gamma_M1 = 1.0;
   panel->V = 1200e3;
   Stiffen(panel->blocks[kPanelWeb], 1, sections_test::Test_Profile(kFlatBar, 120, 12), 400, 0);
@@ -320,7 +321,7 @@ std::unique_ptr<BucklingPanel> Web_With_One_Stiffener_Near_A_Flange() {
 }
 
 TEST_F(EffectiveArea, SubpanelShearKeepsTheWebDepth) {
-  auto panel = Web_With_One_Stiffener_Near_A_Flange();
+  auto panel = Web_With_One_Stiffener_Near_A_Flange(2500);
   EXPECT_EQ(Calc_Effective_Area_Method(panel.get(), list.file(), 2, 0, 0, 0), 0);
   const std::string text = Lines();
   // Subpanel 2 alone: k_τ = 5.34 + 4·(800/2500)², τ_cr = k_τ·σ_E with b = 800 mm, rigid end post
@@ -354,9 +355,9 @@ std::string Block(const std::string& text, const std::string& from, const std::s
 }
 
 TEST_F(EffectiveArea, SubpanelShearPrintsTheOperandsItUses) {
-  // The check of subpanel 2 (800 mm wide, in a web 1200 × 12) recomputed from its printed lines
-  // alone.
-  auto panel = Web_With_One_Stiffener_Near_A_Flange();
+  // The check of subpanel 2 (800 mm wide, in a web 1200 × 12, a = 2400 mm) recomputed from its
+  // printed lines alone.
+  auto panel = Web_With_One_Stiffener_Near_A_Flange(2400);
   EXPECT_EQ(Calc_Effective_Area_Method(panel.get(), list.file(), 2, 0, 0, 0), 0);
   const std::string sub = Block(Lines(), "Einzelfeld 2:", "Gesamtfeld:");
   ASSERT_FALSE(sub.empty()) << Lines();
@@ -365,7 +366,7 @@ TEST_F(EffectiveArea, SubpanelShearPrintsTheOperandsItUses) {
   EXPECT_EQ(Values_After(sub, "b'/t╬\\w╬r = "_cp), std::vector<double>{66.67}) << sub;
   const std::vector<double> alpha = Values_After(sub, "Schubbeulwert für a/b' = "_cp);
   ASSERT_EQ(alpha.size(), 1u) << sub;
-  EXPECT_NEAR(alpha[0], 2500.0 / 800.0, 0.005);
+  EXPECT_NEAR(alpha[0], 2400.0 / 800.0, 0.005);
   EXPECT_EQ(Values_After(sub, ",  b' = "), (std::vector<double>{800.0, 800.0, 800.0})) << sub;
   EXPECT_EQ(sub.find("h╬\\w╬r/t"_cp), std::string::npos) << sub;
   EXPECT_EQ(sub.find("a/h╬\\w╬r"_cp), std::string::npos) << sub;
@@ -385,6 +386,8 @@ TEST_F(EffectiveArea, SubpanelShearPrintsTheOperandsItUses) {
   EXPECT_NEAR(V_bw[0], chi[0] * per_chi, 0.0005 * per_chi + 0.005);
   const double eta = Shear_Buckling_Eta();
   EXPECT_NEAR(V_lim[0], eta * 235.0 * h_w[1] * t_w[2] / std::sqrt(3.0) * 0.001, 0.005);
+  // The block as it is printed.
+  EXPECT_TRUE(testing_support::Matches_Golden_File(sub, "effective_area/tests/golden/subpanel_shear.txt"));
 }
 
 TEST_F(EffectiveArea, StiffenedWebAndBoxGirder) {
