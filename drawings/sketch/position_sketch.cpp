@@ -294,18 +294,11 @@ bool Size_Sketch(_SketchFrame& f, SketchData* sketch, double fixed_scale, double
   Set_Spacings_And_Extent(f);
   Set_Layout_Numbers(f, stress_top, stress_bottom);
 
-  const double a = f.f * f.m_x;
-  if (fixed_scale > 0.001) {
-    f.s = 0.1 / fixed_scale;
-  } else {
-    if (!(f.W > 0.0) || !(f.H_m > 0.0)) return false;
-    if (room_width - 2.0 * a - f.m_x * f.k < 2.8) room_width = 2.0 * a + 2.8 + f.m_x * f.k;
-    f.s = Choose_Drawing_Scale(f.W, f.H_m, room_width - f.m_x * f.k - 0.8 - 2.0 * a,
-                               room_height - 0.8 - 2.0 * f.m_y * f.r, 1);
-  }
+  const double label_room = sketch->scale_text_switch ? kScaleLabelRoom : 0.0;
+  if (!_Choose_Sketch_Scale(f, fixed_scale, room_width, room_height, label_room)) return false;
   f.u = 1.0 / f.s;
   f.N = 0.1 * f.u;
-  f.label_room = fixed_scale > 0.001 && sketch->scale_text_switch ? kScaleLabelRoom : 0.0;
+  f.label_room = f.scale_kept ? label_room : 0.0;
   return true;
 }
 
@@ -348,6 +341,10 @@ void Draw_Position_Sketch(SketchData* sketch, double centroid_dy, double centroi
   const double x1 = -(a + 0.4) * u, y1 = f.H_m + f.t * u;
   const double x2 = f.W + (f.c * f.m_x + 0.4) * u, y2 = -(f.t + f.label_room) * u;
   Plot_Begin_Block(print_list, x1, y1, x2, y2, f.s, f.s, 0.0, nullptr);
+  // The labels of the sketch avoid each other: one that would cover a label drawn before takes
+  // the next free place.
+  std::vector<PlotLabelBox> labels;
+  Plot_Set_Label_Registry(&labels);
   std::string temp_name;
   std::FILE* file = drawing_file ? Open_Drawing_File(&temp_name) : nullptr;
   if (file) {
@@ -363,7 +360,8 @@ void Draw_Position_Sketch(SketchData* sketch, double centroid_dy, double centroi
     Set_Drawing_Pen(0);
     Set_Drawing_Filling(-1);
   }
-  if (fixed_scale > 0.001 && sketch->scale_text_switch) {
+  // Only a scale the block keeps is labelled.
+  if (f.scale_kept && sketch->scale_text_switch) {
     Set_Plot_Colour(kSketchGreen);
     Plot_Text_Aligned(-(2.0 * f.m_x + 0.4) * u, -(f.t + f.label_room - 0.1) * u, 0, 3,
                       "Maßstab 1:%.1lf"_cp, f.N);
@@ -387,6 +385,7 @@ void Draw_Position_Sketch(SketchData* sketch, double centroid_dy, double centroi
   if (stress_top > 0.001 || stress_bottom > 0.001) Draw_Stress_Diagram(f, stress_top, stress_bottom);
   Draw_Notch_Points(f);
 
+  Plot_Set_Label_Registry(nullptr);
   Fprintf_If_Open(print_list, " -1\n");
   QLT_setYPositionCM(print_list, 4, -0.5);
   if (file) Close_Drawing_File(temp_name);

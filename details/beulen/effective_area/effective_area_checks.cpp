@@ -58,15 +58,19 @@ void Take_Smallest(ShearResult& result, double V_b, double V_bw) {
 }
 
 // The resistance of one plate of the web alone (a subpanel, or the plate inside a closed
-// stiffener) when its slenderness asks for it. The plate enters through its own slenderness only:
-// V_bw,Rd and its upper limit keep the web's depth h_w of the base record.
+// stiffener) when its slenderness asks for it. The plate enters through its own slenderness only
+// (printed under its width b'): V_bw,Rd and its upper limit keep the web's depth h_w of the base
+// record, which their lines print.
 void Subpanel_Shear(_EffectiveAreaWork& w, ShearPanel base, double width, double alpha_cr,
                     ShearResult& result, bool& negative) {
   PlateRecord sub = Girder_Plate(&w.section.material, w.section.t_w, width, w.panel->a);
   const int rule = w.panel->orthotropic[kPanelWeb];
-  if (!Check_Shear_Buckling_Needed(&sub, nullptr, 0, 0, 1, rule, w.list, w.detail, "w")) return;
+  if (!Check_Shear_Buckling_Needed(&sub, nullptr, 0, 0, 1, rule, w.list, w.detail, "w",
+                                   kSubpanelWidthName))
+    return;
   result.needed = true;
   base.web = &sub;
+  base.subpanel = true;
   base.alpha_cr = alpha_cr;
   base.source = w.panel->factor_source == kAlphaByTool ? kAlphaByTool : kAlphaByCode;
   const double V_b = Calc_Shear_Buckling_Resistance(&base, w.list, w.detail);
