@@ -233,6 +233,15 @@ void Carry_Out_Load_Page_Action() {
   if (a.import_from_program || a.import_from_text_file || a.clear_table) Edit_Load_Table();
 }
 
+// A page whose input changed shows no result of the old input: it is drawn again without them
+// before the input is checked (whose boxes stand over the page) and calculated anew.
+void Show_Page_Without_Old_Results() {
+  Results_Current_Flag = 0;
+  Clear_Scroll_View(view);
+  Build_Page();
+  Layout_Scroll_View(view);
+}
+
 // The page input: load table first, then the edit step of the page.
 void Page_Input() {
   DetailsPosition* p = &Current_Position;
@@ -246,6 +255,7 @@ void Page_Input() {
       return;
     }
     if (r != 0) {
+      Show_Page_Without_Old_Results();
       Recalculate_If_Online();
       return;
     }
@@ -263,6 +273,7 @@ void Page_Input() {
   }
   if (load_page) Carry_Out_Load_Page_Action();
   if (Handle_Page_Actions() == 1) Discard_Load_Table_Editors();
+  Show_Page_Without_Old_Results();
   Refresh_After_Input();
   if (Recalculating_Register(Current_Register) && p->automatic_recalculation)
     Recalculate_Position();
@@ -310,7 +321,9 @@ int Button(int id) {
       Show_Print_List(true);
       break;
     case kPlot:
-      Write_Print_List();
+      // A print list that could not be written leaves the drawing of the last one behind: only
+      // the writer's box says so, no tool opens on the old drawing.
+      if (Write_Print_List() != 0) break;
       if (Is_Plan_Editor_Installed())
         Run_Plan_Editor(Component_Identifier.c_str(), nullptr);
       else
@@ -412,6 +425,9 @@ int Run_Main_Window() {
   Set_Escape_Area_to_MouseMoveEvent(bar_area, 1);
   page_area = Add_Escape_Area_to_PS(9, 55, W - 26, H - 26, 1, 100);
   view = Create_Scroll_View(9, 55, W - 14, H - 14, 1, 1);
+  // A value typed into a field of a page is taken (checked, calculated) as soon as it is
+  // committed, not when the user leaves the row of fields.
+  Set_View_End_Fields_On_Change(view, 1);
   Set_Escape_Area_to_MouseMoveEvent(page_area, 1);
   Set_Scroll_View_Activity(view, 0);
   Define_Button_Bar();

@@ -11,6 +11,7 @@
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/input.h"
+#include "platform/zuzivazevu/message_box.h"
 #include "platform/zuzivazevu/prop_sheet.h"
 
 #include <algorithm>
@@ -39,10 +40,18 @@ constexpr int kFirstShown = 2;  // EN 1993
 constexpr int kRegisterCount = static_cast<int>(std::size(kRegisters));
 constexpr int kTabWidth = 76;
 
-bool g_closed = false;
-int Note_Close() {
-  g_closed = true;
-  return 0;  // the window stays; the editor ends as cancelled
+// Closing the window (or a stop signal) asks, as the program's main window does; "yes" ends the
+// program without saving anything. A second stop signal while the question is open ends it at
+// once, still without saving.
+int Confirm_Close() {
+  Init_Message();
+  Fill_Message("@Aktuelle Bearbeitung abbrechen?");
+  if (Answer_is_Yes(1)) {
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    return 0x8000;
+  }
+  return 0;
 }
 
 // The name field: a text field on a copy padded with blanks (the field's width is its buffer's
@@ -108,8 +117,7 @@ int Run_Annex_Editor(NADSet* set, int editable, const AnnexEditorExtras* extras)
   Add_Single_Button_to_PS(x1 + 120, y2 - 34, 1, kOptions, "Darstellungsoptionen", nullptr, 0);
   Add_Single_Button_to_PS(x2 - 100, y2 - 34, 1, kConfirm, "bestätigen"_cp, nullptr, 0);
   Set_Windows_Break_Button(kCancel);
-  g_closed = false;
-  KVXSetCloseFct(Note_Close);
+  KVXSetCloseFct(Confirm_Close);
   Activate_Prop_Sheet();
 
   auto show = [&](bool build) {
@@ -126,7 +134,7 @@ int Run_Annex_Editor(NADSet* set, int editable, const AnnexEditorExtras* extras)
   int result = 0;
   for (;;) {
     const int r = Edit_Prop_Sheet();
-    if (g_closed || r < 0 || r == kCancel) break;
+    if (r < 0 || r == kCancel) break;
     if (r == kConfirm) {
       if (with_name) name.Hand_Back();
       // The caller's check may keep the sheet open (it says why in a box of its own).
