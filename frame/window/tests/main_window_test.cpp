@@ -729,6 +729,23 @@ TEST_F(MainWindow, PlottingWithoutThePlanEditorNamesTheDrawingFile) {
   EXPECT_TRUE(Exists(Drawing_File_Name)) << Drawing_File_Name;
 }
 
+// "plotten" when the print list cannot be written (a folder stands in its place): the box of the
+// failed print list is all that comes, no tool is started on the drawing of an older list.
+TEST_F(MainWindow, PlottingAfterAFailedPrintListShowsOnlyTheFailure) {
+  if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
+  Write_Position(1, 0);
+  ASSERT_EQ(mkdir((id_ + "_01.QLT").c_str(), 0755), 0);
+  constexpr int kPlotX = kW - 428 + 311;
+  EXPECT_EQ(Run(Click(kPlotX, kBarY) + "wait 10\n"), 0);
+  bool failure = false, missing = false;
+  for (const std::string& text : Headless_Drawn_Texts()) {
+    failure = failure || text == "Die Druckliste konnte nicht gespeichert werden!";
+    missing = missing || text == "ist nicht installiert!";
+  }
+  EXPECT_TRUE(failure);
+  EXPECT_FALSE(missing);
+}
+
 // The same window in a real SDL2 window (under Xvfb in make test); skipped without a display.
 TEST_F(MainWindow, WindowPictureOfTheSdlBackEnd) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
