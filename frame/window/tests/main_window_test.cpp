@@ -1030,3 +1030,23 @@ TEST_F(UserScreen, AValueCommittedInTheLoadTableShowsItsVerdictAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// S160_03 with a web of 1e308 mm saved from the window: the input check refuses the web, and the
+// refused value changes no other dimension (the flanges stay 400 mm wide).
+TEST_F(UserScreen, ARefusedWebThicknessChangesNoOtherDimension) {
+  if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
+  Use_Example("S160_03");
+  ASSERT_EQ(Read_Position_File(), 0);
+  ASSERT_DOUBLE_EQ(Current_Position.girder.b_fo, 400);
+  Current_Position.girder.t_w = 1e308;
+  ASSERT_EQ(Save_Position_File(), 0);
+  Run("wait 10\n" + kUserSave + "answer yes\n");
+  Read_Back();
+  EXPECT_DOUBLE_EQ(Current_Position.girder.b_fo, 400);
+  EXPECT_DOUBLE_EQ(Current_Position.girder.b_fu, 400);
+  EXPECT_DOUBLE_EQ(Current_Position.girder.h, 1240);
+}
+
+}  // namespace
