@@ -450,6 +450,30 @@ TEST_F(MainWindow, HeadlessPictureOfEveryRegister) {
   }
 }
 
+// The load registers with the automatic recalculation on, against their stored pictures: the
+// line of the largest utilisation ("U max =" of fatigue on register 4 of 162, "U GZT =" of the
+// ultimate state on register 3 of 163) with its "=" clear of the index.
+TEST_F(MainWindow, HeadlessPictureOfTheUtilisationLineOfTheLoadRegisters) {
+  const struct {
+    int application, reg;
+  } cases[] = {{162, 4}, {163, 3}};
+  for (const auto& c : cases) {
+    const int code = In_Child(c.application, [&] {
+      Set_File_Prefix(id_.c_str());
+      Set_Position_File_Names(id_, 1, 1);
+      New_Details_Position(&Current_Position);
+      Current_Position.automatic_recalculation = 1;
+      if (Save_Position_File() != 0) return 1;
+      Current_Register = c.reg;
+      Run("wait 10\n");
+      const std::string kind = "window_online_tab" + std::to_string(c.reg);
+      return Matches_Picture(Golden(kind.c_str(), c.application)) != 0 ? 2 : 0;
+    });
+    if (code == 77) GTEST_SKIP() << "the application number is fixed in this process";
+    EXPECT_EQ(code, 0) << c.application << " register " << c.reg;
+  }
+}
+
 // Registers edited through the window and saved; -refresh on the saved file shows the change.
 // 162: the consequence class "niedrig" on register 1 gives γ_Mf 1.00; standard categories off
 // with Δσ_z,Rd 80 at the rail weld root (point 21) on register 3 leave point 23 governing.
