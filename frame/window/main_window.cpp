@@ -8,6 +8,7 @@
 #include "base/envlib/program_state.h"
 #include "base/print/print_list_aux.h"
 #include "base/print/title_file.h"
+#include "base/toollib/screen_utilities.h"
 #include "base/widgets/scroll_view.h"
 #include "base/widgets/scroll_view_edit.h"
 #include "drawings/screen_style.h"
@@ -355,16 +356,7 @@ int Button(int id) {
 
 }  // namespace
 
-int Confirm_Close() {
-  Init_Message();
-  Fill_Message("@Aktuelle Bearbeitung abbrechen?");
-  if (Answer_is_Yes(1)) {
-    Exit_Prop_Sheets();
-    Exit_Grafik_Mode();
-    return 0x8000;
-  }
-  return 0;
-}
+int Confirm_Close() { return Confirm_Abandon_Editing(); }
 
 int Confirm_Long_Print_List() {
   DetailsPosition* p = &Current_Position;

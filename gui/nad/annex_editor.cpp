@@ -5,13 +5,13 @@
 #include "gui/nad/screen_frame_internal.h"
 
 #include "codepage/codepage.h"
+#include "base/toollib/screen_utilities.h"
 #include "base/widgets/scroll_view.h"
 #include "base/widgets/scroll_view_edit.h"
 #include "nad/applications/application_table.h"
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/input.h"
-#include "platform/zuzivazevu/message_box.h"
 #include "platform/zuzivazevu/prop_sheet.h"
 
 #include <algorithm>
@@ -39,20 +39,6 @@ constexpr Register kRegisters[] = {{"EN 1990", EC0}, {"EN 1992", EC2}, {"EN 1993
 constexpr int kFirstShown = 2;  // EN 1993
 constexpr int kRegisterCount = static_cast<int>(std::size(kRegisters));
 constexpr int kTabWidth = 76;
-
-// Closing the window (or a stop signal) asks, as the program's main window does; "yes" ends the
-// program without saving anything. A second stop signal while the question is open ends it at
-// once, still without saving.
-int Confirm_Close() {
-  Init_Message();
-  Fill_Message("@Aktuelle Bearbeitung abbrechen?");
-  if (Answer_is_Yes(1)) {
-    Exit_Prop_Sheets();
-    Exit_Grafik_Mode();
-    return 0x8000;
-  }
-  return 0;
-}
 
 // The name field: a text field on a copy padded with blanks (the field's width is its buffer's
 // length), handed back without the trailing blanks.
@@ -117,7 +103,9 @@ int Run_Annex_Editor(NADSet* set, int editable, const AnnexEditorExtras* extras)
   Add_Single_Button_to_PS(x1 + 120, y2 - 34, 1, kOptions, "Darstellungsoptionen", nullptr, 0);
   Add_Single_Button_to_PS(x2 - 100, y2 - 34, 1, kConfirm, "bestätigen"_cp, nullptr, 0);
   Set_Windows_Break_Button(kCancel);
-  KVXSetCloseFct(Confirm_Close);
+  // Closing the window (or a stop signal) asks, as the program's main window does; "yes" ends the
+  // program without saving anything, and a second stop signal while it asks ends it at once.
+  KVXSetCloseFct(Confirm_Abandon_Editing);
   Activate_Prop_Sheet();
 
   auto show = [&](bool build) {
