@@ -1014,18 +1014,18 @@ TEST_F(UserScreen, TheGoverningButtonOverTheClearingBandKeepsTheCombinations) {
   for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(Current_Position.main_rows[i].M_y_Ed, moments[i]) << i;
 }
 
-// The verdict follows the load table at once: M_y,Ed typed into the table and committed by Enter
-// or Tab shows "nicht ok" on the page drawn right after the key, before any further input (the
-// screen then is the one the program leaves at the end).
+// The verdict follows the load table at once: M_y,Ed typed into the first of two rows and
+// committed by Enter or Tab, or left by Down, shows "nicht ok" on the page drawn right after the
+// key, before any further input (the screen then is the one the program leaves at the end).
 TEST_F(UserScreen, AValueCommittedInTheLoadTableShowsItsVerdictAtOnce) {
   if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
-  for (const char* key : {"Enter", "Tab"}) {
+  for (const char* key : {"Enter", "Tab", "Down"}) {
     SCOPED_TRACE(key);
-    Write_Position(1, 1);
+    Write_Position(2, 1);
     Current_Position.main_rows[0].M_y_Ed = 1200e6;
     ASSERT_EQ(Save_Position_File(), 0);
     Buckling_Double() = BucklingDouble{};
-    Buckling_Double().u_per_moment = 1 / 1.75e9;  // 1200 kNm: U 0.686, 2500 kNm: U 1.429
+    Buckling_Double().u_per_moment = 1 / 1.75e9;  // 1200 kNm: U 0.686, 2500 kNm: U 1.429; 2 kNm none
     Current_Register = 4;
     EXPECT_EQ(Run("wait 10\n"), 0);
     ScreenPoint moment;  // the second cell of the row
