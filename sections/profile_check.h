@@ -15,7 +15,8 @@
 // Kept as the profile program has always done: r (bottom) := r and r_2 (bottom) := r_2 before
 // the rules; after the closed forms I_w, W_ep,y and W_ep,z are 0 (no check reads a profile's
 // I_w); I_T, α, W_pl and the shear centre stay as the engine gave them. A dimension that is not
-// a finite number fails its type's rule.
+// a finite number, or one beyond 100 m, fails the description before any rule has changed the
+// profile.
 int Check_Profile(ProfileRecord* profile, std::FILE* print_list, int message_flag,
                   const char* label);
 

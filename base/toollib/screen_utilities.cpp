@@ -4,6 +4,7 @@
 
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/input.h"
+#include "platform/zuzivazevu/message_box.h"
 #include "platform/zuzivazevu/prop_sheet.h"
 
 int Get_Text_Pixel_Width(const char* text) {
@@ -12,6 +13,17 @@ int Get_Text_Pixel_Width(const char* text) {
   int ys[4] = {0, 0, 0, 0};
   pxQTxX(text, static_cast<int>(std::strlen(text)), 0, 0, xs, ys);
   return xs[1] - xs[0];
+}
+
+int Confirm_Abandon_Editing() {
+  Init_Message();
+  Fill_Message("@Aktuelle Bearbeitung abbrechen?");
+  if (Answer_is_Yes(1)) {
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    return 0x8000;
+  }
+  return 0;
 }
 
 int Get_Text_Pixel_Width_In_Font(const char* text, int font) {

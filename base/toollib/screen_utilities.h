@@ -10,6 +10,10 @@ int Get_Text_Pixel_Width_In_Font(const char* text, int font);
 // exclusive-or, so it leaves nothing behind); the outs get the last mouse position seen while
 // the button was held and are not written when the button is already up.
 void Drag_Rubber_Rectangle(int x0, int y0, int* out_x, int* out_y);
+// The close callback of a program's editing window (the window's close button, a stop signal):
+// asks whether to abandon the editing; on yes the sheets and the screen are closed and 0x8000
+// lets the program end without saving, else 0 keeps the window.
+int Confirm_Abandon_Editing();
 // The button's plain face and action state 0; with snap its face taken anew from the sheet; with
 // a comment, the comment set.
 void Reset_Button_State(int button, int snap, const char* comment);

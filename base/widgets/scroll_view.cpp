@@ -222,6 +222,10 @@ void Set_View_Stop_Flag(int view, int* flag) {
   if (ScrollViewSlot* s = Slot_In_Use(view)) s->stop_flag = flag;
 }
 
+void Set_View_End_Fields_On_Change(int view, int flag) {
+  if (ScrollViewSlot* s = Slot_In_Use(view)) s->end_fields_on_change = flag;
+}
+
 void Set_View_Hover_Area(int view, int x1, int y1, int x2, int y2) {
   ScrollViewSlot* s = Slot_In_Use(view);
   if (!s) return;

@@ -124,6 +124,7 @@ struct ScrollViewSlot {
   int key_watch = 0;
   int right_button_watch = 0;
   int* stop_flag = nullptr;
+  int end_fields_on_change = 0;
   int hover_area = 0;
   int hover_x1 = 0, hover_y1 = 0, hover_x2 = 0, hover_y2 = 0;
   int break_value = 0;
@@ -175,6 +176,10 @@ void Set_Scroll_View_Frame(int view, int flag);
 void Set_View_Key_Watch(int view, int flag);
 void Set_View_Right_Button_Watch(int view, int flag);
 void Set_View_Stop_Flag(int view, int* flag);
+// With the flag set, a field whose value was changed and committed (by Enter, Tab or leaving it)
+// ends the edit step at once instead of moving on to the next field, so that the caller sees the
+// change and can act on it (a page that calculates anew).
+void Set_View_End_Fields_On_Change(int view, int flag);
 void Set_View_Hover_Area(int view, int x1, int y1, int x2, int y2);
 void Set_View_Break_Key_Target(int view, int value, int* target);
 void Set_View_Ok_Key_Target(int view, int value, int* target);

@@ -292,17 +292,39 @@ void Scroll_Field_Into_View(ScrollViewSlot& s, const ViewItem& item, int fw) {
     Change_Activity_PS(s.horizontal_slider, s.content_width > s.x2 - s.x1 ? 1 : -1);
 }
 
+// What a field holds, to tell whether its edit changed it.
+std::string Field_Value(const ViewItem& item) {
+  switch (item.kind) {
+    case kViewNumberField:
+      return item.number ? std::string(reinterpret_cast<const char*>(item.number), sizeof(double)) : std::string();
+    case kViewTextField:
+      return item.buffer ? std::string(item.buffer, strnlen(item.buffer, static_cast<std::size_t>(item.max_length)))
+                         : std::string();
+    default:
+      return item.value ? std::to_string(*item.value) : std::string();
+  }
+}
+
+// Edits the field; gives its go-on code, 0 when the view ends its fields on a change and the
+// field was changed.
+int Edit_Field_Of(const ScrollViewSlot& s, ViewItem& item, const Frame& f) {
+  if (!s.end_fields_on_change) return Edit_Field(item, f);
+  const std::string before = Field_Value(item);
+  const int go_on = Edit_Field(item, f);
+  return Field_Value(item) != before ? 0 : go_on;
+}
+
 int Edit_Fields_From(int view, ScrollViewSlot& s, ViewItem& first, const Frame& f) {
   Wait_For_Release();
   Flush_Keys();
-  int go_on = Edit_Field(first, f);
+  int go_on = Edit_Field_Of(s, first, f);
   view_detail::Redraw_View(view);
   if (!go_on) return 1;
   for (ViewItem* item = first.next; item && go_on; item = item->next) {
     if (!Is_Field(item->kind) || !view_detail::Item_Enabled(*item)) continue;
     Scroll_Field_Into_View(s, *item, Field_Width_For_Moving_On(*item));
     view_detail::Redraw_View(view);
-    go_on = Edit_Field(*item, Frame_Of(s));
+    go_on = Edit_Field_Of(s, *item, Frame_Of(s));
   }
   view_detail::Redraw_View(view);
   return 1;
@@ -311,41 +333,11 @@ int Edit_Fields_From(int view, ScrollViewSlot& s, ViewItem& first, const Frame& 
 // ----- clicks ---------------------------------------------------------------------------
 
 bool Hits(const ViewItem& item, const Frame& f, int mx, int my) {
-  const bool enabled = view_detail::Item_Enabled(item);
-  const int X = f.X(item.x1), Y = f.Y(item.y1);
-  switch (item.kind) {
-    case kViewCheckBox:
-    case kViewRadioButton: {
-      const int right = item.text.empty() ? X - 9 : X + view_detail::Width_In_Font(item.text, item.font);
-      return enabled && mx >= X - 20 && mx <= right && my >= Y - 10 && my <= Y + 2;
-    }
-    case kViewTextLink: {
-      const int w = view_detail::Width_In_Font(item.text, item.font);
-      return mx >= X - 2 && mx <= X + w + 2 && my >= Y - 9 && my <= Y + 2;
-    }
-    case kViewNumberField:
-    case kViewTextField:
-    case kViewOptionList: {
-      if (!enabled) return false;
-      const int fw = item.kind == kViewNumberField
-                         ? view_detail::Width_In_Font(view_detail::Number_Field_Text(item), item.font)
-                     : item.kind == kViewTextField ? X_Width(item) * item.max_length
-                                                   : item.pixel_width + 18;
-      return mx >= X - 6 && mx <= X + fw + 6 && my >= Y - 13 && my <= Y + 5 && item.y1 - f.sy > 11 &&
-             Y + 2 < f.bottom;
-    }
-    case kViewBitmapList:
-      return enabled && mx >= X && mx <= X + item.cell_width + 20 && my >= Y &&
-             my <= Y + item.cell_height + 5;
-    case kViewHotSpot:
-      return mx >= X && mx <= f.X(item.x2) && my >= Y && my <= f.Y(item.y2);
-    case kViewBitmapButton:
-      return enabled && mx >= X && mx <= f.X(item.x2) && my >= Y && my <= f.Y(item.y2);
-    case kViewTextBox:
-      return mx >= X && mx <= f.X(item.x2) && my >= Y && my <= f.Y(item.y2);
-    default:
-      return false;
-  }
+  view_detail::ItemArea a;
+  if (!view_detail::Click_Area(item, &a)) return false;
+  const bool typed = item.kind == kViewNumberField || item.kind == kViewTextField || item.kind == kViewOptionList;
+  if (typed && !(item.y1 - f.sy > 11 && f.Y(item.y1) + 2 < f.bottom)) return false;
+  return mx >= f.X(a.x1) && mx <= f.X(a.x2) && my >= f.Y(a.y1) && my <= f.Y(a.y2);
 }
 
 int Click(int view, ScrollViewSlot& s) {
@@ -357,8 +349,9 @@ int Click(int view, ScrollViewSlot& s) {
       link_reset = true;
     }
   const int mx = M_XPOS, my = M_YPOS;
+  // Of two items under the mouse the one drawn later, on top, takes the click.
   ViewItem* hit = nullptr;
-  for (ViewItem* item = s.first_item; item && !hit; item = item->next)
+  for (ViewItem* item = s.first_item; item; item = item->next)
     if (Hits(*item, f, mx, my)) hit = item;
   if (!hit) {
     if (link_reset) view_detail::Redraw_View(view);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "codepage/codepage.h"
 #include "base/widgets/scroll_view.h"
@@ -340,6 +341,18 @@ void Layout_Table_Editor(int table) {
   }
 }
 
+namespace {
+
+// The bytes of every row, to tell whether an edit step changed one.
+std::string Row_Bytes(const TableEditorSlot& t) {
+  std::string bytes;
+  for (const TableRow* row = t.first_row; row; row = row->next)
+    bytes.append(reinterpret_cast<const char*>(row->data), static_cast<std::size_t>(t.row_size));
+  return bytes;
+}
+
+}  // namespace
+
 int Edit_Table_Editor(int table) {
   TableEditorSlot* t = Table(table);
   if (!t) return 0;
@@ -368,6 +381,11 @@ int Edit_Table_Editor(int table) {
       return 0;
     }
     LAST_SHEET_EDIT_KEY = 0;
+    // On a view that ends its fields on a change, a value left by Up or Down is reported like
+    // one committed by Enter, before the next row's cell is edited.
+    const ScrollViewSlot* slot = Scroll_View_Slot(t->view);
+    const bool report_changes = slot && slot->end_fields_on_change;
+    const std::string before = report_changes ? Row_Bytes(*t) : std::string();
     const int result = Edit_Scroll_View(t->view);
     if (result == 0) {
       if (from_key)
@@ -379,6 +397,7 @@ int Edit_Table_Editor(int table) {
     if (const int decided = Apply_Pending_Buttons(*t)) return decided;
     const int key = LAST_SHEET_EDIT_KEY;
     LAST_SHEET_EDIT_KEY = 0;
+    if (report_changes && Row_Bytes(*t) != before) return 1;
     if (key == kUpKey) {
       M_LEFT = 1;
       M_YPOS -= t->row_height;

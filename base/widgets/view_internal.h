@@ -50,6 +50,20 @@ void Redraw_View(int view);
 void Paint_Scroll_View(int area, int scroll_x, int scroll_y, int left, int top, int right, int bottom,
                        int view);
 
+// A rectangle in the view's content coordinates, both corners inside.
+struct ItemArea {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+// More than a border line in common.
+bool Areas_Overlap(const ItemArea& a, const ItemArea& b);
+// Where a click takes the item: false for an item that takes no click (texts, pictures, lines)
+// and for a disabled one. A field takes its click only while it stands clear of the view's top
+// and bottom edge; that belongs to the click, not to the area.
+bool Click_Area(const ViewItem& item, ItemArea* area);
+// What the item covers when drawn (a text its extent in its font): false for one that draws
+// nothing (a hot spot, an empty text).
+bool Drawn_Area(const ViewItem& item, ItemArea* area);
+
 // Frees one item with what it owns.
 void Free_View_Item(ViewItem* item);
 

@@ -537,17 +537,18 @@ void Notch_Points(const Screen& s) {
     std::snprintf(number, sizeof number, "%d", i + 1);
     // The number left of the point (ending 2 pixels before it) or right of it (starting 3
     // pixels after it), with its base line 2 pixels above the point or 8 below it; a number that
-    // would cover one drawn before goes to the other side or a text height further away.
+    // would cover or touch one drawn before (closer than a blank) goes to the other side or a
+    // text height further away.
     const bool left = x <= s.x_c, below = s.L(n.z_f) > z_s;
-    const int width = Pixel_Text_Width(number, 1), ascent = 8, descent = 2;
+    const int width = Pixel_Text_Width(number, 1), ascent = 8, descent = 2, blank = 3;
     _LabelBox places[4];
     int starts[4], bases[4];
     for (int k = 0; k < 4; ++k) {
       const bool on_left = left != ((k & 1) != 0), further = (k & 2) != 0;
       starts[k] = on_left ? Pixel_Text_Start(x - 2, number, 1, 1) : x + 3;
       bases[k] = (below ? y + 8 : y - 2) + (further ? (below ? 1 : -1) * (ascent + descent) : 0);
-      places[k] = {static_cast<double>(starts[k]), static_cast<double>(bases[k] - ascent),
-                   static_cast<double>(starts[k] + width), static_cast<double>(bases[k] + descent)};
+      places[k] = {static_cast<double>(starts[k] - blank), static_cast<double>(bases[k] - ascent),
+                   static_cast<double>(starts[k] + width + blank), static_cast<double>(bases[k] + descent)};
     }
     const int k = _Free_Label_Place(places, &labels);
     Draw_Pixel_Text(starts[k], bases[k], number, 0, colour, 1);

@@ -128,13 +128,15 @@ TEST_F(ScreenSketch, FatiguePageShowsRailRibLoadsAndTheSwitchedOnPoints) {
   EXPECT_EQ(threes, 1);
 }
 
-// Points 10 and 11, 4 px apart, one of the girder (blue), one of a plate (red): their numbers keep
-// apart, beside the web left and right, above and below the centroid.
+// Points 10 and 11, one of the girder (blue), one of a plate (red), 11 mm apart (4 px) or 7.1 mm
+// as the rail weld roots 21/22 and 23/24: their numbers keep apart by more than 2 pixels, neither
+// covering nor touching ("2122"), beside the web left and right, above and below the centroid.
 TEST_F(ScreenSketch, NumbersOfNeighbouringPointsDoNotCoverEachOther) {
   p->fatigue_kind = 1;
   FatigueParams& f = p->fatigue;
   f.count = 11;
   for (int i = 0; i < 9; ++i) f.points[i].kind = -1;
+  for (const double apart : {11.0, 7.1})
   for (const double y_f : {-60.0, 60.0})
     for (const double z_f : {300.0, 700.0}) {
       Clear();
@@ -142,7 +144,7 @@ TEST_F(ScreenSketch, NumbersOfNeighbouringPointsDoNotCoverEachOther) {
         NotchPoint& n = f.points[9 + i];
         n.kind = i == 0 ? 0 : 4;
         n.switched_on = 1;
-        n.y_f = y_f + (y_f > 0 ? 11.0 : -11.0) * i;
+        n.y_f = y_f + (y_f > 0 ? apart : -apart) * i;
         n.z_f = z_f;
       }
       const ScreenSketchOptions o = Options(0, 0, 0, 1, 0, 0, 0);
@@ -168,9 +170,10 @@ TEST_F(ScreenSketch, NumbersOfNeighbouringPointsDoNotCoverEachOther) {
         }
       ASSERT_GE(box[0][2], 0) << y_f << " " << z_f;
       ASSERT_GE(box[1][2], 0) << y_f << " " << z_f;
-      const bool overlap = box[0][0] <= box[1][2] && box[1][0] <= box[0][2] &&
-                           box[0][1] <= box[1][3] && box[1][1] <= box[0][3];
-      EXPECT_FALSE(overlap) << y_f << " " << z_f;
+      constexpr int kGap = 2;
+      const bool overlap = box[0][0] <= box[1][2] + kGap && box[1][0] <= box[0][2] + kGap &&
+                           box[0][1] <= box[1][3] + kGap && box[1][1] <= box[0][3] + kGap;
+      EXPECT_FALSE(overlap) << apart << " " << y_f << " " << z_f;
     }
 }
 

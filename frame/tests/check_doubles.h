@@ -11,6 +11,8 @@
 struct BucklingDouble {
   std::vector<CombinationResult> rows;  // the result of combination i (from 0), or of stress row i
   std::vector<int> failed;              // non-zero: the check of i could not be carried out
+  // Non-zero: the U of a combination is |M_y,Ed| (Nmm) times this, whatever the rows hold.
+  double u_per_moment = 0;
   int calls = 0;
 };
 

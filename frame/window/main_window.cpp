@@ -8,6 +8,7 @@
 #include "base/envlib/program_state.h"
 #include "base/print/print_list_aux.h"
 #include "base/print/title_file.h"
+#include "base/toollib/screen_utilities.h"
 #include "base/widgets/scroll_view.h"
 #include "base/widgets/scroll_view_edit.h"
 #include "drawings/screen_style.h"
@@ -234,6 +235,15 @@ void Carry_Out_Load_Page_Action() {
   if (a.import_from_program || a.import_from_text_file || a.clear_table) Edit_Load_Table();
 }
 
+// A page whose input changed shows no result of the old input: it is drawn again without them
+// before the input is checked (whose boxes stand over the page) and calculated anew.
+void Show_Page_Without_Old_Results() {
+  Results_Current_Flag = 0;
+  Clear_Scroll_View(view);
+  Build_Page();
+  Layout_Scroll_View(view);
+}
+
 // The page input: load table first, then the edit step of the page.
 void Page_Input() {
   DetailsPosition* p = &Current_Position;
@@ -247,6 +257,7 @@ void Page_Input() {
       return;
     }
     if (r != 0) {
+      Show_Page_Without_Old_Results();
       Recalculate_If_Online();
       return;
     }
@@ -264,6 +275,7 @@ void Page_Input() {
   }
   if (load_page) Carry_Out_Load_Page_Action();
   if (Handle_Page_Actions() == 1) Discard_Load_Table_Editors();
+  Show_Page_Without_Old_Results();
   Refresh_After_Input();
   if (Recalculating_Register(Current_Register) && p->automatic_recalculation)
     Recalculate_Position();
@@ -311,7 +323,9 @@ int Button(int id) {
       Show_Print_List(true);
       break;
     case kPlot:
-      Write_Print_List();
+      // A print list that could not be written leaves the drawing of the last one behind: only
+      // the writer's box says so, no tool opens on the old drawing.
+      if (Write_Print_List() != 0) break;
       if (Is_Plan_Editor_Installed())
         Run_Plan_Editor(Component_Identifier.c_str(), nullptr);
       else
@@ -343,16 +357,7 @@ int Button(int id) {
 
 }  // namespace
 
-int Confirm_Close() {
-  Init_Message();
-  Fill_Message("@Aktuelle Bearbeitung abbrechen?");
-  if (Answer_is_Yes(1)) {
-    Exit_Prop_Sheets();
-    Exit_Grafik_Mode();
-    return 0x8000;
-  }
-  return 0;
-}
+int Confirm_Close() { return Confirm_Abandon_Editing(); }
 
 int Confirm_Long_Print_List() {
   DetailsPosition* p = &Current_Position;
@@ -413,6 +418,9 @@ int Run_Main_Window() {
   Set_Escape_Area_to_MouseMoveEvent(bar_area, 1);
   page_area = Add_Escape_Area_to_PS(9, 55, W - 26, H - 26, 1, 100);
   view = Create_Scroll_View(9, 55, W - 14, H - 14, 1, 1);
+  // A value typed into a field of a page is taken (checked, calculated) as soon as it is
+  // committed, not when the user leaves the row of fields.
+  Set_View_End_Fields_On_Change(view, 1);
   Set_Escape_Area_to_MouseMoveEvent(page_area, 1);
   Set_Scroll_View_Activity(view, 0);
   Define_Button_Bar();

@@ -5,6 +5,7 @@
 #include "details/beulen/options_page/buckling_page.h"
 #include "details/ermued/pages/fatigue_pages.h"
 #include "details/ermued/pages/load_introduction_page.h"
+#include "details/ermued/pages/utilisation_verdict.h"
 #include "drawings/screen_style.h"
 #include "frame/dialogs/small_dialogs.h"
 #include "frame/driver.h"
@@ -52,16 +53,35 @@ void Band(int view, int x1, int y, int x2) {
 void Utilisation_Line(int view, int x, int y, const char* label, int label_x, const char* symbol,
                       const char* index, double value) {
   Text(view, label_x, y, label);
-  Text(view, x + 740, y, symbol);
-  Add_View_Text(view, x + 750, y + 2, index, 0x1002, Black(), 0);
+  Add_Utilisation_Symbol(view, x + 740, x + 750, y, symbol, index, kFont, 0x1002, Black());
   int colour = 0;
   const char* shown = Utilisation_Text(value, &colour);
   Text(view, x + 790, y, shown, colour);
 }
 
+// The rows of the buckling results stand 25 pixels below the top, one 22 pixels below the other,
+// beside the heading "Ausnutzung".
+constexpr int kResultsBelowTop = 25;
+constexpr int kResultRowStep = 22;
+
+bool Buckling_Results_Shown(const DetailsPosition* p) {
+  return p->automatic_recalculation && Results_Current_Flag && p->buckling_kind &&
+         !(p->buckling_object && p->buckling.method == 2 && p->buckling.given_stresses);
+}
+
+// The lowest pixel of the buckling result rows (their closing frame reaches 8 below the step
+// after the last row), or 0 when the page shows none.
+int Result_Rows_Bottom(const DetailsPosition* p, int top) {
+  if (!Buckling_Results_Shown(p) || p->main_count < 1 || !p->main_results) return 0;
+  return top + kResultsBelowTop + 24 + kResultRowStep * p->main_count + 8;
+}
+
 void Build_Load_Page_Of(int view, int x, int y, int right, int register_flag, const char* word) {
   DetailsPosition* p = &Current_Position;
   const int top = y;
+  // The result rows share their columns with the right end of the action row and with the load
+  // table: as many rows as do not fit above the action row push it and the table down.
+  const int rows_bottom = Result_Rows_Bottom(p, top);
   const int xp = x + 10;
   int yp = y + 25;
   const bool biaxial = p->buckling_kind && p->biaxial;
@@ -92,7 +112,7 @@ void Build_Load_Page_Of(int view, int x, int y, int right, int register_flag, co
   if (tool_installed < 0) tool_installed = Is_Force_Selection_Tool_Installed();
   int lowest = yp;
   if (tool_installed) {
-    yp += 47;
+    yp = std::max(yp + 47, rows_bottom + 22 + 1);  // the buttons reach 22 above the line
     Text(view, xp, yp, "Schnittgrößen aus       Bauteil importieren"_cp);
     Add_View_Bitmap(view, "VuvZ7.bmp", x + 120, yp - 13, x + 175, yp + 3, -1);
     const int key = Nearest_Color_Index(192, 192, 192);
@@ -110,7 +130,7 @@ void Build_Load_Page_Of(int view, int x, int y, int right, int register_flag, co
   } else {
     Load_Page_Actions.import_from_program = 0;
     Load_Page_Actions.import_from_text_file = 0;
-    yp += 47;
+    yp = std::max(yp + 47, rows_bottom + 14 + 1);  // the band reaches 14 above the line
     Band(view, x + 795, yp, x + 920);
     Add_Action_Button(view, x + 820, yp, &Load_Page_Actions.clear_table, "Tabelle löschen"_cp, 0);
     lowest = yp + 5;
@@ -120,9 +140,9 @@ void Build_Load_Page_Of(int view, int x, int y, int right, int register_flag, co
   Activate_Load_Table(register_flag);
 
   if (p->automatic_recalculation && Results_Current_Flag) {
-    const int ly = top + 25;
+    const int ly = top + kResultsBelowTop;
     if (p->buckling_kind) {
-      if (!(p->buckling_object && p->buckling.method == 2 && p->buckling.given_stresses)) {
+      if (Buckling_Results_Shown(p)) {
         // The heading: "Ausnutzung", the symbol and the unit between two separating lines; the
         // rows of the combinations below it, their frames clear of the heading.
         Text(view, x + 582, ly, "Ausnutzung");
@@ -131,7 +151,7 @@ void Build_Load_Page_Of(int view, int x, int y, int right, int register_flag, co
         Add_View_Line(view, x + 675, ly - 12, x + 675, ly + 4, Black());
         Text(view, x + 682, ly, "-");
         int ry = ly + 24;
-        Draw_Result_Line(p, view, x + 670, &ry, 22, 18, right - x - 40, 1, &preview_request);
+        Draw_Result_Line(p, view, x + 670, &ry, kResultRowStep, 18, right - x - 40, 1, &preview_request);
       }
     } else if (p->fatigue_kind) {
       if (p->fatigue.max_utilisation > 0.01)

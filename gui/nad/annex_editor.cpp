@@ -5,6 +5,7 @@
 #include "gui/nad/screen_frame_internal.h"
 
 #include "codepage/codepage.h"
+#include "base/toollib/screen_utilities.h"
 #include "base/widgets/scroll_view.h"
 #include "base/widgets/scroll_view_edit.h"
 #include "nad/applications/application_table.h"
@@ -38,12 +39,6 @@ constexpr Register kRegisters[] = {{"EN 1990", EC0}, {"EN 1992", EC2}, {"EN 1993
 constexpr int kFirstShown = 2;  // EN 1993
 constexpr int kRegisterCount = static_cast<int>(std::size(kRegisters));
 constexpr int kTabWidth = 76;
-
-bool g_closed = false;
-int Note_Close() {
-  g_closed = true;
-  return 0;  // the window stays; the editor ends as cancelled
-}
 
 // The name field: a text field on a copy padded with blanks (the field's width is its buffer's
 // length), handed back without the trailing blanks.
@@ -108,8 +103,9 @@ int Run_Annex_Editor(NADSet* set, int editable, const AnnexEditorExtras* extras)
   Add_Single_Button_to_PS(x1 + 120, y2 - 34, 1, kOptions, "Darstellungsoptionen", nullptr, 0);
   Add_Single_Button_to_PS(x2 - 100, y2 - 34, 1, kConfirm, "bestätigen"_cp, nullptr, 0);
   Set_Windows_Break_Button(kCancel);
-  g_closed = false;
-  KVXSetCloseFct(Note_Close);
+  // Closing the window (or a stop signal) asks, as the program's main window does; "yes" ends the
+  // program without saving anything, and a second stop signal while it asks ends it at once.
+  KVXSetCloseFct(Confirm_Abandon_Editing);
   Activate_Prop_Sheet();
 
   auto show = [&](bool build) {
@@ -126,7 +122,7 @@ int Run_Annex_Editor(NADSet* set, int editable, const AnnexEditorExtras* extras)
   int result = 0;
   for (;;) {
     const int r = Edit_Prop_Sheet();
-    if (g_closed || r < 0 || r == kCancel) break;
+    if (r < 0 || r == kCancel) break;
     if (r == kConfirm) {
       if (with_name) name.Hand_Back();
       // The caller's check may keep the sheet open (it says why in a box of its own).

@@ -172,7 +172,7 @@ int Build_EC5_Parameter_Screen(int view, EC5Parameters* record, int editable) {
         Field(view, 201, T + 71, &record->gamma_M_glulam);
         Field(view, 201, T + 125, &record->gamma_M_accidental);
         Picture(view, T + 148, 8);
-        Field(view, 201, T + 183, &record->gamma_M_clt);
+        Field(view, 201, T + 183, &record->gamma_M_fire);
         return T + 263;
       });
     if (g_row[2])

@@ -108,8 +108,9 @@ void Start_Annex_Editor() {
   const std::string program = std::string(exec) + "/Annexor";
   const char* name = Get_Active_NAD_Name();
   const char* arguments[] = {program.c_str(), name ? name : "", nullptr};
-  // Started without waiting; the list is read again right afterwards.
-  KVXSpawnv(1, program.c_str(), arguments);
+  // The sheet waits for the editor, so that the list read again afterwards holds the set it
+  // saved.
+  KVXSpawnv(0, program.c_str(), arguments);
 }
 
 }  // namespace

@@ -84,6 +84,8 @@ TEST_F(ProfileCheck, RulesThatFailTheDescription) {
        Profile(kProfileParametric, kIProfile, 40, 10, 200, 25, 200, 20)},
       {"tube wall more than half the diameter", Profile(kProfileParametric, kTube, 20, 11, 0, 0)},
       {"height not a number", Profile(kProfileParametric, kIProfile, nan, 10, 200, 16, 200, 16)},
+      {"web beyond any member", Profile(kProfileParametric, kIProfile, 1240, 1e308, 400, 20, 400, 20)},
+      {"flange beyond any member", Profile(kProfileParametric, kIProfile, 1240, 10, 2e5, 20, 400, 20)},
       {"flat bar without thickness", Profile(kProfileParametric, kFlatBar, 100, 0, 0, 0)},
       {"channel flanges beyond the height", Profile(kProfileParametric, kUProfile, 30, 6, 50, 16)},
       {"angle leg thinner than its width", Profile(kProfileParametric, kAngle, 100, 60, 50, 10)},
@@ -99,8 +101,13 @@ TEST_F(ProfileCheck, RulesThatFailTheDescription) {
     sections_test::MessageCapture boxes;
     MemoryList l;
     c.profile.values.A = 1234;  // the previous values stay
+    const ProfileRecord given = c.profile;
     EXPECT_EQ(Check_Profile(&c.profile, l.file(), 1, "Träger: "_cp), 1);
     EXPECT_EQ(c.profile.values.A, 1234.0);
+    if (c.profile.t_w > 1e5 || c.profile.b_fo > 1e5) {  // the rules carried nothing over
+      EXPECT_EQ(c.profile.b_fo, given.b_fo);
+      EXPECT_EQ(c.profile.b_fu, given.b_fu);
+    }
     Qlt_End_Paragraph(l.file());
     EXPECT_NE(l.text().find("Träger: Fehler bei der Querschnittsbeschreibung "_cp), std::string::npos);
     ASSERT_EQ(boxes.shown().size(), 1u);

@@ -46,14 +46,24 @@ TEST_F(EditStep, DisabledCheckBoxAndEmptySpotTakeNoClick) {
   EXPECT_EQ(value, 0);
 }
 
-TEST_F(EditStep, FirstAddedOfOverlappingHotSpotsWins) {
-  Open("click 70 70\n");
-  int target = 0;
+// Of two items under the mouse the one drawn later, over the other, takes the click: a hot spot
+// added after a larger one, a button added after a field whose area reaches under it.
+TEST_F(EditStep, TheItemDrawnOnTopOfOverlappingOnesTakesTheClick) {
+  Open("click 70 70\nclick 35 45\nclick 125 55\n");
+  int target = 0, button = 0;
+  double value = 4;
   Add_View_Hot_Spot(view_, 10, 20, 200, 100, 1, &target);
   Add_View_Hot_Spot(view_, 40, 40, 100, 80, 2, &target);
+  Add_View_Number_Field(view_, 100, 40, &value, "%6.2f", 0, 0, nullptr);
+  Add_View_Hot_Spot(view_, 95, 30, 130, 40, 3, &button);
   Layout_Scroll_View(view_);
   EXPECT_EQ(Step(), 1);
+  EXPECT_EQ(target, 2);
+  EXPECT_EQ(Step(), 1);  // outside the smaller one the larger takes it
   EXPECT_EQ(target, 1);
+  EXPECT_EQ(Step(), 1);
+  EXPECT_EQ(button, 3);
+  EXPECT_DOUBLE_EQ(value, 4.0);
 }
 
 TEST_F(EditStep, RadioButtonAndTextLink) {
@@ -103,6 +113,26 @@ TEST_F(EditStep, GoOnSkipsADisabledField) {
   EXPECT_DOUBLE_EQ(a, 1.5);
   EXPECT_DOUBLE_EQ(b, 0.0);
   EXPECT_DOUBLE_EQ(c, 7.0);
+}
+
+// A view that ends its fields on a change: a changed value ends the step at the key that
+// committed it (Enter or Tab), an unchanged one moves on to the next field as before.
+TEST_F(EditStep, AChangedValueEndsTheStepWhereTheViewAsksForIt) {
+  for (const std::string key : {"Enter", "Tab"}) {
+    SCOPED_TRACE(key);
+    if (key == "Tab") TearDown();  // the screen of the first round
+    Open(std::string("click 130 55\nkey ") + key + "\ntype 2\nkey " + key + "\ntype 3\nkey " + key + "\n");
+    double a = 0, b = 0, c = 0;
+    Set_View_End_Fields_On_Change(view_, 1);
+    Add_View_Number_Field(view_, 100, 40, &a, "%6.2f", 0, 0, nullptr);
+    Add_View_Number_Field(view_, 100, 70, &b, "%6.2f", 0, 0, nullptr);
+    Add_View_Number_Field(view_, 100, 100, &c, "%6.2f", 0, 0, nullptr);
+    Layout_Scroll_View(view_);
+    EXPECT_EQ(Step(), 1);
+    EXPECT_DOUBLE_EQ(a, 0.0);
+    EXPECT_DOUBLE_EQ(b, 2.0);
+    EXPECT_DOUBLE_EQ(c, 0.0);  // the "3" came after the step had ended
+  }
 }
 
 TEST_F(EditStep, GoOnScrollsTheNextFieldIntoView) {

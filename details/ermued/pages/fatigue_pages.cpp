@@ -248,7 +248,9 @@ void Build_Notch_Point_Panel(DetailsPosition* position, int view, int x, int* y,
     right_y = Result_Block(position, view, column, right_y + 10 + 14, row_height, 20, 160, 170, 210,
                            true);
   *y = std::max(yy, right_y);
-  if (position->fatigue_kind) Add_View_Line(view, column, top - 14, column, *y, s.grey_130);
+  // The column line starts below the heading row, whose side buttons reach across it on a wide
+  // page.
+  if (position->fatigue_kind) Add_View_Line(view, column, sketch_top, column, *y, s.grey_130);
 }
 
 void Build_Fatigue_Page(DetailsPosition* position, int view, int x, int* y, int row_height,

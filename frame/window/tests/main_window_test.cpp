@@ -36,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -84,7 +85,7 @@ class MainWindow : public testing::Test {
   int Run(const std::string& script, const std::string& fifth = "") {
     Close_Screen();
     std::string error;
-    EXPECT_TRUE(Use_Headless_Screen(kW, kH, script, &error)) << error;
+    EXPECT_TRUE(Use_Headless_Screen(width_, height_, script, &error)) << error;
     std::vector<std::string> args = {"details", id_, "0", "1", "1"};
     if (!fifth.empty()) args.push_back(fifth);
     std::vector<char*> argv;
@@ -127,6 +128,7 @@ class MainWindow : public testing::Test {
   TempDir dir_;
   std::string id_ = dir_.file("ABCD");
   std::string output_;
+  int width_ = kW, height_ = kH;  // the screen of the next run
 };
 
 TEST_F(MainWindow, RegisterChangesRecalculateOnlyOnTheLoadAndDetailPagesWithOnlineOn) {
@@ -448,6 +450,30 @@ TEST_F(MainWindow, HeadlessPictureOfEveryRegister) {
   }
 }
 
+// The load registers with the automatic recalculation on, against their stored pictures: the
+// line of the largest utilisation ("U max =" of fatigue on register 4 of 162, "U GZT =" of the
+// ultimate state on register 3 of 163) with its "=" clear of the index.
+TEST_F(MainWindow, HeadlessPictureOfTheUtilisationLineOfTheLoadRegisters) {
+  const struct {
+    int application, reg;
+  } cases[] = {{162, 4}, {163, 3}};
+  for (const auto& c : cases) {
+    const int code = In_Child(c.application, [&] {
+      Set_File_Prefix(id_.c_str());
+      Set_Position_File_Names(id_, 1, 1);
+      New_Details_Position(&Current_Position);
+      Current_Position.automatic_recalculation = 1;
+      if (Save_Position_File() != 0) return 1;
+      Current_Register = c.reg;
+      Run("wait 10\n");
+      const std::string kind = "window_online_tab" + std::to_string(c.reg);
+      return Matches_Picture(Golden(kind.c_str(), c.application)) != 0 ? 2 : 0;
+    });
+    if (code == 77) GTEST_SKIP() << "the application number is fixed in this process";
+    EXPECT_EQ(code, 0) << c.application << " register " << c.reg;
+  }
+}
+
 // Registers edited through the window and saved; -refresh on the saved file shows the change.
 // 162: the consequence class "niedrig" on register 1 gives γ_Mf 1.00; standard categories off
 // with Δσ_z,Rd 80 at the rail weld root (point 21) on register 3 leave point 23 governing.
@@ -689,11 +715,14 @@ TEST_F(MainWindow, PreviewOfTheGoverningCombinationKeepsTheTypedLoadRows) {
 // the load table followed at once by the end; every one of the ten acts.
 TEST_F(MainWindow, ClicksAtOnceAfterMovingOntoAButtonAllAct) {
   if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
-  Write_Position(2, 0);
+  // The clearing band where it stands with the results of the two rows shown, as after the
+  // ninth switch.
+  Write_Position(2, 1);
   Current_Register = 4;
   EXPECT_EQ(Run("wait 10\n"), 0);
   const ScreenPoint clear = Item_Point(kViewText, nullptr, "Tabelle löschen"_cp);
   ASSERT_GE(clear.x, 0);
+  Write_Position(2, 0);
   std::string script;
   for (int i = 0; i < 9; ++i) script += "move 500 400\n" + Click(kOnlineX, kBarY);
   script += Click(clear.x, clear.y);
@@ -722,6 +751,23 @@ TEST_F(MainWindow, PlottingWithoutThePlanEditorNamesTheDrawingFile) {
   EXPECT_TRUE(missing);
   EXPECT_TRUE(named) << Drawing_File_Name;
   EXPECT_TRUE(Exists(Drawing_File_Name)) << Drawing_File_Name;
+}
+
+// "plotten" when the print list cannot be written (a folder stands in its place): the box of the
+// failed print list is all that comes, no tool is started on the drawing of an older list.
+TEST_F(MainWindow, PlottingAfterAFailedPrintListShowsOnlyTheFailure) {
+  if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
+  Write_Position(1, 0);
+  ASSERT_EQ(mkdir((id_ + "_01.QLT").c_str(), 0755), 0);
+  constexpr int kPlotX = kW - 428 + 311;
+  EXPECT_EQ(Run(Click(kPlotX, kBarY) + "wait 10\n"), 0);
+  bool failure = false, missing = false;
+  for (const std::string& text : Headless_Drawn_Texts()) {
+    failure = failure || text == "Die Druckliste konnte nicht gespeichert werden!";
+    missing = missing || text == "ist nicht installiert!";
+  }
+  EXPECT_TRUE(failure);
+  EXPECT_FALSE(missing);
 }
 
 // The same window in a real SDL2 window (under Xvfb in make test); skipped without a display.
@@ -813,6 +859,218 @@ TEST_F(MainWindow, DamagedPositionsDrawEveryRegisterWithinTheScreen) {
     EXPECT_EQ(Headless_Commands_Left(), 0);
     EXPECT_LE(Most_Pixels_Walked(), static_cast<long long>(kW) * kH);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The screen of a new user.
+constexpr int kUserW = 1280, kUserH = 900;
+
+std::string Item_Name(const ViewItem& item) {
+  view_detail::ItemArea a;
+  if (!view_detail::Drawn_Area(item, &a)) view_detail::Click_Area(item, &a);
+  const std::string label = !item.text.empty() ? item.text : item.text2;
+  return "kind " + std::to_string(item.kind) + " \"" + label + "\" (" + std::to_string(a.x1) + ", " +
+         std::to_string(a.y1) + ")-(" + std::to_string(a.x2) + ", " + std::to_string(a.y2) + ")";
+}
+
+// The collisions on the pages of the window: two click targets that overlap, and a click target
+// that an item drawn after it (over it) covers, each as a line.
+std::vector<std::string> Layout_Faults() {
+  std::vector<std::string> faults;
+  for (int v = 0; v < 16; ++v) {
+    const ScrollViewSlot* slot = Scroll_View_Slot(v);
+    if (!slot) continue;
+    std::vector<const ViewItem*> items;
+    for (const ViewItem* i = slot->first_item; i; i = i->next) items.push_back(i);
+    for (std::size_t t = 0; t < items.size(); ++t) {
+      view_detail::ItemArea target;
+      if (!view_detail::Click_Area(*items[t], &target)) continue;
+      for (std::size_t o = t + 1; o < items.size(); ++o) {
+        view_detail::ItemArea other;
+        const bool clickable = view_detail::Click_Area(*items[o], &other);
+        if (clickable && view_detail::Areas_Overlap(target, other)) {
+          faults.push_back("targets overlap: " + Item_Name(*items[t]) + " and " + Item_Name(*items[o]));
+          continue;
+        }
+        if (!view_detail::Drawn_Area(*items[o], &other) || !view_detail::Areas_Overlap(target, other))
+          continue;
+        // A text inside the target's area is the index in a gap of its label.
+        const bool own_index = items[o]->kind == kViewText && other.x1 >= target.x1 &&
+                               other.x2 <= target.x2 && other.y1 >= target.y1 - 2 && other.y2 <= target.y2 + 4;
+        if (!own_index)
+          faults.push_back("target " + Item_Name(*items[t]) + " under " + Item_Name(*items[o]));
+      }
+    }
+  }
+  return faults;
+}
+
+// Every register of the three applications, with 0 to 10 load combinations (in 163 in both load
+// tables), the automatic recalculation on and off: no click target overlaps another, and none
+// lies under an item drawn after it, where it would be seen covered and take a click meant for
+// what is seen. The buckling results are all equal, so that every row carries its button.
+TEST_F(MainWindow, NoClickTargetOverlapsOrLiesUnderAnotherItemOnAnyRegister) {
+  for (int application : {160, 162, 163}) {
+    const int code = In_Child(application, [&] {
+      width_ = kUserW;
+      height_ = kUserH;
+      const std::vector<int> registers =
+          application == 160 ? std::vector<int>{1, 2, 4} : std::vector<int>{1, 2, 3, 4};
+      std::set<std::string> faults;
+      for (int combinations = 0; combinations <= 10; ++combinations) {
+        for (int online : {0, 1}) {
+          Set_File_Prefix(id_.c_str());
+          Set_Position_File_Names(id_, 1, 1);
+          DetailsPosition* p = &Current_Position;
+          New_Details_Position(p);
+          Reset_Load_Tables(p, std::max(combinations, 1));
+          for (int i = 0; i < p->main_count; ++i) p->main_rows[i].M_y_Ed = 1e8;
+          if (combinations == 0) p->main_count = 0;
+          if (p->load_introduction_kind) Reset_Ultimate_Load_List(p, combinations);
+          p->automatic_recalculation = online;
+          if (Save_Position_File() != 0) return 90;
+          Buckling_Double() = BucklingDouble{};
+          Buckling_Double().rows.resize(static_cast<std::size_t>(combinations));
+          for (CombinationResult& row : Buckling_Double().rows) row.u = 0.9;
+          for (int reg : registers) {
+            Current_Register = reg;
+            Run("wait 10\n");
+            for (const std::string& fault : Layout_Faults()) {
+              const std::string where = std::to_string(application) + " register " + std::to_string(reg);
+              if (faults.insert(where + ": " + fault).second)
+                std::fprintf(stderr, "%s, %d combinations, online %d: %s\n", where.c_str(), combinations,
+                             online, fault.c_str());
+            }
+          }
+        }
+      }
+      return faults.empty() ? 0 : 1;
+    });
+    if (code == 77) GTEST_SKIP() << "the application number is fixed in this process";
+    EXPECT_EQ(code, 0) << application;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The buttons of the bar, the end question and the viewer's "schließen" on the screen of a new
+// user.
+constexpr int kUserOnlineX = kUserW - 428 + 67, kUserEndX = kUserW - 428 + 400;
+constexpr int kUserEndOkX = (kUserW - 260) / 2 + 259 - 45, kUserEndButtonY = (kUserH - 155) / 2 + 154 - 23;
+// The end question keeps its place from its first showing in the process: in the middle of this
+// screen, or of the smaller one of the other tests (a click beside the question does nothing).
+const std::string kUserSave = Click(kUserEndX, kBarY) + "wait 10\n" + Click(kUserEndOkX, kUserEndButtonY) +
+                              Click(kEndOkX, kEndButtonY);
+
+class UserScreen : public MainWindow {
+ protected:
+  void SetUp() override {
+    MainWindow::SetUp();
+    width_ = kUserW;
+    height_ = kUserH;
+  }
+  // The bundled example as the position of the runs.
+  void Use_Example(const char* name) {
+    Set_File_Prefix(id_.c_str());
+    Set_Position_File_Names(id_, 1, 1);
+    std::ifstream in(std::string(DETAILS_ENV_DIR) + "/../examples/" + name + ".INP", std::ios::binary);
+    ASSERT_TRUE(in.good()) << name;
+    std::ofstream out(Position_File(), std::ios::binary);
+    out << in.rdbuf();
+  }
+  // The position as its file holds it.
+  void Read_Back() {
+    Refresh_Mode_Flag = 1;
+    ASSERT_EQ(Read_Position_File(), 0);
+    Refresh_Mode_Flag = 0;
+  }
+};
+
+// M160_02 with its four combinations, the third governing, on its load register with the
+// automatic recalculation switched on: the click on "maßgeb. Lk" of the third row shows the
+// preview of the governing combination, and "speichern und beenden" keeps the four combinations.
+// The clearing band lies where the rows leave it free.
+TEST_F(UserScreen, TheGoverningButtonOverTheClearingBandKeepsTheCombinations) {
+  if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
+  Use_Example("M160_02");
+  Buckling_Double().rows.resize(4);
+  const double u[4] = {0.762, 0.572, 0.953, 0.239};
+  for (int i = 0; i < 4; ++i) Buckling_Double().rows[static_cast<std::size_t>(i)].u = u[i];
+  const std::string close_preview = Click(kUserW / 2 + 70 + 40, kUserH - 1 - 36 + 10);
+  EXPECT_EQ(Run("click 182 30\nwait 10\nclick 918 27\nwait 10\nclick 880 145\nwait 10\n" + close_preview +
+                "wait 10\n" + kUserSave),
+            1);
+  bool previewed = false;
+  for (const std::string& text : Headless_Drawn_Texts()) previewed = previewed || text == "schließen";
+  EXPECT_TRUE(previewed);
+  Read_Back();
+  ASSERT_EQ(Current_Position.main_count, 4);
+  const double moments[4] = {1200e6, 900e6, 1500e6, 400e6};
+  for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(Current_Position.main_rows[i].M_y_Ed, moments[i]) << i;
+}
+
+// The verdict follows the load table at once: M_y,Ed typed into the first of two rows and
+// committed by Enter or Tab, or left by Down, shows "nicht ok" on the page drawn right after the
+// key, before any further input (the screen then is the one the program leaves at the end).
+TEST_F(UserScreen, AValueCommittedInTheLoadTableShowsItsVerdictAtOnce) {
+  if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
+  for (const char* key : {"Enter", "Tab", "Down"}) {
+    SCOPED_TRACE(key);
+    Write_Position(2, 1);
+    Current_Position.main_rows[0].M_y_Ed = 1200e6;
+    ASSERT_EQ(Save_Position_File(), 0);
+    Buckling_Double() = BucklingDouble{};
+    Buckling_Double().u_per_moment = 1 / 1.75e9;  // 1200 kNm: U 0.686, 2500 kNm: U 1.429; 2 kNm none
+    Current_Register = 4;
+    EXPECT_EQ(Run("wait 10\n"), 0);
+    ScreenPoint moment;  // the second cell of the row
+    int cells = 0;
+    for (int v = 0; v < 16 && moment.x < 0; ++v) {
+      const ScrollViewSlot* slot = Scroll_View_Slot(v);
+      if (!slot) continue;
+      for (const ViewItem* i = slot->first_item; i; i = i->next) {
+        if (i->kind != kViewNumberField || i->text != "%8.2f" || ++cells != 2) continue;
+        int left = 0, top = 0;
+        view_detail::Screen_Origin(*slot, &left, &top);
+        moment = {left + i->x1 + 20, top + i->y1 - 4};
+        break;
+      }
+    }
+    ASSERT_GE(moment.x, 0);
+    const std::string after_key = dir_.file("after_key.png");
+    Current_Register = 4;
+    EXPECT_EQ(Run(Click(moment.x, moment.y) + "type 2500\nkey " + key + "\nwait 10\npng " + after_key + "\n"), 0);
+    std::string last;
+    for (const std::string& text : Headless_Drawn_Texts())
+      if (text.find("  > 1  nicht ok !!") != std::string::npos || (text.size() == 5 && text[1] == '.')) last = text;
+    EXPECT_EQ(last, "1.429  > 1  nicht ok !!");
+    EXPECT_EQ(Screen_Png_Difference(after_key, 0), 0.0);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// S160_03 with a web of 1e308 mm saved from the window: the input check refuses the web, and the
+// refused value changes no other dimension (the flanges stay 400 mm wide).
+TEST_F(UserScreen, ARefusedWebThicknessChangesNoOtherDimension) {
+  if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
+  Use_Example("S160_03");
+  ASSERT_EQ(Read_Position_File(), 0);
+  ASSERT_DOUBLE_EQ(Current_Position.girder.b_fo, 400);
+  Current_Position.girder.t_w = 1e308;
+  ASSERT_EQ(Save_Position_File(), 0);
+  Run("wait 10\n" + kUserSave + "answer yes\n");
+  Read_Back();
+  EXPECT_DOUBLE_EQ(Current_Position.girder.b_fo, 400);
+  EXPECT_DOUBLE_EQ(Current_Position.girder.b_fu, 400);
+  EXPECT_DOUBLE_EQ(Current_Position.girder.h, 1240);
 }
 
 }  // namespace

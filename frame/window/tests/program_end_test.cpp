@@ -17,7 +17,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -142,6 +144,19 @@ bool Catches_Stop_Signal(pid_t pid) {
   return false;
 }
 
+// Once the program's window is open (it catches SIGTERM): two SIGTERM, 300 ms apart, the first
+// one asking whether to close on a screen where nobody may be. False when no window opened.
+bool Stop_Twice(const Child& child) {
+  for (int look = 0; look < 1000 && !Catches_Stop_Signal(child.pid); ++look)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  if (!Catches_Stop_Signal(child.pid)) return false;
+  for (int i = 0; i < 2; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    kill(child.pid, SIGTERM);
+  }
+  return true;
+}
+
 // The first SIGTERM asks whether to close, on a screen where nobody may be; the second one ends
 // the program, the position file as it was.
 TEST_F(ProgramEnd, SigtermTwiceEndsTheWindowWithoutSaving) {
@@ -158,16 +173,43 @@ TEST_F(ProgramEnd, SigtermTwiceEndsTheWindowWithoutSaving) {
   Child child;
   Start(child, {DETAILS_PROGRAM, id_, "0", "1", "1"},
         {{"DETAILS_SCREEN_SCRIPT", nullptr}, {"DETAILS_SCREEN_SIZE", "1024x700"}});
-  for (int look = 0; look < 1000 && !Catches_Stop_Signal(child.pid); ++look)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  ASSERT_TRUE(Catches_Stop_Signal(child.pid)) << "the window did not open";
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  kill(child.pid, SIGTERM);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  kill(child.pid, SIGTERM);
+  ASSERT_TRUE(Stop_Twice(child)) << "the window did not open";
   EXPECT_EQ(Wait_For_End(child, 20), 0);
   ASSERT_TRUE(testing_support::Read_Whole_File(file, after));
   EXPECT_EQ(after, before);
+}
+
+}  // namespace
+
+namespace {
+
+// Every file below the folder with its contents.
+std::map<std::string, std::string> Files_Below(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::string text;
+    testing_support::Read_Whole_File(entry.path().string(), text);
+    files[entry.path().string()] = text;
+  }
+  return files;
+}
+
+// The annex editor with its window open: the first SIGTERM asks, the second ends it, and the
+// user sets are as they were (a user set of its own is open, so that a save would show).
+TEST_F(ProgramEnd, SigtermTwiceEndsTheAnnexEditorWithoutSaving) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+  const std::string env = DETAILS_ENV_DIR;
+  std::filesystem::create_directories(dir_.file("NADS"));
+  std::filesystem::copy_file(env + "/NAD/Deutschland.NAD", dir_.file("NADS/1.NAD"));
+  const auto before = Files_Below(dir_.path());
+  Child child;
+  Start(child, {env + "/Annexor", "Deutschland"},
+        {{"DETAILS_SCREEN_SCRIPT", nullptr}, {"DETAILS_SCREEN_SIZE", "1024x700"}});
+  ASSERT_TRUE(Stop_Twice(child)) << "the window did not open";
+  EXPECT_EQ(Wait_For_End(child, 20), 0);
+  std::remove(Error_File().c_str());
+  EXPECT_EQ(Files_Below(dir_.path()), before);
 }
 
 }  // namespace

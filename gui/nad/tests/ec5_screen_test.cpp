@@ -149,3 +149,27 @@ TEST_F(EC5Screen, ThePainterDrawsOnlyPicturesOneToNine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The further value of the second material picture is γ_M,fi, which no other field edits (γ_M of
+// cross-laminated timber is edited in the basic table): a value typed there reaches γ_M,fi and
+// leaves γ_M of cross-laminated timber as it was.
+TEST_F(EC5Screen, TheSecondMaterialPictureEditsTheFireFactor) {
+  Build();
+  const ViewItem* title = Title("Materialsicherheitsbeiwerte");
+  ASSERT_NE(title, nullptr);
+  const ViewItem* fire = Field_Of(&record_.gamma_M_fire);
+  ASSERT_NE(fire, nullptr);
+  EXPECT_EQ(fire->y1, title->y1 + 183);
+  const double clt = record_.gamma_M_clt;
+  const std::string script = Click_Field(fire) + Type("1,15");
+  Close();
+  Open_Page(script);
+  Build();
+  EXPECT_TRUE(Edit_Page());
+  EXPECT_DOUBLE_EQ(record_.gamma_M_fire, 1.15);
+  EXPECT_DOUBLE_EQ(record_.gamma_M_clt, clt);
+}
+
+}  // namespace

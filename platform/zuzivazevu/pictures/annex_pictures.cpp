@@ -221,21 +221,21 @@ void Third_Check(cairo_t* cr) {
   End(cr);
 }
 
-// Table 2.3, second part: the field at x 185, line 35. Of its 112 rows only the upper 100 are
-// drawn: the screen's next block title covers the rest.
+// The partial factor of the fire situation (EN 1995-1-2, 2.3): the field at x 185, line 35. Of
+// its 112 rows only the upper 100 are drawn: the screen's next block title covers the rest.
 void Further_Partial_Factor(cairo_t* cr) {
   Begin(cr, 832, 376, 100);
   Band(cr, 1, 1, 374, 20);
-  Markup(cr, 8, 15, "Grundkombinationen", 10, true);
-  Markup(cr, 199, 15, "γ<sub>M</sub>", 11, true, 1);
+  Markup(cr, 8, 15, "Brandschutz", 10, true);
+  Markup(cr, 199, 15, "γ<sub>M,fi</sub>", 11, true, 1);
   Hline(cr, 1, 375, 21);
   Vline(cr, 170, 1, 46);
   Vline(cr, 234, 1, 46);
-  Markup(cr, 16, 36, "Brettsperrholz", 10, false);
+  Markup(cr, 16, 36, "alle Arten", 10, false);
   Hline(cr, 1, 375, 46);
-  Markup(cr, 8, 62, "Bemessungswert einer Festigkeit (2.14):", 10, false);
-  Markup(cr, 60, 80, "X<sub>d</sub> = k<sub>mod</sub> · X<sub>k</sub> / γ<sub>M</sub>", 11, false);
-  Note(cr, 8, 94, "Holzwerkstoffe, Verbindungen, Nagelplatten: Tabelle EN 1995-1-1, 2.4.1");
+  Markup(cr, 8, 62, "Bemessungswert einer Festigkeit im Brandfall (2.1):", 10, false);
+  Markup(cr, 60, 80, "f<sub>d,fi</sub> = k<sub>mod,fi</sub> · f<sub>20</sub> / γ<sub>M,fi</sub>", 11, false);
+  Note(cr, 8, 94, "Bemessung für den Brandfall: EN 1995-1-2, 2.3");
   End(cr);
 }
 

@@ -6,6 +6,7 @@
 #include "base/widgets/field_callbacks.h"
 #include "details/ermued/pages/tests/page_fixture.h"
 #include "details/ermued/pages/utilisation_verdict.h"
+#include "base/toollib/screen_utilities.h"
 #include "position/crane_runway_records/fatigue_params.h"
 
 namespace {
@@ -220,7 +221,15 @@ TEST_F(FatiguePages, PageResultLineOnlyWhenCurrentAndAboveTheLimit) {
   const int y = Build_Page();
   ASSERT_NE(With_Text("1.020  \xF7 1  ok"), nullptr);
   EXPECT_EQ(With_Text("1.020  \xF7 1  ok")->colour, Screen_Style.green);
-  EXPECT_EQ(With_Text("U     =")->colour, Screen_Style.green);
+  ASSERT_NE(With_Text("U     "), nullptr);
+  EXPECT_EQ(With_Text("U     ")->colour, Screen_Style.green);
+  // The "=" stands right of the index, clear of it.
+  const ViewItem* index = With_Text("max");
+  const ViewItem* equals = With_Text("=");
+  ASSERT_NE(index, nullptr);
+  ASSERT_NE(equals, nullptr);
+  EXPECT_EQ(equals->colour, Screen_Style.green);
+  EXPECT_GE(equals->x1, index->x1 + Get_Text_Pixel_Width_In_Font("max", index->font) + 3);
   const std::vector<const ViewItem*> areas = Items(kViewDrawingArea);
   ASSERT_EQ(areas.size(), 1u);
   EXPECT_EQ(areas[0]->draw, Paint_Fatigue_Sketch);
