@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "details/beulen/eigenvalue/plate_work.h"
@@ -33,6 +34,12 @@ void Gather_Packed_Block(const KroneckerSum& sum, const int* members, std::size_
 bool Split_Kronecker_Blocks(const KroneckerSum& a, const KroneckerSum* b, BlockList& blocks);
 
 bool Kronecker_Finite(const KroneckerSum& sum);
+
+// The tables of one energy term (x times it): add(y, x) for each product Y (x) X it makes (two
+// for the Poisson coupling), tables full by rows. False when the kernels do not reach M and N,
+// the work memory is missing, or an addition failed.
+bool Energy_Tables(const EnergyTerm& term, double x, int M, int N,
+                   const std::function<bool(const double* y, const double* x)>& add);
 
 // Where the energy terms of an assembly go. Energy: x times the term (as Add_Energy_Term);
 // Shear: x times Shear_Coupling of every pair; Local_Loads: the parts of the active series
@@ -77,12 +84,17 @@ bool Add_Stiffness_Terms(const PlateAssembly& assembly, TermSink& sink);
 bool Add_Local_Load_Tables(const PlateAssembly& assembly, const std::vector<SeriesRecord>& records,
                            KroneckerSum& sum);
 
+struct LowRankStiffness;
+
 // Lanczos_Extremes (plate_work.h) on the tables, for the degrees of freedom marked in
-// `support` (a union of independent blocks of K and G); K is factored by its own independent
-// blocks within the support.
+// `support` (a union of independent blocks of K and G). K is factored by its own independent
+// blocks within the support; where `low_rank` (K as a diagonal plus a matrix of low rank, or
+// null) has a capacitance matrix smaller than K's largest block there, the recurrence runs on
+// K^-1 G in the inner product of K instead, with K^-1 by the capacitance matrix.
 int Lanczos_Extremes_Of_Tables(const KroneckerSum& K, const KroneckerSum& G,
                                const std::vector<char>& support, double tolerance,
-                               std::size_t max_steps, SolverWork& work, double* largest,
+                               std::size_t max_steps, ExtremesWanted wanted,
+                               LowRankStiffness* low_rank, SolverWork& work, double* largest,
                                double* smallest, double* error_bound);
 
 // Solve_Packed_Eigenproblem (plate_work.h) on the tables: the independent blocks of K and G
@@ -91,6 +103,8 @@ int Lanczos_Extremes_Of_Tables(const KroneckerSum& K, const KroneckerSum& G,
 // densely; the large blocks together take the Lanczos path.
 int Solve_Table_Eigenproblem(const KroneckerSum& K, const KroneckerSum& G, int path,
                              const PlateSolveOptions& options, int wanted, double* top,
-                             double* bottom, double* error_bound);
+                             double* bottom, double* error_bound,
+                             ExtremesWanted ends = ExtremesWanted::kBothExtremes,
+                             LowRankStiffness* low_rank = nullptr);
 
 }  // namespace plate_eigenvalue

@@ -16,6 +16,7 @@
 #include <new>
 
 #include "details/beulen/eigenvalue/kronecker_terms.h"
+#include "details/beulen/eigenvalue/low_rank_stiffness.h"
 #include "details/beulen/eigenvalue/packed_solvers.h"
 #include "details/beulen/eigenvalue/plate_work.h"
 
@@ -114,16 +115,67 @@ void Start_Vector(double* v, std::size_t n, std::uint64_t& state) {
   }
 }
 
-// Removes from v its components along the k orthonormal basis vectors (twice, which keeps
-// the basis orthogonal to working precision); gives the norm that remains.
-double Orthogonalise(const double* basis, std::size_t k, std::size_t n, double* v) {
-  for (int pass = 0; pass < 2; ++pass)
+// The inner product of the recurrence: Euclidean, for H = L^-1 G L^-T, or that of K, for
+// H = K^-1 G (self-adjoint in it). Of(v, scratch) gives K v (v itself for the Euclidean one).
+struct EuclideanMetric {
+  const double* Of(const double* v, double*) const { return v; }
+};
+struct StiffnessMetric {
+  LowRankStiffness& stiffness;
+  const double* Of(const double* v, double* kv) const {
+    Multiply_Low_Rank(stiffness, v, kv);
+    return kv;
+  }
+};
+
+// Whether K takes the capacitance matrix: representable as a diagonal plus a matrix of low
+// rank, and that matrix smaller than the largest of K's blocks, whose dense factor it
+// replaces. Prepares and factors it once per K.
+bool Capacitance_Ready(LowRankStiffness& k, const BlockList& blocks) {
+  std::size_t largest = 0;
+  for (std::size_t b = 0; b < blocks.count; ++b)
+    largest = std::max(largest, blocks.bounds[b + 1] - blocks.bounds[b]);
+  if (!k.representable) return false;
+  if (!k.prepared) {
+    k.prepared = true;
+    if (!Prepare_Low_Rank(k)) return false;
+  }
+  if (k.Size() >= largest) return false;
+  if (!k.factored && Factor_Capacitance(k) != 0) return false;
+  return k.factored;
+}
+
+// Removes from v its components along the k basis vectors, orthonormal in the metric: first
+// along the last two (the three-term recurrence, with the diagonal entry d and the previous
+// off-diagonal e), then one classical Gram-Schmidt pass against the whole basis, repeated once
+// when it removed more than a third of what remained (twice is enough: the basis stays
+// orthogonal to working precision). `kv` holds n doubles, `h` k. Gives the norm that remains.
+template <typename Metric>
+double Orthogonalise(const double* basis, std::size_t k, std::size_t n, double d, double e,
+                     const Metric& metric, double* v, double* kv, double* h) {
+  if (k >= 1) {
+    const double* q = basis + (k - 1) * n;
+    for (std::size_t j = 0; j < n; ++j) v[j] -= d * q[j];
+  }
+  if (k >= 2) {
+    const double* q = basis + (k - 2) * n;
+    for (std::size_t j = 0; j < n; ++j) v[j] -= e * q[j];
+  }
+  const double* w = metric.Of(v, kv);
+  double length = std::sqrt(std::max(Dot_Product(v, w, n), 0.0));
+  for (int pass = 0; pass < 2 && k > 0; ++pass) {
+    for (std::size_t i = 0; i < k; ++i) h[i] = Dot_Product(basis + i * n, w, n);
     for (std::size_t i = 0; i < k; ++i) {
       const double* q = basis + i * n;
-      const double h = Dot_Product(q, v, n);
-      for (std::size_t j = 0; j < n; ++j) v[j] -= h * q[j];
+      const double f = h[i];
+      for (std::size_t j = 0; j < n; ++j) v[j] -= f * q[j];
     }
-  return std::sqrt(Dot_Product(v, v, n));
+    w = metric.Of(v, kv);
+    const double before = length;
+    length = std::sqrt(std::max(Dot_Product(v, w, n), 0.0));
+    if (length > 0.717 * before) break;
+  }
+  return length;
 }
 
 // |last component| of the unit eigenvector of the tridiagonal (d, e) (e[i] between i - 1 and
@@ -184,15 +236,21 @@ double Last_Component(const double* d, const double* e, std::size_t k, double th
   return std::abs(x[k - 1]);
 }
 
-// The recurrence on H, applied by `apply(q, v)` (v = H q; q is not changed), from the fixed
-// start vector restricted to the degrees of freedom of `support` (null: all of them).
-template <typename Apply>
+// The recurrence on H, applied by `apply(q, v)` (v = H q; q is not changed) and orthonormal in
+// `metric`, from the fixed start vector restricted to the degrees of freedom of `support` (null:
+// all of them). With kGoverningExtreme it stops as soon as the largest eigenvalue has settled
+// and is positive: the load factor is then its reciprocal whatever the smallest, and the
+// smallest given is the Ritz value of that step, not settled. A positive largest Ritz value
+// proves the largest eigenvalue positive (Ritz values lie within the spectrum).
+template <typename Apply, typename Metric>
 int Recurrence(std::size_t n, const std::vector<char>* support, double tolerance,
-               std::size_t max_steps, SolverWork& w, Apply&& apply, double* largest,
-               double* smallest, double* error_bound) {
+               std::size_t max_steps, ExtremesWanted wanted, SolverWork& w, Apply&& apply,
+               const Metric& metric, double* largest, double* smallest, double* error_bound) {
   try {
     Grow(w.tridiagonal, 9 * (n + 1));
     Grow(w.basis, std::min<std::size_t>(n, 64) * n);
+    Grow(w.metric_product, n);
+    Grow(w.projections, std::min(n, max_steps) + 1);
   } catch (const std::bad_alloc&) {
     return -1;
   }
@@ -200,6 +258,8 @@ int Recurrence(std::size_t n, const std::vector<char>* support, double tolerance
   double* e = d + (n + 1);
   double* ev = e + (n + 1);
   double* scratch = ev + (n + 1);  // 6(n + 1)
+  double* kv = w.metric_product.data();
+  double* h = w.projections.data();
   std::uint64_t seed = 0x5eed5eedULL;
 
   Start_Vector(w.basis.data(), n, seed);
@@ -211,7 +271,7 @@ int Recurrence(std::size_t n, const std::vector<char>* support, double tolerance
       dimension += (*support)[j] ? 1 : 0;
     }
   }
-  double length = Orthogonalise(w.basis.data(), 0, n, w.basis.data());
+  double length = Orthogonalise(w.basis.data(), 0, n, 0.0, 0.0, metric, w.basis.data(), kv, h);
   for (std::size_t j = 0; j < n; ++j) w.basis[j] /= length;
   e[0] = 0;
   double top = 0, bottom = 0, bound = 0;
@@ -220,8 +280,8 @@ int Recurrence(std::size_t n, const std::vector<char>* support, double tolerance
     const double* q = w.basis.data() + (k - 1) * n;
     double* v = w.step.data();
     apply(q, v);
-    d[k - 1] = Dot_Product(q, v, n);
-    const double beta = Orthogonalise(w.basis.data(), k, n, v);
+    d[k - 1] = Dot_Product(q, metric.Of(v, kv), n);
+    const double beta = Orthogonalise(w.basis.data(), k, n, d[k - 1], e[k - 1], metric, v, kv, h);
 
     // The extremes of the tridiagonal matrix so far and the residuals of their Ritz vectors.
     const double bisection = Bisect_Tridiagonal(d, e, k, tolerance, 1, ev, scratch);
@@ -230,12 +290,13 @@ int Recurrence(std::size_t n, const std::vector<char>* support, double tolerance
     const double scale = std::max(std::abs(top), std::abs(bottom));
     const double width = std::max(tolerance * 0.01 * scale, 1e-16 * scale) / 2 + 7e-16 * scale;
     const double r_top = beta * Last_Component(d, e, k, top, scratch);
-    const double r_bottom = beta * Last_Component(d, e, k, bottom, scratch);
+    const bool top_governs = wanted == ExtremesWanted::kGoverningExtreme && top > 0 && r_top <= width;
+    const double r_bottom = top_governs ? 0.0 : beta * Last_Component(d, e, k, bottom, scratch);
     bound = std::max(bisection, std::max(r_top, r_bottom));
     // A breakdown: the Krylov space is invariant and, from a start vector with a component
     // along every eigenvector, holds all eigenvalues.
     const bool exhausted = k == dimension || beta <= 1e-14 * scale;
-    if (exhausted || (r_top <= width && r_bottom <= width) || !(scale >= 0)) break;
+    if (exhausted || top_governs || (r_top <= width && r_bottom <= width) || !(scale >= 0)) break;
     if (k >= max_steps) return kLanczosUnsettled;
 
     try {
@@ -257,8 +318,8 @@ int Recurrence(std::size_t n, const std::vector<char>* support, double tolerance
 }  // namespace
 
 int Lanczos_Extremes(const double* K, const double* G, std::size_t n, double tolerance,
-                     std::size_t max_steps, SolverWork& w, double* largest, double* smallest,
-                     double* error_bound) {
+                     std::size_t max_steps, ExtremesWanted wanted, SolverWork& w, double* largest,
+                     double* smallest, double* error_bound) {
   *error_bound = 0;
   if (n == 0) return 1;
   if (!Split_Independent_Blocks(K, nullptr, n, w.k_blocks)) return -1;
@@ -277,23 +338,41 @@ int Lanczos_Extremes(const double* K, const double* G, std::size_t n, double tol
   }
   double* z = w.step.data() + n;
   double* gather = z + n;  // 2n
-  return Recurrence(n, nullptr, tolerance, max_steps, w, [&](const double* q, double* v) {
+  return Recurrence(n, nullptr, tolerance, max_steps, wanted, w, [&](const double* q, double* v) {
     std::copy(q, q + n, z);
     Apply_Factor(w.k_blocks, w.k_factors, true, z, gather);
     Packed_Product(G, n, z, v);
     Apply_Factor(w.k_blocks, w.k_factors, false, v, gather);
-  }, largest, smallest, error_bound);
+  }, EuclideanMetric{}, largest, smallest, error_bound);
 }
 
 int Lanczos_Extremes_Of_Tables(const KroneckerSum& K, const KroneckerSum& G,
                                const std::vector<char>& support, double tolerance,
-                               std::size_t max_steps, SolverWork& w, double* largest,
+                               std::size_t max_steps, ExtremesWanted wanted,
+                               LowRankStiffness* low_rank, SolverWork& w, double* largest,
                                double* smallest, double* error_bound) {
   *error_bound = 0;
   const std::size_t n = static_cast<std::size_t>(K.M) * K.N;
   if (n == 0) return 1;
   if (!Split_Kronecker_Blocks(K, nullptr, w.k_blocks)) return -1;
   Keep_Supported_Blocks(w.k_blocks, support);
+  if (low_rank != nullptr && Capacitance_Ready(*low_rank, w.k_blocks)) {
+    try {
+      Grow(w.step, 2 * n);
+    } catch (const std::bad_alloc&) {
+      return -1;
+    }
+    double* u = w.step.data() + n;
+    // The degrees of freedom outside the support form blocks of their own: K^-1 keeps a vector
+    // of the support in it but for rounding, which the mask takes away.
+    return Recurrence(n, &support, tolerance, max_steps, wanted, w, [&](const double* q, double* v) {
+      Kronecker_Product(G, q, v, u);
+      std::copy(v, v + n, u);
+      Solve_Low_Rank(*low_rank, u, v);
+      for (std::size_t j = 0; j < n; ++j)
+        if (!support[j]) v[j] = 0;
+    }, StiffnessMetric{*low_rank}, largest, smallest, error_bound);
+  }
   const int factored = Factor_By_Blocks(w, nullptr, [&](const int* idx, std::size_t m, double* out) {
     Gather_Packed_Block(K, idx, m, out);
   });
@@ -306,12 +385,12 @@ int Lanczos_Extremes_Of_Tables(const KroneckerSum& K, const KroneckerSum& G,
   double* z = w.step.data() + n;
   double* gather = z + n;  // 2n
   double* product = gather + 2 * n;
-  return Recurrence(n, &support, tolerance, max_steps, w, [&](const double* q, double* v) {
+  return Recurrence(n, &support, tolerance, max_steps, wanted, w, [&](const double* q, double* v) {
     std::copy(q, q + n, z);
     Apply_Factor(w.k_blocks, w.k_factors, true, z, gather);
     Kronecker_Product(G, z, v, product);
     Apply_Factor(w.k_blocks, w.k_factors, false, v, gather);
-  }, largest, smallest, error_bound);
+  }, EuclideanMetric{}, largest, smallest, error_bound);
 }
 
 }  // namespace plate_eigenvalue
