@@ -180,6 +180,48 @@ bool Split_Kronecker_Blocks(const KroneckerSum& a, const KroneckerSum* b, BlockL
   return true;
 }
 
+namespace {
+
+// Whether a table has entries (r, c) of even and of odd r + c.
+void Parities(const double* table, int n, bool& even, bool& odd) {
+  even = odd = false;
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c)
+      if (table[static_cast<std::size_t>(r) * n + c] != 0) ((r + c) % 2 == 0 ? even : odd) = true;
+}
+
+}  // namespace
+
+int Bipartite_Parity(const KroneckerSum& K, const KroneckerSum& G) {
+  if (G.term_count == 0 || K.M != G.M || K.N != G.N) return 0;
+  // Per parity (1 p, 2 q, 3 p + q): whether every term of G changes it and every term of K
+  // keeps it.
+  bool valid[4] = {false, true, true, true};
+  for (const KroneckerSum* sum : {&K, &G}) {
+    const bool changes = sum == &G;
+    for (std::size_t i = 0; i < sum->term_count; ++i) {
+      const KroneckerSum::Term& t = sum->terms[i];
+      bool xe, xo, ye, yo;
+      Parities(sum->X(t), sum->M, xe, xo);
+      Parities(sum->Y(t), sum->N, ye, yo);
+      if (!(xe || xo) || !(ye || yo)) continue;  // a term of zeros
+      const bool x_odd = xo && !xe, x_even = xe && !xo, y_odd = yo && !ye, y_even = ye && !yo;
+      if (changes) {
+        valid[1] = valid[1] && x_odd;
+        valid[2] = valid[2] && y_odd;
+        valid[3] = valid[3] && ((x_odd && y_even) || (x_even && y_odd));
+      } else {
+        valid[1] = valid[1] && x_even;
+        valid[2] = valid[2] && y_even;
+        valid[3] = valid[3] && ((x_even && y_even) || (x_odd && y_odd));
+      }
+    }
+  }
+  for (int c = 1; c <= 3; ++c)
+    if (valid[c]) return c;
+  return 0;
+}
+
 bool Kronecker_Finite(const KroneckerSum& sum) {
   for (std::size_t i = 0; i < sum.used; ++i)
     if (!std::isfinite(sum.values[i])) return false;

@@ -35,6 +35,14 @@ bool Split_Kronecker_Blocks(const KroneckerSum& a, const KroneckerSum* b, BlockL
 
 bool Kronecker_Finite(const KroneckerSum& sum);
 
+// A parity of the degrees of freedom (q, p) that every term of G changes and every term of K
+// keeps: 1 that of p, 2 that of q, 3 that of p + q; 0 none. With one, G couples only the two
+// classes of the parity and K only each with itself (shear alone on a plate whose stiffeners,
+// if any, run along x: the wave number p changes by an odd number), so that the spectrum of
+// G x = mu K x is symmetric about zero and the squares of its eigenvalues are those of H^2 on
+// either class.
+int Bipartite_Parity(const KroneckerSum& K, const KroneckerSum& G);
+
 // The tables of one energy term (x times it): add(y, x) for each product Y (x) X it makes (two
 // for the Poisson coupling), tables full by rows. False when the kernels do not reach M and N,
 // the work memory is missing, or an addition failed.

@@ -129,18 +129,26 @@ struct StiffnessMetric {
 };
 
 // Whether K takes the capacitance matrix: representable as a diagonal plus a matrix of low
-// rank, and that matrix smaller than the largest of K's blocks, whose dense factor it
-// replaces. Prepares and factors it once per K.
+// rank, and the factor of S with a few dozen solves cheaper than the dense factors of K's
+// blocks with as many substitutions. Prepares and factors it once per K.
 bool Capacitance_Ready(LowRankStiffness& k, const BlockList& blocks) {
-  std::size_t largest = 0;
-  for (std::size_t b = 0; b < blocks.count; ++b)
-    largest = std::max(largest, blocks.bounds[b + 1] - blocks.bounds[b]);
+  constexpr double kSolves = 50;
+  double dense = 0;
+  std::size_t n = 0;
+  for (std::size_t b = 0; b < blocks.count; ++b) {
+    const double m = static_cast<double>(blocks.bounds[b + 1] - blocks.bounds[b]);
+    dense += m * m * m / 3 + kSolves * 4 * m * m;
+    n += blocks.bounds[b + 1] - blocks.bounds[b];
+  }
   if (!k.representable) return false;
   if (!k.prepared) {
     k.prepared = true;
     if (!Prepare_Low_Rank(k)) return false;
   }
-  if (k.Size() >= largest) return false;
+  const double R = static_cast<double>(k.Size());
+  const double per_row = static_cast<double>(k.rank_y + k.rank_x);
+  const double capacitance = R * R * R / 3 + kSolves * (2 * R * R + 8 * static_cast<double>(n) * per_row);
+  if (capacitance >= dense) return false;
   if (!k.factored && Factor_Capacitance(k) != 0) return false;
   return k.factored;
 }
@@ -237,20 +245,24 @@ double Last_Component(const double* d, const double* e, std::size_t k, double th
 }
 
 // The recurrence on H, applied by `apply(q, v)` (v = H q; q is not changed) and orthonormal in
-// `metric`, from the fixed start vector restricted to the degrees of freedom of `support` (null:
-// all of them). With kGoverningExtreme it stops as soon as the largest eigenvalue has settled
-// and is positive: the load factor is then its reciprocal whatever the smallest, and the
-// smallest given is the Ritz value of that step, not settled. A positive largest Ritz value
-// proves the largest eigenvalue positive (Ritz values lie within the spectrum).
+// `metric`, on the degrees of freedom `members` of the system's n (null: all of them), from the
+// fixed start vector of the n restricted to them. With kGoverningExtreme it stops as soon as the
+// largest eigenvalue has settled and is positive: the load factor is then its reciprocal
+// whatever the smallest, and the smallest given is the Ritz value of that step, not settled. A
+// positive largest Ritz value proves the largest eigenvalue positive (Ritz values lie within the
+// spectrum).
 template <typename Apply, typename Metric>
-int Recurrence(std::size_t n, const std::vector<char>* support, double tolerance,
+int Recurrence(std::size_t n_system, const std::vector<int>* members, double tolerance,
                std::size_t max_steps, ExtremesWanted wanted, SolverWork& w, Apply&& apply,
                const Metric& metric, double* largest, double* smallest, double* error_bound) {
+  const std::size_t n = members != nullptr ? members->size() : n_system;
+  if (n == 0) return 1;
   try {
     Grow(w.tridiagonal, 9 * (n + 1));
-    Grow(w.basis, std::min<std::size_t>(n, 64) * n);
+    Grow(w.basis, std::max(std::min<std::size_t>(n, 64) * n, n_system));
     Grow(w.metric_product, n);
     Grow(w.projections, std::min(n, max_steps) + 1);
+    Grow(w.step, n);
   } catch (const std::bad_alloc&) {
     return -1;
   }
@@ -262,15 +274,10 @@ int Recurrence(std::size_t n, const std::vector<char>* support, double tolerance
   double* h = w.projections.data();
   std::uint64_t seed = 0x5eed5eedULL;
 
-  Start_Vector(w.basis.data(), n, seed);
-  std::size_t dimension = n;
-  if (support != nullptr) {
-    dimension = 0;
-    for (std::size_t j = 0; j < n; ++j) {
-      if (!(*support)[j]) w.basis[j] = 0;
-      dimension += (*support)[j] ? 1 : 0;
-    }
-  }
+  Start_Vector(w.basis.data(), n_system, seed);
+  if (members != nullptr)  // the members rise: gathered in place
+    for (std::size_t j = 0; j < n; ++j) w.basis[j] = w.basis[static_cast<std::size_t>((*members)[j])];
+  const std::size_t dimension = n;
   double length = Orthogonalise(w.basis.data(), 0, n, 0.0, 0.0, metric, w.basis.data(), kv, h);
   for (std::size_t j = 0; j < n; ++j) w.basis[j] /= length;
   e[0] = 0;
@@ -356,41 +363,105 @@ int Lanczos_Extremes_Of_Tables(const KroneckerSum& K, const KroneckerSum& G,
   if (n == 0) return 1;
   if (!Split_Kronecker_Blocks(K, nullptr, w.k_blocks)) return -1;
   Keep_Supported_Blocks(w.k_blocks, support);
-  if (low_rank != nullptr && Capacitance_Ready(*low_rank, w.k_blocks)) {
-    try {
-      Grow(w.step, 2 * n);
-    } catch (const std::bad_alloc&) {
-      return -1;
-    }
-    double* u = w.step.data() + n;
-    // The degrees of freedom outside the support form blocks of their own: K^-1 keeps a vector
-    // of the support in it but for rounding, which the mask takes away.
-    return Recurrence(n, &support, tolerance, max_steps, wanted, w, [&](const double* q, double* v) {
-      Kronecker_Product(G, q, v, u);
-      std::copy(v, v + n, u);
-      Solve_Low_Rank(*low_rank, u, v);
-      for (std::size_t j = 0; j < n; ++j)
-        if (!support[j]) v[j] = 0;
-    }, StiffnessMetric{*low_rank}, largest, smallest, error_bound);
+  const bool capacitance = low_rank != nullptr && Capacitance_Ready(*low_rank, w.k_blocks);
+  if (!capacitance) {
+    const int factored = Factor_By_Blocks(w, nullptr, [&](const int* idx, std::size_t m, double* out) {
+      Gather_Packed_Block(K, idx, m, out);
+    });
+    if (factored != 0) return factored;
   }
-  const int factored = Factor_By_Blocks(w, nullptr, [&](const int* idx, std::size_t m, double* out) {
-    Gather_Packed_Block(K, idx, m, out);
-  });
-  if (factored != 0) return factored;
+  // The recurrence runs on the support; where G only couples the two classes of a parity and
+  // K keeps them apart, on H^2 over the smaller class instead, whose largest eigenvalue is the
+  // square of H's largest and of its most negative.
+  const int parity = Bipartite_Parity(K, G);
+  auto in_class = [&](std::size_t j, int c) {
+    const std::size_t q = j / static_cast<std::size_t>(K.M), p = j % static_cast<std::size_t>(K.M);
+    const std::size_t sum = parity == 1 ? p : parity == 2 ? q : p + q;
+    return static_cast<int>(sum % 2) == c;
+  };
+  int fold_class = -1;
+  if (parity != 0) {
+    std::size_t count[2] = {0, 0};
+    for (std::size_t j = 0; j < n; ++j)
+      if (support[j]) ++count[in_class(j, 0) ? 0 : 1];
+    if (count[0] > 0 && count[1] > 0) fold_class = count[0] <= count[1] ? 0 : 1;
+  }
   try {
-    Grow(w.step, 5 * n);
+    w.members.clear();
+    for (std::size_t j = 0; j < n; ++j)
+      if (support[j] && (fold_class < 0 || in_class(j, fold_class))) w.members.push_back(static_cast<int>(j));
+    Grow(w.full, 8 * n);
   } catch (const std::bad_alloc&) {
     return -1;
   }
-  double* z = w.step.data() + n;
-  double* gather = z + n;  // 2n
+  double* in = w.full.data();  // zero outside the members
+  double* out = in + n;
+  double* twice = out + n;
+  double* gather = twice + n;  // 2n
   double* product = gather + 2 * n;
-  return Recurrence(n, &support, tolerance, max_steps, wanted, w, [&](const double* q, double* v) {
-    std::copy(q, q + n, z);
-    Apply_Factor(w.k_blocks, w.k_factors, true, z, gather);
-    Kronecker_Product(G, z, v, product);
-    Apply_Factor(w.k_blocks, w.k_factors, false, v, gather);
-  }, EuclideanMetric{}, largest, smallest, error_bound);
+  double* metric_in = product + n;  // zero outside the members
+  double* metric_out = metric_in + n;
+  std::fill(in, in + n, 0.0);
+  std::fill(metric_in, metric_in + n, 0.0);
+  const std::vector<int>& members = w.members;
+  // v = H z for full vectors: L^-1 G L^-T, or K^-1 G with the capacitance matrix.
+  auto H = [&](double* z, double* v) {
+    if (capacitance) {
+      Kronecker_Product(G, z, product, gather);
+      Solve_Low_Rank(*low_rank, product, v);
+    } else {
+      std::copy(z, z + n, product);
+      Apply_Factor(w.k_blocks, w.k_factors, true, product, gather);
+      Kronecker_Product(G, product, v, gather);
+      Apply_Factor(w.k_blocks, w.k_factors, false, v, gather);
+    }
+  };
+  auto apply = [&](const double* q, double* v) {
+    for (std::size_t i = 0; i < members.size(); ++i) in[members[i]] = q[i];
+    H(in, out);
+    if (fold_class >= 0) {
+      std::copy(out, out + n, twice);
+      H(twice, out);
+    }
+    for (std::size_t i = 0; i < members.size(); ++i) v[i] = out[members[i]];
+  };
+  // On H^2 the largest eigenvalue gives both extremes.
+  const ExtremesWanted ends = fold_class >= 0 ? ExtremesWanted::kGoverningExtreme : wanted;
+  double top = 0, bottom = 0, bound = 0;
+  int code = 0;
+  if (capacitance) {
+    // K v of a vector of the members: K keeps the support, and the classes, apart.
+    struct MemberMetric {
+      LowRankStiffness& stiffness;
+      const std::vector<int>& members;
+      double* in;
+      double* out;
+      const double* Of(const double* v, double* kv) const {
+        for (std::size_t i = 0; i < members.size(); ++i) in[members[i]] = v[i];
+        Multiply_Low_Rank(stiffness, in, out);
+        for (std::size_t i = 0; i < members.size(); ++i) kv[i] = out[members[i]];
+        return kv;
+      }
+    };
+    code = Recurrence(n, &members, tolerance, max_steps, ends, w, apply,
+                      MemberMetric{*low_rank, members, metric_in, metric_out}, &top, &bottom, &bound);
+  } else {
+    code = Recurrence(n, &members, tolerance, max_steps, ends, w, apply, EuclideanMetric{}, &top,
+                      &bottom, &bound);
+  }
+  if (code != 0) return code;
+  if (fold_class >= 0) {
+    // nu = mu^2: the extremes +-sqrt(nu), an error of nu halved over mu.
+    const double mu = std::sqrt(std::max(top, 0.0));
+    *largest = mu;
+    *smallest = -mu;
+    *error_bound = mu > 0 ? bound / (2 * mu) : std::sqrt(bound);
+    return 0;
+  }
+  *largest = top;
+  *smallest = bottom;
+  *error_bound = bound;
+  return 0;
 }
 
 }  // namespace plate_eigenvalue

@@ -51,8 +51,10 @@ TEST(LowRankStiffness, StiffenersBothWaysGiveTheFactorsOfTheDensePath) {
        2 * 8},
       {"tension both ways: the most negative eigenvalue", 120, 120, {10}, {60}, -100, -50, 0, 20,
        20, 2 * 20 + 2 * 20},
-      {"longitudinal stiffeners only: K's blocks are the smaller", 200, 100, {20, 50}, {}, 100,
-       -100, 40, 20, 20, 0},
+      {"longitudinal stiffeners only: S is the smaller", 200, 100, {20, 50}, {}, 100, -100, 40,
+       20, 20, 4 * 20},
+      {"three longitudinal stiffeners, few terms across: K's blocks are the smaller", 400, 100,
+       {25, 50, 75}, {}, 100, -100, 40, 40, 8, 0},
   };
   for (const StiffenedCase& c : cases) {
     PlateFixture f(c.a, c.b);
