@@ -18,9 +18,13 @@ namespace {
 using testing::PlateFixture;
 using testing::SolveRoute;
 
-// The factor of all loads on the tables and on the packed dense path.
+// The factor of all loads on the tables and on the packed dense path. Both find an eigenvalue
+// to a width that the tolerance gives relative to the spectrum's bounds (at the tool's 1e-6,
+// 5e-9 of the larger bound, more than 1e-8 of the factor where the most negative eigenvalue is
+// the larger); at 1e-8 they meet to 1e-8 of the factor.
 void Expect_Dense_Factor(PlateFixture& f, const char* name) {
   f.options.flags = 1 << kAllLoads;
+  f.options.tolerance = 1e-8;
   double dense = 0;
   {
     SolveRoute route(PlateSolveRoute::kPackedDense);
@@ -51,6 +55,8 @@ TEST(LowRankStiffness, StiffenersBothWaysGiveTheFactorsOfTheDensePath) {
        2 * 8},
       {"tension both ways: the most negative eigenvalue", 120, 120, {10}, {60}, -100, -50, 0, 20,
        20, 2 * 20 + 2 * 20},
+      {"shear alone on the web: H^2 over one parity class", 120, 120, {2.4}, {}, 0, 0, 50, 20,
+       20, 2 * 20},
       {"longitudinal stiffeners only: S is the smaller", 200, 100, {20, 50}, {}, 100, -100, 40,
        20, 20, 4 * 20},
       {"three longitudinal stiffeners, few terms across: K's blocks are the smaller", 400, 100,
@@ -147,7 +153,8 @@ TEST(LowRankStiffness, NarrowSubpanelsGiveTheFactorsOfTheDensePath) {
   const Subpanel cases[] = {
       {"1 cm below the compressed edge", 1.0, 160, 150, 60, 70, 7},
       {"1.6 cm below the compressed edge", 1.6, 160, 145, 60, 60, 6},
-      {"1.6 cm above the other edge: shear alone", 1.6, 0, 0, 60, 70, 7},
+      {"1.6 cm above the other edge: shear alone (H^2 over one parity class)", 1.6, 0, 0, 60, 80,
+       8},
   };
   for (const Subpanel& c : cases) {
     PlateFixture f(120, c.b);
