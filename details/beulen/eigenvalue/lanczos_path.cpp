@@ -106,6 +106,9 @@ void Keep_Supported_Blocks(BlockList& blocks, const std::vector<char>& support) 
   blocks.count = kept;
 }
 
+constexpr double kUnitRoundoff = 1.1102230246251565e-16;
+constexpr double kSemiOrthogonal = 1.0536712127723509e-08;  // its square root
+
 // A fixed pseudo-random start vector: no symmetry of the plate can make it orthogonal to the
 // buckling mode, and every run gives the same numbers.
 void Start_Vector(double* v, std::size_t n, std::uint64_t& state) {
@@ -155,12 +158,13 @@ bool Capacitance_Ready(LowRankStiffness& k, const BlockList& blocks) {
 
 // Removes from v its components along the k basis vectors, orthonormal in the metric: first
 // along the last two (the three-term recurrence, with the diagonal entry d and the previous
-// off-diagonal e), then one classical Gram-Schmidt pass against the whole basis, repeated once
-// when it removed more than a third of what remained (twice is enough: the basis stays
-// orthogonal to working precision). `kv` holds n doubles, `h` k. Gives the norm that remains.
+// off-diagonal e; zeros for none), then, with `full`, one classical Gram-Schmidt pass against
+// the whole basis, repeated once when it removed more than a third of what remained (twice is
+// enough: the basis stays orthogonal to working precision). `kv` holds n doubles, `h` k. Gives
+// the norm that remains.
 template <typename Metric>
 double Orthogonalise(const double* basis, std::size_t k, std::size_t n, double d, double e,
-                     const Metric& metric, double* v, double* kv, double* h) {
+                     bool full, const Metric& metric, double* v, double* kv, double* h) {
   if (k >= 1) {
     const double* q = basis + (k - 1) * n;
     for (std::size_t j = 0; j < n; ++j) v[j] -= d * q[j];
@@ -171,7 +175,7 @@ double Orthogonalise(const double* basis, std::size_t k, std::size_t n, double d
   }
   const double* w = metric.Of(v, kv);
   double length = std::sqrt(std::max(Dot_Product(v, w, n), 0.0));
-  for (int pass = 0; pass < 2 && k > 0; ++pass) {
+  for (int pass = 0; pass < 2 && k > 0 && full; ++pass) {
     for (std::size_t i = 0; i < k; ++i) h[i] = Dot_Product(basis + i * n, w, n);
     for (std::size_t i = 0; i < k; ++i) {
       const double* q = basis + i * n;
@@ -262,6 +266,7 @@ int Recurrence(std::size_t n_system, const std::vector<int>* members, double tol
     Grow(w.basis, std::max(std::min<std::size_t>(n, 64) * n, n_system));
     Grow(w.metric_product, n);
     Grow(w.projections, std::min(n, max_steps) + 1);
+    Grow(w.omega, 2 * (n + 2));
     Grow(w.step, n);
   } catch (const std::bad_alloc&) {
     return -1;
@@ -278,17 +283,49 @@ int Recurrence(std::size_t n_system, const std::vector<int>* members, double tol
   if (members != nullptr)  // the members rise: gathered in place
     for (std::size_t j = 0; j < n; ++j) w.basis[j] = w.basis[static_cast<std::size_t>((*members)[j])];
   const std::size_t dimension = n;
-  double length = Orthogonalise(w.basis.data(), 0, n, 0.0, 0.0, metric, w.basis.data(), kv, h);
+  double length = Orthogonalise(w.basis.data(), 0, n, 0.0, 0.0, false, metric, w.basis.data(), kv, h);
   for (std::size_t j = 0; j < n; ++j) w.basis[j] /= length;
   e[0] = 0;
   double top = 0, bottom = 0, bound = 0;
+  // The estimated inner products of the last two basis vectors with the basis, and H's norm.
+  double* omega = w.omega.data();
+  double* omega_prev = omega + (n + 2);
+  omega[0] = 1.0;
+  omega_prev[0] = 0.0;
+  bool reorthogonalise_next = false;
+  double norm = 0;
   for (std::size_t k = 1;; ++k) {
     // Step k: v = H q_(k-1), its diagonal entry, the rest orthogonalised against the basis.
     const double* q = w.basis.data() + (k - 1) * n;
     double* v = w.step.data();
     apply(q, v);
     d[k - 1] = Dot_Product(q, metric.Of(v, kv), n);
-    const double beta = Orthogonalise(w.basis.data(), k, n, d[k - 1], e[k - 1], metric, v, kv, h);
+    double beta = Orthogonalise(w.basis.data(), k, n, d[k - 1], e[k - 1], false, metric, v, kv, h);
+    norm = std::max(norm, std::abs(d[k - 1]) + e[k - 1] + beta);
+    // Partial reorthogonalisation: the estimates of the new vector's inner products with the
+    // basis (Simon's recurrence, rounding added at its worst); the new vector is orthogonalised
+    // against the whole basis when one of them passes the square root of the unit roundoff,
+    // and so is the next (its estimates rest on this one's). The basis stays semi-orthogonal,
+    // and the tridiagonal matrix is the projection of H to working precision.
+    double* next_omega = omega_prev;  // in place: entry i of omega_prev is read before written
+    bool full = reorthogonalise_next;
+    reorthogonalise_next = false;
+    if (k >= 2 && beta > 0) {
+      for (std::size_t i = 0; i + 1 < k; ++i) {
+        double t = e[i + 1] * omega[i + 1] + (d[i] - d[k - 1]) * omega[i] - e[k - 1] * omega_prev[i];
+        if (i > 0) t += e[i] * omega[i - 1];
+        next_omega[i] = (t + std::copysign(2 * kUnitRoundoff * norm, t)) / beta;
+        if (std::abs(next_omega[i]) > kSemiOrthogonal && !full) full = reorthogonalise_next = true;
+      }
+    }
+    if (full) beta = Orthogonalise(w.basis.data(), k, n, 0.0, 0.0, true, metric, v, kv, h);
+    const double rounding = kUnitRoundoff * std::sqrt(static_cast<double>(n));
+    if (full)
+      for (std::size_t i = 0; i + 1 < k; ++i) next_omega[i] = rounding;
+    next_omega[k - 1] = beta > 0 ? rounding * norm / beta : 1.0;
+    next_omega[k] = 1.0;
+    omega_prev = omega;
+    omega = next_omega;
 
     // The extremes of the tridiagonal matrix so far and the residuals of their Ritz vectors.
     const double bisection = Bisect_Tridiagonal(d, e, k, tolerance, 1, ev, scratch);

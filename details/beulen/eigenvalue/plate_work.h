@@ -130,6 +130,7 @@ struct SolverWork {
   BlockList k_blocks;
   std::vector<double> k_factors, basis, step, tridiagonal;
   std::vector<double> metric_product, projections;  // K v, and the projections of one pass
+  std::vector<double> omega;  // estimated inner products of the newest basis vectors
   std::vector<int> members;  // the degrees of freedom of a recurrence on the tables
   std::vector<double> full;  // vectors of the whole system for its products
   std::vector<char> support;  // the degrees of freedom of the large blocks
