@@ -78,18 +78,23 @@ bool Add_Kronecker(KroneckerSum& sum, const double* y, const double* x) {
   }
   try {
     if (sum.terms.size() <= sum.term_count) sum.terms.resize(sum.term_count + 8);
-    if (sum.values.size() < sum.used + mm + nn) sum.values.resize(2 * (sum.used + mm + nn));
+    if (sum.values.size() < sum.used + 2 * mm + nn) sum.values.resize(2 * (sum.used + 2 * mm + nn));
   } catch (const std::bad_alloc&) {
     return false;
   }
   KroneckerSum::Term& t = sum.terms[sum.term_count++];
   t.x = sum.used;
   t.y = sum.used + mm;
+  t.xt = sum.used + mm + nn;
   std::copy(x, x + mm, sum.values.data() + t.x);
   std::copy(y, y + nn, sum.values.data() + t.y);
+  const std::size_t M = static_cast<std::size_t>(sum.M);
+  double* xt = sum.values.data() + t.xt;
+  for (std::size_t r = 0; r < M; ++r)
+    for (std::size_t c = 0; c < M; ++c) xt[c * M + r] = x[r * M + c];
   t.x_diagonal = Is_Diagonal(x, sum.M);
   t.y_diagonal = Is_Diagonal(y, sum.N);
-  sum.used += mm + nn;
+  sum.used += 2 * mm + nn;
   return true;
 }
 
@@ -100,15 +105,41 @@ void Kronecker_Product(const KroneckerSum& sum, const double* z, double* w, doub
     const KroneckerSum::Term& t = sum.terms[i];
     const double* X = sum.X(t);
     const double* Y = sum.Y(t);
-    // T = Z X^T, Z holding the vector by rows of q.
+    // T = Z X^T, Z holding the vector by rows of q: row q of T is the sum over c of z[q][c]
+    // times row c of X^T, four rows of Z at a time.
     double* T = scratch;
-    for (std::size_t q = 0; q < N; ++q) {
-      const double* zq = z + q * M;
-      double* tq = T + q * M;
-      if (t.x_diagonal) {
-        for (std::size_t p = 0; p < M; ++p) tq[p] = zq[p] * X[p * M + p];
-      } else {
-        for (std::size_t p = 0; p < M; ++p) tq[p] = Dot_Product(zq, X + p * M, M);
+    if (t.x_diagonal) {
+      for (std::size_t q = 0; q < N; ++q)
+        for (std::size_t p = 0; p < M; ++p) T[q * M + p] = z[q * M + p] * X[p * M + p];
+    } else {
+      const double* XT = sum.XT(t);
+      std::fill(T, T + M * N, 0.0);
+      std::size_t q = 0;
+      for (; q + 4 <= N; q += 4) {
+        double* __restrict t0 = T + q * M;
+        double* __restrict t1 = t0 + M;
+        double* __restrict t2 = t1 + M;
+        double* __restrict t3 = t2 + M;
+        const double* z0 = z + q * M;
+        for (std::size_t c = 0; c < M; ++c) {
+          const double a0 = z0[c], a1 = z0[M + c], a2 = z0[2 * M + c], a3 = z0[3 * M + c];
+          const double* xc = XT + c * M;
+          for (std::size_t p = 0; p < M; ++p) {
+            const double x = xc[p];
+            t0[p] += a0 * x;
+            t1[p] += a1 * x;
+            t2[p] += a2 * x;
+            t3[p] += a3 * x;
+          }
+        }
+      }
+      for (; q < N; ++q) {
+        double* __restrict tq = T + q * M;
+        for (std::size_t c = 0; c < M; ++c) {
+          const double a = z[q * M + c];
+          const double* xc = XT + c * M;
+          for (std::size_t p = 0; p < M; ++p) tq[p] += a * xc[p];
+        }
       }
     }
     // W += Y T.

@@ -104,6 +104,7 @@ bool Split_Independent_Blocks(const double* a, const double* b, std::size_t n, B
 struct KroneckerSum {
   struct Term {
     std::size_t x = 0, y = 0;  // offsets of the tables (full, by rows) in `values`
+    std::size_t xt = 0;        // and of X transposed, for the product
     bool x_diagonal = false, y_diagonal = false;
   };
   int M = 0, N = 0;
@@ -114,6 +115,7 @@ struct KroneckerSum {
 
   const double* X(const Term& t) const { return values.data() + t.x; }
   const double* Y(const Term& t) const { return values.data() + t.y; }
+  const double* XT(const Term& t) const { return values.data() + t.xt; }
 };
 
 // The solvers' work memory (grown only).
