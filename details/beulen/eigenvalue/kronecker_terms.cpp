@@ -56,6 +56,41 @@ void Reduced_Edges(const double* table, int n, std::vector<int>& colour, std::ve
   }
 }
 
+// T = Z X^T for an X whose entries all have an odd sum of indices, from its two blocks `XT`
+// (see Add_Kronecker): the even p of T from the odd components of Z and the odd p from the even
+// ones, each a dense product of half the size.
+void Checkerboard_Rows(const double* XT, const double* z, std::size_t M, std::size_t N, double* T) {
+  const std::size_t even = (M + 1) / 2, odd = M / 2;
+  static std::vector<double> parts;  // one run at a time; grows only
+  if (parts.size() < 2 * M) parts.resize(2 * M);
+  double* in = parts.data();
+  double* out = in + M;
+  for (std::size_t q = 0; q < N; ++q) {
+    const double* zq = z + q * M;
+    double* tq = T + q * M;
+    // The even p: sum over the odd c.
+    const double* block = XT;
+    for (std::size_t i = 0; i < odd; ++i) in[i] = zq[2 * i + 1];
+    std::fill(out, out + even, 0.0);
+    for (std::size_t i = 0; i < odd; ++i) {
+      const double a = in[i];
+      const double* row = block + i * even;
+      for (std::size_t j = 0; j < even; ++j) out[j] += a * row[j];
+    }
+    for (std::size_t j = 0; j < even; ++j) tq[2 * j] = out[j];
+    // The odd p: sum over the even c.
+    block = XT + odd * even;
+    for (std::size_t i = 0; i < even; ++i) in[i] = zq[2 * i];
+    std::fill(out, out + odd, 0.0);
+    for (std::size_t i = 0; i < even; ++i) {
+      const double a = in[i];
+      const double* row = block + i * odd;
+      for (std::size_t j = 0; j < odd; ++j) out[j] += a * row[j];
+    }
+    for (std::size_t j = 0; j < odd; ++j) tq[2 * j + 1] = out[j];
+  }
+}
+
 }  // namespace
 
 void Clear_Kronecker(KroneckerSum& sum, int M, int N) {
@@ -90,8 +125,22 @@ bool Add_Kronecker(KroneckerSum& sum, const double* y, const double* x) {
   std::copy(y, y + nn, sum.values.data() + t.y);
   const std::size_t M = static_cast<std::size_t>(sum.M);
   double* xt = sum.values.data() + t.xt;
+  t.x_checkerboard = M > 1;
   for (std::size_t r = 0; r < M; ++r)
-    for (std::size_t c = 0; c < M; ++c) xt[c * M + r] = x[r * M + c];
+    for (std::size_t c = 0; c < M; ++c) {
+      xt[c * M + r] = x[r * M + c];
+      if ((r + c) % 2 == 0 && x[r * M + c] != 0) t.x_checkerboard = false;
+    }
+  if (t.x_checkerboard) {
+    // X^T of the rows of one parity and the columns of the other, one after the other in the
+    // place of X^T: rows c of the odd wave numbers (index c / 2) by the even p, then the even
+    // c by the odd p.
+    double* block = xt;
+    for (std::size_t c = 1; c < M; c += 2)
+      for (std::size_t p = 0; p < M; p += 2) *block++ = x[p * M + c];
+    for (std::size_t c = 0; c < M; c += 2)
+      for (std::size_t p = 1; p < M; p += 2) *block++ = x[p * M + c];
+  }
   t.x_diagonal = Is_Diagonal(x, sum.M);
   t.y_diagonal = Is_Diagonal(y, sum.N);
   sum.used += 2 * mm + nn;
@@ -111,6 +160,8 @@ void Kronecker_Product(const KroneckerSum& sum, const double* z, double* w, doub
     if (t.x_diagonal) {
       for (std::size_t q = 0; q < N; ++q)
         for (std::size_t p = 0; p < M; ++p) T[q * M + p] = z[q * M + p] * X[p * M + p];
+    } else if (t.x_checkerboard) {
+      Checkerboard_Rows(sum.XT(t), z, M, N, T);
     } else {
       const double* XT = sum.XT(t);
       std::fill(T, T + M * N, 0.0);

@@ -106,6 +106,7 @@ struct KroneckerSum {
     std::size_t x = 0, y = 0;  // offsets of the tables (full, by rows) in `values`
     std::size_t xt = 0;        // and of X transposed, for the product
     bool x_diagonal = false, y_diagonal = false;
+    bool x_checkerboard = false;  // every entry of X has an odd sum of indices: XT holds its blocks
   };
   int M = 0, N = 0;
   std::vector<Term> terms;
