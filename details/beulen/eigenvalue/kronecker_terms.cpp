@@ -193,8 +193,30 @@ void Kronecker_Product(const KroneckerSum& sum, const double* z, double* w, doub
         }
       }
     }
-    // W += Y T.
-    for (std::size_t q = 0; q < N; ++q) {
+    // W += Y T; with a full Y four rows of W at a time share each row of T.
+    std::size_t q = 0;
+    if (!t.y_diagonal) {
+      for (; q + 4 <= N; q += 4) {
+        double* __restrict w0 = w + q * M;
+        double* __restrict w1 = w0 + M;
+        double* __restrict w2 = w1 + M;
+        double* __restrict w3 = w2 + M;
+        const double* y0 = Y + q * N;
+        for (std::size_t r = 0; r < N; ++r) {
+          const double f0 = y0[r], f1 = y0[N + r], f2 = y0[2 * N + r], f3 = y0[3 * N + r];
+          if (f0 == 0 && f1 == 0 && f2 == 0 && f3 == 0) continue;
+          const double* tr = T + r * M;
+          for (std::size_t p = 0; p < M; ++p) {
+            const double x = tr[p];
+            w0[p] += f0 * x;
+            w1[p] += f1 * x;
+            w2[p] += f2 * x;
+            w3[p] += f3 * x;
+          }
+        }
+      }
+    }
+    for (; q < N; ++q) {
       double* __restrict wq = w + q * M;
       const std::size_t first = t.y_diagonal ? q : 0, last = t.y_diagonal ? q + 1 : N;
       for (std::size_t r = first; r < last; ++r) {
