@@ -12,13 +12,6 @@
 namespace plate_eigenvalue {
 namespace {
 
-bool Is_Diagonal(const double* table, int n) {
-  for (int r = 0; r < n; ++r)
-    for (int c = 0; c < n; ++c)
-      if (r != c && table[static_cast<std::size_t>(r) * n + c] != 0) return false;
-  return true;
-}
-
 // The edges of a graph on n vertices (an entry of the table or of its transpose) that keep its
 // connected components and whether each is bipartite: a spanning forest and, in every component
 // that is not bipartite, one edge that closes an odd cycle (a loop counts). The product of two
@@ -56,42 +49,71 @@ void Reduced_Edges(const double* table, int n, std::vector<int>& colour, std::ve
   }
 }
 
+// C += A B (A rows x inner, B inner x width, C rows x width, all by rows): row q of C takes
+// A[q][r] times row r of B, four rows of C at a time sharing each row of B.
+void Add_Row_Products(const double* A, std::size_t rows, std::size_t inner, const double* B,
+                      std::size_t width, double* C) {
+  std::size_t q = 0;
+  for (; q + 4 <= rows; q += 4) {
+    double* __restrict c0 = C + q * width;
+    double* __restrict c1 = c0 + width;
+    double* __restrict c2 = c1 + width;
+    double* __restrict c3 = c2 + width;
+    const double* a0 = A + q * inner;
+    for (std::size_t r = 0; r < inner; ++r) {
+      const double f0 = a0[r], f1 = a0[inner + r], f2 = a0[2 * inner + r], f3 = a0[3 * inner + r];
+      if (f0 == 0 && f1 == 0 && f2 == 0 && f3 == 0) continue;
+      const double* br = B + r * width;
+      for (std::size_t p = 0; p < width; ++p) {
+        const double x = br[p];
+        c0[p] += f0 * x;
+        c1[p] += f1 * x;
+        c2[p] += f2 * x;
+        c3[p] += f3 * x;
+      }
+    }
+  }
+  for (; q < rows; ++q) {
+    double* __restrict cq = C + q * width;
+    for (std::size_t r = 0; r < inner; ++r) {
+      const double f = A[q * inner + r];
+      if (f == 0) continue;
+      const double* br = B + r * width;
+      for (std::size_t p = 0; p < width; ++p) cq[p] += f * br[p];
+    }
+  }
+}
+
 // T = Z X^T for an X whose entries all have an odd sum of indices, from its two blocks `XT`
 // (see Add_Kronecker): the even p of T from the odd components of Z and the odd p from the even
 // ones, each a dense product of half the size.
 void Checkerboard_Rows(const double* XT, const double* z, std::size_t M, std::size_t N, double* T) {
   const std::size_t even = (M + 1) / 2, odd = M / 2;
   static std::vector<double> parts;  // one run at a time; grows only
-  if (parts.size() < 2 * M) parts.resize(2 * M);
-  double* in = parts.data();
-  double* out = in + M;
-  for (std::size_t q = 0; q < N; ++q) {
-    const double* zq = z + q * M;
-    double* tq = T + q * M;
-    // The even p: sum over the odd c.
-    const double* block = XT;
-    for (std::size_t i = 0; i < odd; ++i) in[i] = zq[2 * i + 1];
-    std::fill(out, out + even, 0.0);
-    for (std::size_t i = 0; i < odd; ++i) {
-      const double a = in[i];
-      const double* row = block + i * even;
-      for (std::size_t j = 0; j < even; ++j) out[j] += a * row[j];
-    }
-    for (std::size_t j = 0; j < even; ++j) tq[2 * j] = out[j];
-    // The odd p: sum over the even c.
-    block = XT + odd * even;
-    for (std::size_t i = 0; i < even; ++i) in[i] = zq[2 * i];
-    std::fill(out, out + odd, 0.0);
-    for (std::size_t i = 0; i < even; ++i) {
-      const double a = in[i];
-      const double* row = block + i * odd;
-      for (std::size_t j = 0; j < odd; ++j) out[j] += a * row[j];
-    }
-    for (std::size_t j = 0; j < odd; ++j) tq[2 * j + 1] = out[j];
-  }
+  if (parts.size() < 2 * M * N) parts.resize(2 * M * N);
+  double* z_odd = parts.data();      // N x odd
+  double* z_even = z_odd + N * odd;  // N x even
+  double* t_even = z_even + N * even;
+  double* t_odd = t_even + N * even;
+  for (std::size_t q = 0; q < N; ++q)
+    for (std::size_t p = 0; p < M; ++p)
+      (p % 2 == 1 ? z_odd[q * odd + p / 2] : z_even[q * even + p / 2]) = z[q * M + p];
+  std::fill(t_even, t_even + N * M, 0.0);
+  Add_Row_Products(z_odd, N, odd, XT, even, t_even);
+  Add_Row_Products(z_even, N, even, XT + odd * even, odd, t_odd);
+  for (std::size_t q = 0; q < N; ++q)
+    for (std::size_t p = 0; p < M; ++p)
+      T[q * M + p] = p % 2 == 0 ? t_even[q * even + p / 2] : t_odd[q * odd + p / 2];
 }
 
 }  // namespace
+
+bool Diagonal_Table(const double* table, int n) {
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c)
+      if (r != c && table[static_cast<std::size_t>(r) * n + c] != 0) return false;
+  return true;
+}
 
 void Clear_Kronecker(KroneckerSum& sum, int M, int N) {
   sum.M = M;
@@ -108,7 +130,7 @@ bool Add_Kronecker(KroneckerSum& sum, const double* y, const double* x) {
     if (!std::equal(x, x + mm, sum.values.data() + t.x)) continue;
     double* target = sum.values.data() + t.y;
     for (std::size_t k = 0; k < nn; ++k) target[k] += y[k];
-    t.y_diagonal = Is_Diagonal(target, sum.N);
+    t.y_diagonal = Diagonal_Table(target, sum.N);
     return true;
   }
   try {
@@ -141,8 +163,8 @@ bool Add_Kronecker(KroneckerSum& sum, const double* y, const double* x) {
     for (std::size_t c = 0; c < M; c += 2)
       for (std::size_t p = 1; p < M; p += 2) *block++ = x[p * M + c];
   }
-  t.x_diagonal = Is_Diagonal(x, sum.M);
-  t.y_diagonal = Is_Diagonal(y, sum.N);
+  t.x_diagonal = Diagonal_Table(x, sum.M);
+  t.y_diagonal = Diagonal_Table(y, sum.N);
   sum.used += 2 * mm + nn;
   return true;
 }
@@ -163,68 +185,20 @@ void Kronecker_Product(const KroneckerSum& sum, const double* z, double* w, doub
     } else if (t.x_checkerboard) {
       Checkerboard_Rows(sum.XT(t), z, M, N, T);
     } else {
-      const double* XT = sum.XT(t);
       std::fill(T, T + M * N, 0.0);
-      std::size_t q = 0;
-      for (; q + 4 <= N; q += 4) {
-        double* __restrict t0 = T + q * M;
-        double* __restrict t1 = t0 + M;
-        double* __restrict t2 = t1 + M;
-        double* __restrict t3 = t2 + M;
-        const double* z0 = z + q * M;
-        for (std::size_t c = 0; c < M; ++c) {
-          const double a0 = z0[c], a1 = z0[M + c], a2 = z0[2 * M + c], a3 = z0[3 * M + c];
-          const double* xc = XT + c * M;
-          for (std::size_t p = 0; p < M; ++p) {
-            const double x = xc[p];
-            t0[p] += a0 * x;
-            t1[p] += a1 * x;
-            t2[p] += a2 * x;
-            t3[p] += a3 * x;
-          }
-        }
-      }
-      for (; q < N; ++q) {
-        double* __restrict tq = T + q * M;
-        for (std::size_t c = 0; c < M; ++c) {
-          const double a = z[q * M + c];
-          const double* xc = XT + c * M;
-          for (std::size_t p = 0; p < M; ++p) tq[p] += a * xc[p];
-        }
-      }
+      Add_Row_Products(z, N, M, sum.XT(t), M, T);
     }
-    // W += Y T; with a full Y four rows of W at a time share each row of T.
-    std::size_t q = 0;
+    // W += Y T.
     if (!t.y_diagonal) {
-      for (; q + 4 <= N; q += 4) {
-        double* __restrict w0 = w + q * M;
-        double* __restrict w1 = w0 + M;
-        double* __restrict w2 = w1 + M;
-        double* __restrict w3 = w2 + M;
-        const double* y0 = Y + q * N;
-        for (std::size_t r = 0; r < N; ++r) {
-          const double f0 = y0[r], f1 = y0[N + r], f2 = y0[2 * N + r], f3 = y0[3 * N + r];
-          if (f0 == 0 && f1 == 0 && f2 == 0 && f3 == 0) continue;
-          const double* tr = T + r * M;
-          for (std::size_t p = 0; p < M; ++p) {
-            const double x = tr[p];
-            w0[p] += f0 * x;
-            w1[p] += f1 * x;
-            w2[p] += f2 * x;
-            w3[p] += f3 * x;
-          }
-        }
-      }
+      Add_Row_Products(Y, N, N, T, M, w);
+      continue;
     }
-    for (; q < N; ++q) {
+    for (std::size_t q = 0; q < N; ++q) {
+      const double f = Y[q * N + q];
+      if (f == 0) continue;
       double* __restrict wq = w + q * M;
-      const std::size_t first = t.y_diagonal ? q : 0, last = t.y_diagonal ? q + 1 : N;
-      for (std::size_t r = first; r < last; ++r) {
-        const double f = Y[q * N + r];
-        if (f == 0) continue;
-        const double* tr = T + r * M;
-        for (std::size_t p = 0; p < M; ++p) wq[p] += f * tr[p];
-      }
+      const double* tq = T + q * M;
+      for (std::size_t p = 0; p < M; ++p) wq[p] += f * tq[p];
     }
   }
 }

@@ -12,6 +12,9 @@
 
 namespace plate_eigenvalue {
 
+// Whether the table (n x n by rows) has no entry off its diagonal.
+bool Diagonal_Table(const double* table, int n);
+
 // Empties the sum for M x N terms (its memory kept).
 void Clear_Kronecker(KroneckerSum& sum, int M, int N);
 

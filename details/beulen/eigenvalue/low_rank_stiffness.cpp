@@ -10,13 +10,6 @@
 namespace plate_eigenvalue {
 namespace {
 
-bool Diagonal_Table(const double* table, int n) {
-  for (int r = 0; r < n; ++r)
-    for (int c = 0; c < n; ++c)
-      if (r != c && table[static_cast<std::size_t>(r) * n + c] != 0) return false;
-  return true;
-}
-
 // Appends a table of n x n and the diagonal of the other side's table of m x m.
 bool Keep_Term(std::vector<double>& tables, std::vector<double>& weights, std::size_t& count,
                const double* table, int n, const double* other, int m) {
