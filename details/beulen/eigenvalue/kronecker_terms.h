@@ -111,7 +111,8 @@ int Lanczos_Extremes_Of_Tables(const KroneckerSum& K, const KroneckerSum& G,
 // Solve_Packed_Eigenproblem (plate_work.h) on the tables: the independent blocks of K and G
 // from their patterns; a block of at most kDenseLimit degrees of freedom, or any block when
 // more than one eigenvalue at each end is wanted or path 1 runs, is gathered packed and solved
-// densely; the large blocks together take the Lanczos path.
+// densely; the large blocks together take the Lanczos path (with `ends` and `low_rank` as
+// Lanczos_Extremes_Of_Tables).
 int Solve_Table_Eigenproblem(const KroneckerSum& K, const KroneckerSum& G, int path,
                              const PlateSolveOptions& options, int wanted, double* top,
                              double* bottom, double* error_bound,

@@ -3,13 +3,16 @@
 // with longitudinal stiffeners only couples the terms of one wave number along x), and
 // H = L^-1 G L^-T is applied as back substitution, product with G and forward substitution,
 // never formed. On the tool's way K and G are their Kronecker tables: the blocks of K are
-// gathered from them and the product with G costs O(M N (M + N)) per term; on the packed
-// matrices (the benchmark's reference) the blocks are cut out of packed K and the product runs
-// over packed G. The Lanczos recurrence with full reorthogonalisation reduces H
+// gathered from them and the product with G costs O(M N (M + N)) per term; where K as a
+// diagonal plus a matrix of low rank has a capacitance matrix cheaper than its dense blocks
+// (stiffeners both ways), the recurrence runs on H = K^-1 G in the inner product of K instead.
+// On the packed matrices (the benchmark's reference) the blocks are cut out of packed K and the
+// product runs over packed G. The Lanczos recurrence with partial reorthogonalisation reduces H
 // to a growing tridiagonal matrix, whose extreme eigenvalues the Sturm bisection of the dense
-// path finds; the recurrence stops when their residuals fall below the bisection's interval
-// width, or when the Krylov space holds every eigenvalue (a breakdown, or n steps). A recurrence
-// that has not settled after a given number of steps gives way to the dense path.
+// path finds; the recurrence stops when the residuals of both, or of the one the load factor
+// takes, fall below the bisection's interval width, or when the Krylov space holds every
+// eigenvalue (a breakdown, or n steps). A recurrence that has not settled after a given number
+// of steps gives way to the dense path.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

@@ -116,78 +116,70 @@ bool Semidefinite_Factor(double* C, int r, double* F, int* order) {
 // The columns of one side: basis V (n x rank) of its tables, per wave number w of the other
 // side (m of them) C_w = sum_t weight_t[w] V^T Y_t V, factored, and the columns V F_w. False
 // when the tables are not of low rank or a C_w is not positive semi-definite.
-bool Side_Columns(const double* tables, const double* weights, std::size_t count, int n, int m,
+bool Side_Columns(const double* tables, const double* weights, std::size_t count, int n_in, int m,
                   std::size_t& rank, std::vector<double>& columns, LowRankWork& work) {
   rank = 0;
   if (count == 0) return true;
-  std::vector<double>& basis = work.basis;
-  const int r = Column_Basis(tables, count, n, basis, work.columns);
-  if (r < 0 || r >= n) return false;  // no gain, or no memory
-  const std::size_t nn = static_cast<std::size_t>(n) * n;
+  std::vector<double>& V = work.basis;  // column a at a n
+  const int rank_in = Column_Basis(tables, count, n_in, V, work.columns);
+  if (rank_in < 0 || rank_in >= n_in) return false;  // no gain, or no memory
+  const std::size_t n = static_cast<std::size_t>(n_in), r = static_cast<std::size_t>(rank_in);
   try {
     Grow(work.small, count * r * r);
-    Grow(work.C, static_cast<std::size_t>(r) * r);
-    Grow(work.F, static_cast<std::size_t>(r) * r);
-    Grow(work.yv, static_cast<std::size_t>(n) * r);
-    Grow(work.order, static_cast<std::size_t>(r));
-    std::vector<double>& small = work.small;
-    std::vector<double>& C = work.C;
-    std::vector<double>& F = work.F;
-    std::vector<double>& yv = work.yv;
-    std::vector<int>& order = work.order;
-    // S_t = V^T Y_t V, and the check that Y_t = V S_t V^T.
-    for (std::size_t t = 0; t < count; ++t) {
-      const double* Y = tables + t * nn;
-      for (int i = 0; i < n; ++i)
-        for (int b = 0; b < r; ++b) {
-          double s = 0;
-          for (int j = 0; j < n; ++j) s += Y[static_cast<std::size_t>(i) * n + j] * basis[static_cast<std::size_t>(b) * n + j];
-          yv[static_cast<std::size_t>(i) * r + b] = s;
-        }
-      double* St = small.data() + t * r * r;
-      for (int a = 0; a < r; ++a)
-        for (int b = 0; b < r; ++b) {
-          double s = 0;
-          for (int i = 0; i < n; ++i) s += basis[static_cast<std::size_t>(a) * n + i] * yv[static_cast<std::size_t>(i) * r + b];
-          St[a * r + b] = s;
-        }
-      double largest = 0, misfit = 0;
-      for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j) {
-          double s = 0;
-          for (int a = 0; a < r; ++a)
-            for (int b = 0; b < r; ++b)
-              s += basis[static_cast<std::size_t>(a) * n + i] * St[a * r + b] * basis[static_cast<std::size_t>(b) * n + j];
-          const double y = Y[static_cast<std::size_t>(i) * n + j];
-          largest = std::max(largest, std::abs(y));
-          misfit = std::max(misfit, std::abs(y - s));
-        }
-      if (misfit > 1e-10 * largest) return false;
-    }
+    Grow(work.C, r * r);
+    Grow(work.F, r * r);
+    Grow(work.yv, n * r);
+    Grow(work.order, r);
     Grow(columns, static_cast<std::size_t>(m) * r * n);
-    for (int w = 0; w < m; ++w) {
-      std::fill(C.begin(), C.begin() + r * r, 0.0);
-      for (std::size_t t = 0; t < count; ++t) {
-        const double f = weights[t * m + w];
-        const double* St = small.data() + t * r * r;
-        for (int k = 0; k < r * r; ++k) C[k] += f * St[k];
-      }
-      for (int a = 0; a < r; ++a)  // symmetric to rounding
-        for (int b = 0; b < a; ++b) C[a * r + b] = C[b * r + a] = 0.5 * (C[a * r + b] + C[b * r + a]);
-      if (!Semidefinite_Factor(C.data(), r, F.data(), order.data())) return false;
-      for (int j = 0; j < r; ++j) {
-        double* z = columns.data() + (static_cast<std::size_t>(w) * r + j) * n;
-        for (int i = 0; i < n; ++i) {
-          double s = 0;
-          for (int a = 0; a < r; ++a) s += basis[static_cast<std::size_t>(a) * n + i] * F[a * r + j];
-          z[i] = s;
-        }
-      }
-    }
   } catch (const std::bad_alloc&) {
     return false;
   }
-  rank = static_cast<std::size_t>(r);
+  double* C = work.C.data();
+  double* F = work.F.data();
+  double* YV = work.yv.data();
+  // S_t = V^T Y_t V, and the check that Y_t = V S_t V^T.
+  for (std::size_t t = 0; t < count; ++t) {
+    const double* Y = tables + t * n * n;
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t b = 0; b < r; ++b) YV[i * r + b] = Dot_Product(Y + i * n, V.data() + b * n, n);
+    double* St = work.small.data() + t * r * r;
+    for (std::size_t a = 0; a < r; ++a)
+      for (std::size_t b = 0; b < r; ++b) {
+        double s = 0;
+        for (std::size_t i = 0; i < n; ++i) s += V[a * n + i] * YV[i * r + b];
+        St[a * r + b] = s;
+      }
+    double largest = 0, misfit = 0;
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = 0; j < n; ++j) {
+        double s = 0;
+        for (std::size_t a = 0; a < r; ++a)
+          for (std::size_t b = 0; b < r; ++b) s += V[a * n + i] * St[a * r + b] * V[b * n + j];
+        largest = std::max(largest, std::abs(Y[i * n + j]));
+        misfit = std::max(misfit, std::abs(Y[i * n + j] - s));
+      }
+    if (misfit > 1e-10 * largest) return false;
+  }
+  for (int w = 0; w < m; ++w) {
+    std::fill(C, C + r * r, 0.0);
+    for (std::size_t t = 0; t < count; ++t) {
+      const double f = weights[t * m + w];
+      const double* St = work.small.data() + t * r * r;
+      for (std::size_t k = 0; k < r * r; ++k) C[k] += f * St[k];
+    }
+    for (std::size_t a = 0; a < r; ++a)  // symmetric to rounding
+      for (std::size_t b = 0; b < a; ++b) C[a * r + b] = C[b * r + a] = 0.5 * (C[a * r + b] + C[b * r + a]);
+    if (!Semidefinite_Factor(C, static_cast<int>(r), F, work.order.data())) return false;
+    for (std::size_t j = 0; j < r; ++j) {
+      double* z = columns.data() + (static_cast<std::size_t>(w) * r + j) * n;
+      for (std::size_t i = 0; i < n; ++i) {
+        double s = 0;
+        for (std::size_t a = 0; a < r; ++a) s += V[a * n + i] * F[a * r + j];
+        z[i] = s;
+      }
+    }
+  }
+  rank = r;
   return true;
 }
 

@@ -177,7 +177,7 @@ enum class ExtremesWanted { kBothExtremes, kGoverningExtreme };
 // own independent blocks) with the Sturm bisection of its tridiagonal matrix. For large coupled
 // systems of which only the extreme eigenvalues are wanted: it never forms L^-1 G L^-T. Gives 0,
 // the code of the Cholesky factor, -1 when the work memory is missing, or kLanczosUnsettled when
-// the two eigenvalues have not settled within max_steps steps (nothing is stored then).
+// the eigenvalues `wanted` have not settled within max_steps steps (nothing is stored then).
 constexpr int kLanczosUnsettled = 4;
 int Lanczos_Extremes(const double* stiffness, const double* geometric, std::size_t n,
                      double tolerance, std::size_t max_steps, ExtremesWanted wanted,
