@@ -49,21 +49,22 @@ void Reduced_Edges(const double* table, int n, std::vector<int>& colour, std::ve
   }
 }
 
-// C += A B (A rows x inner, B inner x width, C rows x width, all by rows): row q of C takes
-// A[q][r] times row r of B, four rows of C at a time sharing each row of B.
+// C += A B (A rows x inner by rows; B inner x width and C rows x width by rows `b_step` and
+// `c_step` apart): row q of C takes A[q][r] times row r of B, four rows of C at a time sharing
+// each row of B.
 void Add_Row_Products(const double* A, std::size_t rows, std::size_t inner, const double* B,
-                      std::size_t width, double* C) {
+                      std::size_t b_step, std::size_t width, double* C, std::size_t c_step) {
   std::size_t q = 0;
   for (; q + 4 <= rows; q += 4) {
-    double* __restrict c0 = C + q * width;
-    double* __restrict c1 = c0 + width;
-    double* __restrict c2 = c1 + width;
-    double* __restrict c3 = c2 + width;
+    double* __restrict c0 = C + q * c_step;
+    double* __restrict c1 = c0 + c_step;
+    double* __restrict c2 = c1 + c_step;
+    double* __restrict c3 = c2 + c_step;
     const double* a0 = A + q * inner;
     for (std::size_t r = 0; r < inner; ++r) {
       const double f0 = a0[r], f1 = a0[inner + r], f2 = a0[2 * inner + r], f3 = a0[3 * inner + r];
       if (f0 == 0 && f1 == 0 && f2 == 0 && f3 == 0) continue;
-      const double* br = B + r * width;
+      const double* br = B + r * b_step;
       for (std::size_t p = 0; p < width; ++p) {
         const double x = br[p];
         c0[p] += f0 * x;
@@ -74,11 +75,11 @@ void Add_Row_Products(const double* A, std::size_t rows, std::size_t inner, cons
     }
   }
   for (; q < rows; ++q) {
-    double* __restrict cq = C + q * width;
+    double* __restrict cq = C + q * c_step;
     for (std::size_t r = 0; r < inner; ++r) {
       const double f = A[q * inner + r];
       if (f == 0) continue;
-      const double* br = B + r * width;
+      const double* br = B + r * b_step;
       for (std::size_t p = 0; p < width; ++p) cq[p] += f * br[p];
     }
   }
@@ -99,11 +100,31 @@ void Checkerboard_Rows(const double* XT, const double* z, std::size_t M, std::si
     for (std::size_t p = 0; p < M; ++p)
       (p % 2 == 1 ? z_odd[q * odd + p / 2] : z_even[q * even + p / 2]) = z[q * M + p];
   std::fill(t_even, t_even + N * M, 0.0);
-  Add_Row_Products(z_odd, N, odd, XT, even, t_even);
-  Add_Row_Products(z_even, N, even, XT + odd * even, odd, t_odd);
+  Add_Row_Products(z_odd, N, odd, XT, even, even, t_even, even);
+  Add_Row_Products(z_even, N, even, XT + odd * even, odd, odd, t_odd, odd);
   for (std::size_t q = 0; q < N; ++q)
     for (std::size_t p = 0; p < M; ++p)
       T[q * M + p] = p % 2 == 0 ? t_even[q * even + p / 2] : t_odd[q * odd + p / 2];
+}
+
+// Whether every entry of the term's Y has an odd sum of indices; if so its blocks of the even
+// rows by the odd columns and of the odd rows by the even columns, by rows, at t.yc.
+void Compress_Y(KroneckerSum& sum, KroneckerSum::Term& t) {
+  const std::size_t N = static_cast<std::size_t>(sum.N);
+  const double* Y = sum.values.data() + t.y;
+  t.y_checkerboard = N > 1;
+  for (std::size_t r = 0; r < N && t.y_checkerboard; ++r)
+    for (std::size_t c = r % 2; c < N; c += 2)
+      if (Y[r * N + c] != 0) {
+        t.y_checkerboard = false;
+        break;
+      }
+  if (!t.y_checkerboard) return;
+  double* block = sum.values.data() + t.yc;
+  for (std::size_t r = 0; r < N; r += 2)
+    for (std::size_t c = 1; c < N; c += 2) *block++ = Y[r * N + c];
+  for (std::size_t r = 1; r < N; r += 2)
+    for (std::size_t c = 0; c < N; c += 2) *block++ = Y[r * N + c];
 }
 
 }  // namespace
@@ -131,11 +152,12 @@ bool Add_Kronecker(KroneckerSum& sum, const double* y, const double* x) {
     double* target = sum.values.data() + t.y;
     for (std::size_t k = 0; k < nn; ++k) target[k] += y[k];
     t.y_diagonal = Diagonal_Table(target, sum.N);
+    Compress_Y(sum, t);
     return true;
   }
   try {
     if (sum.terms.size() <= sum.term_count) sum.terms.resize(sum.term_count + 8);
-    if (sum.values.size() < sum.used + 2 * mm + nn) sum.values.resize(2 * (sum.used + 2 * mm + nn));
+    if (sum.values.size() < sum.used + 2 * (mm + nn)) sum.values.resize(2 * (sum.used + 2 * (mm + nn)));
   } catch (const std::bad_alloc&) {
     return false;
   }
@@ -143,6 +165,7 @@ bool Add_Kronecker(KroneckerSum& sum, const double* y, const double* x) {
   t.x = sum.used;
   t.y = sum.used + mm;
   t.xt = sum.used + mm + nn;
+  t.yc = sum.used + 2 * mm + nn;
   std::copy(x, x + mm, sum.values.data() + t.x);
   std::copy(y, y + nn, sum.values.data() + t.y);
   const std::size_t M = static_cast<std::size_t>(sum.M);
@@ -165,7 +188,8 @@ bool Add_Kronecker(KroneckerSum& sum, const double* y, const double* x) {
   }
   t.x_diagonal = Diagonal_Table(x, sum.M);
   t.y_diagonal = Diagonal_Table(y, sum.N);
-  sum.used += 2 * mm + nn;
+  Compress_Y(sum, t);
+  sum.used += 2 * (mm + nn);
   return true;
 }
 
@@ -186,11 +210,19 @@ void Kronecker_Product(const KroneckerSum& sum, const double* z, double* w, doub
       Checkerboard_Rows(sum.XT(t), z, M, N, T);
     } else {
       std::fill(T, T + M * N, 0.0);
-      Add_Row_Products(z, N, M, sum.XT(t), M, T);
+      Add_Row_Products(z, N, M, sum.XT(t), M, M, T, M);
     }
-    // W += Y T.
+    // W += Y T; a Y of odd index sums by its two blocks: the even rows of W from the odd rows
+    // of T, the odd from the even.
+    if (t.y_checkerboard) {
+      const double* blocks = sum.values.data() + t.yc;
+      const std::size_t even = (N + 1) / 2, odd = N / 2;
+      Add_Row_Products(blocks, even, odd, T + M, 2 * M, M, w, 2 * M);
+      Add_Row_Products(blocks + even * odd, odd, even, T, 2 * M, M, w + M, 2 * M);
+      continue;
+    }
     if (!t.y_diagonal) {
-      Add_Row_Products(Y, N, N, T, M, w);
+      Add_Row_Products(Y, N, N, T, M, M, w, M);
       continue;
     }
     for (std::size_t q = 0; q < N; ++q) {

@@ -105,8 +105,10 @@ struct KroneckerSum {
   struct Term {
     std::size_t x = 0, y = 0;  // offsets of the tables (full, by rows) in `values`
     std::size_t xt = 0;        // and of X transposed, for the product
+    std::size_t yc = 0;        // and of Y's blocks where y_checkerboard
     bool x_diagonal = false, y_diagonal = false;
     bool x_checkerboard = false;  // every entry of X has an odd sum of indices: XT holds its blocks
+    bool y_checkerboard = false;  // likewise of Y
   };
   int M = 0, N = 0;
   std::vector<Term> terms;
