@@ -205,9 +205,10 @@ LowRankSink::LowRankSink(LowRankStiffness& record, int M, int N) : record_(recor
 }
 
 bool LowRankSink::Energy(const EnergyTerm& term, double x) {
-  LowRankStiffness& k = record_;
-  const int M = k.M, N = k.N;
-  return Energy_Tables(term, x, M, N, [&](const double* y, const double* xt) {
+  // The closure holds one pointer: no allocation.
+  return Energy_Tables(term, x, record_.M, record_.N, [this](const double* y, const double* xt) {
+    LowRankStiffness& k = record_;
+    const int M = k.M, N = k.N;
     if (!k.representable) return true;
     const bool x_diagonal = Diagonal_Table(xt, M), y_diagonal = Diagonal_Table(y, N);
     if (x_diagonal && y_diagonal) {
