@@ -73,6 +73,8 @@ std::string Utf8_To_Cp850(std::string_view utf8, char replacement) {
   return Utf8_To_Cp850_Counting(utf8, replacement, all_held);
 }
 
+std::string On_Disk_Name(std::string_view cp850) { return Cp850_To_Utf8(cp850); }
+
 bool Utf8_To_Cp850_Exact(std::string_view utf8, std::string& out) {
   bool all_held = true;
   std::string result = Utf8_To_Cp850_Counting(utf8, '?', all_held);

@@ -50,15 +50,18 @@ constexpr int Byte_In_Code_Page(const char32_t (&high_half)[128], char32_t cp) {
 constexpr int Byte_Of_Code_Point(char32_t cp) { return Byte_In_Code_Page(kCp850High, cp); }
 
 // Decodes one UTF-8 sequence at text[pos]; gives the code point and advances pos,
-// or gives 0xFFFFFFFF for a malformed sequence (pos then stands behind its first byte).
+// or gives 0xFFFFFFFF for a malformed sequence (pos then stands behind the bytes it took). Only
+// the shortest form of a code point is UTF-8: an overlong form (C0 AF for "/"), a surrogate and a
+// value beyond U+10FFFF are malformed, so that no character reaches a name in a disguise.
 constexpr char32_t Decode_Utf8(std::string_view text, std::size_t& pos) {
   const auto b0 = static_cast<unsigned char>(text[pos++]);
   if (b0 < 0x80) return b0;
   int extra = 0;
   char32_t cp = 0;
-  if ((b0 & 0xE0) == 0xC0) { extra = 1; cp = b0 & 0x1F; }
-  else if ((b0 & 0xF0) == 0xE0) { extra = 2; cp = b0 & 0x0F; }
-  else if ((b0 & 0xF8) == 0xF0) { extra = 3; cp = b0 & 0x07; }
+  char32_t least = 0;
+  if ((b0 & 0xE0) == 0xC0) { extra = 1; cp = b0 & 0x1F; least = 0x80; }
+  else if ((b0 & 0xF0) == 0xE0) { extra = 2; cp = b0 & 0x0F; least = 0x800; }
+  else if ((b0 & 0xF8) == 0xF0) { extra = 3; cp = b0 & 0x07; least = 0x10000; }
   else return 0xFFFFFFFF;
   if (pos + extra > text.size()) return 0xFFFFFFFF;
   for (int i = 0; i < extra; ++i) {
@@ -67,6 +70,7 @@ constexpr char32_t Decode_Utf8(std::string_view text, std::size_t& pos) {
     cp = (cp << 6) | (b & 0x3F);
     ++pos;
   }
+  if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0xFFFFFFFF;
   return cp;
 }
 
@@ -126,6 +130,11 @@ std::string Cp850_To_Utf8(std::string_view cp850);
 std::string Utf8_To_Cp850(std::string_view utf8, char replacement = '?');
 // Gives false (and leaves out unchanged) when any character cannot be held.
 bool Utf8_To_Cp850_Exact(std::string_view utf8, std::string& out);
+// The one crossing of file names: the program names files in code page 850, the file system
+// takes UTF-8. Every name handed to the file system (open, save, rename, removal, search) goes
+// through On_Disk_Name; a name from the system (an argument, an environment value, a found entry)
+// comes in through Utf8_To_Cp850_Exact, which refuses what cannot come back the same.
+std::string On_Disk_Name(std::string_view cp850);
 // Code page 850 to code page 1252; characters 1252 cannot hold become '?'.
 std::string Cp850_To_Cp1252(std::string_view cp850);
 // Code page 1252 to code page 850; characters 850 cannot hold become '?'.

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "base/print/print_graphics.h"
 
@@ -92,6 +94,26 @@ int Show_Fill_Colour_Samples();
 
 // In place: 0xAE becomes "<", 0xAF ">", CR and LF a blank.
 void _Plot_Clean_Text(char* text);
+
+// Labels that avoid each other. While a registry is set, every text record written adds the box
+// it covers (page cm of the block, by the print font's character: 0.2 cm wide, 0.25 cm high), and
+// a text of Plot_Text_Aligned whose box would cover one added before takes the next free place:
+// the other side of its point across, along, or both, then the same one and two text heights up
+// or down; where none is free it keeps its place.
+struct PlotLabelBox {
+  double x1, y1, x2, y2;
+};
+void Plot_Set_Label_Registry(std::vector<PlotLabelBox>* boxes);
+std::vector<PlotLabelBox>* Plot_Label_Registry();
+// The box of a text record at the page point with its alignment code (record 9 and 10, 200 + ...)
+// and angle in degrees; its record joins the registry; whether a box covers none of it; the free
+// place of an aligned text (its point and alignment changed in place).
+PlotLabelBox _Plot_Label_Box(double px, double py, int code, double degrees,
+                             const std::string& text);
+void _Plot_Record_Label(double px, double py, int code, double degrees, const std::string& text);
+bool _Plot_Label_Is_Free(const PlotLabelBox& box);
+void _Plot_Free_Label_Place(double* x, double* y, int* horizontal, int* vertical,
+                            const std::string& text);
 
 void Plot_Text(double x, double y, const char* text);
 void Plot_Text_Rotated(double x, double y, const char* text);

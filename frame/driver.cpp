@@ -6,6 +6,7 @@
 #include "base/envlib/file_names.h"
 #include "base/envlib/program_state.h"
 #include "base/envlib/text_helpers.h"
+#include "base/print/list_output.h"
 #include "base/print/headings.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
@@ -27,7 +28,7 @@
 #include "gui/details_form.h"
 #include "frame/preconditions.h"
 #include "frame/result_file.h"
-#include "frame/save_failure.h"
+#include "base/envlib/save_failure.h"
 #include "viewer/print_list_viewer.h"
 #include "base/norm_designations/norm_designations.h"
 #include "nad/print/ec3_annex_print.h"
@@ -179,8 +180,7 @@ std::string Combination_Heading(const LoadCombinationRow& row, int number, int i
     const char* sep = "";
     auto add = [&](const char* format, double value) {
       if (std::fabs(value) <= 0.001) return;
-      std::snprintf(part, sizeof part, format, sep, value);
-      text += part;
+      text += Format_Text(format, sep, value);
       sep = ", ";
     };
     add("%sN╬\\Ed╬r = %.1lf kN"_cp, row.N_Ed * 0.001);
@@ -351,7 +351,7 @@ void Print_Result_Table(DetailsPosition* p, std::FILE* list) {
       } else if (top) {
         std::fputs(Markup_Blue(), list);
       }
-      std::fprintf(list, "%7.3lf", r.u);
+      List_Printf(list, "%7.3lf", r.u);
       std::fputs(top ? "╬H*╬r"_cp : red ? "╬H!╬r"_cp : " ", list);
       if (red || top) std::fputs(Markup_Colour_Off(), list);
     }
@@ -765,7 +765,7 @@ int Print_Into_List(DetailsPosition* p, std::FILE* list) {
     const int reason = errno;
     const char* name = Prefixed_Name(Print_List_Name);
     Report_Failed_Save("Die Druckliste konnte nicht gespeichert werden",
-                       name ? Cp850_To_Utf8(name).c_str() : Print_List_Name, reason);
+                       name ? name : Print_List_Name, reason);
   }
   return failed;
 }

@@ -567,6 +567,7 @@ int Check_Details_Input(DetailsPosition* p, std::FILE* list, int level, int inte
   // computed from them; factors that cannot divide are noted and the check goes on.
   if (input_check::Unusable_Dimensions(p, r)) return 1;
   bool error = input_check::Unusable_Factors(p, r);
+  error = input_check::Unusable_Loads(p, r) || error;
 
   // Step 1: detail kind and girder type.
   if (p->buckling_kind) {

@@ -1,13 +1,15 @@
 // The values of a position that the checks divide by or build their sections from: partial
 // factors, damage equivalence factors, the annex factor η, the resistances of the notch points and
-// the dimensions of the sections. A value that is not a number, infinite or out of its range can
-// give no sound result, so it is an input error and never replaced by another value.
+// the dimensions of the sections in use. A value that is not a number, infinite or out of its range
+// (a partial factor above 10, a dimension of 0 or below that builds its part) can give no sound
+// result, so it is an input error and never replaced by another value.
 #include "frame/input_check_internal.h"
 
 #include "frame/input_check.h"
 
 #include "codepage/codepage.h"
 #include "position/crane_runway_records/fatigue_params.h"
+#include "position/crane_runway_records/load_intro_params.h"
 #include "position/position_record.h"
 #include "nad/parameters/ec3_parameters.h"
 #include "nad/sets/active_set.h"
@@ -15,6 +17,7 @@
 #include "sections/safety_factors.h"
 
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 namespace input_check {
@@ -23,15 +26,11 @@ namespace {
 
 // The largest dimension of a steel member the check accepts, mm.
 constexpr double kDimensionMax = 1.0e5;
+// The largest partial factor the check accepts: every γ_M of EN 1993 and its annexes lies between
+// 1.0 and 1.35, so a factor above 10 is a typing error that would turn every resistance into 0.
+constexpr double kPartialFactorMax = 10.0;
 
 bool Positive(double value) { return std::isfinite(value) && value > 0.0; }
-
-// A named value: its print-list form (with the markup of indices) and its message-box form.
-struct Named {
-  const char* list;
-  const char* box;
-  double value;
-};
 
 bool Report_Not_Positive(const Named& v, const char* what, Reporter& r) {
   if (Positive(v.value)) return false;
@@ -40,75 +39,31 @@ bool Report_Not_Positive(const Named& v, const char* what, Reporter& r) {
   return true;
 }
 
-bool Report_Factors(const Named* factors, int count, const char* what, Reporter& r) {
+bool Report_Factors(const std::vector<Named>& factors, const char* what, Reporter& r) {
   bool found = false;
-  for (int i = 0; i < count; ++i) found = Report_Not_Positive(factors[i], what, r) || found;
+  for (const Named& f : factors) found = Report_Not_Positive(f, what, r) || found;
   return found;
 }
 
-// The partial factors of the safety-factor panel of the application, as the calculation takes
-// them (from the annex when they follow it).
 bool Unusable_Partial_Factors(const DetailsPosition* p, Reporter& r) {
-  SafetyFactors f = p->safety_factors;
-  if (f.standard) Apply_NAD_Safety_Factors(&f);
   const char* what = "Teilsicherheitsbeiwert";
-  if (p->buckling_kind) {
-    const Named used[] = {{"└╬\\M0╬r"_cp, "└M0"_cp, f.gamma_M0}, {"└╬\\M1╬r"_cp, "└M1"_cp, f.gamma_M1}};
-    return Report_Factors(used, 2, what, r);
+  bool found = false;
+  for (const Named& f : Partial_Factors_In_Use(p)) {
+    if (Report_Not_Positive(f, what, r)) {
+      found = true;
+    } else if (f.value > kPartialFactorMax) {
+      r.List_Message("Fehler: %s %s darf nicht größer als 10 sein"_cp, what, f.list);
+      r.Box("Fehler: %s %s darf nicht größer als 10 sein !"_cp, what, f.box);
+      found = true;
+    }
   }
-  if (p->load_introduction_kind) {
-    const Named used[] = {{"└╬\\M0╬r"_cp, "└M0"_cp, f.gamma_M0},
-                          {"└╬\\M1╬r"_cp, "└M1"_cp, f.gamma_M1},
-                          {"└╬\\M2╬r"_cp, "└M2"_cp, f.gamma_M2},
-                          {"└╬\\M,ser╬r"_cp, "└M,ser"_cp, f.gamma_M_ser}};
-    return Report_Factors(used, 4, what, r);
-  }
-  if (p->fatigue_kind) {
-    const FatigueParams& fatigue = p->fatigue;
-    const double gamma_mf =
-        fatigue.gamma_mf_standard
-            ? Get_Fatigue_Partial_Factor(fatigue.design_concept, fatigue.consequence_class)
-            : fatigue.gamma_mf;
-    const Named used[] = {{"└╬\\Mf╬r"_cp, "└Mf"_cp, gamma_mf}};
-    return Report_Factors(used, 1, what, r);
-  }
-  return false;
+  return found;
 }
 
-// λ as the check takes them: brought up to date from the crane class on a copy, so that the
-// position keeps its stored values.
-bool Unusable_Damage_Equivalence_Factors(const DetailsPosition* p, Reporter& r) {
-  if (!p->fatigue_kind) return false;
-  auto f = std::make_unique<FatigueParams>(p->fatigue);
-  const CraneRunway* runway = p->crane_runway_flag ? &p->crane_runway : nullptr;
-  Update_Damage_Equivalence_Factors(f.get(), runway, nullptr);
-  const Named used[] = {{"┼╬\\╠╬r"_cp, "┼╠"_cp, f->lambda_sigma},
-                        {"┼╬\\Í╬r"_cp, "┼Í"_cp, f->lambda_tau},
-                        {"┼╬\\╠+╬r"_cp, "┼╠+"_cp, f->lambda_sigma_plus},
-                        {"┼╬\\Í+╬r"_cp, "┼Í+"_cp, f->lambda_tau_plus}};
-  // The λ of the wheel's local stresses count only where a crane runway puts a wheel on the girder.
-  return Report_Factors(used, runway ? 4 : 2, "Schadensäquivalenzfaktor"_cp, r);
-}
-
-// η of EN 1993-1-5 divides the slenderness limits of shear buckling.
-bool Unusable_Eta(const DetailsPosition* p, Reporter& r) {
-  const bool shear_buckling =
-      p->buckling_kind || (p->load_introduction_kind && p->load_introduction.check_transverse);
-  if (!shear_buckling) return false;
-  const EC3Parameters* annex = Get_Active_NAD_EC3();
-  if (annex == nullptr) return false;
-  const Named eta{"┴"_cp, "┴"_cp, annex->part8.eta};
-  return Report_Not_Positive(eta, "Beiwert des nationalen Anhangs (EN 1993-1-5)", r);
-}
-
-bool Usable_Dimension(double value) { return std::isfinite(value) && std::fabs(value) <= kDimensionMax; }
-
-bool Report_Dimension(const char* part, const char* list_name, const char* box_name, double value,
-                      Reporter& r) {
-  if (Usable_Dimension(value)) return false;
-  r.List_Message("Fehler: %sAbmessung %s ungültig"_cp, part, list_name);
-  r.Box("Fehler: %sAbmessung %s ungültig !"_cp, part, box_name);
-  return true;
+bool Usable_Dimension(const DimensionValue& d) {
+  const double value = d.named.value;
+  if (!std::isfinite(value) || std::fabs(value) > kDimensionMax) return false;
+  return !d.positive || value > 0.0;
 }
 
 struct Dimension {
@@ -117,6 +72,7 @@ struct Dimension {
   double ProfileRecord::*value;
 };
 
+// The first six build the part: height, web, flanges.
 const Dimension kDimensions[] = {
       {"h", "h", &ProfileRecord::h},
       {"t╬\\w╬r"_cp, "tw", &ProfileRecord::t_w},
@@ -134,99 +90,215 @@ const Dimension kDimensions[] = {
       {"a╬\\u╬r"_cp, "au", &ProfileRecord::a_u},
 };
 
-bool Report_Section(const char* part, const ProfileRecord& s, Reporter& r) {
-  bool found = false;
-  for (const Dimension& d : kDimensions) {
-    found = Report_Dimension(part, d.list, d.box, s.*d.value, r) || found;
+enum : unsigned { kH = 1, kWeb = 2, kTopWidth = 4, kTopThickness = 8, kBottomWidth = 16,
+                  kBottomThickness = 32 };
+
+// The dimensions a profile type is built from (radii, weld throats and overhangs may be 0).
+unsigned Built_From(int type) {
+  switch (type) {
+    case kProfileDefault:
+      return 0;
+    case kRoundBar:
+      return kH;
+    case kFlatBar:
+    case kTube:
+      return kH | kWeb;
+    case kAngle:
+    case kCProfile:
+    case kUProfile:
+    case kZProfile:
+    case kRectangularHollow:
+    case kTProfile:
+    case kHalfIProfile:
+      return kH | kWeb | kTopWidth | kTopThickness;
+    case kTrapezoid:
+      return kH | kWeb | kTopWidth | kTopThickness | kBottomWidth;
+    default:
+      if (type == kBoxGirder || Is_Profile_Group(4, type))
+        return kH | kWeb | kTopWidth | kTopThickness | kBottomWidth | kBottomThickness;
+      return 0;
   }
-  return found;
 }
 
-bool Finite_Section(const ProfileRecord& s) {
-  for (const Dimension& d : kDimensions) {
-    if (!std::isfinite(s.*d.value)) return false;
+// A parametric section is built from its own dimensions; a library section takes them from the
+// profile table. An empty section takes the type the check gives it (empty_type).
+void Add_Section(const char* part, const ProfileRecord& s, int empty_type, unsigned exempt,
+                 std::vector<DimensionValue>& out) {
+  const bool empty = s.type == kProfileDefault && s.source == kProfileParametric;
+  const int type = empty ? empty_type : s.type;
+  unsigned built = s.source == kProfileParametric ? Built_From(type) & ~exempt : 0u;
+  // A welded I-section or box girder whose one flange thickness is left empty takes the other
+  // one when the profile is checked: only both missing, or a thickness below 0, is an error.
+  if (type == kBoxGirder || Is_Profile_Group(4, type)) {
+    if (s.t_fo == 0.0 && s.t_fu > 0.0) built &= ~kTopThickness;
+    if (s.t_fu == 0.0 && s.t_fo > 0.0) built &= ~kBottomThickness;
   }
-  return true;
+  for (std::size_t i = 0; i < std::size(kDimensions); ++i) {
+    const Dimension& d = kDimensions[i];
+    out.push_back({part, {d.list, d.box, s.*d.value}, (built & (1u << i)) != 0});
+  }
 }
 
 }  // namespace
 
-bool Unusable_Factors(const DetailsPosition* p, Reporter& r) {
-  if (p == nullptr) return false;
-  bool found = Unusable_Partial_Factors(p, r);
-  found = Unusable_Damage_Equivalence_Factors(p, r) || found;
-  return Unusable_Eta(p, r) || found;
+std::vector<Named> Partial_Factors_In_Use(const DetailsPosition* p) {
+  SafetyFactors f = p->safety_factors;
+  if (f.standard) Apply_NAD_Safety_Factors(&f);
+  if (p->buckling_kind) {
+    return {{"└╬\\M0╬r"_cp, "└M0"_cp, f.gamma_M0}, {"└╬\\M1╬r"_cp, "└M1"_cp, f.gamma_M1}};
+  }
+  if (p->load_introduction_kind) {
+    return {{"└╬\\M0╬r"_cp, "└M0"_cp, f.gamma_M0},
+            {"└╬\\M1╬r"_cp, "└M1"_cp, f.gamma_M1},
+            {"└╬\\M2╬r"_cp, "└M2"_cp, f.gamma_M2},
+            {"└╬\\M,ser╬r"_cp, "└M,ser"_cp, f.gamma_M_ser}};
+  }
+  if (p->fatigue_kind) {
+    const FatigueParams& fatigue = p->fatigue;
+    const double gamma_mf =
+        fatigue.gamma_mf_standard
+            ? Get_Fatigue_Partial_Factor(fatigue.design_concept, fatigue.consequence_class)
+            : fatigue.gamma_mf;
+    return {{"└╬\\Mf╬r"_cp, "└Mf"_cp, gamma_mf}};
+  }
+  return {};
 }
 
-bool Unusable_Notch_Resistances(const DetailsPosition* p, Reporter& r) {
-  if (p == nullptr || !p->fatigue_kind) return false;
+// λ as the check takes them: brought up to date from the crane class on a copy, so that the
+// position keeps its stored values.
+std::vector<Named> Damage_Equivalence_Factors_In_Use(const DetailsPosition* p) {
+  if (!p->fatigue_kind) return {};
+  auto f = std::make_unique<FatigueParams>(p->fatigue);
+  const CraneRunway* runway = p->crane_runway_flag ? &p->crane_runway : nullptr;
+  Update_Damage_Equivalence_Factors(f.get(), runway, nullptr);
+  std::vector<Named> used = {{"┼╬\\╠╬r"_cp, "┼╠"_cp, f->lambda_sigma},
+                             {"┼╬\\Í╬r"_cp, "┼Í"_cp, f->lambda_tau}};
+  // The λ of the wheel's local stresses count only where a crane runway puts a wheel on the girder.
+  if (runway) {
+    used.push_back({"┼╬\\╠+╬r"_cp, "┼╠+"_cp, f->lambda_sigma_plus});
+    used.push_back({"┼╬\\Í+╬r"_cp, "┼Í+"_cp, f->lambda_tau_plus});
+  }
+  return used;
+}
+
+// η of EN 1993-1-5 divides the slenderness limits of shear buckling.
+std::vector<Named> Eta_In_Use(const DetailsPosition* p) {
+  const bool shear_buckling =
+      p->buckling_kind || (p->load_introduction_kind && p->load_introduction.check_transverse);
+  if (!shear_buckling) return {};
+  const EC3Parameters* annex = Get_Active_NAD_EC3();
+  if (annex == nullptr) return {};
+  return {{"┴"_cp, "┴"_cp, annex->part8.eta}};
+}
+
+std::vector<NotchValue> Notch_Resistances_In_Use(const DetailsPosition* p) {
+  if (!p->fatigue_kind) return {};
   const FatigueParams& f = p->fatigue;
-  bool found = false;
+  std::vector<NotchValue> used;
   for (int i = 0; i < f.count && i < kNotchPointsMax; ++i) {
     const NotchPoint& point = f.points[i];
     if (!point.switched_on || point.kind < 0) continue;
-    const Named resistances[] = {{"ú╠╬\\x,Rd╬r"_cp, "ú╠x,Rd"_cp, point.dsigma_x_rd},
-                                 {"ú╠╬\\z,Rd╬r"_cp, "ú╠z,Rd"_cp, point.dsigma_z_rd},
-                                 {"úÍ╬\\Rd╬r"_cp, "úÍRd"_cp, point.dtau_rd}};
-    for (const Named& v : resistances) {
-      if (std::isfinite(v.value) && v.value >= 0.0) continue;
-      r.List_Message("Fehler: Kerbpunkt %d: %s darf nicht kleiner als 0 sein"_cp, i + 1, v.list);
-      r.Box("Fehler: Kerbpunkt %d: %s darf nicht kleiner als 0 sein !"_cp, i + 1, v.box);
-      found = true;
+    used.push_back({i + 1, {"ú╠╬\\x,Rd╬r"_cp, "ú╠x,Rd"_cp, point.dsigma_x_rd}});
+    used.push_back({i + 1, {"ú╠╬\\z,Rd╬r"_cp, "ú╠z,Rd"_cp, point.dsigma_z_rd}});
+    used.push_back({i + 1, {"úÍ╬\\Rd╬r"_cp, "úÍRd"_cp, point.dtau_rd}});
+  }
+  return used;
+}
+
+std::vector<DimensionValue> Dimensions_In_Use(const DetailsPosition* p) {
+  std::vector<DimensionValue> used;
+  // A single plate panel is a flat plate of the girder's height and web thickness.
+  if (p->buckling_kind && p->buckling_object != 0) {
+    ProfileRecord plate = p->girder;
+    plate.source = kProfileParametric;
+    plate.type = kFlatBar;
+    Add_Section("Trägerprofil: "_cp, plate, kFlatBar, 0, used);
+  } else {
+    Add_Section("Trägerprofil: "_cp, p->girder, kIProfile, 0, used);
+  }
+  if (p->longitudinal_stiffeners) {
+    for (const StiffenerGroup& g : p->stiffener_groups) {
+      if (g.count <= 0) continue;
+      Add_Section("Längssteifen: "_cp, g.section, kFlatBar, 0, used);
+      used.push_back({"Längssteifen: "_cp, {"d╬\\st,0╬r"_cp, "dst,0", g.first_distance}, false});
+      used.push_back({"Längssteifen: "_cp, {"d╬\\st╬r"_cp, "dst", g.spacing}, false});
+      used.push_back({"Längssteifen: "_cp, {"a╬\\w╬r"_cp, "aw", g.further_value}, false});
     }
+  }
+  // Load introduction takes its transverse stiffeners as ribs only when it checks with ribs.
+  const bool load_introduction = p->load_introduction_kind != 0;
+  if (p->transverse_stiffeners && !(load_introduction && !p->load_introduction.with_ribs)) {
+    // The ribs of load introduction take the clear web height and the flange outstand when their
+    // length and width are left at 0.
+    Add_Section("Quersteifen: ", p->transverse_section, kFlatBar,
+                load_introduction ? kH | kTopWidth : 0u, used);
+    used.push_back({"Quersteifen: ", {"c╬\\st,q╬r"_cp, "cst,q", p->transverse_cut_out}, false});
+    used.push_back({"Quersteifen: ", {"a╬\\st,qf╬r"_cp, "ast,qf", p->transverse_weld_flange}, false});
+    used.push_back({"Quersteifen: ", {"a╬\\st,qw╬r"_cp, "ast,qw", p->transverse_weld_web}, false});
+  }
+  // a: the length of the panel in plate buckling (its own check names 0 there); in the other
+  // kinds the spacing of the transverse stiffeners, which the protocol also shows beside a load
+  // introduction and an eccentric wheel on the top flange. 0 there means no transverse stiffeners.
+  const TransverseLoads& t = p->transverse_loads;
+  const bool eccentric_wheel =
+      p->crane_runway_flag && !t.bottom_flange && !(std::fabs(t.e_y) <= 0.001);
+  if (p->buckling_kind || p->transverse_stiffeners || load_introduction || eccentric_wheel)
+    used.push_back({"", {"a", "a", p->transverse_spacing}, false});
+  return used;
+}
+
+bool Unusable_Factors(const DetailsPosition* p, Reporter& r) {
+  if (p == nullptr) return false;
+  bool found = Unusable_Partial_Factors(p, r);
+  found = Report_Factors(Damage_Equivalence_Factors_In_Use(p), "Schadensäquivalenzfaktor"_cp, r) ||
+          found;
+  return Report_Factors(Eta_In_Use(p), "Beiwert des nationalen Anhangs (EN 1993-1-5)", r) || found;
+}
+
+bool Unusable_Notch_Resistances(const DetailsPosition* p, Reporter& r) {
+  if (p == nullptr) return false;
+  bool found = false;
+  for (const NotchValue& v : Notch_Resistances_In_Use(p)) {
+    if (std::isfinite(v.named.value) && v.named.value >= 0.0) continue;
+    r.List_Message("Fehler: Kerbpunkt %d: %s darf nicht kleiner als 0 sein"_cp, v.point,
+                   v.named.list);
+    r.Box("Fehler: Kerbpunkt %d: %s darf nicht kleiner als 0 sein !"_cp, v.point, v.named.box);
+    found = true;
   }
   return found;
 }
 
 bool Unusable_Dimensions(const DetailsPosition* p, Reporter& r) {
   if (p == nullptr) return false;
-  bool found = Report_Section("Trägerprofil: "_cp, p->girder, r);
-  if (p->longitudinal_stiffeners) {
-    for (const StiffenerGroup& g : p->stiffener_groups) {
-      if (g.count <= 0) continue;
-      found = Report_Section("Längssteifen: "_cp, g.section, r) || found;
-      found = Report_Dimension("Längssteifen: "_cp, "d╬\\st,0╬r"_cp, "dst,0", g.first_distance, r) ||
-              found;
-      found = Report_Dimension("Längssteifen: "_cp, "d╬\\st╬r"_cp, "dst", g.spacing, r) || found;
-    }
+  bool found = false;
+  for (const DimensionValue& d : Dimensions_In_Use(p)) {
+    if (Usable_Dimension(d)) continue;
+    r.List_Message("Fehler: %sAbmessung %s ungültig"_cp, d.part, d.named.list);
+    r.Box("Fehler: %sAbmessung %s ungültig !"_cp, d.part, d.named.box);
+    found = true;
   }
-  if (p->transverse_stiffeners) {
-    found = Report_Section("Quersteifen: ", p->transverse_section, r) || found;
-    found = Report_Dimension("Quersteifen: ", "c╬\\st,q╬r"_cp, "cst,q", p->transverse_cut_out, r) ||
-            found;
-  }
-  return Report_Dimension("", "a", "a", p->transverse_spacing, r) || found;
+  return found;
 }
 
 }  // namespace input_check
 
 bool Has_Non_Finite_Inputs(const DetailsPosition* p) {
   if (p == nullptr) return false;
-  const SafetyFactors& f = p->safety_factors;
-  const FatigueParams& fatigue = p->fatigue;
-  const double values[] = {f.gamma_M0,           f.gamma_M1,          f.gamma_M2,
-                           f.gamma_M3,           f.gamma_M4,          f.gamma_M5,
-                           f.gamma_M6_ser,       f.gamma_M7,          f.gamma_M3_ser,
-                           f.gamma_M_ser,        f.gamma_M_fi,        fatigue.gamma_mf,
-                           fatigue.lambda_sigma, fatigue.lambda_tau,  fatigue.lambda_sigma_plus,
-                           fatigue.lambda_tau_plus, p->transverse_spacing, p->transverse_cut_out,
-                           p->transverse_weld_flange, p->transverse_weld_web};
-  for (double value : values) {
-    if (!std::isfinite(value)) return true;
+  using namespace input_check;
+  auto any = [](const std::vector<Named>& values) {
+    for (const Named& v : values)
+      if (!std::isfinite(v.value)) return true;
+    return false;
+  };
+  if (any(Partial_Factors_In_Use(p)) || any(Damage_Equivalence_Factors_In_Use(p)) ||
+      any(Eta_In_Use(p))) {
+    return true;
   }
-  for (int i = 0; i < fatigue.count && i < kNotchPointsMax; ++i) {
-    const NotchPoint& point = fatigue.points[i];
-    for (double value : {point.dsigma_x_rd, point.dsigma_z_rd, point.dtau_rd}) {
-      if (!std::isfinite(value)) return true;
-    }
-  }
-  using input_check::Finite_Section;
-  if (!Finite_Section(p->girder) || !Finite_Section(p->transverse_section)) return true;
-  for (const StiffenerGroup& g : p->stiffener_groups) {
-    if (!Finite_Section(g.section) || !std::isfinite(g.first_distance) ||
-        !std::isfinite(g.spacing) || !std::isfinite(g.further_value)) {
-      return true;
-    }
-  }
+  for (const NotchValue& v : Notch_Resistances_In_Use(p))
+    if (!std::isfinite(v.named.value)) return true;
+  for (const DimensionValue& d : Dimensions_In_Use(p))
+    if (!std::isfinite(d.named.value)) return true;
+  for (const LoadValue& l : Loads_In_Use(p))
+    if (!std::isfinite(l.named.value)) return true;
   return false;
 }

@@ -3,6 +3,7 @@
 #include "codepage/codepage.h"
 #include "base/envlib/bounded_int.h"
 #include "base/envlib/file_names.h"
+#include "base/envlib/input_files.h"
 #include "base/envlib/program_state.h"
 #include "base/envlib/stored_record.h"
 #include "base/envlib/text_stream.h"
@@ -216,9 +217,13 @@ int Read_Position_File() {
   Forget_Shown_Input_Errors();
   Forget_Page_Units(p);
   Position_File_Unreadable = 0;
-  std::FILE* file = Open_Prefixed_File(Position_File_Name, "r");
+  const char* name = Prefixed_Name(Position_File_Name);
+  const std::string path = name ? name : "";
+  // Only a regular file is read (a device or a FIFO would never end or never begin), and no
+  // more of it than a position file can hold; a missing file is a new position.
+  std::FILE* file = name ? Open_Input_File(path.c_str()) : nullptr;
   if (file == nullptr) {
-    if (Prefixed_File_Exists(Position_File_Name)) {
+    if (name != nullptr && Input_File_Kind(path.c_str()) != InputFileKind::kMissing) {
       // The file is there but cannot be opened: a read error, not a new position.
       if (Refresh_Mode_Flag) return 1;
       Show_Read_Error("Die Eingabedaten können nicht gelesen werden!"_cp);
@@ -247,9 +252,10 @@ int Read_Position_File() {
 int Save_Position_File() {
   const char* path = Prefixed_Name(Position_File_Name);
   if (path == nullptr) return 1;
-  const std::string target = path;
-  if (Position_File_Unreadable) {
-    // Keep the file that could not be read beside the new one.
+  const std::string target = On_Disk_Name(path);
+  if (Position_File_Unreadable && Input_File_Kind(path) == InputFileKind::kRegular) {
+    // Keep the file that could not be read beside the new one (a device or a FIFO holds nothing
+    // to keep, and the save replaces only its name).
     const std::string copy = target + ".unreadable";
     std::FILE* in = std::fopen(target.c_str(), "rb");
     if (in != nullptr) {
@@ -278,7 +284,7 @@ void Export_Position() {
   const std::string name = Export_File_Name(p);
   if (name.empty()) {
     PrintMessage("%s", "Die Daten können nicht exportiert werden!"_cp);
-  } else if (Save_File_Safely(name.c_str(), [p](std::FILE* out) {
+  } else if (Save_File_Safely(On_Disk_Name(name).c_str(), [p](std::FILE* out) {
                return Write_Position_Contents(out, p);
              }) != 0) {
     PrintMessage("%s", "Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!"_cp);
@@ -292,7 +298,7 @@ void Import_Position() {
   DetailsPosition* p = &Current_Position;
   Store_Form_In_Position(p);
   const std::string name = Export_File_Name(p);
-  std::FILE* file = name.empty() ? nullptr : std::fopen(name.c_str(), "r");
+  std::FILE* file = name.empty() ? nullptr : Open_Input_File(name.c_str());
   if (name.empty()) {
     PrintMessage("%s", "Die Daten können nicht importiert werden!"_cp);
   } else if (file == nullptr) {

@@ -2,7 +2,7 @@
 
 #include "codepage/codepage.h"
 #include "base/envlib/safe_save.h"
-#include "frame/save_failure.h"
+#include "base/envlib/save_failure.h"
 #include "base/norm_designations/norm_designations.h"
 #include "platform/zuzivazevu/environment.h"
 
@@ -63,6 +63,9 @@ int Write_Buckling_Result_File_In_Temp(const CombinationResult* rows, int count,
                                  version ? version : "", when.c_str()) == 0) {
     return 0;
   }
-  Report_Failed_Save("Die Ergebnisdatei konnte nicht gespeichert werden", path.c_str(), errno);
+  // The path is the system's (TEMP as it stands): the report shows it in code page 850.
+  const int reason = errno;
+  Report_Failed_Save("Die Ergebnisdatei konnte nicht gespeichert werden",
+                     Utf8_To_Cp850(path).c_str(), reason);
   return 1;
 }

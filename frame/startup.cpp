@@ -3,6 +3,7 @@
 #include "codepage/codepage.h"
 #include "base/envlib/bounded_int.h"
 #include "base/envlib/file_names.h"
+#include "base/envlib/input_files.h"
 #include "base/envlib/program_state.h"
 #include "base/envlib/stdio_table.h"
 #include "base/print/title_file.h"
@@ -14,6 +15,7 @@
 #include "gui/details_form.h"
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/graphics.h"
+#include "platform/zuzivazevu/terminal_text.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -24,8 +26,24 @@
 namespace {
 
 int Usage(const char* program) {
-  std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n"_cp, program);
+  Terminal_Printf(stdout, "usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n"_cp,
+                  Utf8_To_Cp850(program).c_str());
   return 0;
+}
+
+// The identifier names the position's files: it comes in from the system's encoding (UTF-8, also
+// under the C locale) once, here. An argument that is no UTF-8, or holds a character code page
+// 850 has no form for, is refused with one line on standard error; nothing is written.
+bool Take_Identifier(const char* argument) {
+  std::string identifier;
+  if (Utf8_To_Cp850_Exact(argument, identifier)) {
+    Component_Identifier = identifier;
+    return true;
+  }
+  Terminal_Printf(stderr, "%s %s %s\n", "Die Bauteilkennung"_cp, Utf8_To_Cp850(argument).c_str(),
+                  "kann nicht verwendet werden: sie ist kein gültiges UTF-8 oder enthält ein "
+                  "Zeichen, das Codepage 850 nicht kennt"_cp);
+  return false;
 }
 
 // A whole decimal number (leading blanks and a sign allowed, nothing behind it) in int range.
@@ -48,30 +66,37 @@ bool Is_Refresh_Argument(const char* text) {
   return length == 8 && std::strncmp(start, "-refresh", 8) == 0;
 }
 
-// Why the position file could not be read (UTF-8 for standard error): the system's reason when
-// it cannot be opened or read at all, else its contents.
+// Why the position file (code page 850 name) could not be read, in code page 850: no regular
+// file, the system's reason when it cannot be opened or read at all, else its contents. It reads
+// no more than a position file can hold.
 std::string Unreadable_Reason(const char* path) {
-  std::FILE* file = std::fopen(path, "rb");
-  if (file == nullptr) return std::strerror(errno);
+  std::FILE* file = Open_Input_File(path);
+  if (file == nullptr) {
+    const int refused = errno;
+    // A directory has the system's reason; a device or a FIFO is named as what it is.
+    if (refused == EINVAL && Input_File_Kind(path) == InputFileKind::kOther)
+      return "keine gewöhnliche Datei, sondern ein Gerät oder eine FIFO"_cp;
+    return Utf8_To_Cp850(std::strerror(refused));
+  }
   char buffer[4096];
   while (std::fread(buffer, 1, sizeof buffer, file) == sizeof buffer) {
   }
   const bool failed = std::ferror(file) != 0;
   const int reason = errno;
   std::fclose(file);
-  if (failed) return std::strerror(reason);
-  return Cp850_To_Utf8("Inhalt unvollständig, fehlerhaft oder von einer neueren Programmversion"_cp);
+  if (failed) return Utf8_To_Cp850(std::strerror(reason));
+  return "Inhalt unvollständig, fehlerhaft oder von einer neueren Programmversion"_cp;
 }
 
 // The one line of -refresh on a position file that exists but cannot be read; nothing has been
 // written, so the print list beside it is the old one.
 void Report_Unreadable_Position_File() {
   const char* name = Prefixed_Name(Position_File_Name);
-  const std::string path = Cp850_To_Utf8(name ? name : Position_File_Name);
+  const std::string path = name ? name : Position_File_Name;
   const std::string reason = Unreadable_Reason(path.c_str());
-  std::fprintf(stderr, "%s %s %s: %s; %s\n", "Die Eingabedatei", path.c_str(),
-               "kann nicht gelesen werden", reason.c_str(),
-               Cp850_To_Utf8("die bisherige Druckliste bleibt unverändert"_cp).c_str());
+  Terminal_Printf(stderr, "%s %s %s: %s; %s\n", "Die Eingabedatei", path.c_str(),
+                  "kann nicht gelesen werden", reason.c_str(),
+                  "die bisherige Druckliste bleibt unverändert"_cp);
 }
 
 }  // namespace
@@ -90,7 +115,7 @@ int Run_Program(int argc, char** argv) {
       !Read_Whole_Number(argv[4], pos_id)) {
     return Usage(program);
   }
-  Component_Identifier = argv[1];
+  if (!Take_Identifier(argv[1])) return 1;
   Icon_Id = icon_id;
   File_Id = file_id;
   Pos_Id = pos_id;

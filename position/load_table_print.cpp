@@ -5,6 +5,7 @@
 #include <string>
 
 #include "codepage/codepage.h"
+#include "base/print/list_output.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 #include "position/load_tables.h"
@@ -97,7 +98,7 @@ void Print_Table(std::FILE* stream, const DetailsPosition* p, const ListView& li
     if (!Is_Printable_Load_Row(p, &row)) continue;
     std::fprintf(stream, " %-4d", k);
     for (int c = 0; c < 6; ++c)
-      if (shown[c]) std::fprintf(stream, " %10.2lf", row.*kColumns[c].value * kColumns[c].factor);
+      if (shown[c]) List_Printf(stream, " %10.2lf", row.*kColumns[c].value * kColumns[c].factor);
     const std::string name = Trimmed_Name(row);
     if (!name.empty()) std::fprintf(stream, "  %s", name.c_str());
     std::fputs("\n", stream);

@@ -7,6 +7,7 @@
 #include "codepage/codepage.h"
 #include "base/envlib/file_names.h"
 #include "base/envlib/safe_save.h"
+#include "base/print/list_output.h"
 #include "base/print/headings.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_list_aux.h"
@@ -116,11 +117,13 @@ std::FILE* Open_Print_List(const char* number, const char* title, int continued,
     return nullptr;
   }
   OpenList list;
-  list.path = Cp850_To_Utf8(name);
+  list.path = On_Disk_Name(name);
   std::FILE* stream = Begin_Safe_Save(list.path.c_str(), &list.temp_name);
   if (!stream) return nullptr;
   list.stream = stream;
   g_open_list = list;
+  // The drawing file written with the list replaces its old one only after the list.
+  Begin_Leading_Save();
   Init_Heading_Numbering(0, 0, no_section_numbers ? 3 : 1);
   Set_Heading_Bookmark_Depth(6);
   Set_Heading_Nesting_Depth(1);
@@ -142,7 +145,11 @@ int Close_Print_List(std::FILE* stream) {
   if (stream != g_open_list.stream) return written ? 0 : 1;
   const OpenList list = g_open_list;
   g_open_list = OpenList{};
-  return Finish_Safe_Save(list.path.c_str(), list.temp_name, written);
+  const int failed = Finish_Safe_Save(list.path.c_str(), list.temp_name, written);
+  const int reason = errno;
+  End_Leading_Save(failed == 0);
+  errno = reason;
+  return failed;
 }
 
 void Print_Symbol_Picture(std::FILE* stream, const char* name, double width, double height) {
@@ -164,14 +171,14 @@ void Print_List_Item(std::FILE* stream, int index, int per_line, const char* tex
 void Print_Utilisation_Cell(std::FILE* stream, double maximum, double value) {
   if (!stream) return;
   if (maximum < -1.1) {
-    std::fprintf(stream, " %7.3lf", value);
+    List_Printf(stream, " %7.3lf", value);
   } else if (value > 0.0001) {
     const bool red = value > 1.001;
     const bool underline = Underline(maximum, value, 0.0001);
     std::fputs(" ", stream);
     if (red) std::fputs(Markup_Red(), stream);
     if (underline) std::fputs("╬u"_cp, stream);
-    std::fprintf(stream, "%7.3lf", value);
+    List_Printf(stream, "%7.3lf", value);
     if (underline) std::fputs("╬r"_cp, stream);
     if (red) std::fputs(Markup_Colour_Off(), stream);
   } else if (value > -0.0001) {
@@ -184,12 +191,12 @@ void Print_Utilisation_Cell(std::FILE* stream, double maximum, double value) {
 void Print_Utilisation_Cell_2(std::FILE* stream, double maximum, double value) {
   if (!stream) return;
   if (maximum < -1.1) {
-    std::fprintf(stream, " %7.2lf", value);
+    List_Printf(stream, " %7.2lf", value);
   } else if (value > 0.0001) {
     const bool underline = Underline(maximum, value, 0.0001);
     std::fputs(" ", stream);
     if (underline) std::fputs("╬u"_cp, stream);
-    std::fprintf(stream, "%7.2lf", value);
+    List_Printf(stream, "%7.2lf", value);
     if (underline) std::fputs("╬r"_cp, stream);
   } else if (value > -0.0001) {
     std::fputs("    --- ", stream);

@@ -30,7 +30,9 @@ std::FILE* Open_Print_List(const char* number, const char* title, int continued,
                            double reserve_cm, int no_section_numbers);
 // Ends an open paragraph and closes the list; when every write, the flush and the close were
 // good the new list replaces the old one (0), otherwise the temporary file is removed, the old
-// list stays and the result is 1 (errno tells why). Nothing for a null stream (0).
+// list stays and the result is 1 (errno tells why). Nothing for a null stream (0). The drawing
+// file written while the list was open follows it: it replaces its old file only after the list
+// has replaced its own, and stays as it was when the list could not be saved.
 int Close_Print_List(std::FILE* stream);
 
 // A graphic block of width × height cm that shows the symbol file "name.ocm" of the

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "codepage/codepage.h"
+#include "base/envlib/input_files.h"
 #include "platform/zuzivazevu/environment.h"
 #include "sectionlib/profile_tables/profile_table.h"
 #include "sections/section_descriptor.h"
@@ -41,7 +42,7 @@ void Build() {
   built = true;
   const char* data = KVXGetEnv("DATA");
   if (!data) return;
-  std::FILE* table = std::fopen(Cp850_To_Utf8(std::string(data) + "/PROFIL").c_str(), "rb");
+  std::FILE* table = Open_Input_File((std::string(data) + "/PROFIL").c_str());
   if (!table) return;
   unsigned char record[kProfileTableRecordSize];
   while (std::fread(record, 1, sizeof record, table) == sizeof record) {

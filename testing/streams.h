@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -57,6 +58,15 @@ inline std::string Text_Lines(const std::string& list) {
     at = end == std::string::npos ? list.size() : end + 1;
   }
   return lines;
+}
+
+// The numbers printed after each occurrence of `label`, in the order of the text: the operands
+// and results of formula lines, for recomputing a result from what the line prints.
+inline std::vector<double> Values_After(const std::string& text, const std::string& label) {
+  std::vector<double> values;
+  for (std::size_t at = text.find(label); at != std::string::npos; at = text.find(label, at + 1))
+    values.push_back(std::stod(text.substr(at + label.size())));
+  return values;
 }
 
 // A print list in memory: a stdio stream whose bytes can be read at any time.

@@ -104,6 +104,10 @@ std::vector<Glyph> Read_Markup_Line(std::string_view text, MarkupState& state,
         break;  // an unknown command prints nothing
     }
   }
+  // A text style, an index or an exponent ends with its line; only the colour carries on.
+  TextStyle next;
+  next.colour = st.colour;
+  st = next;
   return out;
 }
 

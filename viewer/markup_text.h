@@ -4,7 +4,9 @@
 // normal style (ends every other style, index and exponent), "\" index, "/" exponent, "H", "S",
 // "B", "b", "u", "s", "_" text styles, "t" a tab, 0x40 the heading mark (prints nothing) and
 // "{...}" groups: "{C 1 r g b}" switches the text colour on, "{C 768}" off again; "{╬L ...}"
-// draws a horizontal line in a table line; other groups print nothing.
+// draws a horizontal line in a table line; other groups print nothing. The end of a line ends its
+// text style, index and exponent (a style meant for two lines is given on both); a colour runs
+// on until it is switched off.
 //
 // The print font shows its symbol bytes as signs and Greek letters (└ γ, ╠ σ, ║ α, 0xF3 ≤ ...,
 // the table of the code page library) and they are printed as such, within the markup's indices
@@ -39,7 +41,8 @@ struct LineMark {
   double height = 1.0;
 };
 
-// The state that carries over from one line of a block to the next (colour, styles).
+// The state that carries over from one line of a block to the next: the text colour. A text
+// style, an index or an exponent ends with its line, as does the line itself.
 struct MarkupState {
   TextStyle style;
 };

@@ -25,6 +25,8 @@ constexpr double kHeadSize = 0.3;      // font size of the page head
 // by 0.3 cm after a picture, so that the next text follows closely.
 constexpr double kTableGap = 0.5;
 constexpr double kGraphicGap = 0.4;
+// The longest verdict that wraps as one word, glyphs from its arrow to the end of its marker.
+constexpr std::size_t kMarkerGlyphs = 48;
 
 // A number of a layout record taken as a whole number; one beyond the range of int is no mode,
 // slot or kind the list can mean and stays beyond every one (held at +-1e9).
@@ -80,7 +82,7 @@ class Layouter {
         Graphic_Block(item.graphic);
         break;
       case ItemKind::kNewPage:
-        if (page_ >= 0 && has_content_) break_pending_ = true;
+        if (page_ >= 0 && has_content_) break_pending_ = asked_break_ = true;
         break;
       case ItemKind::kContents:
         position_ = Cp850_To_Utf8(Trimmed(item.text));
@@ -125,14 +127,19 @@ class Layouter {
     } else if (item.name == "RESERVE_CM") {
       const double h = value(0);
       if (page_ >= 0 && has_content_ && h < kBottom - kTop && y_ + h > kBottom)
-        break_pending_ = true;
+        break_pending_ = asked_break_ = true;
     } else if (item.name == "STORE_Y" || item.name == "RESTORE_Y") {
       const int slot = Whole(value(0));
       if (slot < 0 || slot > 9) return;
       if (item.name == "STORE_Y") {
         stored_[slot] = {page_, y_};
-      } else if (stored_[slot].first == page_ && !break_pending_) {
+      } else if (stored_[slot].first == page_ && !asked_break_) {
+        // Back up beside a block that reached the page's end: the text goes on there.
         y_ = stored_[slot].second;
+        break_pending_ = y_ > kBottom;
+        if (beside_heading_.page == page_ && last_graphic_page_ == page_ &&
+            y_ < last_graphic_bottom_ - 1e-9)
+          heading_ = beside_heading_;
       }
     } else if (item.name == "BOOKMARK") {
       Bookmark_Record(Whole(value(0)), item.text);
@@ -170,7 +177,7 @@ class Layouter {
     page_ = static_cast<int>(out_.pages.size()) - 1;
     y_ = kTop;
     has_content_ = false;
-    break_pending_ = false;
+    break_pending_ = asked_break_ = false;
     for (auto& s : stored_) s = {-1, 0.0};
   }
 
@@ -205,13 +212,15 @@ class Layouter {
     return offset + char_width;  // beyond the last stop: one blank
   }
 
-  // Splits a line into visual lines that fit between x0 and right.
+  // Splits a line into visual lines that fit between x0 and right, at blanks where it may break.
   std::vector<std::vector<Placed>> Fit(const std::vector<Glyph>& glyphs, double x0, double right,
                                        double tab_origin, double cw) {
     std::vector<std::vector<Placed>> lines(1);
     double x = x0;
     int last_blank = -1;
-    for (const Glyph& g : glyphs) {
+    const std::vector<bool> breakable = Break_Points(glyphs);
+    for (std::size_t index = 0; index < glyphs.size(); ++index) {
+      const Glyph& g = glyphs[index];
       if (g.tab) {
         x = tab_origin + Next_Tab(x - tab_origin, cw);
         continue;
@@ -236,7 +245,7 @@ class Layouter {
         last_blank = -1;
       }
       cur->push_back(Placed{g, x, advance});
-      if (g.utf8 == " ") last_blank = static_cast<int>(cur->size()) - 1;
+      if (breakable[index]) last_blank = static_cast<int>(cur->size()) - 1;
       x += advance;
     }
     return lines;
@@ -273,22 +282,84 @@ class Layouter {
     const double line_height = size * kLineShare * format_.line_factor;
     const double origin = kLeft + margin_left_;
     const double x0 = std::min(origin + format_.left_indent, kPageWidthCm - 1.0);
-    const double right = kLeft + kTextWidth - margin_right_;
+    const double right = Right_Beside_Graphics(kLeft + kTextWidth - margin_right_, x0, line_height);
     const std::vector<Glyph> glyphs = Read_Markup_Line(text, markup_);
+    const bool heading_text = Is_Heading_Text(glyphs);
     for (const std::vector<Placed>& line : Fit(glyphs, x0, right, origin, cw)) {
-      const bool heading = Bookmark_Pending();
+      // A line that carries a bookmark, or a sub-heading, is a heading: the first line, table or
+      // graphic block that follows it takes it along to the next page.
+      const bool heading = heading_text || Bookmark_Pending();
+      Keep_Heading_With_Line(line_height);
       const double top = Place(line_height);
       Resolve_Bookmarks(top);
       const std::size_t first_text = Current().texts.size();
       Emit(line, top + 0.95 * size, size);
-      // A line that carries a bookmark is a heading: a graphic block that follows it at once
-      // takes it along to the next page (see Keep_Heading_With).
-      if (heading) {
-        heading_ = Heading{page_, first_text, top};
-      } else {
+      if (!heading) {
         heading_.page = -1;
+      } else if (heading_.page != page_) {
+        // A run of heading lines moves as one.
+        heading_ = Heading{page_, first_text, top, Current().graphics.size(),
+                           Current().strokes.size()};
       }
     }
+  }
+
+  // The right end of a text line that starts at the current height: before a graphic block that
+  // stands beside the text on the page (placed at a margin, the text going on beside it).
+  double Right_Beside_Graphics(double right, double x0, double line_height) {
+    if (page_ < 0 || break_pending_) return right;
+    for (const GraphicClip& g : Current().graphics)
+      if (g.x > x0 + 1.0 && g.y < y_ + line_height && g.y + g.height > y_)
+        right = std::min(right, g.x - kGraphicGap);
+    return right;
+  }
+
+  // A heading of any level: a line whose printed text is all emphasised (bold or underlined, in
+  // black), or that ends with a colon, introducing the lines below it.
+  static bool Is_Heading_Text(const std::vector<Glyph>& glyphs) {
+    bool emphasised = true, any = false;
+    std::string last;
+    for (const Glyph& g : glyphs) {
+      if (g.tab || g.utf8 == " ") continue;
+      any = true;
+      last = g.utf8;
+      if (!(g.style.bold || g.style.underline) || g.style.colour != 0) emphasised = false;
+    }
+    return any && (emphasised || last == ":");
+  }
+
+  // The places where a line may break: its blanks, but not those inside a coloured marker
+  // ("nicht ok !!") nor those between a verdict's arrow and the marker that closes it, so that
+  // a verdict wraps as one word.
+  static std::vector<bool> Break_Points(const std::vector<Glyph>& glyphs) {
+    const std::string arrow = "\xE2\x87\x92";  // ⇒, the print font's arrow in UTF-8
+    std::vector<bool> breakable(glyphs.size(), false);
+    for (std::size_t i = 0; i < glyphs.size(); ++i)
+      breakable[i] = !glyphs[i].tab && glyphs[i].utf8 == " ";
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+      if (glyphs[i].tab || glyphs[i].utf8 == " " || glyphs[i].style.colour == 0) continue;
+      // A coloured marker: back to the verdict's arrow when one stands before it on the line
+      // with nothing coloured or tabbed between them, else to the marker's own start.
+      std::size_t start = i;
+      for (std::size_t k = i; k-- > 0;) {
+        if (glyphs[k].tab || (glyphs[k].style.colour != 0 && glyphs[k].utf8 != " ")) break;
+        if (glyphs[k].utf8 == arrow) {
+          start = k;
+          break;
+        }
+      }
+      std::size_t end = i;
+      while (end + 1 < glyphs.size() && !glyphs[end + 1].tab &&
+             (glyphs[end + 1].style.colour != 0 || glyphs[end + 1].utf8 == " ") &&
+             !(glyphs[end + 1].utf8 == " " &&
+               (end + 2 >= glyphs.size() || glyphs[end + 2].style.colour == 0)))
+        ++end;
+      // A long coloured text (a red line) is no marker: it breaks at its blanks.
+      if (end - start <= kMarkerGlyphs)
+        for (std::size_t k = start + 1; k < end; ++k) breakable[k] = false;
+      i = end;
+    }
+    return breakable;
   }
 
   bool Bookmark_Pending() const {
@@ -302,29 +373,80 @@ class Layouter {
   // (a page's room when there is no such heading).
   double Keep_Heading_With(double height) {
     if (heading_.page != page_ || page_ < 0 || break_pending_) return kBottom - kTop;
-    if (y_ + height > kBottom && heading_.top > kTop + 1e-9) {
-      Page& old = Current();
-      std::vector<TextRun> carried(old.texts.begin() + static_cast<long>(heading_.first_text),
-                                   old.texts.end());
-      old.texts.resize(heading_.first_text);
-      const double shift = kTop - heading_.top;
-      const int old_page = page_;
-      const double below = y_;
-      New_Page();
-      for (TextRun& run : carried) {
-        run.baseline += shift;
-        Current().texts.push_back(std::move(run));
-      }
-      for (Bookmark& b : out_.bookmarks)
-        if (b.page == old_page && std::fabs(b.y - heading_.top) < 1e-9) {
-          b.page = page_;
-          b.y = kTop;
-        }
-      y_ = below + shift;
-      has_content_ = true;
-      heading_ = Heading{page_, 0, kTop};
-    }
+    if (y_ + height > kBottom && heading_.top > kTop + 1e-9) Carry_Heading();
     return kBottom - y_;
+  }
+
+  // A text line or table row of `height` cm that follows a heading: when it goes to the next
+  // page, the heading goes with it.
+  // Gives how far the heading moved (0 when it stayed).
+  double Keep_Heading_With_Line(double height) {
+    if (heading_.page != page_ || page_ < 0 || heading_.top <= kTop + 1e-9) return 0.0;
+    if (!break_pending_ && !(has_content_ && y_ + height > kBottom)) return 0.0;
+    const double shift = kTop - heading_.top;
+    Carry_Heading();
+    return shift;
+  }
+
+  // A heading line placed at `top`: it starts a run of heading lines, or goes on with one.
+  void Begin_Heading_Line(double top) {
+    if (heading_.page == page_) return;
+    heading_ = Heading{page_, Current().texts.size(), top, Current().graphics.size(),
+                       Current().strokes.size()};
+  }
+
+  // Moves the heading lines that end the page, with their bookmarks, to the top of a new page.
+  void Carry_Heading() {
+    Page& old = Current();
+    std::vector<TextRun> carried(old.texts.begin() + static_cast<long>(heading_.first_text),
+                                 old.texts.end());
+    old.texts.resize(heading_.first_text);
+    std::vector<GraphicClip> graphics(old.graphics.begin() + static_cast<long>(heading_.first_graphic),
+                                      old.graphics.end());
+    old.graphics.resize(heading_.first_graphic);
+    std::vector<Stroke> strokes(old.strokes.begin() + static_cast<long>(heading_.first_stroke),
+                                old.strokes.end());
+    old.strokes.resize(heading_.first_stroke);
+    const double shift = kTop - heading_.top;
+    const int old_page = page_;
+    const double below = y_;
+    std::pair<int, double> stored_saved[10];
+    std::copy(std::begin(stored_), std::end(stored_), std::begin(stored_saved));
+    New_Page();
+    for (TextRun& run : carried) {
+      run.baseline += shift;
+      Current().texts.push_back(std::move(run));
+    }
+    // A graphic block beside the heading's first lines goes with them.
+    for (GraphicClip& g : graphics) {
+      g.y += shift;
+      for (GraphicShape& shape : g.shapes)
+        for (double& y : shape.ys) y += shift;
+      Current().graphics.push_back(std::move(g));
+    }
+    for (Stroke& stroke : strokes) {
+      stroke.y1 += shift;
+      stroke.y2 += shift;
+      Current().strokes.push_back(stroke);
+    }
+    if (last_graphic_page_ == old_page && !graphics.empty()) {
+      last_graphic_page_ = page_;
+      last_graphic_bottom_ += shift;
+    }
+    // Heights stored below the heading (the text beside a block) move with it.
+    for (auto& stored : stored_saved)
+      if (stored.first == old_page && stored.second > heading_.top - 1e-9)
+        stored = {page_, stored.second + shift};
+    std::copy(std::begin(stored_saved), std::end(stored_saved), std::begin(stored_));
+
+    for (Bookmark& b : out_.bookmarks)
+      if (b.page == old_page && b.y > heading_.top - 1e-9) {
+        b.page = page_;
+        b.y += shift;
+      }
+    y_ = std::max(kTop, below + shift);
+    has_content_ = true;
+    heading_ = Heading{page_, 0, kTop, 0, 0};
   }
 
   void Rule(double x1, double y1, double x2, double y2) {
@@ -332,7 +454,6 @@ class Layouter {
   }
 
   void Table_Block(const Table& t) {
-    heading_.page = -1;
     std::size_t widest = 1;
     auto count = [](const std::string& s) {
       MarkupState m;
@@ -354,9 +475,13 @@ class Layouter {
 
     ParagraphFormat plain;
     std::swap(format_, plain);
+    // The table's title and column heads are a heading of its rows: they go to the next page
+    // with the first row.
     for (const std::string& h : t.head_texts) {
+      Keep_Heading_With_Line(row_height);
       const double top = Place(row_height);
       Resolve_Bookmarks(top);
+      Begin_Heading_Line(top);
       MarkupState m;
       std::vector<Glyph> glyphs = Read_Markup_Line(h, m);
       for (Glyph& g : glyphs) g.style.bold = true;
@@ -378,13 +503,24 @@ class Layouter {
       p.strokes.push_back(Stroke{x0, segment_top, x0 + width, segment_top, 0.015, 0});
       p.strokes.push_back(Stroke{x0, last_bottom, x0 + width, last_bottom, 0.015, 0});
     };
-    auto row = [&](const std::string& text, bool header_end) {
+    auto row = [&](const std::string& text, bool header) {
+      const int before = page_;
+      const double shift = Keep_Heading_With_Line(row_height);
+      // Column heads carried along: the table's segment starts on the new page.
+      if (page_ != before && segment_page == before) {
+        segment_page = page_;
+        segment_top += shift;
+      }
       const double top = Place(row_height);
       if (page_ != segment_page) {
         close_segment();
         segment_page = page_;
         segment_top = top;
       }
+      if (header)
+        Begin_Heading_Line(top);
+      else
+        heading_.page = -1;
       last_bottom = top + row_height;
       Resolve_Bookmarks(top);
       std::vector<LineMark> marks;
@@ -398,11 +534,11 @@ class Layouter {
       }
       Emit(line, top + 0.95 * size, size);
       for (const LineMark& m : marks) Rule(x0, top + m.height * row_height, x0 + width, top + m.height * row_height);
-      if (header_end) Rule(x0, last_bottom, x0 + width, last_bottom);
+      if (header && &text == &t.header_lines.back()) Rule(x0, last_bottom, x0 + width, last_bottom);
     };
-    for (std::size_t i = 0; i < t.header_lines.size(); ++i)
-      row(t.header_lines[i], i + 1 == t.header_lines.size());
+    for (const std::string& h : t.header_lines) row(h, true);
     for (const std::string& r : t.rows) row(r, false);
+    heading_.page = -1;
     close_segment();
     if (segment_page >= 0) Move(kTableGap);
   }
@@ -417,6 +553,7 @@ class Layouter {
     // a block taller than a page is.
     const double room = Keep_Heading_With(gh * k);
     if (room > 1.0) k = std::min(k, room / gh);
+    beside_heading_ = heading_;
     heading_.page = -1;
     const double w = gw * k, h = gh * k;
     const double top = Place(h);
@@ -479,8 +616,12 @@ class Layouter {
     int page = -1;
     std::size_t first_text = 0;
     double top = 0.0;
+    std::size_t first_graphic = 0, first_stroke = 0;  // what was drawn on the page after it
   };
   Heading heading_;
+  // The heading a graphic block followed: when the text goes on beside the block (the height
+  // restored to above the block's bottom), the heading still waits for its first line.
+  Heading beside_heading_;
   LaidOutList out_;
   std::string position_;
   std::vector<std::string> page_positions_;
@@ -490,6 +631,7 @@ class Layouter {
   double y_ = kTop;
   bool has_content_ = false;
   bool break_pending_ = false;
+  bool asked_break_ = false;  // the pending break is the list's own (page break, reserved room)
   double margin_left_ = 0, margin_right_ = 0;
   std::vector<std::pair<double, double>> margins_;
   std::pair<int, double> stored_[10] = {};

@@ -2,6 +2,8 @@
 
 #include <cstdarg>
 
+#include "platform/zuzivazevu/terminal_text.h"
+
 namespace {
 int g_console_messages = 1;
 }  // namespace
@@ -19,7 +21,7 @@ int Console_Printf(const char* format, ...) {
   if (!g_console_messages) return 0;
   va_list args;
   va_start(args, format);
-  const int result = std::vprintf(format, args);
+  const int result = Terminal_Vprintf(stdout, format, args);
   va_end(args);
   std::fflush(stdout);
   return result;

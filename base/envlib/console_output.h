@@ -8,8 +8,9 @@
 int Fprintf_If_Open(std::FILE* stream, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
 
-// Diagnostics on standard output, flushed at once, while console messages are on (the start);
-// gives the number of characters written, 0 while they are off.
+// Diagnostics on standard output (code page 850, written as UTF-8), flushed at once, while
+// console messages are on (the start); gives the number of characters written, 0 while they are
+// off.
 int Console_Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void Console_Messages_On();
 void Console_Messages_Off();

@@ -18,9 +18,6 @@ std::size_t g_prefix_length = 0;
 char g_directory[kMaxPathLength + 1];
 char g_name[kMaxPathLength + 1];
 
-// Names inside the program are code page 850; the file system takes UTF-8.
-std::string On_Disk(const char* name) { return Cp850_To_Utf8(name); }
-
 // Prefix + name into a buffer of 261 bytes; false when the combination exceeds 260 characters.
 bool Combine(const char* name, char (&out)[kMaxPathLength + 1]) {
   const char* tail = name ? name : "";
@@ -46,7 +43,7 @@ void Working_Directory(char (&out)[kMaxPathLength + 1]) {
 // The absolute form of a directory given in code page 850, or false when it cannot be had.
 bool Absolute_Directory(const std::string& directory, std::string& out) {
   char raw[PATH_MAX];
-  if (!realpath(On_Disk(directory.c_str()).c_str(), raw)) return false;
+  if (!realpath(On_Disk_Name(directory.c_str()).c_str(), raw)) return false;
   return Utf8_To_Cp850_Exact(raw, out);
 }
 
@@ -99,12 +96,12 @@ const char* Prefixed_Name(const char* name) { return Combine(name, g_name) ? g_n
 std::FILE* Open_Prefixed_File(const char* name, const char* mode) {
   char path[kMaxPathLength + 1];
   if (!mode || !Combine(name, path)) return nullptr;
-  return std::fopen(On_Disk(path).c_str(), mode);
+  return std::fopen(On_Disk_Name(path).c_str(), mode);
 }
 
 int Prefixed_File_Exists(const char* name) {
   if (!Combine(name, g_name)) return 0;
-  return access(On_Disk(g_name).c_str(), F_OK) == 0 ? 1 : 0;
+  return access(On_Disk_Name(g_name).c_str(), F_OK) == 0 ? 1 : 0;
 }
 
 int Remove_Prefixed_File(const char* name) {
@@ -123,7 +120,7 @@ int Rename_Prefixed_File(const char* old_name, const char* new_name) {
   char from[kMaxPathLength + 1];
   char to[kMaxPathLength + 1];
   if (!Combine(old_name, from) || !Combine(new_name, to)) return 0;
-  return std::rename(On_Disk(from).c_str(), On_Disk(to).c_str()) == 0 ? 1 : 0;
+  return std::rename(On_Disk_Name(from).c_str(), On_Disk_Name(to).c_str()) == 0 ? 1 : 0;
 }
 
 int Delete_Prefixed_Files(const char* pattern) {

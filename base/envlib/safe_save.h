@@ -20,6 +20,18 @@ int Save_File_Safely(const char* path, const std::function<int(std::FILE*)>& wri
 std::FILE* Begin_Safe_Save(const char* path, std::string* temp_name);
 int Finish_Safe_Save(const char* path, const std::string& temp_name, bool written);
 
+// Saves that follow a leading one (the drawing file follows its print list), so that a failed
+// save leaves both files as they were: while a leading save is open (Begin_Leading_Save),
+// Finish_Following_Save keeps the temporary file of a save written whole instead of renaming it,
+// and End_Leading_Save renames the kept files over their paths once the leading file has been
+// saved, or removes them when it has not. A kept file that cannot be renamed is reported
+// (Report_Failed_Save) with its failure text and its path. Without a leading save open,
+// Finish_Following_Save is Finish_Safe_Save. The failure text is code page 850, as for the report.
+void Begin_Leading_Save();
+int Finish_Following_Save(const char* path, const std::string& temp_name, bool written,
+                          const char* failure_text);
+void End_Leading_Save(bool saved);
+
 // Closes a written file as a save needs it: flush, the stream's error flag, sync to the disk and
 // close, each checked; true when all were good, else false with errno the reason of the first
 // failure. The file is closed either way.

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <string>
 
 #include "codepage/codepage.h"
+#include "base/print/list_output.h"
 #include "base/print/print_paragraphs.h"
 #include "base/toollib/rounding.h"
 
@@ -75,16 +77,16 @@ int Column_Printf(std::FILE* list, const char* format, ...) {
     rows.change_pending = 0;
   }
   Qlt_Set_Para_Style(rows.style);
-  char cell[kCellText] = "";
+  std::string cell;
   if (format) {
     va_list args;
     va_start(args, format);
-    std::vsnprintf(cell, sizeof cell, format, args);
+    cell = Format_Text_Cut_V(kCellText - 1, format, args);
     va_end(args);
   }
   const bool last = rows.next >= rows.count - 1;
   const bool tab = !(rows.next == 0 && rows.first_at_margin);
-  Qlt_Printf(list, "%s%s%s", tab ? "╬t"_cp : "", cell, last ? "\n" : "");
+  Qlt_Printf(list, "%s%s%s", tab ? "╬t"_cp : "", cell.c_str(), last ? "\n" : "");
   rows.next = last ? 0 : rows.next + 1;
   return rows.next;
 }

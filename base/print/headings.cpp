@@ -7,6 +7,7 @@
 
 #include "codepage/codepage.h"
 #include "base/print/layout_helpers.h"
+#include "base/print/list_output.h"
 #include "base/print/print_paragraphs.h"
 #include "base/print/print_graphics.h"
 #include "platform/zizuviverav/layout_records.h"
@@ -47,7 +48,8 @@ void Format_Text(char (&text)[kHeadingText], const char* format, va_list args) {
     text[0] = '\0';
     return;
   }
-  std::vsnprintf(text, sizeof text, format, args);
+  const std::string formed = Format_Text_Cut_V(kHeadingText - 1, format, args);
+  std::memcpy(text, formed.c_str(), formed.size() + 1);
 }
 
 // The width of the number column: the number widths of the levels in use and a gap.

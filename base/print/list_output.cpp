@@ -14,17 +14,6 @@ FprintfEntry Fprintf_Entry() {
 
 }  // namespace
 
-std::string Format_Text_V(const char* format, va_list args) {
-  va_list copy;
-  va_copy(copy, args);
-  const int length = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  if (length <= 0) return {};
-  std::string text(static_cast<std::size_t>(length), '\0');
-  std::vsnprintf(text.data(), text.size() + 1, format, args);
-  return text;
-}
-
 std::string Format_Text(const char* format, ...) {
   va_list args;
   va_start(args, format);
@@ -36,6 +25,14 @@ std::string Format_Text(const char* format, ...) {
 std::string Format_Text_Cut_V(std::size_t limit, const char* format, va_list args) {
   std::string text = Format_Text_V(format, args);
   if (text.size() > limit) text.resize(limit);
+  return text;
+}
+
+std::string Format_Text_Cut(std::size_t limit, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string text = Format_Text_Cut_V(limit, format, args);
+  va_end(args);
   return text;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdarg>
 
 #include "base/envlib/stdio_table.h"
+#include "base/print/list_output.h"
 #include "platform/zuzivazevu/environment.h"
 
 const ParaFormat kDefaultParaFormat = {
@@ -14,7 +15,6 @@ const ParaEndRecord kDefaultParaEndRecord = {0, 0.0, 2};
 namespace {
 
 constexpr int kMaxTabs = 100;
-constexpr int kTextBuffer = 1000;
 
 // Bits of the head's flag word that the head writer computes from the format.
 constexpr std::uint32_t kFirstHead = 0x1, kSecondHead = 0x2, kSpaceBefore = 0x10,
@@ -260,12 +260,12 @@ int Qlt_Clear_Tabs() {
 
 int Qlt_Printf(std::FILE* stream, const char* format, ...) {
   if (!stream || !format) return -1;
-  char text[kTextBuffer];
   va_list args;
   va_start(args, format);
-  const int length = std::vsnprintf(text, sizeof text, format, args);
+  const std::string formatted = Format_Text_V(format, args);
   va_end(args);
-  if (length < 0 || length >= kTextBuffer) return -1;
+  const char* text = formatted.c_str();
+  const int length = static_cast<int>(formatted.size());
 
   Init_If_Unused();
   if (writer.state == kReady) {

@@ -101,11 +101,12 @@ void Qlt_Set_Tab(int unit_flags, double step);
 // Clears existing stops; gives the previous count (0 none, -1 a single step, 1..100 a list).
 int Qlt_Clear_Tabs();
 
-// Writes printf-style text of at most 999 characters into the open paragraph, opening the block
-// or switching the paragraph first as needed. Every text line starts with one blank; a text
-// without a final line feed leaves its line open for the next call. An empty text only opens
-// the block or performs a pending paragraph change. Gives 0, or -1 for a null stream, a text of
-// 1000 characters or more (nothing written) or a failed write.
+// Writes printf-style text into the open paragraph, opening the block or switching the paragraph
+// first as needed; the numbers are formed as Print_Format does (print_format.h: a fixed-point
+// number beyond 15 digits in exponent form), and a long text is written whole. Every text line
+// starts with one blank; a text without a final line feed leaves its line open for the next call.
+// An empty text only opens the block or performs a pending paragraph change. Gives 0, or -1 for a
+// null stream or a failed write.
 int Qlt_Printf(std::FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // Ends the block (a pending space before travels in its end record) and resets the current

@@ -29,9 +29,7 @@ std::string Cut(const char* text, std::size_t limit) {
 // A number formatted with a caller's format that takes one double.
 std::string Format_One(const char* format, double value) {
   if (!format) return {};
-  char buffer[256];
-  std::snprintf(buffer, sizeof buffer, format, value);
-  return buffer;
+  return Format_Text_Cut(255, format, value);
 }
 
 }  // namespace

@@ -59,9 +59,7 @@ int Store_Symbol(const char* symbol, const char* meaning_format, const std::stri
 
 std::string Format_Symbol(const char* symbol_format, double value) {
   if (!symbol_format) return {};
-  char buffer[kSymbolSize * 4];
-  std::snprintf(buffer, sizeof buffer, symbol_format, value);
-  return buffer;
+  return Format_Text_Cut(kSymbolSize * 4 - 1, symbol_format, value);
 }
 
 std::string Format_With_Number(const char* format, int number) {

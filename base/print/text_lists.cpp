@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <string>
 #include <cstring>
 
 #include "codepage/codepage.h"
@@ -9,6 +10,7 @@
 #include "base/envlib/console_output.h"
 #include "base/print/column_rows.h"
 #include "base/print/layout_helpers.h"
+#include "base/print/list_output.h"
 #include "base/print/print_paragraphs.h"
 #include "base/print/print_graphics.h"
 #include "platform/zizuviverav/layout_records.h"
@@ -110,7 +112,10 @@ void Print_Small_Paragraphs(int list, std::FILE* print_list) {
 
 void Write_Small_Text(std::FILE* print_list, const char* format, va_list args) {
   char text[kSmallText] = "";
-  if (format) std::vsnprintf(text, sizeof text, format, args);
+  if (format) {
+    const std::string formed = Format_Text_Cut_V(kSmallText - 1, format, args);
+    std::memcpy(text, formed.c_str(), formed.size() + 1);
+  }
   const std::size_t length = std::strlen(text);
   const bool ends_line = length > 0 && text[length - 1] == '\n';
   Qlt_Set_Para_Style(3);
@@ -181,7 +186,8 @@ void Add_Text_List_Line(int list, const char* format, ...) {
   if (format) {
     va_list args;
     va_start(args, format);
-    std::vsnprintf(line, kLineText, format, args);
+    const std::string formed = Format_Text_Cut_V(kLineText - 1, format, args);
+    std::memcpy(line, formed.c_str(), formed.size() + 1);
     va_end(args);
   }
   if (Is_Blank(format ? format : "")) {

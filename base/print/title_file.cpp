@@ -1,6 +1,7 @@
 #include "base/print/title_file.h"
 
 #include "base/envlib/file_names.h"
+#include "base/envlib/input_files.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -50,7 +51,7 @@ int Read_Position_Title(const char* identifier) {
 
 int Read_Position_Title_File(const char* path) {
   Position_Title.number[0] = Position_Title.title[0] = '\0';
-  std::FILE* file = path ? std::fopen(path, "r") : nullptr;
+  std::FILE* file = path ? Open_Input_File(path) : nullptr;
   if (!file) return 1;
   std::string first, second, third;
   int result = 0;

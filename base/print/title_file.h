@@ -24,5 +24,6 @@ extern char Title_File_Suffix[32];
 // Reads the title file of the component identifier (see above); 0, or 1 when it could not be
 // read (then number and title are empty, or only the number is set when line 3 is missing).
 int Read_Position_Title(const char* identifier);
-// Reads the title file at the path; result as above.
+// Reads the title file at the path (code page 850, a regular file of bounded size); result as
+// above.
 int Read_Position_Title_File(const char* path);

@@ -1,5 +1,6 @@
 #include "base/envlib/safe_save.h"
 
+#include "base/envlib/program_state.h"
 #include "testing/golden.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -96,6 +99,71 @@ TEST(SafeSave, TheTwoHalvesReplaceOnlyOnAGoodReport) {
   TempDir dir;
   std::string temp;
   EXPECT_EQ(Begin_Safe_Save(dir.file("sub/none.SPF").c_str(), &temp), nullptr);
+}
+
+// A save that follows a leading one (the drawing file and its print list): kept until the leading
+// save ends, then in place when the leading file was saved, and gone, the old file as it was,
+// when it was not; without a leading save it is finished at once.
+TEST(SafeSave, AFollowingSaveReplacesItsFileOnlyAfterTheLeadingOne) {
+  auto follow = [](const std::string& path, bool written) {
+    std::string temp;
+    std::FILE* file = Begin_Safe_Save(path.c_str(), &temp);
+    std::fputs("new\n", file);
+    std::fclose(file);
+    return Finish_Following_Save(path.c_str(), temp, written, "Nicht gespeichert");
+  };
+  for (const bool leading_saved : {true, false}) {
+    TempDir dir;
+    const std::string path = dir.file("P0001.SPF");
+    Write_Old(path);
+    Begin_Leading_Save();
+    EXPECT_EQ(follow(path, true), 0);
+    std::string bytes;
+    ASSERT_TRUE(Read_Whole_File(path, bytes));
+    EXPECT_EQ(bytes, "old contents\n");  // kept back while the leading save is open
+    End_Leading_Save(leading_saved);
+    ASSERT_TRUE(Read_Whole_File(path, bytes));
+    EXPECT_EQ(bytes, leading_saved ? "new\n" : "old contents\n") << leading_saved;
+    EXPECT_EQ(Files_In(dir.path()), 1);
+  }
+  // A following save whose writes failed is a failure at once; outside a leading save one that
+  // was written replaces its file at once.
+  TempDir dir;
+  const std::string path = dir.file("P0001.SPF");
+  Write_Old(path);
+  Begin_Leading_Save();
+  EXPECT_EQ(follow(path, false), 1);
+  End_Leading_Save(true);
+  std::string bytes;
+  ASSERT_TRUE(Read_Whole_File(path, bytes));
+  EXPECT_EQ(bytes, "old contents\n");
+  EXPECT_EQ(follow(path, true), 0);
+  ASSERT_TRUE(Read_Whole_File(path, bytes));
+  EXPECT_EQ(bytes, "new\n");
+  EXPECT_EQ(Files_In(dir.path()), 1);
+}
+
+// A kept file that cannot take its place after the leading save says so in the one line of a
+// failed save, and leaves no temporary file.
+TEST(SafeSave, AFollowingSaveThatCannotTakeItsPlaceIsReported) {
+  TempDir dir;
+  const std::string path = dir.file("Tr\xC3\xA4" "0001.SPF");  // "Trä" as the file system names it
+  std::filesystem::create_directory(path);
+  Begin_Leading_Save();
+  std::string temp;
+  std::FILE* file = Begin_Safe_Save(path.c_str(), &temp);
+  ASSERT_NE(file, nullptr);
+  std::fclose(file);
+  EXPECT_EQ(Finish_Following_Save(path.c_str(), temp, true, "Die Zeichnungsdatei konnte nicht "
+                                                             "gespeichert werden"), 0);
+  Refresh_Mode_Flag = 1;
+  testing::internal::CaptureStderr();
+  End_Leading_Save(true);
+  const std::string said = testing::internal::GetCapturedStderr();
+  Refresh_Mode_Flag = 0;
+  EXPECT_EQ(said, "Die Zeichnungsdatei konnte nicht gespeichert werden: " + path + ": " +
+                      std::strerror(EISDIR) + "\n");
+  EXPECT_EQ(Files_In(dir.path()), 1);
 }
 
 }  // namespace

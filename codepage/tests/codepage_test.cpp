@@ -55,6 +55,21 @@ TEST(Cp850RunTime, UnmappableAndMalformedInput) {
   EXPECT_EQ(out, "unchanged");
 }
 
+// Only the shortest form is UTF-8: an overlong "/" or "A", a surrogate, a value beyond U+10FFFF
+// and a cut or stray byte never come in as a letter of a name.
+TEST(Cp850RunTime, OnlyWellFormedUtf8ComesInExactly) {
+  for (const char* bad : {"\xC0\xAF", "\xE0\x80\xAF", "\xF0\x80\x80\xAF", "\xC1\x81", "\xC0\x80",
+                          "\xED\xA0\x80", "\xF4\x90\x80\x80", "Tr\xC3", "Tr\x84", "\xFF"}) {
+    std::string out = "unchanged";
+    EXPECT_FALSE(Utf8_To_Cp850_Exact(bad, out)) << bad;
+    EXPECT_EQ(out, "unchanged");
+  }
+  std::string out;
+  ASSERT_TRUE(Utf8_To_Cp850_Exact("Trä/Größe", out));
+  EXPECT_EQ(out, "Tr\x84/Gr\x94\xE1" "e");
+  EXPECT_EQ(On_Disk_Name(out), "Trä/Größe");
+}
+
 TEST(Cp1252, ConvertsLettersAndReplacesBoxDrawing) {
   EXPECT_EQ(Cp850_To_Cp1252("\x84\x94\x81\xE1"), "\xE4\xF6\xFC\xDF");  // äöüß
   EXPECT_EQ(Cp850_To_Cp1252("\xCE"), "?");                             // ╬ has no 1252 byte

@@ -66,6 +66,9 @@ void Angle_Record() {
 
 // Record 9 or 10 at a page point given twice.
 void Box_Record(int number, double px, double py, int code, const std::string& text) {
+  _Plot_Record_Label(px, py, code,
+                     number == 10 ? (Plot_State.text_angle - Plot_State.rotation) * kDegrees : 0.0,
+                     text);
   Fprintf_If_Open(Plot_State.print_list, " %d %lf %lf %lf %lf %d \xAE%s\xAF\n", number, px, py, px,
                   py, code, text.c_str());
 }
@@ -142,6 +145,7 @@ int Drawing_File_Alignment(int horizontal, int vertical) {
 
 void Plot_Text(double x, double y, const char* text) {
   const std::string t = Record_Text(text);
+  _Plot_Record_Label(x * Plot_State.x_scale, y * Plot_State.y_scale, 204, 0.0, t);
   Fprintf_If_Open(Plot_State.print_list, " 2 %lf %lf \xAE%s\xAF\n", x * Plot_State.x_scale,
                   y * Plot_State.y_scale, t.c_str());
   File_Text(x, y, t, 7, FileAngle::kZero, 0.0);
@@ -152,6 +156,8 @@ void Plot_Text_Rotated(double x, double y, const char* text) {
   double tx = 0.0, ty = 0.0;
   _Plot_Turn(x, y, &tx, &ty);
   Angle_Record();
+  _Plot_Record_Label(tx * Plot_State.x_scale, ty * Plot_State.y_scale, 204,
+                     (Plot_State.text_angle - Plot_State.rotation) * kDegrees, t);
   Fprintf_If_Open(Plot_State.print_list, " 3 %lf %lf \xAE%s\xAF\n", tx * Plot_State.x_scale,
                   ty * Plot_State.y_scale, t.c_str());
   File_Text(tx, ty, t, 7, FileAngle::kGiven, File_Degrees());
@@ -176,6 +182,7 @@ void Plot_Text_Aligned(double x, double y, int horizontal, int vertical, const c
   va_start(args, format);
   const std::string text = Record_Text(Format_Text(format, args).c_str());
   va_end(args);
+  _Plot_Free_Label_Place(&x, &y, &horizontal, &vertical, text);
   Box_Record(9, x * Plot_State.x_scale, y * Plot_State.y_scale,
              Plot_Alignment_Code(horizontal, vertical), text);
   File_Text(x, y, text, Drawing_File_Alignment(horizontal, vertical), FileAngle::kGiven,

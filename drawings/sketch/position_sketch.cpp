@@ -2,6 +2,7 @@
 // order of the drawing steps and the overlays drawn last (centroid axes, profile name, stress
 // diagram, notch points).
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "base/envlib/console_output.h"
 #include "base/envlib/program_state.h"
 #include "base/envlib/safe_save.h"
+#include "base/envlib/save_failure.h"
 #include "base/envlib/text_helpers.h"
 #include "base/print/print_paragraphs.h"
 #include "base/print/title_file.h"
@@ -25,7 +27,6 @@
 #include "drawings/screen_style.h"
 #include "drawings/sketch/sketch_frame.h"
 #include "platform/zizuviverav/layout_records.h"
-#include "platform/zuzivazevu/message_box.h"
 
 namespace {
 
@@ -244,24 +245,27 @@ void Draw_Notch_Points(const _SketchFrame& f) {
   }
 }
 
-// Opens the drawing file through a temporary file beside it; null when it cannot be created.
+constexpr const char* kDrawingNotSaved = "Die Zeichnungsdatei konnte nicht gespeichert werden";
+
+// Opens the drawing file through a temporary file beside it; null without a name, or when it
+// cannot be created (reported like a failed save).
 std::FILE* Open_Drawing_File(std::string* temp_name) {
   if (Drawing_File_Name.empty()) return nullptr;
-  return Begin_Safe_Save(Drawing_File_Name.c_str(), temp_name);
+  std::FILE* file = Begin_Safe_Save(On_Disk_Name(Drawing_File_Name).c_str(), temp_name);
+  if (file == nullptr) Report_Failed_Save(kDrawingNotSaved, Drawing_File_Name.c_str(), errno);
+  return file;
 }
 
-// The temporary file replaces the drawing file only when every write and the close were good;
-// otherwise the old file stays and the failure is reported like a failed save.
+// The temporary file replaces the drawing file only when every write and the close were good,
+// and, while its print list is being saved, only after the list has replaced its own; otherwise
+// the old file stays and the failure is reported like a failed save.
 void Close_Drawing_File(const std::string& temp_name) {
   const int failed = End_Drawing_File();
-  if (Finish_Safe_Save(Drawing_File_Name.c_str(), temp_name, failed == 0) == 0) return;
-  if (Refresh_Mode_Flag) {
-    std::fprintf(stderr, "%s\n%s\n", "Die Zeichnungsdatei konnte nicht gespeichert werden!",
-                 Drawing_File_Name.c_str());
-  } else {
-    PrintMessage("%s\n%s", "Die Zeichnungsdatei konnte nicht gespeichert werden!",
-                 Drawing_File_Name.c_str());
+  if (Finish_Following_Save(On_Disk_Name(Drawing_File_Name).c_str(), temp_name, failed == 0,
+                            kDrawingNotSaved) == 0) {
+    return;
   }
+  Report_Failed_Save(kDrawingNotSaved, Drawing_File_Name.c_str(), errno);
 }
 
 }  // namespace
@@ -290,18 +294,11 @@ bool Size_Sketch(_SketchFrame& f, SketchData* sketch, double fixed_scale, double
   Set_Spacings_And_Extent(f);
   Set_Layout_Numbers(f, stress_top, stress_bottom);
 
-  const double a = f.f * f.m_x;
-  if (fixed_scale > 0.001) {
-    f.s = 0.1 / fixed_scale;
-  } else {
-    if (!(f.W > 0.0) || !(f.H_m > 0.0)) return false;
-    if (room_width - 2.0 * a - f.m_x * f.k < 2.8) room_width = 2.0 * a + 2.8 + f.m_x * f.k;
-    f.s = Choose_Drawing_Scale(f.W, f.H_m, room_width - f.m_x * f.k - 0.8 - 2.0 * a,
-                               room_height - 0.8 - 2.0 * f.m_y * f.r, 1);
-  }
+  const double label_room = sketch->scale_text_switch ? kScaleLabelRoom : 0.0;
+  if (!_Choose_Sketch_Scale(f, fixed_scale, room_width, room_height, label_room)) return false;
   f.u = 1.0 / f.s;
   f.N = 0.1 * f.u;
-  f.label_room = fixed_scale > 0.001 && sketch->scale_text_switch ? kScaleLabelRoom : 0.0;
+  f.label_room = f.scale_kept ? label_room : 0.0;
   return true;
 }
 
@@ -344,6 +341,10 @@ void Draw_Position_Sketch(SketchData* sketch, double centroid_dy, double centroi
   const double x1 = -(a + 0.4) * u, y1 = f.H_m + f.t * u;
   const double x2 = f.W + (f.c * f.m_x + 0.4) * u, y2 = -(f.t + f.label_room) * u;
   Plot_Begin_Block(print_list, x1, y1, x2, y2, f.s, f.s, 0.0, nullptr);
+  // The labels of the sketch avoid each other: one that would cover a label drawn before takes
+  // the next free place.
+  std::vector<PlotLabelBox> labels;
+  Plot_Set_Label_Registry(&labels);
   std::string temp_name;
   std::FILE* file = drawing_file ? Open_Drawing_File(&temp_name) : nullptr;
   if (file) {
@@ -359,7 +360,8 @@ void Draw_Position_Sketch(SketchData* sketch, double centroid_dy, double centroi
     Set_Drawing_Pen(0);
     Set_Drawing_Filling(-1);
   }
-  if (fixed_scale > 0.001 && sketch->scale_text_switch) {
+  // Only a scale the block keeps is labelled.
+  if (f.scale_kept && sketch->scale_text_switch) {
     Set_Plot_Colour(kSketchGreen);
     Plot_Text_Aligned(-(2.0 * f.m_x + 0.4) * u, -(f.t + f.label_room - 0.1) * u, 0, 3,
                       "Maßstab 1:%.1lf"_cp, f.N);
@@ -383,6 +385,7 @@ void Draw_Position_Sketch(SketchData* sketch, double centroid_dy, double centroi
   if (stress_top > 0.001 || stress_bottom > 0.001) Draw_Stress_Diagram(f, stress_top, stress_bottom);
   Draw_Notch_Points(f);
 
+  Plot_Set_Label_Registry(nullptr);
   Fprintf_If_Open(print_list, " -1\n");
   QLT_setYPositionCM(print_list, 4, -0.5);
   if (file) Close_Drawing_File(temp_name);

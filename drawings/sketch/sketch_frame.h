@@ -40,6 +40,7 @@ struct _SketchFrame {
   int f = 0, c = 0, r = 0;  // dimension rows beside, columns to the right, rows above
   double t = 0.0;           // top margin, page cm
   double label_room = 0.0;  // room above the top margin for the scale label, page cm
+  bool scale_kept = false;  // drawn at the user's fixed scale (not fitted to the room)
   double k = 0.0;           // columns of the stress diagram
   bool top_load = true;     // the load acts on the top flange
   // Girder dimensions and the corner sizes of its web-to-flange corners.
@@ -47,6 +48,17 @@ struct _SketchFrame {
   double c_o = 0.0, c_u = 0.0;
   SectionPlacement girder{};
 };
+
+// The scale s of the sketch from its extent, layout numbers and spacings. A fixed scale above
+// 0.001 is kept when the block drawn at it (with the label room above it) fits a page's text
+// area under a heading; otherwise, and without a fixed scale, s is fitted to the room (a fixed
+// scale's caller that gives no room gets the room of a free scale). False when a fitted scale
+// has no extent to fit.
+bool _Choose_Sketch_Scale(_SketchFrame& f, double fixed_scale, double room_width,
+                          double room_height, double label_room);
+// The page extent of the sketch's block at the scale s, cm.
+double _Sketch_Block_Width(const _SketchFrame& f, double s);
+double _Sketch_Block_Height(const _SketchFrame& f, double s, double label_room);
 
 // The box a label covers, x1 < x2 and y1 < y2, in the units of its drawing.
 struct _LabelBox {

@@ -2,6 +2,7 @@
 // girder with stiffeners and rib, rail, load bearers, loads and the overlays.
 #include "drawings/position_drawings.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -179,7 +180,9 @@ TEST_F(SketchTest, ADrawingFileThatCannotReplaceTheOldOneIsReportedAndLeavesNoTe
   Draw(500.0, 0.0, 16.0, 10.0, 1);
   const std::string said = testing::internal::GetCapturedStderr();
   Refresh_Mode_Flag = 0;
-  EXPECT_NE(said.find("Die Zeichnungsdatei konnte nicht gespeichert werden!"), std::string::npos);
+  // One line, as for the print list: the file and the system's reason.
+  EXPECT_EQ(said, "Die Zeichnungsdatei konnte nicht gespeichert werden: " + Drawing_File_Name +
+                      ": " + std::strerror(EISDIR) + "\n");
   EXPECT_TRUE(std::filesystem::is_directory(Drawing_File_Name));
   int entries = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
@@ -212,6 +215,42 @@ TEST_F(SketchTest, FixedScaleAndRoomsForTheFreeScale) {
   Draw();
   EXPECT_EQ(sketch->scale_number, 0.0);
   EXPECT_EQ(Written(), "");
+}
+
+TEST_F(SketchTest, AFixedScaleThatAPageCannotHoldGivesWayToTheFittedScaleWithoutItsLabel) {
+  sketch->scale_text_switch = 1;
+  // 1000 mm at 1:5: 20 cm of girder, 2 x 1.0 cm margins and the label's 0.5 cm fit a page under
+  // its heading; the block keeps the scale and its label.
+  Welded_I(1000.0, 8.0, 400.0, 15.0);
+  Draw(0.0, 5.0, 0.0, 0.0);
+  EXPECT_DOUBLE_EQ(sketch->scale_number, 5.0);
+  EXPECT_EQ(Count_Text("Maßstab 1:5.0"_cp), 1);
+  // 1240 mm at 1:5 (24.8 cm) does not: the sketch takes the scale a free scale fits into the
+  // room of a free scale, 16 x 16 cm, and prints no scale label.
+  Clear();
+  Welded_I(1240.0, 10.0, 400.0, 20.0);
+  Draw(0.0, 0.0, 16.0, 16.0);
+  const double fitted = sketch->scale_number;
+  const std::string free_block = Extent();
+  Clear();
+  Draw(0.0, 5.0, 0.0, 0.0);
+  EXPECT_DOUBLE_EQ(sketch->scale_number, fitted);
+  EXPECT_GT(fitted, 5.0);
+  EXPECT_EQ(Extent(), free_block);
+  for (const std::string& text : Texts()) EXPECT_EQ(text.find("Maßstab"_cp), std::string::npos) << text;
+  // A caller's room counts for the fitted scale; a girder too wide at its fixed scale gives way
+  // as one too high does.
+  Clear();
+  Draw(0.0, 0.0, 16.0, 10.0);
+  const double in_room = sketch->scale_number;
+  Clear();
+  Draw(0.0, 5.0, 16.0, 10.0);
+  EXPECT_DOUBLE_EQ(sketch->scale_number, in_room);
+  Clear();
+  Welded_I(300.0, 10.0, 1200.0, 20.0);
+  Draw(0.0, 5.0, 0.0, 0.0);
+  EXPECT_GT(sketch->scale_number, 5.0);
+  EXPECT_EQ(Count_Text("Maßstab 1:5.0"_cp), 0);
 }
 
 TEST_F(SketchTest, ANullPrintListDrawsAndStoresNothing) {

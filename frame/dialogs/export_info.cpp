@@ -27,7 +27,7 @@ bool Read_Info_Line(std::FILE* in, char* line) {
 }  // namespace
 
 std::FILE* Open_Export_Info_File(int remove_it, int for_reading) {
-  const std::string name = Cp850_To_Utf8(Export_Info_Name());
+  const std::string name = On_Disk_Name(Export_Info_Name());
   if (remove_it) {
     std::remove(name.c_str());
     return nullptr;

@@ -9,6 +9,10 @@
 #include "position/position_record.h"
 #include "frame/startup_state.h"
 #include "nad/sets/active_set.h"
+#include "nad/sets/nad_set.h"
+#include "nad/sets/set_files.h"
+#include "position/load_tables.h"
+#include "sections/profile_record.h"
 #include "platform/zuzivazevu/environment.h"
 #include "testing/golden.h"
 
@@ -18,11 +22,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -104,6 +110,18 @@ bool Has(const std::string& text, const std::string& utf8) {
   return text.find(Utf8_To_Cp850(utf8)) != std::string::npos;
 }
 
+// The first line with a run of more than 15 digits: a number printed in full that no reader can
+// take in.
+std::string Long_Digit_Run_Line(const std::string& text) {
+  std::size_t run = 0, line_start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n') line_start = i + 1;
+    run = text[i] >= '0' && text[i] <= '9' ? run + 1 : 0;
+    if (run > 15) return text.substr(line_start, text.find('\n', i) - line_start);
+  }
+  return "";
+}
+
 // The example read, changed and written again as the position file <dir>/<name>.INP.
 int Write_Changed_Example(const std::string& dir, const std::string& name,
                           const std::function<void(DetailsPosition*)>& change) {
@@ -150,10 +168,11 @@ TEST(DamagedInputs, FactorsAndResistancesThatCannotDivideAreInputErrorsNamingThe
   };
   const Case cases[] = {
       {"B160_01", "└╬\\M0╬r", factor(&SafetyFactors::gamma_M0), {0.0, -1.0, nan}},
-      {"B160_01", "└╬\\M1╬r", factor(&SafetyFactors::gamma_M1), {0.0, -1.0, nan}},
+      {"B160_01", "└╬\\M1╬r", factor(&SafetyFactors::gamma_M1),
+       {0.0, -1.0, nan, 10.0001, 1e15, 1e308}},
       {"L163_01", "└╬\\M0╬r", factor(&SafetyFactors::gamma_M0), {0.0, -1.0, nan}},
       {"L163_01", "└╬\\M1╬r", factor(&SafetyFactors::gamma_M1), {0.0, -1.0, nan}},
-      {"L163_01", "└╬\\M2╬r", factor(&SafetyFactors::gamma_M2), {0.0, -1.0, nan}},
+      {"L163_01", "└╬\\M2╬r", factor(&SafetyFactors::gamma_M2), {0.0, -1.0, nan, 11.0}},
       {"L163_01", "└╬\\M,ser╬r", factor(&SafetyFactors::gamma_M_ser), {0.0, -1.0, nan}},
       {"F162_01", "└╬\\Mf╬r",
        [](DetailsPosition* p, double v) {
@@ -182,6 +201,7 @@ TEST(DamagedInputs, FactorsAndResistancesThatCannotDivideAreInputErrorsNamingThe
       EXPECT_TRUE(Has(run.list, c.field)) << label;
       EXPECT_FALSE(Has(run.list, "Nachweis erbracht")) << label;
       EXPECT_EQ(Non_Finite_Number_Line(run.list), "") << label;
+      EXPECT_EQ(Long_Digit_Run_Line(run.list), "") << label;
     }
   }
 }
@@ -237,6 +257,322 @@ TEST(DamagedInputs, SectionDimensionsThatAreNoNumbersStopWithoutAVerdict) {
     EXPECT_FALSE(Has(run.list, "Nachweis erbracht")) << c.example;
     EXPECT_FALSE(Has(run.list, "Nachweis nicht erforderlich")) << c.example;
     EXPECT_EQ(Non_Finite_Number_Line(run.list), "") << c.example;
+  }
+}
+
+// A damaged copy of an example and the field its input error names (print-list form, UTF-8).
+struct Damage {
+  const char* example;
+  std::string label;
+  std::function<void(DetailsPosition*)> change;
+  std::string field;
+};
+
+// The program run on the example changed as given; false when the application number could not
+// be set in this process.
+bool Run_Changed(const TempDir& dir, const char* example,
+                 const std::function<void(DetailsPosition*)>& change, ProgramRun& run) {
+  const int written = In_Application(Application_Of(example), [&] {
+    return Write_Changed_Example(dir.path(), example, change);
+  });
+  if (written == kSkipped) return false;
+  EXPECT_EQ(written, 0) << example;
+  run = Run_Program(dir.path(), example, kEnv);
+  return true;
+}
+
+// Each damage is an input error that names its field; no verdict of a check made with it, and no
+// number printed as nan, inf or a run of digits.
+bool Expect_Input_Errors(const std::vector<Damage>& damages) {
+  TempDir dir;
+  for (const Damage& d : damages) {
+    ProgramRun run;
+    if (!Run_Changed(dir, d.example, d.change, run)) return false;
+    const std::string label = std::string(d.example) + " " + d.label;
+    EXPECT_TRUE(run.listed) << label;
+    EXPECT_TRUE(Has(run.list, d.field)) << label << "\n" << Cp850_To_Utf8(run.list);
+    EXPECT_TRUE(Has(run.list, "Fehler in den Eingabedaten")) << label;
+    EXPECT_FALSE(Has(run.list, "Nachweis erbracht")) << label;
+    EXPECT_EQ(Non_Finite_Number_Line(run.list), "") << label;
+    EXPECT_EQ(Long_Digit_Run_Line(run.list), "") << label;
+  }
+  return true;
+}
+
+LoadCombinationRow& First_Row(DetailsPosition* p) { return p->main_rows[0]; }
+
+// A load that is not a number would drop out of every comparison and leave a check that passes;
+// a wheel load below 0 would lift the wheel off the rail. Each is an input error naming the
+// combination or the load; the protocol prints none of them.
+TEST(DamagedInputs, LoadsThatAreNoNumbersOrActUpwardsAreInputErrorsNamingTheLoad) {
+  const double nan = std::nan("");
+  const double inf = HUGE_VAL;
+  std::vector<Damage> damages;
+  struct Force {
+    double LoadCombinationRow::*value;
+    const char* name;
+  };
+  for (const Force& f : {Force{&LoadCombinationRow::N_Ed, "N╬\\Ed╬r"},
+                         Force{&LoadCombinationRow::M_y_Ed, "M╬\\y,Ed╬r"},
+                         Force{&LoadCombinationRow::V_z_Ed, "V╬\\z,Ed╬r"}}) {
+    for (double v : {nan, inf, -inf}) {
+      damages.push_back({"B160_01", std::string(f.name) + " = " + std::to_string(v),
+                         [f, v](DetailsPosition* p) { First_Row(p).*f.value = v; },
+                         std::string("Fehler: Lk 1: ") + f.name + " ungültig"});
+    }
+  }
+  for (double v : {nan, -inf}) {
+    damages.push_back({"F162_01", "F_z,Ed = " + std::to_string(v),
+                       [v](DetailsPosition* p) { p->transverse_loads.F_z_Ed = v; },
+                       "Fehler: F╬\\z,Ed╬r ungültig"});
+    damages.push_back({"L163_01", "F_z,Ed,GZT = " + std::to_string(v),
+                       [v](DetailsPosition* p) { p->transverse_loads.F_z_Ed_uls = v; },
+                       "Fehler: F╬\\z,Ed,GZT╬r ungültig"});
+  }
+  damages.push_back({"F162_01", "F_z,Ed = -79.6 kN",
+                     [](DetailsPosition* p) { p->transverse_loads.F_z_Ed = -79.6e3; },
+                     "Fehler: F╬\\z,Ed╬r darf nicht kleiner als 0 sein"});
+  damages.push_back({"L163_01", "F_z,Ed,GZT = -100 kN",
+                     [](DetailsPosition* p) { p->transverse_loads.F_z_Ed_uls = -1e5; },
+                     "Fehler: F╬\\z,Ed,GZT╬r darf nicht kleiner als 0 sein"});
+  if (!Expect_Input_Errors(damages)) GTEST_SKIP() << "the application number is fixed in this process";
+}
+
+// A web thickness of 0 or below builds no girder in any application: an input error that names
+// it, for the parametric girders of fatigue and load introduction too.
+TEST(DamagedInputs, ADimensionThatBuildsThePartIsAboveZero) {
+  std::vector<Damage> damages;
+  for (const char* example : {"B160_01", "S160_03", "F162_01", "L163_01"}) {
+    for (double t_w : {0.0, -5.0}) {
+      damages.push_back({example, "t_w = " + std::to_string(t_w),
+                         [t_w](DetailsPosition* p) {
+                           p->girder.source = kProfileParametric;
+                           p->girder.t_w = t_w;
+                         },
+                         "Fehler: Trägerprofil: Abmessung t╬\\w╬r ungültig"});
+    }
+  }
+  if (!Expect_Input_Errors(damages)) GTEST_SKIP() << "the application number is fixed in this process";
+}
+
+// A welded I-girder with one flange thickness left empty takes the other flange's thickness when
+// its profile is checked, as stored positions may rely on; a thickness below 0 is an input error.
+TEST(DamagedInputs, AnEmptyFlangeThicknessTakesTheOtherOneAndANegativeOneIsAnError) {
+  TempDir dir;
+  ProgramRun empty;
+  if (!Run_Changed(dir, "B160_01", [](DetailsPosition* p) { p->girder.t_fu = 0.0; }, empty)) {
+    GTEST_SKIP() << "the application number is fixed in this process";
+  }
+  ASSERT_TRUE(empty.listed);
+  EXPECT_FALSE(Has(empty.list, "Fehler in den Eingabedaten")) << Cp850_To_Utf8(empty.list);
+  EXPECT_TRUE(Has(empty.list, "Nachweis erbracht")) << Cp850_To_Utf8(empty.list);
+  std::vector<Damage> damages;
+  damages.push_back({"B160_01", "t_fu = -15",
+                     [](DetailsPosition* p) { p->girder.t_fu = -15.0; },
+                     "Fehler: Trägerprofil: Abmessung t╬\\fu╬r ungültig"});
+  damages.push_back({"B160_01", "t_fo = t_fu = 0",
+                     [](DetailsPosition* p) { p->girder.t_fo = p->girder.t_fu = 0.0; },
+                     "Fehler: Trägerprofil: Abmessung t╬\\fo╬r ungültig"});
+  EXPECT_TRUE(Expect_Input_Errors(damages));
+}
+
+// A value that no check takes (a stiffener group of count 0, a switched-off notch point) neither
+// removes the input protocol nor reaches the print list: the list is the undamaged one.
+TEST(DamagedInputs, AValueOfAFieldNotInUseLeavesTheListAsItWas) {
+  constexpr double huge = HUGE_VAL;  // 1e309 as the position file reads it
+  struct Case {
+    const char* example;
+    const char* label;
+    std::function<void(DetailsPosition*)> prepare;  // for both runs
+    std::function<void(DetailsPosition*)> damage;
+  };
+  auto unused_group = [](DetailsPosition* p) -> StiffenerGroup& {
+    for (StiffenerGroup& g : p->stiffener_groups)
+      if (g.count <= 0) return g;
+    return p->stiffener_groups[2];
+  };
+  const Case cases[] = {
+      {"B160_01", "stiffener group of count 0",
+       [&](DetailsPosition* p) { unused_group(p).count = 0; },
+       [&](DetailsPosition* p) {
+         StiffenerGroup& g = unused_group(p);
+         g.section.t_w = g.first_distance = g.further_value = huge;
+       }},
+      {"S160_03", "stiffener group of count 0",
+       [&](DetailsPosition* p) { unused_group(p).count = 0; },
+       [&](DetailsPosition* p) { unused_group(p).section.h = huge; }},
+      {"F162_01", "switched-off notch point",
+       [](DetailsPosition* p) {
+         p->fatigue.standard_categories = 0;
+         p->fatigue.points[1].switched_on = 0;
+       },
+       [](DetailsPosition* p) { p->fatigue.points[1].dsigma_x_rd = huge; }},
+      {"L163_01", "transverse stiffener switched off",
+       [](DetailsPosition* p) { p->transverse_stiffeners = 0; },
+       [](DetailsPosition* p) {
+         p->transverse_cut_out = p->transverse_weld_flange = p->transverse_weld_web = huge;
+         p->transverse_section.t_w = huge;
+       }},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    ProgramRun undamaged, damaged;
+    if (!Run_Changed(dir, c.example, c.prepare, undamaged)) GTEST_SKIP();
+    ASSERT_TRUE(Run_Changed(dir, c.example,
+                            [&](DetailsPosition* p) {
+                              c.prepare(p);
+                              c.damage(p);
+                            },
+                            damaged));
+    ASSERT_TRUE(undamaged.listed) << c.example;
+    EXPECT_TRUE(Has(undamaged.list, "Eingabeprotokoll")) << c.example;
+    EXPECT_EQ(damaged.list, undamaged.list) << c.example << ": " << c.label;
+    EXPECT_EQ(damaged.output, undamaged.output) << c.example << ": " << c.label;
+  }
+}
+
+// The shipped annex set read from the environment folder.
+std::unique_ptr<NADSet> Shipped_Set(const std::string& env, const char* name) {
+  auto set = std::make_unique<NADSet>();
+  Default_NAD_Set(set.get());
+  std::FILE* in = std::fopen((env + "/NAD/" + name + ".NAD").c_str(), "r");
+  if (in == nullptr) return nullptr;
+  const int read = Read_NAD_File(in, set.get());
+  std::fclose(in);
+  return read == 1 ? std::move(set) : nullptr;
+}
+
+// Every γ_M of EN 1993 in the shipped annex sets.
+std::vector<double> Shipped_Partial_Factors() {
+  std::vector<double> factors;
+  for (const char* name : {"Standard", "Deutschland"}) {
+    const auto set = Shipped_Set(kEnv, name);
+    if (!set) return {};
+    const EC3_1Parameters& a = set->ec3.part1;
+    const EC3_8Parameters& b = set->ec3.part8;
+    for (double g : {a.gamma_M0, a.gamma_M1, a.gamma_M2, a.gamma_M0_accidental,
+                     a.gamma_M1_accidental, a.gamma_M2_accidental, a.gamma_M_fi, b.gamma_M3,
+                     b.gamma_M4, b.gamma_M5, b.gamma_M6_ser, b.gamma_M7, b.gamma_M3_ser,
+                     b.gamma_Mf_low_tolerant, b.gamma_Mf_low_safe_life, b.gamma_Mf_high_tolerant,
+                     b.gamma_Mf_high_safe_life, b.gamma_M_ser, b.gamma_Mu}) {
+      factors.push_back(g);
+    }
+  }
+  return factors;
+}
+
+// The input check refuses a partial factor above 10: every one the shipped annexes give lies
+// between 1.0 and 1.35.
+TEST(DamagedInputs, EveryPartialFactorOfTheShippedAnnexesLiesWellBelowTheBound) {
+  const std::vector<double> factors = Shipped_Partial_Factors();
+  ASSERT_EQ(factors.size(), 38u);
+  for (double g : factors) {
+    EXPECT_GE(g, 1.0);
+    EXPECT_LE(g, 1.35);
+  }
+}
+
+// What can be checked keeps its result: tension with bending leaves the axial term out as
+// nothing is compressed by it, the largest partial factor of the shipped annexes is accepted, and
+// a wheel load of 0 is no load.
+TEST(DamagedInputs, LoadsAndFactorsThatCanBeCheckedKeepTheirResult) {
+  TempDir dir;
+  ProgramRun run;
+  if (!Run_Changed(dir, "B160_01",
+                   [](DetailsPosition* p) {
+                     First_Row(p).N_Ed = 1e6;
+                     First_Row(p).M_y_Ed = 1.5e9;
+                   },
+                   run)) {
+    GTEST_SKIP() << "the application number is fixed in this process";
+  }
+  ASSERT_TRUE(run.listed);
+  EXPECT_TRUE(Has(run.list, "Nachweis erbracht")) << Cp850_To_Utf8(run.list);
+  EXPECT_TRUE(Has(run.list, "Nachweis nicht erforderlich"));
+  EXPECT_TRUE(Has(run.list, "|M╬\\Ed╬r|/M╬\\Rd╬r = 0.726  <  1")) << Cp850_To_Utf8(run.list);
+
+  const std::vector<double> factors = Shipped_Partial_Factors();
+  ASSERT_FALSE(factors.empty());
+  const double largest = *std::max_element(factors.begin(), factors.end());
+  ASSERT_TRUE(Run_Changed(dir, "B160_01",
+                          [largest](DetailsPosition* p) {
+                            p->safety_factors.standard = 0;
+                            p->safety_factors.gamma_M1 = largest;
+                          },
+                          run));
+  EXPECT_FALSE(Has(run.list, "Fehler in den Eingabedaten")) << Cp850_To_Utf8(run.list);
+  EXPECT_FALSE(Has(run.list, "Fehler bei der Berechnung")) << largest;
+  // 0.953 of the example with γ_M1 = 1.1 becomes 1.170: a result, not an error.
+  EXPECT_TRUE(Has(run.list, "U = 1.170  >  1")) << largest;
+  EXPECT_TRUE(Has(run.list, "Tragfähigkeit nicht gewährleistet")) << largest;
+
+  ASSERT_TRUE(Run_Changed(dir, "F162_01", [](DetailsPosition* p) { p->transverse_loads.F_z_Ed = 0.0; },
+                          run));
+  EXPECT_FALSE(Has(run.list, "Fehler in den Eingabedaten")) << Cp850_To_Utf8(run.list);
+  EXPECT_TRUE(Has(run.list, "Nachweis erbracht") ||
+              Has(run.list, "Der Nachweis konnte nicht erbracht werden"));
+
+  ASSERT_TRUE(Run_Changed(dir, "L163_01",
+                          [](DetailsPosition* p) { p->transverse_loads.F_z_Ed_uls = 0.0; }, run));
+  EXPECT_FALSE(Has(run.list, "Fehler in den Eingabedaten")) << Cp850_To_Utf8(run.list);
+}
+
+// η of the annex divides the slenderness limits of shear buckling: an annex whose η is 0, below
+// 0 or no number stops the check with its name.
+TEST(DamagedInputs, AnEtaOfTheAnnexThatCannotDivideIsAnInputError) {
+  TempDir dir;
+  const std::string env = dir.file("env");
+  std::filesystem::copy(kEnv, env, std::filesystem::copy_options::recursive);
+  std::filesystem::copy_file(kExamples + "/B160_01.INP", dir.file("B160_01.INP"));
+  for (double eta : {0.0, -1.2, std::nan("")}) {
+    for (const char* set : {"Standard", "Deutschland"}) {
+      const std::string file = env + "/NAD/" + set + ".NAD";
+      const auto annex = Shipped_Set(kEnv, set);
+      ASSERT_TRUE(annex) << set;
+      annex->ec3.part8.eta = eta;
+      std::FILE* out = std::fopen(file.c_str(), "w");
+      ASSERT_NE(out, nullptr);
+      ASSERT_GE(Write_NAD_File(out, annex.get()), 0);
+      ASSERT_EQ(std::fclose(out), 0);
+    }
+    const ProgramRun run = Run_Program(dir.path(), "B160_01", env);
+    ASSERT_TRUE(run.listed) << eta;
+    EXPECT_TRUE(Has(run.list, "Beiwert des nationalen Anhangs (EN 1993-1-5) ┴ muss größer als 0 sein"))
+        << eta << "\n" << Cp850_To_Utf8(run.list);
+    EXPECT_FALSE(Has(run.list, "Nachweis erbracht")) << eta;
+    EXPECT_EQ(Non_Finite_Number_Line(run.list), "") << eta;
+  }
+}
+
+// A huge finite number is printed in exponent form wherever the print list shows it (protocol,
+// load list, category table, the check's lines): no line is lost and none holds a run of digits.
+TEST(DamagedInputs, HugeFiniteNumbersArePrintedInExponentForm) {
+  struct Case {
+    const char* example;
+    const char* label;
+    std::function<void(DetailsPosition*)> change;
+    const char* shown;  // the value as printed (UTF-8)
+  };
+  const Case cases[] = {
+      {"S160_03", "t_w = 1e308", [](DetailsPosition* p) { p->girder.t_w = 1e308; }, "e+308"},
+      {"B160_01", "N_Ed = 1e200 N", [](DetailsPosition* p) { First_Row(p).N_Ed = 1e200; },
+       "N╬\\Ed╬r = 1.00e+197 kN"},
+      {"F162_01", "own category 1e308",
+       [](DetailsPosition* p) {
+         FatigueParams& f = p->fatigue;
+         f.standard_categories = 0;
+         for (int i = 0; i < f.count; ++i) f.points[i].dsigma_x_rd = 1e308;
+       },
+       "e+308"},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    ProgramRun run;
+    if (!Run_Changed(dir, c.example, c.change, run)) GTEST_SKIP();
+    ASSERT_TRUE(run.listed) << c.label;
+    EXPECT_TRUE(Has(run.list, c.shown)) << c.label << "\n" << Cp850_To_Utf8(run.list);
+    EXPECT_EQ(Long_Digit_Run_Line(run.list), "") << c.label;
+    EXPECT_EQ(Non_Finite_Number_Line(run.list), "") << c.label;
   }
 }
 

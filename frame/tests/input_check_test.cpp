@@ -7,6 +7,8 @@
 #include "position/crane_runway_records/crane_runway.h"
 #include "position/crane_runway_records/load_intro_params.h"
 #include "frame/new_position.h"
+#include "position/load_tables.h"
+#include "position/plate_buckling_records/buckling_params.h"
 #include "position/position_record.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/headless.h"
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -290,6 +293,50 @@ TEST_F(InputCheck, PreconditionsOfAPlainPanelAndOfALoadIntroductionWithoutChecks
   p_.crane_runway_flag = 0;
   list = Printed([&](std::FILE* f) { EXPECT_EQ(Print_Preconditions(&p_, f), 0); });
   EXPECT_EQ(list.find("Voraussetzung"), std::string::npos);
+}
+
+// A load counts where a check takes it: the rows of the ultimate list where load introduction
+// checks the ultimate state, V_y, M_z and M_x where plate buckling takes them, the sign of the
+// serviceability load where serviceability is checked. A load that counts and is no number keeps
+// the protocol from showing it.
+TEST_F(InputCheck, LoadsCountWhereACheckTakesThem) {
+  const std::string::size_type none = std::string::npos;
+  auto said = [&] { return Printed([&](std::FILE* f) { Check_Details_Input(&p_, f, 1, 0); }); };
+  // Plate buckling: M_z,Ed only with biaxial loading in the reduced stress method.
+  Reset_Load_Tables(&p_, 1);
+  p_.main_rows[0].M_z_Ed = std::nan("");
+  EXPECT_FALSE(Has_Non_Finite_Inputs(&p_));
+  p_.biaxial = 1;
+  p_.buckling.method = kReducedStressMethod;
+  EXPECT_TRUE(Has_Non_Finite_Inputs(&p_));
+  EXPECT_NE(said().find("Fehler: Lk 1: M╬\\z,Ed╬r ungültig"_cp), none);
+  p_.main_rows[0].M_z_Ed = 0.0;
+  p_.biaxial = 0;
+
+  p_.buckling_kind = 0;
+  p_.load_introduction_kind = 1;
+  p_.crane_runway_flag = 0;
+  LoadIntroParams& li = p_.load_introduction;
+  li.check_uls = 1;
+  li.check_sls = 0;
+  li.check_transverse = 0;
+  p_.transverse_loads.F_z_Ed = -5e3;
+  const std::string below_0 = "F╬\\z,Ed,GZG╬r darf nicht kleiner als 0 sein"_cp;
+  EXPECT_EQ(said().find(below_0), none);
+  li.check_sls = 1;
+  EXPECT_NE(said().find(below_0), none);
+  EXPECT_FALSE(Has_Non_Finite_Inputs(&p_));
+  p_.transverse_loads.F_z_Ed = 0.0;
+  p_.transverse_loads.H_Ed_sls = -HUGE_VAL;
+  EXPECT_TRUE(Has_Non_Finite_Inputs(&p_));
+  p_.transverse_loads.H_Ed_sls = 0.0;
+  Reset_Ultimate_Load_List(&p_, 2);
+  p_.ultimate_rows[1].M_x_Ed = std::nan("");
+  li.check_uls = 0;
+  EXPECT_FALSE(Has_Non_Finite_Inputs(&p_));
+  li.check_transverse = 1;
+  EXPECT_TRUE(Has_Non_Finite_Inputs(&p_));
+  EXPECT_NE(said().find("Fehler: Lk 2 (GZT): M╬\\x,Ed╬r ungültig"_cp), none);
 }
 
 }  // namespace

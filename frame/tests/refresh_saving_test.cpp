@@ -1,8 +1,9 @@
 // -refresh of every example position in a file system that fills up: the old print list and
-// drawing file stay whole, standard error names the print list, no temporary file is left; with
-// room the lists are the ones a roomy folder gets.
+// drawing file stay as they were byte for byte, standard error names the print list, no
+// temporary file is left; with room the lists are the ones a roomy folder gets.
 #include "testing/golden.h"
 #include "testing/own_mounts.h"
+#include "frame/tests/example_runs.h"
 
 #include <gtest/gtest.h>
 
@@ -23,59 +24,10 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::Read_Whole_File;
 using testing_support::TempDir;
-
-struct Example {
-  std::string name;         // B160_01
-  std::string identifier;   // B160
-  std::string file_id;      // 01
-  std::string application;  // 160
-};
-
-// The example positions of the build, as make demo runs them.
-std::vector<Example> Examples() {
-  std::vector<Example> examples;
-  const std::regex pattern("(([A-Z]+)([0-9]{3})[0-9]*)_([0-9]{2})\\.INP");
-  for (const fs::directory_entry& entry :
-       fs::directory_iterator(std::string(DETAILS_ENV_DIR) + "/../examples")) {
-    const std::string file = entry.path().filename().string();
-    std::smatch m;
-    if (std::regex_match(file, m, pattern))
-      examples.push_back({m[1].str() + "_" + m[4].str(), m[1].str(), m[4].str(), m[3].str()});
-  }
-  return examples;
-}
-
-std::string Example_File(const std::string& name) {
-  return std::string(DETAILS_ENV_DIR) + "/../examples/" + name;
-}
-
-// Runs -refresh of the example with its files in the folder; the exit code, and what the program
-// wrote on standard error.
-int Refresh(const Example& e, const std::string& folder, const std::string& temp, std::string* said) {
-  const std::string errors = temp + "/stderr.txt";
-  std::fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const std::string env = DETAILS_ENV_DIR;
-    setenv("DETAILS_APPLICATION", e.application.c_str(), 1);
-    for (const char* name : {"EXEC", "DATA", "DRAM"}) setenv(name, env.c_str(), 1);
-    setenv("TEMP", temp.c_str(), 1);
-    setenv("DETAILS_PRIVATE_DATAPATH", temp.c_str(), 1);
-    const int out = open("/dev/null", O_WRONLY);
-    const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(out, 1);
-    dup2(err, 2);
-    const std::string id = folder + "/" + e.identifier;
-    execl(DETAILS_PROGRAM, "details", id.c_str(), "0", e.file_id.c_str(), "1", "-refresh",
-          static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  said->clear();
-  Read_Whole_File(errors, *said);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using frame_test::Example;
+using frame_test::Example_File;
+using frame_test::Examples;
+using frame_test::Refresh;
 
 void Write_File(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -132,11 +84,8 @@ TEST(RefreshSaving, AFullFileSystemKeepsTheOldPrintListAndDrawingFileOfEachExamp
         if (std::distance(fs::directory_iterator(folder), {}) != files) return 2;  // a file left
         const bool room = spare > Pages(list);
         if (now_list != (room ? list : old_list)) return 3;
-        // The drawing file is small: it may find room where the list does not, and then is whole.
-        if (sketched && now_drawing != (room ? drawing : old_drawing) &&
-            !(spare > 0 && now_drawing == drawing)) {
-          return 4;
-        }
+        // The drawing file follows its list: where the list keeps its old bytes, so does it.
+        if (sketched && now_drawing != (room ? drawing : old_drawing)) return 4;
         const std::string line =
             "Die Druckliste konnte nicht gespeichert werden: " + list_path + ": ";
         if (room ? !text.empty() : text.find(line) == std::string::npos) {

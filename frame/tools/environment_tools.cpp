@@ -2,6 +2,7 @@
 
 #include "codepage/codepage.h"
 #include "base/envlib/bounded_int.h"
+#include "base/envlib/input_files.h"
 #include "base/envlib/text_stream.h"
 #include "frame/tools/tool_start.h"
 #include "platform/zuzivazevu/environment.h"
@@ -68,14 +69,14 @@ bool Viewer_Still_Runs() {
 int Run_With_Output(const std::string& program, const std::vector<std::string>& arguments,
                     const std::string& output) {
   std::vector<std::string> texts;
-  texts.push_back(Cp850_To_Utf8(program));
+  texts.push_back(On_Disk_Name(program));
   for (const auto& a : arguments) texts.push_back(Cp850_To_Utf8(a));
   std::vector<char*> argv;
   for (auto& t : texts) argv.push_back(t.data());
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  const std::string output_utf8 = Cp850_To_Utf8(output);
+  const std::string output_utf8 = On_Disk_Name(output);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output_utf8.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = 0;
@@ -122,7 +123,7 @@ ComponentRecord* Select_Component(int mode) {
   Remove_File_Cp850(result_file);
   if (!Run_Tool_With_Wait_Box(kComponentSelection, {std::to_string(mode)})) return nullptr;
   if (result_file.empty()) return nullptr;
-  std::FILE* in = std::fopen(Cp850_To_Utf8(result_file).c_str(), "r");
+  std::FILE* in = Open_Input_File(result_file.c_str());
   if (in == nullptr) return nullptr;
 
   Read_Component_Result(in, &component);
@@ -142,7 +143,7 @@ int Run_Plan_Editor_Default(const char* first) { return Run_Plan_Editor(first, n
 
 bool Is_Plan_Editor_Installed() {
   const std::string program = Environment_File("EXEC", kPlanEditor.program);
-  return !program.empty() && access(Cp850_To_Utf8(program).c_str(), X_OK) == 0;
+  return !program.empty() && access(On_Disk_Name(program).c_str(), X_OK) == 0;
 }
 
 void Show_Picture_Viewer(const char* argument) {
@@ -157,7 +158,7 @@ void Show_Picture_Viewer(const char* argument) {
     Draw_Message();
     return;
   }
-  if (access(Cp850_To_Utf8(program).c_str(), X_OK) != 0) {
+  if (access(On_Disk_Name(program).c_str(), X_OK) != 0) {
     Init_Message();
     Set_Message_Title("Installationsproblem");
     Fill_Message("Das KVX-Werkzeug");
@@ -173,8 +174,8 @@ void Show_Picture_Viewer(const char* argument) {
 }
 
 int Extract_From_Archive(const char* archive, const char* file, const char* target_directory) {
-  if (archive == nullptr || access(Cp850_To_Utf8(archive).c_str(), R_OK) != 0) return 1;
-  if (target_directory == nullptr || access(Cp850_To_Utf8(target_directory).c_str(), W_OK) != 0)
+  if (archive == nullptr || access(On_Disk_Name(archive).c_str(), R_OK) != 0) return 1;
+  if (target_directory == nullptr || access(On_Disk_Name(target_directory).c_str(), W_OK) != 0)
     return 2;
   if (!Variable_Set("EXEC")) return 3;
   if (!Variable_Set("TEMP")) return 4;

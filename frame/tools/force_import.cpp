@@ -3,6 +3,7 @@
 #include "codepage/codepage.h"
 #include "base/envlib/bounded_int.h"
 #include "base/envlib/export_object.h"
+#include "base/envlib/input_files.h"
 #include "base/envlib/text_stream.h"
 #include "frame/tools/tool_start.h"
 #include "platform/zuzivazevu/environment.h"
@@ -130,7 +131,7 @@ std::FILE* Run_Tool_For_Component(const ComponentRecord* component, int a, int b
     ran = Run_Force_Selection_Tool(exchange.c_str(), a, b, c, d, extra_count, extra);
   }
   if (!ran) return nullptr;
-  return std::fopen(Cp850_To_Utf8(result_file).c_str(), "r");
+  return Open_Input_File(result_file.c_str());
 }
 
 }  // namespace
@@ -138,7 +139,7 @@ std::FILE* Run_Tool_For_Component(const ComponentRecord* component, int a, int b
 int Is_Force_Selection_Tool_Installed() {
   const std::string program = Environment_File("EXEC", "/Lastkor.exe");
   if (program.empty()) return 0;
-  return access(Cp850_To_Utf8(program).c_str(), X_OK) == 0 ? 1 : 0;
+  return access(On_Disk_Name(program).c_str(), X_OK) == 0 ? 1 : 0;
 }
 
 int Run_Force_Selection_Tool(const char* exchange_file, int a, int b, int c, int d, int extra_count,

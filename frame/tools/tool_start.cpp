@@ -38,7 +38,7 @@ std::string Environment_File(const char* variable, const char* name) {
 }
 
 void Remove_File_Cp850(const std::string& path) {
-  if (!path.empty()) std::remove(Cp850_To_Utf8(path).c_str());
+  if (!path.empty()) std::remove(On_Disk_Name(path).c_str());
 }
 
 int Run_Tool_With_Wait_Box(const ToolStart& tool, const std::vector<std::string>& arguments) {

@@ -33,6 +33,7 @@
 #include "platform/zuzivazevu/input.h"
 #include "platform/zuzivazevu/message_box.h"
 #include "platform/zuzivazevu/prop_sheet.h"
+#include "platform/zuzivazevu/terminal_text.h"
 #include "sections/safety_factors.h"
 
 #include <unistd.h>
@@ -274,7 +275,7 @@ void Say_Plan_Editor_Missing() {
   Set_Message_Title("Installationsproblem");
   Fill_Message("Das KVX-Werkzeug zur Planbearbeitung");
   Fill_Message("ist nicht installiert!");
-  if (!Drawing_File_Name.empty() && access(Cp850_To_Utf8(Drawing_File_Name).c_str(), R_OK) == 0) {
+  if (!Drawing_File_Name.empty() && access(On_Disk_Name(Drawing_File_Name).c_str(), R_OK) == 0) {
     Fill_Message("Die Zeichnung steht in der Datei");
     Fill_Message(Drawing_File_Name.c_str());
   }
@@ -373,7 +374,7 @@ int Confirm_Long_Print_List() {
 
 int Run_Main_Window() {
   if (Init_Grafik_Mode() != 0) {
-    std::printf("%s\n", "Das Hauptfenster kann nicht geöffnet werden."_cp);
+    Terminal_Printf(stdout, "%s\n", "Das Hauptfenster kann nicht geöffnet werden."_cp);
     return 0;
   }
   Init_Prop_Sheets();

@@ -3,6 +3,7 @@
 #include "codepage/codepage.h"
 #include "base/envlib/allocation.h"
 #include "base/envlib/bounded_int.h"
+#include "base/envlib/input_files.h"
 #include "base/envlib/text_helpers.h"
 #include "base/envlib/text_stream.h"
 #include "base/messages/message_output.h"
@@ -59,7 +60,7 @@ void Read_Row_Flags(std::FILE* stream, ApplicationEntry& entry) {
 }
 
 void Read_Definition_File(const std::string& path, const char* directory, int number) {
-  std::FILE* stream = std::fopen(Cp850_To_Utf8(path).c_str(), "r");
+  std::FILE* stream = Open_Input_File(path.c_str());
   if (!stream) return;
   int nads = 0;
   Find_Keyword_Line("#NADS", stream, &nads);

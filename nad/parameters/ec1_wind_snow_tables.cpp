@@ -2,6 +2,7 @@
 
 #include "codepage/codepage.h"
 #include "base/envlib/allocation.h"
+#include "base/envlib/input_files.h"
 #include "base/envlib/bounded_int.h"
 #include "nad/parameters/part_io.h"
 #include "platform/zuzivazevu/environment.h"
@@ -24,8 +25,10 @@ constexpr int kValueLineLength = 298;
 constexpr const char* kCopiedSetText = "benutzerdefiniert, editierbar";
 constexpr const char* kStandardSetName = "EC-Standardparameter";
 
+// The tables are read only as a regular file of bounded size.
 std::FILE* Open_Cp850_Path(const std::string& path, const char* mode) {
-  return std::fopen(Cp850_To_Utf8(path).c_str(), mode);
+  if (std::strcmp(mode, "r") == 0) return Open_Input_File(path.c_str());
+  return std::fopen(On_Disk_Name(path).c_str(), mode);
 }
 
 // One line without its line end, at most max characters of it; the rest of a longer line is

@@ -117,10 +117,10 @@ const char* const kRailwayActions[kEC0RailwayActions] = {
 };
 
 const char* const kSituationHeadings[kEC0Situations] = {
-    " ╬HTeilsicherheitsfaktoren für Einwirkungen\n  der ständigen und vorübergehenden Bemessungssituation\n"_cp,
-    " ╬HTeilsicherheitsfaktoren für Einwirkungen\n  der außergewöhnlichen Bemessungssituation\n"_cp,
-    " ╬HTeilsicherheitsfaktoren für Einwirkungen\n  der Erdbebenbemessungssituation\n"_cp,
-    " ╬HTeilsicherheitsfaktoren für Einwirkungen\n  der Gebrauchstauglichkeits- und Ermüdungsnachweise\n"_cp,
+    " ╬HTeilsicherheitsfaktoren für Einwirkungen\n  ╬Hder ständigen und vorübergehenden Bemessungssituation\n"_cp,
+    " ╬HTeilsicherheitsfaktoren für Einwirkungen\n  ╬Hder außergewöhnlichen Bemessungssituation\n"_cp,
+    " ╬HTeilsicherheitsfaktoren für Einwirkungen\n  ╬Hder Erdbebenbemessungssituation\n"_cp,
+    " ╬HTeilsicherheitsfaktoren für Einwirkungen\n  ╬Hder Gebrauchstauglichkeits- und Ermüdungsnachweise\n"_cp,
 };
 
 void Left(std::FILE* p) { QLT_setMarginsCM(p, 1, 0.0f, 0.0f); }

@@ -3,6 +3,7 @@
 #include "codepage/codepage.h"
 #include "base/envlib/allocation.h"
 #include "base/envlib/bounded_int.h"
+#include "base/envlib/input_files.h"
 #include "base/envlib/program_state.h"
 #include "base/envlib/text_stream.h"
 #include "base/messages/message_output.h"
@@ -12,6 +13,7 @@
 #include "nad/sets/set_files.h"
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/graphics.h"
+#include "platform/zuzivazevu/terminal_text.h"
 
 #include <cstdio>
 #include <cstring>
@@ -94,7 +96,7 @@ NADSet* Filled_Active_Set() {
 }
 
 void Tell_Refresh_Run(const std::string& note) {
-  if (Refresh_Mode_Flag) std::printf("%s\n", Cp850_To_Utf8(note).c_str());
+  if (Refresh_Mode_Flag) Terminal_Printf(stdout, "%s\n", note.c_str());
 }
 
 }  // namespace
@@ -184,7 +186,7 @@ const char* Build_NAD_Selection_List() {
   if (!dram) return nullptr;
   for (int n = 1;; ++n) {
     const std::string path = std::string(dram) + "/NADS/" + std::to_string(n) + ".NAD";
-    std::FILE* stream = std::fopen(Cp850_To_Utf8(path).c_str(), "r");
+    std::FILE* stream = Open_Input_File(path.c_str());
     if (!stream) break;
     if (list_count == kListCapacity) {
       std::fclose(stream);

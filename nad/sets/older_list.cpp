@@ -3,6 +3,7 @@
 #include "codepage/codepage.h"
 #include "base/envlib/allocation.h"
 #include "base/envlib/bounded_int.h"
+#include "base/envlib/input_files.h"
 #include "base/envlib/text_stream.h"
 #include "nad/parameters/ec0_parameters.h"
 #include "platform/zuzivazevu/environment.h"
@@ -128,7 +129,7 @@ NADListEntry* Build_NAD_List() {
   if (NADListEntry* builtin = New_NAD_List_Entry()) builtin->kind = 0;
   if (const char* dram = KVXGetEnv("DRAM")) {
     const std::string path = std::string(dram) + "/NADs-EC2.DEF";
-    if (std::FILE* stream = std::fopen(Cp850_To_Utf8(path).c_str(), "r")) {
+    if (std::FILE* stream = Open_Input_File(path.c_str())) {
       char line[kLineLength + 1];
       while (std::fgets(line, sizeof line, stream)) {
         if (std::strncmp(line, "#NAD", 4) != 0) continue;

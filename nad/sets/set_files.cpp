@@ -2,6 +2,7 @@
 
 #include "codepage/codepage.h"
 #include "base/envlib/bounded_int.h"
+#include "base/envlib/input_files.h"
 #include "base/envlib/text_stream.h"
 #include "nad/parameters/part_io.h"
 #include "nad/sets/active_set.h"
@@ -19,8 +20,10 @@ namespace {
 constexpr const char* kOlderFile = "/NADs-EC2.DEF";
 constexpr int kOlderLineLength = 300;
 
+// A set file is read only as a regular file of bounded size.
 std::FILE* Open_Path(const std::string& cp850_path, const char* mode) {
-  return std::fopen(Cp850_To_Utf8(cp850_path).c_str(), mode);
+  if (std::strcmp(mode, "r") == 0) return Open_Input_File(cp850_path.c_str());
+  return std::fopen(On_Disk_Name(cp850_path).c_str(), mode);
 }
 
 // DRAM/NADS/n.NAD, or the empty text without DRAM.
@@ -38,13 +41,13 @@ std::string Builtin_Set_Path(const char* name) {
 
 bool Is_Directory(const std::string& cp850_path) {
   struct stat info;
-  return stat(Cp850_To_Utf8(cp850_path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  return stat(On_Disk_Name(cp850_path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 // Writes the set to the path through a work file beside it that replaces the old file only when
 // every write and the close succeeded.
 bool Write_Set_Replacing(const std::string& cp850_path, const NADSet* set) {
-  const std::string target = Cp850_To_Utf8(cp850_path);
+  const std::string target = On_Disk_Name(cp850_path);
   const std::string work = target + ".tmp";
   std::FILE* stream = std::fopen(work.c_str(), "w");
   if (!stream) return false;
@@ -206,7 +209,7 @@ int Write_NAD_File(std::FILE* stream, const NADSet* set) {
 int Save_NAD_File(int file_number, const NADSet* set) {
   const std::string path = User_Set_Path(file_number);
   if (path.empty()) return 0;
-  if (!set) return std::remove(Cp850_To_Utf8(path).c_str()) == 0 ? 1 : 0;
+  if (!set) return std::remove(On_Disk_Name(path).c_str()) == 0 ? 1 : 0;
   return Write_Set_Replacing(path, set) ? 1 : 0;
 }
 
@@ -241,7 +244,7 @@ int Safeguard_Proper_Version() {
   }
   const std::string directory = std::string(dram) + "/NADS";
   if (Is_Directory(directory)) return 1;
-  if (mkdir(Cp850_To_Utf8(directory).c_str(), 0777) != 0) {
+  if (mkdir(On_Disk_Name(directory).c_str(), 0777) != 0) {
     std::printf("Safeguard_Proper_Version: ERROR %d\n", 2);
     return 0;
   }

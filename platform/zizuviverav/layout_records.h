@@ -49,6 +49,11 @@
 
 #include <cstdio>
 
+// The text area of a page of the print list, cm, as the viewer lays it out (A4 portrait): a
+// graphic block wider, or taller than the room under its heading, is printed smaller than drawn.
+inline constexpr double kPageTextWidthCm = 17.0;
+inline constexpr double kPageTextHeightCm = 25.7;
+
 int QLT_setMarginsCM(std::FILE* list, int mode, float left, float right);
 int QLT_setMarginsChar(std::FILE* list, int mode, double margin, int count, int second,
                        int third);

@@ -58,7 +58,7 @@ std::vector<FoundEntry> Collect(const char* pattern_cp850, int attributes) {
   if (name_pattern == "*.*") name_pattern = "*";
   if (name_pattern.empty()) return found;
 
-  const std::string directory_utf8 = Cp850_To_Utf8(directory);
+  const std::string directory_utf8 = On_Disk_Name(directory);
   DIR* dir = opendir(directory_utf8.c_str());
   if (dir == nullptr) return found;
   while (const dirent* entry = readdir(dir)) {
@@ -128,8 +128,8 @@ void DOSFindClose(DOSFindRecord* record) {
 
 int KVXCopyFile(const char* source, const char* target, int flag) {
   if (source == nullptr || target == nullptr) return 0;
-  const std::string from = Cp850_To_Utf8(source);
-  const std::string to = Cp850_To_Utf8(target);
+  const std::string from = On_Disk_Name(source);
+  const std::string to = On_Disk_Name(target);
   if (flag != 0 && access(to.c_str(), F_OK) == 0) return 0;
 
   const int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
@@ -177,5 +177,5 @@ int KVXCopyFile(const char* source, const char* target, int flag) {
 
 int KVXRemoveFile(const char* name, int /*flag*/) {
   if (name == nullptr) return 0;
-  return unlink(Cp850_To_Utf8(name).c_str()) == 0 ? 1 : 0;
+  return unlink(On_Disk_Name(name).c_str()) == 0 ? 1 : 0;
 }

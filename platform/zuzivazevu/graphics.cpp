@@ -12,8 +12,10 @@
 #include <cstring>
 #include <string>
 
+#include "codepage/codepage.h"
 #include "platform/zuzivazevu/headless.h"
 #include "platform/zuzivazevu/screen_state.h"
+#include "platform/zuzivazevu/terminal_text.h"
 
 int NPIXEL_X = 0;
 int NPIXEL_Y = 0;
@@ -349,7 +351,7 @@ int Init_Grafik_Mode() {
     if (const char* script = std::getenv("DETAILS_SCREEN_SCRIPT")) {
       std::string error;
       if (!Use_Headless_Screen_File(w, h, script, &error)) {
-        std::fprintf(stderr, "no screen: %s\n", error.c_str());
+        Terminal_Printf(stderr, "no screen: %s\n", Utf8_To_Cp850(error).c_str());
         return -1;
       }
     } else {
@@ -358,13 +360,13 @@ int Init_Grafik_Mode() {
   }
   std::string error;
   if (!s.backend->Open(w, h, error)) {
-    std::fprintf(stderr, "no screen: %s\n", error.c_str());
+    Terminal_Printf(stderr, "no screen: %s\n", Utf8_To_Cp850(error).c_str());
     s.backend.reset();
     return -1;
   }
   s.surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
   if (cairo_surface_status(s.surface) != CAIRO_STATUS_SUCCESS) {
-    std::fprintf(stderr, "no screen: framebuffer of %d x %d pixels\n", w, h);
+    Terminal_Printf(stderr, "no screen: framebuffer of %d x %d pixels\n", w, h);
     cairo_surface_destroy(s.surface);
     s.surface = nullptr;
     s.backend->Close();

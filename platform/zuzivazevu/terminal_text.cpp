@@ -2,6 +2,7 @@
 
 #include "codepage/codepage.h"
 
+#include <algorithm>
 #include <cstring>
 
 bool Write_Cp850_As_Utf8(std::FILE* stream, const char* text, std::size_t length) {
@@ -34,4 +35,21 @@ bool Write_Cp850_As_Utf8(std::FILE* stream, const char* text, std::size_t length
 
 bool Write_Cp850_As_Utf8(std::FILE* stream, const char* text) {
   return Write_Cp850_As_Utf8(stream, text, text ? std::strlen(text) : 0);
+}
+
+int Terminal_Vprintf(std::FILE* stream, const char* format, va_list arguments) {
+  if (stream == nullptr || format == nullptr) return -1;
+  char text[4096];
+  const int length = std::vsnprintf(text, sizeof text, format, arguments);
+  if (length < 0) return -1;
+  const std::size_t used = std::min(static_cast<std::size_t>(length), sizeof text - 1);
+  return Write_Cp850_As_Utf8(stream, text, used) ? length : -1;
+}
+
+int Terminal_Printf(std::FILE* stream, const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  const int result = Terminal_Vprintf(stream, format, arguments);
+  va_end(arguments);
+  return result;
 }

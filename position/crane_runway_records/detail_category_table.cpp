@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "codepage/codepage.h"
+#include "base/print/list_output.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 #include "position/crane_runway_records/fatigue_params.h"
@@ -83,10 +84,10 @@ void Print_Detail_Category_Table(const FatigueParams* params, std::FILE* list) {
     } else {
       std::fprintf(list, "%4d", i + 1);
     }
-    std::fprintf(list, "%8.1lf%8.1lf", p.y_f, p.z_f);
-    if (has_x) std::fprintf(list, "%8.1lf", p.dsigma_x_rd);
-    if (has_tau) std::fprintf(list, "%8.1lf", p.dtau_rd);
-    if (has_z) std::fprintf(list, "%8.1lf", p.dsigma_z_rd);
+    List_Printf(list, "%8.1lf%8.1lf", p.y_f, p.z_f);
+    if (has_x) List_Printf(list, "%8.1lf", p.dsigma_x_rd);
+    if (has_tau) List_Printf(list, "%8.1lf", p.dtau_rd);
+    if (has_z) List_Printf(list, "%8.1lf", p.dsigma_z_rd);
     std::fputs(Place(p), list);
     if (f.standard_categories) std::fprintf(list, "%-30s", p.reference);
     std::fputs("\n", list);

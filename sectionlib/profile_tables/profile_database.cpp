@@ -7,6 +7,7 @@
 
 #include "codepage/codepage.h"
 #include "base/envlib/allocation.h"
+#include "base/envlib/input_files.h"
 #include "platform/zuzivazevu/environment.h"
 #include "sectionlib/profile_tables/little_endian.h"
 
@@ -129,7 +130,7 @@ int Compare_Profile_Names(const char* a, const char* b) {
 ProfileDataRecord* Find_Profile_Data(const char* name) {
   const char* data = KVXGetEnv("DATA");
   if (!name || !data) return nullptr;
-  std::FILE* file = std::fopen(Cp850_To_Utf8(std::string(data) + "/ProfilData.bin").c_str(), "rb");
+  std::FILE* file = Open_Input_File((std::string(data) + "/ProfilData.bin").c_str());
   if (!file) return nullptr;
   auto* record = static_cast<ProfileDataRecord*>(KVX_MALLOC(sizeof(ProfileDataRecord)));
   if (record) std::memset(record, 0, sizeof *record);

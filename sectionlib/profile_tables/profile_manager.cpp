@@ -12,6 +12,7 @@
 
 #include "codepage/codepage.h"
 #include "base/envlib/text_stream.h"
+#include "base/envlib/input_files.h"
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/message_box.h"
@@ -85,8 +86,8 @@ void Draw_Wait_Box(int cx, int cy) {
 const char* Read_Result() {
   const std::string path = Environment_Path("TEMP", "/PROFIL");
   if (path.empty()) return nullptr;
-  const std::string on_disk = Cp850_To_Utf8(path);
-  std::FILE* file = std::fopen(on_disk.c_str(), "r");
+  const std::string on_disk = On_Disk_Name(path);
+  std::FILE* file = Open_Input_File(path.c_str());
   if (!file) return nullptr;
   const char* result = Read_Profile_Manager_Result(file);
   std::fclose(file);
@@ -214,7 +215,7 @@ const OldProfileEntry* Find_Old_Profile(const char* name) {
   for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   key = Pad_Blanks_Copy(key.c_str(), kOldKeyLength);
   const std::string path = Environment_Path("DATA", "/PROFIL");
-  std::FILE* table = path.empty() ? nullptr : std::fopen(Cp850_To_Utf8(path).c_str(), "rb");
+  std::FILE* table = path.empty() ? nullptr : Open_Input_File(path.c_str());
   if (!table) return nullptr;
   unsigned char record[kProfileTableRecordSize];
   const OldProfileEntry* found = nullptr;

@@ -9,6 +9,7 @@
 
 #include "codepage/codepage.h"
 #include "base/envlib/allocation.h"
+#include "base/envlib/input_files.h"
 #include "base/envlib/text_stream.h"
 #include "platform/zuzivazevu/environment.h"
 #include "sectionlib/profile_tables/little_endian.h"
@@ -225,7 +226,7 @@ int Lookup_Profile(const char* name, float* values, char* status) {
   } else {
     const char* data = KVXGetEnv("DATA");
     std::FILE* table =
-        data ? std::fopen(Cp850_To_Utf8(std::string(data) + "/PROFIL").c_str(), "rb") : nullptr;
+        data ? Open_Input_File((std::string(data) + "/PROFIL").c_str()) : nullptr;
     if (!table) {
       Forget_Last();
       return 0;

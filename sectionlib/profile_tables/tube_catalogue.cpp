@@ -9,6 +9,7 @@
 #include <string>
 
 #include "codepage/codepage.h"
+#include "base/envlib/input_files.h"
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/prop_sheet.h"
 #include "sectionlib/profile_tables/profile_table.h"
@@ -115,7 +116,7 @@ void Find_Tube_Profile_Name(int row, int thickness, char* name) {
   const double d = std::atof(kRows[row].text), t = std::atof(kThicknesses[thickness]);
   const char* data = KVXGetEnv("DATA");
   std::FILE* table =
-      data ? std::fopen(Cp850_To_Utf8(std::string(data) + "/PROFIL").c_str(), "rb") : nullptr;
+      data ? Open_Input_File((std::string(data) + "/PROFIL").c_str()) : nullptr;
   if (!table) return;
   unsigned char record[kProfileTableRecordSize];
   bool in_block = false;

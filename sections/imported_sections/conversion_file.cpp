@@ -8,6 +8,7 @@
 #include "codepage/codepage.h"
 #include "base/envlib/allocation.h"
 #include "base/envlib/file_names.h"
+#include "base/envlib/input_files.h"
 #include "base/envlib/safe_save.h"
 #include "base/envlib/text_stream.h"
 #include "sections/imported_sections/imported_sections.h"
@@ -98,17 +99,17 @@ std::string Conversion_File_Path(int number) {
 void Save_Imported_Sections(int number) {
   const std::string path = Conversion_File_Path(number);
   if (Count_Imported_Sections() == 0) {
-    if (!path.empty()) std::remove(_On_Disk(path).c_str());
+    if (!path.empty()) std::remove(On_Disk_Name(path).c_str());
     return;
   }
-  if (path.empty() || Save_File_Safely(_On_Disk(path).c_str(), Write_Entries) != 0)
+  if (path.empty() || Save_File_Safely(On_Disk_Name(path).c_str(), Write_Entries) != 0)
     Show_Save_Failure();
 }
 
 void Load_Imported_Sections(int number) {
   while (ImportedSection* entry = Imported_Section_At(1)) Delete_Imported_Section(entry);
   const std::string path = Conversion_File_Path(number);
-  std::FILE* file = path.empty() ? nullptr : std::fopen(_On_Disk(path).c_str(), "r");
+  std::FILE* file = path.empty() ? nullptr : Open_Input_File(path.c_str());
   if (!file) return;
   for (int b = 1; Load_Record(file, b); ++b) {
   }
@@ -137,8 +138,8 @@ int Promote_Conversion_File(int number) {
   const std::string numbered = With_Number(prefix, number);
   const std::string target = With_Number(prefix, -1);
   if (numbered.empty() || target.empty()) return -1;
-  const int exists = access(_On_Disk(numbered).c_str(), F_OK);
+  const int exists = access(On_Disk_Name(numbered).c_str(), F_OK);
   if (exists != 0) return exists;
   // The rename replaces the old file in one step: a failed rename leaves both files.
-  return std::rename(_On_Disk(numbered).c_str(), _On_Disk(target).c_str());
+  return std::rename(On_Disk_Name(numbered).c_str(), On_Disk_Name(target).c_str());
 }

@@ -3,7 +3,6 @@
 #include <climits>
 #include <cstring>
 
-#include "codepage/codepage.h"
 #include "base/envlib/allocation.h"
 #include "base/envlib/bounded_int.h"
 #include "base/envlib/text_stream.h"
@@ -49,8 +48,6 @@ void _Free_Imported_Block(ImportedSection* entry) {
   entry->data = nullptr;
   entry->length = 0;
 }
-
-std::string _On_Disk(const std::string& name) { return Cp850_To_Utf8(name); }
 
 bool _Read_Imported_Int(std::FILE* stream, int& out) {
   // A name in guillemets may follow the number directly.

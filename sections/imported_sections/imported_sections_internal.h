@@ -23,5 +23,3 @@ void _Drop_Line_Cursor_In(const char* block);
 // One integer of a file, after white space; a number beyond the range of int is no number.
 bool _Read_Imported_Int(std::FILE* stream, int& out);
 
-// The path in the file system of a name given in code page 850.
-std::string _On_Disk(const std::string& name);

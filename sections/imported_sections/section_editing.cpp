@@ -29,12 +29,12 @@ void Installation_Message() {
 }
 
 bool Exists(const std::string& cp850_path) {
-  return !cp850_path.empty() && access(_On_Disk(cp850_path).c_str(), F_OK) == 0;
+  return !cp850_path.empty() && access(On_Disk_Name(cp850_path).c_str(), F_OK) == 0;
 }
 
 // The stored text of the entry as the exchange file the sibling program starts from.
 void Hand_Over(const ImportedSection* entry, const std::string& path) {
-  std::FILE* file = std::fopen(_On_Disk(path).c_str(), "w");
+  std::FILE* file = std::fopen(On_Disk_Name(path).c_str(), "w");
   if (!file) return;
   std::fwrite(entry->data, 1, static_cast<std::size_t>(entry->length - 1), file);
   std::fclose(file);
@@ -86,7 +86,7 @@ ImportedSection* Edit_Imported_Section(std::int32_t kind_mask, ImportedSection* 
   const std::string exchange = Exchange_File_Path();
   char mode[16];
   std::snprintf(mode, sizeof mode, "%d", static_cast<int>(kind_mask));
-  if (!exchange.empty()) std::remove(_On_Disk(exchange).c_str());
+  if (!exchange.empty()) std::remove(On_Disk_Name(exchange).c_str());
   if (entry && (kind_mask & entry->kind) != 0 && entry->data && entry->length > 0 &&
       !exchange.empty())
     Hand_Over(entry, exchange);

@@ -9,9 +9,11 @@
 #include <cstring>
 #include <functional>
 
+#include "codepage/codepage.h"
 #include "base/envlib/allocation.h"
 #include "base/envlib/bounded_int.h"
 #include "base/envlib/file_names.h"
+#include "base/envlib/input_files.h"
 #include "base/envlib/text_stream.h"
 #include "sections/imported_sections/imported_sections_internal.h"
 #include "platform/zuzivazevu/environment.h"
@@ -84,7 +86,7 @@ bool Write_Rows(std::FILE* file, const WriterInput& in) {
 
 ImportedSection* Write_And_Read(const WriterInput& in) {
   const std::string path = Exchange_File_Path();
-  std::FILE* file = path.empty() ? nullptr : std::fopen(_On_Disk(path).c_str(), "w");
+  std::FILE* file = path.empty() ? nullptr : std::fopen(On_Disk_Name(path).c_str(), "w");
   if (!file) return nullptr;
   const bool written = Write_Rows(file, in);
   if (std::fclose(file) != 0 || !written) return nullptr;
@@ -235,7 +237,7 @@ void Read_Section_Exchange_File(ImportedSection* entry) {
   _Free_Imported_Block(entry);
   entry->serial = _Next_Imported_Serial();
   const std::string path = Exchange_File_Path();
-  std::FILE* file = path.empty() ? nullptr : std::fopen(_On_Disk(path).c_str(), "r");
+  std::FILE* file = path.empty() ? nullptr : Open_Input_File(path.c_str());
   if (!file) {
     Empty_Entry(entry);
     return;

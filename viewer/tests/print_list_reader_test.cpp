@@ -5,6 +5,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "codepage/codepage.h"
 #include "viewer/markup_text.h"
@@ -149,6 +150,58 @@ TEST(MarkupText, ColoursAndScriptsAsTheMarkupSwitchesThem) {
   EXPECT_EQ(glyphs[4].style.script, 0);
   EXPECT_EQ(glyphs[4].style.colour, 0xA54BA5u);
   EXPECT_EQ(state.style.colour, 0xA54BA5u);  // carries over to the next line of the block
+}
+
+// Read line by line as a block's lines are: the glyphs of each line with their styles.
+std::vector<std::vector<print_list_view::Glyph>> Read_Lines(const std::vector<const char*>& lines) {
+  print_list_view::MarkupState state;
+  std::vector<std::vector<print_list_view::Glyph>> out;
+  for (const char* line : lines) out.push_back(print_list_view::Read_Markup_Line(line, state));
+  return out;
+}
+
+TEST(MarkupText, AStyleAnIndexAndAnExponentEndWithTheirLine) {
+  // Each line leaves something open at its end: the next line starts plain (the colour alone
+  // runs on until it is switched off).
+  struct Case {
+    const char* open;
+    const char* next;
+  } cases[] = {
+      {"╬H╬_Verfahren der wirksamen Querschnittsfläche"_cp, "EC 3-Konvention, Druckspannungen positiv"},
+      {"╬HBeanspruchbarkeit von Querschnitten └╬\\M0"_cp, "Stahlgüte S355"_cp},
+      {"╬Sschräg"_cp, "gerade"},
+      {"╬sschräg ╬uunterstrichen"_cp, "gerade"},
+      {"Querschnittswerte: A = 197.60 cm╬/2"_cp, "z"},
+      {"╬{C 1 230 0 0}╬Hnicht"_cp, "ok !!╬r╬{C 768}"_cp},
+  };
+  for (const Case& c : cases) {
+    const auto lines = Read_Lines({c.open, c.next});
+    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_FALSE(lines[1].empty());
+    EXPECT_TRUE(lines[0].back().style.bold || lines[0].back().style.italic ||
+                lines[0].back().style.underline || lines[0].back().style.script != 0)
+        << c.open;
+    for (const print_list_view::Glyph& g : lines[1]) {
+      EXPECT_FALSE(g.style.bold || g.style.italic || g.style.underline) << c.open;
+      EXPECT_EQ(g.style.script, 0) << c.open;
+      EXPECT_EQ(g.style.colour, lines[0].back().style.colour) << c.open;
+    }
+  }
+}
+
+TEST(MarkupText, TheTwoLineHeadingOfAPartialFactorTableIsBoldOnBothLines) {
+  // The heading repeats its style on its second line; the head row after it is plain.
+  const auto lines = Read_Lines({" ╬HTeilsicherheitsfaktoren für Einwirkungen"_cp,
+                                 "  ╬Hder ständigen und vorübergehenden Bemessungssituation"_cp,
+                                 " Einwirkungsart"});
+  ASSERT_EQ(lines.size(), 3u);
+  for (int i = 0; i < 2; ++i) {
+    for (const print_list_view::Glyph& g : lines[i]) {
+      if (g.utf8 == " ") continue;
+      EXPECT_TRUE(g.style.bold) << "line " << i << ": " << g.utf8;
+    }
+  }
+  for (const print_list_view::Glyph& g : lines[2]) EXPECT_FALSE(g.style.bold) << g.utf8;
 }
 
 }  // namespace

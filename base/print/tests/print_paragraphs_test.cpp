@@ -151,14 +151,17 @@ TEST_F(ParagraphWriter, NullStreamFailsAndChangesNothing) {
   EXPECT_EQ(Qlt_End_Paragraph(nullptr), -1);
 }
 
-TEST_F(ParagraphWriter, TextsOf1000CharactersAreRefusedWhole) {
+// A line is never lost for its length, and a number beyond 15 digits is no run of 300 digits.
+TEST_F(ParagraphWriter, LongTextsAreWrittenWholeAndHugeNumbersInExponentForm) {
   const std::string longest(999, 'x');
   EXPECT_EQ(Qlt_Printf(list.file(), "%s", longest.c_str()), 0);
   EXPECT_EQ(list.text(), "\n#SHOWPARA\n0x0\n4\n-1\n " + longest);
-  const std::string too_long(1000, 'y');
-  EXPECT_EQ(Qlt_Printf(list.file(), "%s", too_long.c_str()), -1);
-  EXPECT_EQ(Qlt_Printf(list.file(), "%s%s", longest.c_str(), "z"), -1);
-  EXPECT_EQ(list.text(), "\n#SHOWPARA\n0x0\n4\n-1\n " + longest);
+  const std::string longer(1500, 'y');
+  EXPECT_EQ(Qlt_Printf(list.file(), "%s%s\n", longer.c_str(), "z"), 0);
+  EXPECT_EQ(list.text(), "\n#SHOWPARA\n0x0\n4\n-1\n " + longest + longer + "z\n");
+  EXPECT_EQ(Qlt_Printf(list.file(), "N = %.2lf kN, t = %6.1f mm\n", 1e308, -2.5e15), 0);
+  EXPECT_EQ(list.text(), "\n#SHOWPARA\n0x0\n4\n-1\n " + longest + longer + "z\n" +
+                             " N = 1.00e+308 kN, t = -2.5e+15 mm\n");
 }
 
 TEST_F(ParagraphWriter, AFailingStreamGivesMinusOne) {

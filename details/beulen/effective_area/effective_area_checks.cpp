@@ -49,25 +49,35 @@ struct ShearResult {
   bool needed;
 };
 
+// The smallest resistances of the plates of a stiffened web. A resistance that was formed counts
+// however small it is: a tiny one gives a utilisation that the total reports as an error instead of
+// leaving the governing plate out.
+void Take_Smallest(ShearResult& result, double V_b, double V_bw) {
+  if (V_b > 0.0) result.V_b = result.V_b > 0.0 ? std::min(result.V_b, V_b) : V_b;
+  if (V_bw > 0.0) result.V_bw = result.V_bw > 0.0 ? std::min(result.V_bw, V_bw) : V_bw;
+}
+
 // The resistance of one plate of the web alone (a subpanel, or the plate inside a closed
-// stiffener) when its slenderness asks for it. The plate enters through its own slenderness only:
-// V_bw,Rd and its upper limit keep the web's depth h_w of the base record.
+// stiffener) when its slenderness asks for it. The plate enters through its own slenderness only
+// (printed under its width b'): V_bw,Rd and its upper limit keep the web's depth h_w of the base
+// record, which their lines print.
 void Subpanel_Shear(_EffectiveAreaWork& w, ShearPanel base, double width, double alpha_cr,
                     ShearResult& result, bool& negative) {
   PlateRecord sub = Girder_Plate(&w.section.material, w.section.t_w, width, w.panel->a);
   const int rule = w.panel->orthotropic[kPanelWeb];
-  if (!Check_Shear_Buckling_Needed(&sub, nullptr, 0, 0, 1, rule, w.list, w.detail, "w")) return;
+  if (!Check_Shear_Buckling_Needed(&sub, nullptr, 0, 0, 1, rule, w.list, w.detail, "w",
+                                   kSubpanelWidthName))
+    return;
   result.needed = true;
   base.web = &sub;
+  base.subpanel = true;
   base.alpha_cr = alpha_cr;
   base.source = w.panel->factor_source == kAlphaByTool ? kAlphaByTool : kAlphaByCode;
   const double V_b = Calc_Shear_Buckling_Resistance(&base, w.list, w.detail);
   for (const double value : {V_b, base.V_bw_Rd}) {
     if (value < -0.001) negative = true;
   }
-  if (V_b > 0.001) result.V_b = result.V_b > 0.001 ? std::min(result.V_b, V_b) : V_b;
-  if (base.V_bw_Rd > 0.001)
-    result.V_bw = result.V_bw > 0.001 ? std::min(result.V_bw, base.V_bw_Rd) : base.V_bw_Rd;
+  Take_Smallest(result, V_b, base.V_bw_Rd);
 }
 
 // Shear buckling of the web: η_3 into the panel's second result; gives V_bw,Rd and whether the
@@ -169,10 +179,7 @@ ShearResult Check_Shear(_EffectiveAreaWork& w) {
       }
       const double V = Calc_Shear_Buckling_Resistance(&overall, list, w.detail);
       if (V < -0.001 || overall.V_bw_Rd < -0.001) negative = true;
-      if (V > 0.001) result.V_b = result.V_b > 0.001 ? std::min(result.V_b, V) : V;
-      if (overall.V_bw_Rd > 0.001)
-        result.V_bw =
-            result.V_bw > 0.001 ? std::min(result.V_bw, overall.V_bw_Rd) : overall.V_bw_Rd;
+      Take_Smallest(result, V, overall.V_bw_Rd);
     }
     V_b = result.V_b;
     V_bw = result.V_bw;
@@ -199,7 +206,7 @@ ShearResult Check_Shear(_EffectiveAreaWork& w) {
     Qlt_Printf(list, "%s", P);
     if (w.shown) Qlt_Printf(list, "Nachweis: ");
   }
-  if (V_b <= 0.001) {
+  if (V_b <= 0.0) {
     if (list) {
       Qlt_Printf(list, "V╬\\Ed╬r/V╬\\b,Rd%s╬r"_cp, index);
       Qlt_Printf(list, " mit V╬\\b,Rd%s╬r"_cp, index);

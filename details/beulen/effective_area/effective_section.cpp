@@ -599,19 +599,22 @@ int _Calc_Effective_Section(_EffectiveAreaWork& w) {
   const double N = w.N, M = w.M - w.delta_M;
   if (std::fabs(N) <= 0.001 && std::fabs(M) <= 0.001) return 0;
   if (std::fabs(N) > 0.001 && std::fabs(M) < 0.001) r.M_Rd = r.M_Rd_o = r.M_Rd_u = 0.0;
+  // A resistance enters its term whenever its pass formed it (an effective area or modulus above
+  // 0), however small: a tiny resistance gives a utilisation that the total reports as an error.
+  // Only a pass that found nothing in compression leaves its term out.
   double term_N = 0.0, term_M = 0.0;
   const char* fibre = "";
   if (separate) {
-    if (r.N_Rd > 0.001) term_N = std::fabs(N) / r.N_Rd;
-    if (r.M_Rd > 0.001) term_M = std::fabs(M) / r.M_Rd;
+    if (r.N_Rd > 0.0) term_N = std::fabs(N) / r.N_Rd;
+    if (r.M_Rd > 0.0) term_M = std::fabs(M) / r.M_Rd;
   } else {
-    term_N = r.N_Rd > 0.001 ? N / r.N_Rd : 0.0;
-    const double bottom = r.M_Rd_u > 0.001 ? M / r.M_Rd_u : 0.0;
+    term_N = r.N_Rd > 0.0 ? N / r.N_Rd : 0.0;
+    const double bottom = r.M_Rd_u > 0.0 ? M / r.M_Rd_u : 0.0;
     const double eta_u = term_N + bottom;
-    if (r.M_Rd_o > 0.001 && std::fabs(term_N - M / r.M_Rd_o) > std::fabs(eta_u) + 0.001) {
+    if (r.M_Rd_o > 0.0 && std::fabs(term_N - M / r.M_Rd_o) > std::fabs(eta_u) + 0.001) {
       term_M = -M / r.M_Rd_o;
       fibre = ",o";
-    } else if (r.M_Rd_o <= 0.001 && std::fabs(term_N) > std::fabs(eta_u) + 0.001) {
+    } else if (r.M_Rd_o <= 0.0 && std::fabs(term_N) > std::fabs(eta_u) + 0.001) {
       term_M = 0.0;
     } else {
       term_M = bottom;
@@ -630,8 +633,8 @@ int _Calc_Effective_Section(_EffectiveAreaWork& w) {
   panel.results[0] = eta;
 
   if (list) {
-    const bool has_N = std::fabs(N) > 0.001 && r.N_Rd > 0.001;
-    const bool has_M = std::fabs(M) > 0.001 && (separate ? r.M_Rd : r.M_Rd_o + r.M_Rd_u) > 0.001 &&
+    const bool has_N = std::fabs(N) > 0.001 && r.N_Rd > 0.0;
+    const bool has_M = std::fabs(M) > 0.001 && (separate ? r.M_Rd : r.M_Rd_o + r.M_Rd_u) > 0.0 &&
                        term_M != 0.0;
     Qlt_Printf(list, "%s", P);
     if (shown) {

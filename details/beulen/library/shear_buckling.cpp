@@ -95,24 +95,25 @@ double Check_Stiffener_Min_Stiffness(const PlateRecord* plate, int n,
 
 double Calc_Shear_Buckling_Coefficient(const PlateRecord* web, const PanelStiffenerBlock* block,
                                        double b_1, double b_2, int use_count, int width_rule,
-                                       std::FILE* print_list, int detail) {
+                                       std::FILE* print_list, int detail, const char* width_name) {
   if (!web || web->b < 0.001) return 0.0;
   const double h_w = web->b, t = web->t, a = web->l;
   const double alpha = a / h_w;
   const bool print = print_list && detail >= 1;
+  if (!width_name) width_name = kWebDepthName;
   if (print_list && detail >= 2)
     Qlt_Printf(print_list, "%s╬SEC 3-1-5, Anhang A.3 (Schubbeulwert):\n"_cp, P);
   const double plain = Unstiffened_K_Tau(alpha);
-  const char* const plain_text =
-      alpha > 1.001 ? " = 5.34 + 4/(a/h╬\\w╬r)²"_cp : " = 4 + 5.34/(a/h╬\\w╬r)²"_cp;
+  const char* const plain_text = alpha > 1.001 ? " = 5.34 + 4/(a/" : " = 4 + 5.34/(a/";
   const char* const alpha_sign = alpha > 1.001 ? ">" : "¾"_cp;
   if (!Present(block)) {
+    // Unstiffened: the plate may be one subpanel of a web, printed under its own width.
     if (print) {
-      Qlt_Printf(print_list, "%sSchubbeulwert für a/h╬\\w╬r = %.2lf %s 1:  k╬\\Í╬r"_cp, P, alpha,
-                 alpha_sign);
-      Qlt_Printf(print_list, "%s", plain_text);
+      Qlt_Printf(print_list, "%sSchubbeulwert für a/%s = %.2lf %s 1:  k╬\\Í╬r"_cp, P, width_name,
+                 alpha, alpha_sign);
+      Qlt_Printf(print_list, "%s%s)²"_cp, plain_text, width_name);
       Qlt_Printf(print_list, " = %.2lf", plain);
-      if (detail >= 2) Qlt_Printf(print_list, ",  a = %.1lf mm,  h╬\\w╬r = %.1lf mm"_cp, a, h_w);
+      if (detail >= 2) Qlt_Printf(print_list, ",  a = %.1lf mm,  %s = %.1lf mm", a, width_name, h_w);
       Qlt_Printf(print_list, "\n");
     }
     return plain;
@@ -144,7 +145,7 @@ double Calc_Shear_Buckling_Coefficient(const PlateRecord* web, const PanelStiffe
   if (print) {
     Qlt_Printf(print_list, "%sSchubbeulwert für a/h╬\\w╬r = %.2lf %s 1:  k╬\\Í╬r"_cp, P, alpha,
                alpha_sign);
-    Qlt_Printf(print_list, "%s", plain_text);
+    Qlt_Printf(print_list, "%s%s)²"_cp, plain_text, kWebDepthName);
     Qlt_Printf(print_list, "%s", " + k╬\\Í,sl╬r"_cp);
     Qlt_Printf(print_list, " = %.2lf", k);
     if (detail >= 2) Qlt_Printf(print_list, ",  a = %.1lf mm,  h╬\\w╬r = %.1lf mm"_cp, a, h_w);
@@ -159,10 +160,10 @@ double Calc_Shear_Buckling_Coefficient(const PlateRecord* web, const PanelStiffe
 
 double Calc_Critical_Shear_Stress(const PlateRecord* web, const PanelStiffenerBlock* block,
                                   double b_1, double b_2, int width_rule, std::FILE* print_list,
-                                  int detail) {
+                                  int detail, const char* width_name) {
   if (!web || web->b < 0.001) return 0.0;
   const double k = Calc_Shear_Buckling_Coefficient(web, block, b_1, b_2, 1, width_rule,
-                                                   print_list, detail);
+                                                   print_list, detail, width_name);
   const double nu = web->material.nu, h_w = web->b;
   const double sigma_E =
       kPi2 * web->material.E * web->t * web->t / (12.0 * (1.0 - nu * nu) * h_w * h_w);
@@ -235,7 +236,8 @@ double Calc_Reduction_Factor_Chi_W(int end_post, std::FILE* print_list, int deta
 
 bool Check_Shear_Buckling_Needed(const PlateRecord* web, const PanelStiffenerBlock* block,
                                  double b_1, double b_2, int use_count, int width_rule,
-                                 std::FILE* print_list, int detail, const char* subscript) {
+                                 std::FILE* print_list, int detail, const char* subscript,
+                                 const char* width_name) {
   if (!web || web->t < 0.001) return false;
   const double epsilon = Calc_Epsilon(web->material.f_y, web->material.E, nullptr);
   const double eta = Shear_Buckling_Eta();
@@ -250,7 +252,10 @@ bool Check_Shear_Buckling_Needed(const PlateRecord* web, const PanelStiffenerBlo
   if (print_list) {
     const char* s = subscript ? subscript : "";
     if (detail >= 1) Qlt_Printf(print_list, "%sSchubbeulen: ", P);
-    Qlt_Printf(print_list, "h╬\\%s╬r/t╬\\%s╬r = %.2lf"_cp, s, s, ratio);
+    if (width_name)
+      Qlt_Printf(print_list, "%s/t╬\\%s╬r = %.2lf"_cp, width_name, s, ratio);
+    else
+      Qlt_Printf(print_list, "h╬\\%s╬r/t╬\\%s╬r = %.2lf"_cp, s, s, ratio);
     if (exceeded)
       Qlt_Printf(print_list, " %s╬H>╬r%s "_cp, Markup_Red(), Markup_Colour_Off());
     else
@@ -259,7 +264,10 @@ bool Check_Shear_Buckling_Needed(const PlateRecord* web, const PanelStiffenerBlo
       Qlt_Printf(print_list, "31%s¥%sk╬\\Í╬r╬/1/2╬r/┴ = %.2lf"_cp, X, X, limit);
     else
       Qlt_Printf(print_list, "72%s¥/┴ = %.2lf"_cp, X, limit);
-    if (detail >= 2)
+    if (detail >= 2 && width_name)
+      Qlt_Printf(print_list, ",  %s = %.1lf mm,  t╬\\%s╬r = %.1lf mm"_cp, width_name, web->b, s,
+                 web->t);
+    else if (detail >= 2)
       Qlt_Printf(print_list, ",  h╬\\%s╬r = %.1lf mm,  t╬\\%s╬r = %.1lf mm"_cp, s, web->b, s, web->t);
     if (exceeded) {
       Qlt_Printf(print_list, "%s", "  ê  genauer Nachweis"_cp);

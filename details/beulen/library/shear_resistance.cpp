@@ -19,6 +19,12 @@ const char* const X = Print_Multiplication_Point;
 
 void Add_Indent(double step) { Qlt_Set_Indent(Qlt_Get_Indent() + step); }
 
+// The web's depth and thickness behind a resistance of a subpanel, whose own width is printed
+// under its own name.
+void Print_Web_Depth(std::FILE* print_list, double h_w, double t_w) {
+  Qlt_Printf(print_list, ",  h╬\\w╬r = %.1lf mm,  t╬\\w╬r = %.1lf mm"_cp, h_w, t_w);
+}
+
 }  // namespace
 
 double Calc_Flange_Moment_Resistance(const PlateRecord* flange_1, double A_f1,
@@ -214,7 +220,8 @@ double Calc_Shear_Buckling_Resistance(ShearPanel* panel, std::FILE* print_list, 
   bool failed = false;
   if (p.source == 0) {
     tau_cr = Calc_Critical_Shear_Stress(&web, p.stiffeners, p.b_1, p.b_2, p.width_rule,
-                                        print_list, detail);
+                                        print_list, detail,
+                                        p.subpanel ? kSubpanelWidthName : kWebDepthName);
   } else if (p.source == 1) {
     double alpha = p.alpha_cr;
     if (alpha < 0.001) {
@@ -270,6 +277,7 @@ double Calc_Shear_Buckling_Resistance(ShearPanel* panel, std::FILE* print_list, 
     Qlt_Printf(print_list,
                "V╬\\bw,Rd╬r = (╝╬\\w╬r%sf╬\\y╬r%sh╬\\w╬r%st╬\\w╬r) / (3╬/1/2╬r%s└╬\\M1╬r) = %.2lf kN"_cp,
                X, X, X, X, V_bw * 0.001);
+    if (p.subpanel) Print_Web_Depth(print_list, h_w, t_w);
     Qlt_Printf(print_list, "\n");
   }
   const int webs = std::max(p.webs, 1);
@@ -297,8 +305,10 @@ double Calc_Shear_Buckling_Resistance(ShearPanel* panel, std::FILE* print_list, 
                  Compare_Sign_Le(static_cast<float>(V_b), static_cast<float>(V_lim)),
                  V_b_Rd * 0.001);
       Qlt_Printf(print_list,
-                 "%s  mit lim V╬\\b,Rd╬r = %d%s(┴%sf╬\\y╬r%sh╬\\w╬r%st╬\\w╬r)/(3╬/1/2╬r%s└╬\\M1╬r) = %.2lf kN\n"_cp,
+                 "%s  mit lim V╬\\b,Rd╬r = %d%s(┴%sf╬\\y╬r%sh╬\\w╬r%st╬\\w╬r)/(3╬/1/2╬r%s└╬\\M1╬r) = %.2lf kN"_cp,
                  P, webs, X, X, X, X, X, V_lim * 0.001);
+      if (p.subpanel) Print_Web_Depth(print_list, h_w, t_w);
+      Qlt_Printf(print_list, "\n");
     } else {
       Qlt_Printf(print_list, "\n");
     }

@@ -28,6 +28,9 @@ struct ShearPanel {
   double M_Ed;
   double gamma_M0, gamma_M1;
   double V_bw_Rd;  // result: the contribution of all webs
+  // Set when the web plate is one subpanel of the web (its width b' enters the slenderness, the
+  // web's depth h_w the resistance): the lines of the resistance then print the h_w they use.
+  bool subpanel;
 };
 
 // V_b,Rd; writes V_bw,Rd. −1 when the critical shear stress cannot be determined (a failed tool

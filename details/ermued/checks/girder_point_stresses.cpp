@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "codepage/codepage.h"
+#include "base/print/list_output.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 #include "details/ermued/local_stress_check.h"
@@ -94,7 +95,7 @@ void Table_Row(const LocalStressCheck& c, int index, std::FILE* list, double lar
     for (double at : c.u_at) Print_Utilisation_Cell(list, u, at);
   }
   if (u > 0.001) {
-    std::fprintf(list, "%7.3lf", u);
+    List_Printf(list, "%7.3lf", u);
     std::fputs(std::fabs(u - largest) < 0.0001 ? "╬H*╬r"_cp : " ", list);
     if (u > 1.001) {
       std::fprintf(list, " > 1 %s", Mark_Not_Ok());

@@ -317,16 +317,18 @@ int Check_Bottom_Flange_Points(LocalStressCheck* c, std::FILE* list, int level) 
         Qlt_Printf(list, "Spannungen ╠╬\\x,Ed╬r(%d) = %.1lf N/mm²,  Í╬\\Ed╬r(%d) = %.1lf N/mm²\n%s"_cp, i,
                    c->sigma_x_at[i], i, tau, P);
       }
+      // The superposed stresses with their signs, as they enter the comparison stresses; the
+      // verdicts below compare their magnitudes.
       Qlt_Printf(list, "%s", "Überlagerung "_cp);
       Qlt_Printf(list, "%s", "╠╬\\x╬r"_cp);
       if (level >= 2) Qlt_Printf(list, " = ╠╬\\x,Ed╬r(%d)+╠╬\\ux,Ed╬r(%d)"_cp, i, i);
-      Qlt_Printf(list, " = %.1lf N/mm²"_cp, std::fabs(sigma_x));
+      Qlt_Printf(list, " = %.1lf N/mm²"_cp, sigma_x);
       Qlt_Printf(list, "%s", ",  ╠╬\\y╬r"_cp);
       if (level >= 2) Qlt_Printf(list, " = ╠╬\\uy,Ed╬r(%d)"_cp, i);
-      Qlt_Printf(list, " = %.1lf N/mm²"_cp, std::fabs(sigma_y));
+      Qlt_Printf(list, " = %.1lf N/mm²"_cp, sigma_y);
       Qlt_Printf(list, "%s", ",  Í"_cp);
       if (level >= 2) Qlt_Printf(list, " = Í╬\\Ed╬r(%d)"_cp, i);
-      Qlt_Printf(list, " = %.1lf N/mm²"_cp, std::fabs(tau));
+      Qlt_Printf(list, " = %.1lf N/mm²"_cp, tau);
       Qlt_Printf(list, "\n");
     }
     if (Present(sigma_x)) {

@@ -4,12 +4,14 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "details/ermued/tests/print_levels.h"
 #include "sections/tests/profile_fixtures.h"
 #include "testing/golden.h"
+#include "testing/streams.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ using sections_test::Rolled;
 using sections_test::Test_Profile;
 using sections_test::Welded;
 using testing_support::Matches_Golden_File;
+using testing_support::Values_After;
 
 constexpr double kSigmaRd = 235.0;
 const double kTauRd = 235.0 / std::sqrt(3.0);
@@ -205,6 +208,44 @@ TEST(LocalStressCheck, BottomFlangePoints) {
   const std::size_t first = text.find("Vergleichsspannung");
   ASSERT_NE(first, std::string::npos);
   EXPECT_GT(first, text.find("(1) "));
+}
+
+TEST(LocalStressCheck, ComparisonStressFollowsFromItsPrintedOperands) {
+  // A point of the bottom flange where the wheel's transverse stress has the other sign than the
+  // longitudinal one (and where either shear sign gives the same result): the superposition line
+  // prints the signed values that enter σ_v1 and σ_v2, the verdicts their magnitudes.
+  struct Case {
+    double sigma_x, sigma_ux, sigma_uy, tau;
+  };
+  for (const Case& k : {Case{80, 100, -150, 30}, Case{-80, -20, 120, -30}, Case{60, 0, 90, 0}}) {
+    LocalStressCheck c = Bottom_Flange(kBottomFlangePoints);
+    c.sigma_x_at[1] = k.sigma_x;
+    c.sigma_ux_at[1] = k.sigma_ux;
+    c.sigma_uy_at[1] = k.sigma_uy;
+    c.tau_at[1] = k.tau;
+    const std::string text = Printed([&](std::FILE* l) { Check_Local_Stresses(&c, l, 2); });
+    const std::vector<double> x = Values_After(text, "╠╬\\ux,Ed╬r(1) = "_cp);
+    const std::vector<double> y = Values_After(text, "╠╬\\y╬r = ╠╬\\uy,Ed╬r(1) = "_cp);
+    const std::vector<double> t = Values_After(text, "Í = Í╬\\Ed╬r(1) = "_cp);
+    const std::vector<double> v1 = Values_After(text, "(╠╬\\x╬r²+3╬/.╬rÍ²)╬/1/2╬r = "_cp);
+    const std::vector<double> v2 =
+        Values_After(text, "(╠╬\\x╬r²+╠╬\\y╬r²-╠╬\\x╬r╬/.╬r╠╬\\y╬r+3╬/.╬rÍ²)╬/1/2╬r = "_cp);
+    ASSERT_EQ(x.size(), 1u) << text;
+    ASSERT_EQ(y.size(), 1u) << text;
+    ASSERT_EQ(t.size(), 1u) << text;
+    ASSERT_EQ(v2.size(), 1u) << text;
+    EXPECT_EQ(x[0], k.sigma_x + k.sigma_ux);
+    EXPECT_EQ(y[0], k.sigma_uy);
+    EXPECT_EQ(t[0], k.tau);
+    if (!v1.empty()) {
+      EXPECT_NEAR(v1[0], std::sqrt(x[0] * x[0] + 3 * t[0] * t[0]), 0.05);
+    }
+    EXPECT_NEAR(v2[0], std::sqrt(x[0] * x[0] + y[0] * y[0] - x[0] * y[0] + 3 * t[0] * t[0]), 0.05);
+    // The verdicts compare magnitudes.
+    EXPECT_TRUE(Contains(text, "Normalspannung ╠╬\\y╬r = "_cp + std::to_string(
+                                   static_cast<int>(std::fabs(k.sigma_uy))) + ".0"))
+        << text;
+  }
 }
 
 TEST(LocalStressCheck, PrintByLevel) {

@@ -10,6 +10,7 @@
 
 #include "codepage/codepage.h"
 #include "details/beulen/effective_area/tests/effective_area_fixture.h"
+#include "testing/golden.h"
 
 namespace {
 
@@ -241,6 +242,36 @@ TEST_F(EffectiveArea, FailuresEndOnTheErrorRoad) {
   }
 }
 
+// A resistance that was formed enters its term however small it is: a partial factor of 1e15 or
+// 1e308 gives a utilisation beyond any check, which the total reports as an error, in both pass
+// modes and for shear. Only a pass with nothing in compression leaves its term out.
+TEST_F(EffectiveArea, AResistanceThatWasFormedEntersItsTermHoweverSmall) {
+  for (const double gamma : {1e15, 1e308}) {
+    for (const bool separate : {true, false}) {
+      auto panel = separate ? Separate_Case() : Hand_Case();
+      panel->gamma_M1 = gamma;
+      panel->V = 300e3;
+      testing_support::MemoryList out;
+      EXPECT_EQ(Calc_Effective_Area_Method(panel.get(), out.file(), 1, 0, 0, 0), 1) << gamma;
+      Qlt_End_Paragraph(out.file());
+      const std::string text = testing_support::Text_Lines(out.text());
+      EXPECT_GT(panel->results[0], 999.999) << gamma << " " << separate;
+      EXPECT_TRUE(panel->results[1] > 999.999 || panel->results[1] < -0.001) << gamma;
+      EXPECT_TRUE(Has(text, "Fehler bei der Berechnung")) << gamma << "\n" << text;
+      EXPECT_FALSE(Has(text, "Gesamtausnutzung")) << gamma;
+      EXPECT_FALSE(Has(text, "inf")) << gamma;
+    }
+  }
+  // N_Ed = +1000 kN pulls: its pass finds nothing in compression and only the moment counts.
+  auto tension = Separate_Case();
+  tension->N = -1000e3;
+  EXPECT_EQ(Calc_Effective_Area_Method(tension.get(), list.file(), 1, 0, 0, 0), 0);
+  const std::string text = Lines();
+  EXPECT_TRUE(Has(text, "Nachweis nicht erforderlich"));
+  EXPECT_TRUE(Has(text, "|M╬\\Ed╬r|/M╬\\Rd╬r = 0.726  <  1"_cp)) << text;
+  EXPECT_NEAR(tension->results[0], 0.726, 0.0005);
+}
+
 TEST_F(EffectiveArea, CombinedLoadingFromTheEigenvalueTool) {
   // The tool's α_cr of the web under bending and shear becomes the web's given α_cr, and plate
   // buckling and shear buckling both use it.
@@ -307,21 +338,20 @@ TEST_F(EffectiveArea, SketchOfTheEffectiveSection) {
   EXPECT_EQ(Sketch_Calls()[0].scale, 20.0);
 }
 
-// The numbers printed after each occurrence of `label`, in the order of the text.
-std::vector<double> Values_After(const std::string& text, const std::string& label) {
-  std::vector<double> values;
-  for (std::size_t at = text.find(label); at != std::string::npos; at = text.find(label, at + 1))
-    values.push_back(std::stod(text.substr(at + label.size())));
-  return values;
-}
+using testing_support::Values_After;
 
-TEST_F(EffectiveArea, SubpanelShearKeepsTheWebDepth) {
-  // Welded I 1250, web 1200 × 12, flanges 350 × 25, S235, a 2500, γ_M1 1.0, V_z,Ed 1200 kN; one
-  // flat 120 × 12 400 mm below the web's top edge (subpanels 400 and 800 mm).
-  auto panel = Welded_I(1250, 12, 350, 25, kS235, 2500);
+// Welded I 1250, web 1200 × 12, flanges 350 × 25, S235, panel length a, γ_M1 1.0, V_z,Ed 1200 kN;
+// one flat 120 × 12 400 mm below the web's top edge (subpanels 400 and 800 mm).
+std::unique_ptr<BucklingPanel> Web_With_One_Stiffener_Near_A_Flange(double a) {
+  auto panel = Welded_I(1250, 12, 350, 25, kS235, a);
   panel->gamma_M1 = 1.0;
   panel->V = 1200e3;
   Stiffen(panel->blocks[kPanelWeb], 1, sections_test::Test_Profile(kFlatBar, 120, 12), 400, 0);
+  return panel;
+}
+
+TEST_F(EffectiveArea, SubpanelShearKeepsTheWebDepth) {
+  auto panel = Web_With_One_Stiffener_Near_A_Flange(2500);
   EXPECT_EQ(Calc_Effective_Area_Method(panel.get(), list.file(), 2, 0, 0, 0), 0);
   const std::string text = Lines();
   // Subpanel 2 alone: k_τ = 5.34 + 4·(800/2500)², τ_cr = k_τ·σ_E with b = 800 mm, rigid end post
@@ -344,6 +374,50 @@ TEST_F(EffectiveArea, SubpanelShearKeepsTheWebDepth) {
   EXPECT_NEAR(minimum[0], V_bw[slender], 0.05);
   EXPECT_NEAR(panel->results[1], 0.636, 0.001);
   EXPECT_NEAR(panel->U, 0.636, 0.001);
+}
+
+// The text of the block that starts at `from` up to the next `to` (or the end).
+std::string Block(const std::string& text, const std::string& from, const std::string& to) {
+  const std::size_t start = text.find(from);
+  if (start == std::string::npos) return "";
+  const std::size_t end = text.find(to, start + from.size());
+  return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+TEST_F(EffectiveArea, SubpanelShearPrintsTheOperandsItUses) {
+  // The check of subpanel 2 (800 mm wide, in a web 1200 × 12, a = 2400 mm) recomputed from its
+  // printed lines alone.
+  auto panel = Web_With_One_Stiffener_Near_A_Flange(2400);
+  EXPECT_EQ(Calc_Effective_Area_Method(panel.get(), list.file(), 2, 0, 0, 0), 0);
+  const std::string sub = Block(Lines(), "Einzelfeld 2:", "Gesamtfeld:");
+  ASSERT_FALSE(sub.empty()) << Lines();
+  // The subpanel's width is printed under its own name wherever it enters the slenderness, and
+  // never under the web's.
+  EXPECT_EQ(Values_After(sub, "b'/t╬\\w╬r = "_cp), std::vector<double>{66.67}) << sub;
+  const std::vector<double> alpha = Values_After(sub, "Schubbeulwert für a/b' = "_cp);
+  ASSERT_EQ(alpha.size(), 1u) << sub;
+  EXPECT_NEAR(alpha[0], 2400.0 / 800.0, 0.005);
+  EXPECT_EQ(Values_After(sub, ",  b' = "), (std::vector<double>{800.0, 800.0, 800.0})) << sub;
+  EXPECT_EQ(sub.find("h╬\\w╬r/t"_cp), std::string::npos) << sub;
+  EXPECT_EQ(sub.find("a/h╬\\w╬r"_cp), std::string::npos) << sub;
+  // V_bw,Rd and its upper limit print the web's depth and thickness they use; with them and the
+  // printed χ_w the printed results follow (χ_w to its three printed digits).
+  const std::vector<double> chi = Values_After(sub, "0.83/┼╬\\w╬r = "_cp);
+  const std::vector<double> V_bw = Values_After(sub, "/ (3╬/1/2╬r╬/.╬r└╬\\M1╬r) = "_cp);
+  const std::vector<double> V_lim = Values_After(sub, "mit lim V╬\\b,Rd╬r = 1╬/.╬r(┴╬/.╬rf╬\\y╬r╬/.╬rh╬\\w╬r╬/.╬rt╬\\w╬r)/(3╬/1/2╬r╬/.╬r└╬\\M1╬r) = "_cp);
+  const std::vector<double> h_w = Values_After(sub, ",  h╬\\w╬r = "_cp);
+  const std::vector<double> t_w = Values_After(sub, ",  t╬\\w╬r = "_cp);
+  ASSERT_EQ(chi.size(), 1u) << sub;
+  ASSERT_EQ(V_bw.size(), 1u);
+  ASSERT_EQ(V_lim.size(), 1u);
+  EXPECT_EQ(h_w, (std::vector<double>{1200.0, 1200.0})) << sub;
+  EXPECT_EQ(t_w, (std::vector<double>{12.0, 12.0, 12.0})) << sub;
+  const double per_chi = 235.0 * h_w[0] * t_w[1] / std::sqrt(3.0) * 0.001;
+  EXPECT_NEAR(V_bw[0], chi[0] * per_chi, 0.0005 * per_chi + 0.005);
+  const double eta = Shear_Buckling_Eta();
+  EXPECT_NEAR(V_lim[0], eta * 235.0 * h_w[1] * t_w[2] / std::sqrt(3.0) * 0.001, 0.005);
+  // The block as it is printed.
+  EXPECT_TRUE(testing_support::Matches_Golden_File(sub, "effective_area/tests/golden/subpanel_shear.txt"));
 }
 
 TEST_F(EffectiveArea, StiffenedWebAndBoxGirder) {

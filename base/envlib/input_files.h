@@ -1,0 +1,23 @@
+// Reading a file of the position, of the national annex or of the environment: only a regular
+// file is opened (a device, a FIFO or a directory never, so that no reader blocks or reads
+// without end), and no reader gets more bytes than the largest such file holds.
+#pragma once
+
+#include <cstdio>
+
+// The bound of every such file, 64 MiB. The largest position file holds two load lists of 10 000
+// combinations each (the limit of the load-table editor and of the force import) with every value
+// in the widest form that "%lf" writes (about 2 KB a combination, 40 MB in all); the annex set
+// files and the environment's tables are far smaller.
+inline constexpr long long kMaxInputFileBytes = 64LL << 20;
+
+// What stands at a name (code page 850), followed through symbolic links: nothing (also a link
+// that leads nowhere), a regular file, or something else (a device, a FIFO, a directory, a socket).
+enum class InputFileKind { kMissing, kRegular, kOther };
+InputFileKind Input_File_Kind(const char* name);
+
+// Opens the regular file of the name (code page 850) for reading. Null, with errno the reason,
+// when it is missing, is no regular file (EINVAL; EISDIR for a directory), holds more than
+// kMaxInputFileBytes (EFBIG) or cannot be opened. A file that grows beyond the bound while it is
+// read ends in a read error (EFBIG) there.
+std::FILE* Open_Input_File(const char* name);

@@ -1,0 +1,97 @@
+// The example positions of the build as make demo runs them, for the tests that run the program
+// on them: their names, their files and a -refresh of one in a folder of the test's own.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "testing/golden.h"
+
+namespace frame_test {
+
+namespace fs = std::filesystem;
+using testing_support::Read_Whole_File;
+
+struct Example {
+  std::string name;         // B160_01
+  std::string identifier;   // B160
+  std::string file_id;      // 01
+  std::string application;  // 160
+};
+
+// The example positions of the build, as make demo runs them.
+inline std::vector<Example> Examples() {
+  std::vector<Example> examples;
+  const std::regex pattern("(([A-Z]+)([0-9]{3})[0-9]*)_([0-9]{2})\\.INP");
+  for (const fs::directory_entry& entry :
+       fs::directory_iterator(std::string(DETAILS_ENV_DIR) + "/../examples")) {
+    const std::string file = entry.path().filename().string();
+    std::smatch m;
+    if (std::regex_match(file, m, pattern))
+      examples.push_back({m[1].str() + "_" + m[4].str(), m[1].str(), m[4].str(), m[3].str()});
+  }
+  return examples;
+}
+
+inline std::string Example_File(const std::string& name) {
+  return std::string(DETAILS_ENV_DIR) + "/../examples/" + name;
+}
+
+// Runs -refresh of the example with its files in the folder; the exit code, and what the program
+// wrote on standard error.
+inline int Refresh(const Example& e, const std::string& folder, const std::string& temp, std::string* said) {
+  const std::string errors = temp + "/stderr.txt";
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const std::string env = DETAILS_ENV_DIR;
+    setenv("DETAILS_APPLICATION", e.application.c_str(), 1);
+    for (const char* name : {"EXEC", "DATA", "DRAM"}) setenv(name, env.c_str(), 1);
+    setenv("TEMP", temp.c_str(), 1);
+    setenv("DETAILS_PRIVATE_DATAPATH", temp.c_str(), 1);
+    const int out = open("/dev/null", O_WRONLY);
+    const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(out, 1);
+    dup2(err, 2);
+    const std::string id = folder + "/" + e.identifier;
+    execl(DETAILS_PROGRAM, "details", id.c_str(), "0", e.file_id.c_str(), "1", "-refresh",
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  said->clear();
+  Read_Whole_File(errors, *said);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The print list of the example (B160_01) after a -refresh in a fresh folder; "" when it was
+// not written.
+inline std::string Refreshed_Print_List(const std::string& name) {
+  for (const Example& e : Examples()) {
+    if (e.name != name) continue;
+    testing_support::TempDir folder, temp;
+    const std::string title_file = e.identifier.substr(0, 4) + "_" + e.file_id + ".TXT";
+    for (const std::string& file : {e.name + ".INP", title_file}) {
+      std::string bytes;
+      if (Read_Whole_File(Example_File(file), bytes))
+        std::ofstream(folder.file(file), std::ios::binary) << bytes;
+    }
+    std::string said, list;
+    if (Refresh(e, folder.path(), temp.path(), &said) != 1) return "";
+    Read_Whole_File(folder.file(e.name + ".QLT"), list);
+    return list;
+  }
+  return "";
+}
+
+}  // namespace frame_test
