@@ -4,9 +4,13 @@
 // a counter. Besides the examples of build/examples/, the stiffened girder with its stiffener
 // 24 mm below the web's upper edge (a subpanel a fiftieth of the web deep: the eigenvalue tool's
 // largest systems) and the same girder with its stiffener 78 mm below that edge, both written
-// for each run by write_example_position. Not a test; `make bench` runs it.
+// for each run by write_example_position; and that girder with its stiffener at depths over the
+// whole web, each run paired with a run of S160_03, whose time it is given as a ratio of. Not a
+// test; `make bench` runs it.
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -113,6 +117,55 @@ void Example_Refresh(benchmark::State& state) {
   state.counters["runs"] = runs;
 }
 BENCHMARK(Example_Refresh)->ArgName("example")->DenseRange(0, 4)->Iterations(5)->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The stiffener of the narrow-subpanel girder at `depth` mm below the web's upper edge (of
+// 1200 mm), each run beside a run of S160_03 in the same folder: the time of the position, and
+// its ratio to that of S160_03 over all runs.
+void Depth_Sweep(benchmark::State& state) {
+  const std::string depth = std::to_string(state.range(0));
+  const fs::path examples = fs::path(DETAILS_BUILD_DIR) / "examples";
+  const fs::path base = fs::temp_directory_path() / ("details_sweep_" + std::to_string(getpid()));
+  double position_seconds = 0, reference_seconds = 0;
+  long peak = 0;
+  auto timed = [&](const std::string& identifier, const char* file_id, double& total) {
+    const auto start = std::chrono::steady_clock::now();
+    const ChildRun run = Run_Program(
+        "details", {(base / identifier).string(), "0", file_id, "1", "-refresh"}, base.string());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    total += seconds;
+    if (identifier == "N160" && run.peak_kib > peak) peak = run.peak_kib;
+    return run.exit_code == 1 ? seconds : -1.0;
+  };
+  for (auto _ : state) {
+    fs::remove_all(base);
+    fs::create_directories(base);
+    for (const char* ext : {".INP", ".TXT"})
+      fs::copy_file(examples / (std::string("S160_03") + ext), base / (std::string("S160_03") + ext));
+    if (Run_Program("write_example_position",
+                    {"160", (base / "N160").string(), "04", "Beulnachweis, Steifendurchlauf",
+                     "narrow", depth},
+                    base.string()).exit_code != 0) {
+      state.SkipWithError("the position was not written");
+      break;
+    }
+    const double reference = timed("S160", "03", reference_seconds);
+    const double seconds = timed("N160", "04", position_seconds);
+    if (reference < 0 || seconds < 0 || !fs::exists(base / "N160_04.QLT")) {
+      state.SkipWithError("no print list written");
+      break;
+    }
+    state.SetIterationTime(seconds);
+  }
+  fs::remove_all(base);
+  state.SetLabel(state.range(0) < 600 ? depth + " mm below the upper edge"
+                                      : std::to_string(1200 - state.range(0)) + " mm above the lower edge");
+  state.counters["ratio_to_S160_03"] = reference_seconds > 0 ? position_seconds / reference_seconds : 0;
+  state.counters["peak_MiB"] = static_cast<double>(peak) / 1024.0;
+}
+// 10 .. 40 mm below the upper edge, then 50, 30 and 16 mm above the lower one.
+BENCHMARK(Depth_Sweep)->ArgName("depth")->Args({10})->Args({16})->Args({24})->Args({30})
+    ->Args({40})->Args({1150})->Args({1170})->Args({1184})->Iterations(5)->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

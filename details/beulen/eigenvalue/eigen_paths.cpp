@@ -131,11 +131,11 @@ namespace {
 // of which one eigenvalue at each end is wanted, the dense path otherwise or when the
 // recurrence has not settled.
 int Bisection_Block(const double* K, const double* G, std::size_t n, std::size_t wanted,
-                    const PlateSolveOptions& o, SolverWork& w, double* eigenvalues,
-                    double* bound) {
+                    ExtremesWanted ends, const PlateSolveOptions& o, SolverWork& w,
+                    double* eigenvalues, double* bound) {
   if (n > kDenseLimit && wanted == 1) {  // the largest, then the smallest
-    const int code = Lanczos_Extremes(K, G, n, o.tolerance, kLanczosSteps, w, &eigenvalues[0],
-                                      &eigenvalues[1], bound);
+    const int code = Lanczos_Extremes(K, G, n, o.tolerance, kLanczosSteps, ends, w,
+                                      &eigenvalues[0], &eigenvalues[1], bound);
     if (code != kLanczosUnsettled) return code;
   }
   return Dense_Block(K, G, n, 3, wanted, o, w, eigenvalues, bound);
@@ -251,7 +251,8 @@ void Give_Extremes(SolverWork& w, std::size_t wanted, double* top, double* botto
 
 int Solve_Packed_Eigenproblem(const double* K, const double* G, int n_in, int path,
                               const PlateSolveOptions& options, int wanted_in, double* top,
-                              double* bottom, double* error_bound, bool large_by_lanczos) {
+                              double* bottom, double* error_bound, bool large_by_lanczos,
+                              ExtremesWanted ends) {
   *error_bound = 0;
   if (n_in <= 0) return path == 1 ? 0 : 1;
   const std::size_t n = static_cast<std::size_t>(n_in);
@@ -266,7 +267,7 @@ int Solve_Packed_Eigenproblem(const double* K, const double* G, int n_in, int pa
     double bound = 0;
     const int code = path == 1 || !large_by_lanczos
                          ? Dense_Block(k, g, m, path, wanted, options, w, ev, &bound)
-                         : Bisection_Block(k, g, m, wanted, options, w, ev, &bound);
+                         : Bisection_Block(k, g, m, wanted, ends, options, w, ev, &bound);
     if (code != 0) return code;
     *error_bound = std::max(*error_bound, bound);
     if (path == 1) std::sort(ev, ev + m, std::greater<double>());

@@ -12,13 +12,6 @@
 namespace plate_eigenvalue {
 namespace {
 
-bool Is_Diagonal(const double* table, int n) {
-  for (int r = 0; r < n; ++r)
-    for (int c = 0; c < n; ++c)
-      if (r != c && table[static_cast<std::size_t>(r) * n + c] != 0) return false;
-  return true;
-}
-
 // The edges of a graph on n vertices (an entry of the table or of its transpose) that keep its
 // connected components and whether each is bipartite: a spanning forest and, in every component
 // that is not bipartite, one edge that closes an odd cycle (a loop counts). The product of two
@@ -56,7 +49,92 @@ void Reduced_Edges(const double* table, int n, std::vector<int>& colour, std::ve
   }
 }
 
+// C += A B (A rows x inner by rows; B inner x width and C rows x width by rows `b_step` and
+// `c_step` apart): row q of C takes A[q][r] times row r of B, four rows of C at a time sharing
+// each row of B.
+void Add_Row_Products(const double* A, std::size_t rows, std::size_t inner, const double* B,
+                      std::size_t b_step, std::size_t width, double* C, std::size_t c_step) {
+  std::size_t q = 0;
+  for (; q + 4 <= rows; q += 4) {
+    double* __restrict c0 = C + q * c_step;
+    double* __restrict c1 = c0 + c_step;
+    double* __restrict c2 = c1 + c_step;
+    double* __restrict c3 = c2 + c_step;
+    const double* a0 = A + q * inner;
+    for (std::size_t r = 0; r < inner; ++r) {
+      const double f0 = a0[r], f1 = a0[inner + r], f2 = a0[2 * inner + r], f3 = a0[3 * inner + r];
+      if (f0 == 0 && f1 == 0 && f2 == 0 && f3 == 0) continue;
+      const double* br = B + r * b_step;
+      for (std::size_t p = 0; p < width; ++p) {
+        const double x = br[p];
+        c0[p] += f0 * x;
+        c1[p] += f1 * x;
+        c2[p] += f2 * x;
+        c3[p] += f3 * x;
+      }
+    }
+  }
+  for (; q < rows; ++q) {
+    double* __restrict cq = C + q * c_step;
+    for (std::size_t r = 0; r < inner; ++r) {
+      const double f = A[q * inner + r];
+      if (f == 0) continue;
+      const double* br = B + r * b_step;
+      for (std::size_t p = 0; p < width; ++p) cq[p] += f * br[p];
+    }
+  }
+}
+
+// T = Z X^T for an X whose entries all have an odd sum of indices, from its two blocks `XT`
+// (see Add_Kronecker): the even p of T from the odd components of Z and the odd p from the even
+// ones, each a dense product of half the size.
+void Checkerboard_Rows(const double* XT, const double* z, std::size_t M, std::size_t N, double* T) {
+  const std::size_t even = (M + 1) / 2, odd = M / 2;
+  static std::vector<double> parts;  // one run at a time; grows only
+  if (parts.size() < 2 * M * N) parts.resize(2 * M * N);
+  double* z_odd = parts.data();      // N x odd
+  double* z_even = z_odd + N * odd;  // N x even
+  double* t_even = z_even + N * even;
+  double* t_odd = t_even + N * even;
+  for (std::size_t q = 0; q < N; ++q)
+    for (std::size_t p = 0; p < M; ++p)
+      (p % 2 == 1 ? z_odd[q * odd + p / 2] : z_even[q * even + p / 2]) = z[q * M + p];
+  std::fill(t_even, t_even + N * M, 0.0);
+  Add_Row_Products(z_odd, N, odd, XT, even, even, t_even, even);
+  Add_Row_Products(z_even, N, even, XT + odd * even, odd, odd, t_odd, odd);
+  for (std::size_t q = 0; q < N; ++q)
+    for (std::size_t p = 0; p < M; ++p)
+      T[q * M + p] = p % 2 == 0 ? t_even[q * even + p / 2] : t_odd[q * odd + p / 2];
+}
+
+// Whether every entry of the term's Y has an odd sum of indices; if so its blocks of the even
+// rows by the odd columns and of the odd rows by the even columns, by rows, at t.yc.
+void Compress_Y(KroneckerSum& sum, KroneckerSum::Term& t) {
+  const std::size_t N = static_cast<std::size_t>(sum.N);
+  const double* Y = sum.values.data() + t.y;
+  t.y_checkerboard = N > 1;
+  for (std::size_t r = 0; r < N && t.y_checkerboard; ++r)
+    for (std::size_t c = r % 2; c < N; c += 2)
+      if (Y[r * N + c] != 0) {
+        t.y_checkerboard = false;
+        break;
+      }
+  if (!t.y_checkerboard) return;
+  double* block = sum.values.data() + t.yc;
+  for (std::size_t r = 0; r < N; r += 2)
+    for (std::size_t c = 1; c < N; c += 2) *block++ = Y[r * N + c];
+  for (std::size_t r = 1; r < N; r += 2)
+    for (std::size_t c = 0; c < N; c += 2) *block++ = Y[r * N + c];
+}
+
 }  // namespace
+
+bool Diagonal_Table(const double* table, int n) {
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c)
+      if (r != c && table[static_cast<std::size_t>(r) * n + c] != 0) return false;
+  return true;
+}
 
 void Clear_Kronecker(KroneckerSum& sum, int M, int N) {
   sum.M = M;
@@ -73,23 +151,45 @@ bool Add_Kronecker(KroneckerSum& sum, const double* y, const double* x) {
     if (!std::equal(x, x + mm, sum.values.data() + t.x)) continue;
     double* target = sum.values.data() + t.y;
     for (std::size_t k = 0; k < nn; ++k) target[k] += y[k];
-    t.y_diagonal = Is_Diagonal(target, sum.N);
+    t.y_diagonal = Diagonal_Table(target, sum.N);
+    Compress_Y(sum, t);
     return true;
   }
   try {
     if (sum.terms.size() <= sum.term_count) sum.terms.resize(sum.term_count + 8);
-    if (sum.values.size() < sum.used + mm + nn) sum.values.resize(2 * (sum.used + mm + nn));
+    if (sum.values.size() < sum.used + 2 * (mm + nn)) sum.values.resize(2 * (sum.used + 2 * (mm + nn)));
   } catch (const std::bad_alloc&) {
     return false;
   }
   KroneckerSum::Term& t = sum.terms[sum.term_count++];
   t.x = sum.used;
   t.y = sum.used + mm;
+  t.xt = sum.used + mm + nn;
+  t.yc = sum.used + 2 * mm + nn;
   std::copy(x, x + mm, sum.values.data() + t.x);
   std::copy(y, y + nn, sum.values.data() + t.y);
-  t.x_diagonal = Is_Diagonal(x, sum.M);
-  t.y_diagonal = Is_Diagonal(y, sum.N);
-  sum.used += mm + nn;
+  const std::size_t M = static_cast<std::size_t>(sum.M);
+  double* xt = sum.values.data() + t.xt;
+  t.x_checkerboard = M > 1;
+  for (std::size_t r = 0; r < M; ++r)
+    for (std::size_t c = 0; c < M; ++c) {
+      xt[c * M + r] = x[r * M + c];
+      if ((r + c) % 2 == 0 && x[r * M + c] != 0) t.x_checkerboard = false;
+    }
+  if (t.x_checkerboard) {
+    // X^T of the rows of one parity and the columns of the other, one after the other in the
+    // place of X^T: rows c of the odd wave numbers (index c / 2) by the even p, then the even
+    // c by the odd p.
+    double* block = xt;
+    for (std::size_t c = 1; c < M; c += 2)
+      for (std::size_t p = 0; p < M; p += 2) *block++ = x[p * M + c];
+    for (std::size_t c = 0; c < M; c += 2)
+      for (std::size_t p = 1; p < M; p += 2) *block++ = x[p * M + c];
+  }
+  t.x_diagonal = Diagonal_Table(x, sum.M);
+  t.y_diagonal = Diagonal_Table(y, sum.N);
+  Compress_Y(sum, t);
+  sum.used += 2 * (mm + nn);
   return true;
 }
 
@@ -100,27 +200,37 @@ void Kronecker_Product(const KroneckerSum& sum, const double* z, double* w, doub
     const KroneckerSum::Term& t = sum.terms[i];
     const double* X = sum.X(t);
     const double* Y = sum.Y(t);
-    // T = Z X^T, Z holding the vector by rows of q.
+    // T = Z X^T, Z holding the vector by rows of q: row q of T is the sum over c of z[q][c]
+    // times row c of X^T, four rows of Z at a time.
     double* T = scratch;
-    for (std::size_t q = 0; q < N; ++q) {
-      const double* zq = z + q * M;
-      double* tq = T + q * M;
-      if (t.x_diagonal) {
-        for (std::size_t p = 0; p < M; ++p) tq[p] = zq[p] * X[p * M + p];
-      } else {
-        for (std::size_t p = 0; p < M; ++p) tq[p] = Dot_Product(zq, X + p * M, M);
-      }
+    if (t.x_diagonal) {
+      for (std::size_t q = 0; q < N; ++q)
+        for (std::size_t p = 0; p < M; ++p) T[q * M + p] = z[q * M + p] * X[p * M + p];
+    } else if (t.x_checkerboard) {
+      Checkerboard_Rows(sum.XT(t), z, M, N, T);
+    } else {
+      std::fill(T, T + M * N, 0.0);
+      Add_Row_Products(z, N, M, sum.XT(t), M, M, T, M);
     }
-    // W += Y T.
+    // W += Y T; a Y of odd index sums by its two blocks: the even rows of W from the odd rows
+    // of T, the odd from the even.
+    if (t.y_checkerboard) {
+      const double* blocks = sum.values.data() + t.yc;
+      const std::size_t even = (N + 1) / 2, odd = N / 2;
+      Add_Row_Products(blocks, even, odd, T + M, 2 * M, M, w, 2 * M);
+      Add_Row_Products(blocks + even * odd, odd, even, T, 2 * M, M, w + M, 2 * M);
+      continue;
+    }
+    if (!t.y_diagonal) {
+      Add_Row_Products(Y, N, N, T, M, M, w, M);
+      continue;
+    }
     for (std::size_t q = 0; q < N; ++q) {
+      const double f = Y[q * N + q];
+      if (f == 0) continue;
       double* __restrict wq = w + q * M;
-      const std::size_t first = t.y_diagonal ? q : 0, last = t.y_diagonal ? q + 1 : N;
-      for (std::size_t r = first; r < last; ++r) {
-        const double f = Y[q * N + r];
-        if (f == 0) continue;
-        const double* tr = T + r * M;
-        for (std::size_t p = 0; p < M; ++p) wq[p] += f * tr[p];
-      }
+      const double* tq = T + q * M;
+      for (std::size_t p = 0; p < M; ++p) wq[p] += f * tq[p];
     }
   }
 }
@@ -178,6 +288,48 @@ bool Split_Kronecker_Blocks(const KroneckerSum& a, const KroneckerSum* b, BlockL
   }
   Finish_Blocks(blocks, n);
   return true;
+}
+
+namespace {
+
+// Whether a table has entries (r, c) of even and of odd r + c.
+void Parities(const double* table, int n, bool& even, bool& odd) {
+  even = odd = false;
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c)
+      if (table[static_cast<std::size_t>(r) * n + c] != 0) ((r + c) % 2 == 0 ? even : odd) = true;
+}
+
+}  // namespace
+
+int Bipartite_Parity(const KroneckerSum& K, const KroneckerSum& G) {
+  if (G.term_count == 0 || K.M != G.M || K.N != G.N) return 0;
+  // Per parity (1 p, 2 q, 3 p + q): whether every term of G changes it and every term of K
+  // keeps it.
+  bool valid[4] = {false, true, true, true};
+  for (const KroneckerSum* sum : {&K, &G}) {
+    const bool changes = sum == &G;
+    for (std::size_t i = 0; i < sum->term_count; ++i) {
+      const KroneckerSum::Term& t = sum->terms[i];
+      bool xe, xo, ye, yo;
+      Parities(sum->X(t), sum->M, xe, xo);
+      Parities(sum->Y(t), sum->N, ye, yo);
+      if (!(xe || xo) || !(ye || yo)) continue;  // a term of zeros
+      const bool x_odd = xo && !xe, x_even = xe && !xo, y_odd = yo && !ye, y_even = ye && !yo;
+      if (changes) {
+        valid[1] = valid[1] && x_odd;
+        valid[2] = valid[2] && y_odd;
+        valid[3] = valid[3] && ((x_odd && y_even) || (x_even && y_odd));
+      } else {
+        valid[1] = valid[1] && x_even;
+        valid[2] = valid[2] && y_even;
+        valid[3] = valid[3] && ((x_even && y_even) || (x_odd && y_odd));
+      }
+    }
+  }
+  for (int c = 1; c <= 3; ++c)
+    if (valid[c]) return c;
+  return 0;
 }
 
 bool Kronecker_Finite(const KroneckerSum& sum) {

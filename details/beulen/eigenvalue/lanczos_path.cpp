@@ -3,19 +3,23 @@
 // with longitudinal stiffeners only couples the terms of one wave number along x), and
 // H = L^-1 G L^-T is applied as back substitution, product with G and forward substitution,
 // never formed. On the tool's way K and G are their Kronecker tables: the blocks of K are
-// gathered from them and the product with G costs O(M N (M + N)) per term; on the packed
-// matrices (the benchmark's reference) the blocks are cut out of packed K and the product runs
-// over packed G. The Lanczos recurrence with full reorthogonalisation reduces H
+// gathered from them and the product with G costs O(M N (M + N)) per term; where K as a
+// diagonal plus a matrix of low rank has a capacitance matrix cheaper than its dense blocks
+// (stiffeners both ways), the recurrence runs on H = K^-1 G in the inner product of K instead.
+// On the packed matrices (the benchmark's reference) the blocks are cut out of packed K and the
+// product runs over packed G. The Lanczos recurrence with partial reorthogonalisation reduces H
 // to a growing tridiagonal matrix, whose extreme eigenvalues the Sturm bisection of the dense
-// path finds; the recurrence stops when their residuals fall below the bisection's interval
-// width, or when the Krylov space holds every eigenvalue (a breakdown, or n steps). A recurrence
-// that has not settled after a given number of steps gives way to the dense path.
+// path finds; the recurrence stops when the residuals of both, or of the one the load factor
+// takes, fall below the bisection's interval width, or when the Krylov space holds every
+// eigenvalue (a breakdown, or n steps). A recurrence that has not settled after a given number
+// of steps gives way to the dense path.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <new>
 
 #include "details/beulen/eigenvalue/kronecker_terms.h"
+#include "details/beulen/eigenvalue/low_rank_stiffness.h"
 #include "details/beulen/eigenvalue/packed_solvers.h"
 #include "details/beulen/eigenvalue/plate_work.h"
 
@@ -105,6 +109,9 @@ void Keep_Supported_Blocks(BlockList& blocks, const std::vector<char>& support) 
   blocks.count = kept;
 }
 
+constexpr double kUnitRoundoff = 1.1102230246251565e-16;
+constexpr double kSemiOrthogonal = 1.0536712127723509e-08;  // its square root
+
 // A fixed pseudo-random start vector: no symmetry of the plate can make it orthogonal to the
 // buckling mode, and every run gives the same numbers.
 void Start_Vector(double* v, std::size_t n, std::uint64_t& state) {
@@ -114,16 +121,76 @@ void Start_Vector(double* v, std::size_t n, std::uint64_t& state) {
   }
 }
 
-// Removes from v its components along the k orthonormal basis vectors (twice, which keeps
-// the basis orthogonal to working precision); gives the norm that remains.
-double Orthogonalise(const double* basis, std::size_t k, std::size_t n, double* v) {
-  for (int pass = 0; pass < 2; ++pass)
+// The inner product of the recurrence: Euclidean, for H = L^-1 G L^-T, or that of K, for
+// H = K^-1 G (self-adjoint in it). Of(v, scratch) gives K v (v itself for the Euclidean one).
+struct EuclideanMetric {
+  const double* Of(const double* v, double*) const { return v; }
+};
+struct StiffnessMetric {
+  LowRankStiffness& stiffness;
+  const double* Of(const double* v, double* kv) const {
+    Multiply_Low_Rank(stiffness, v, kv);
+    return kv;
+  }
+};
+
+// Whether K takes the capacitance matrix: representable as a diagonal plus a matrix of low
+// rank, and the factor of S with a few dozen solves cheaper than the dense factors of K's
+// blocks with as many substitutions. Prepares and factors it once per K.
+bool Capacitance_Ready(LowRankStiffness& k, const BlockList& blocks) {
+  constexpr double kSolves = 50;
+  double dense = 0;
+  std::size_t n = 0;
+  for (std::size_t b = 0; b < blocks.count; ++b) {
+    const double m = static_cast<double>(blocks.bounds[b + 1] - blocks.bounds[b]);
+    dense += m * m * m / 3 + kSolves * 4 * m * m;
+    n += blocks.bounds[b + 1] - blocks.bounds[b];
+  }
+  if (!k.representable) return false;
+  if (!k.prepared) {
+    k.prepared = true;
+    if (!Prepare_Low_Rank(k)) return false;
+  }
+  const double R = static_cast<double>(k.Size());
+  const double per_row = static_cast<double>(k.rank_y + k.rank_x);
+  const double capacitance = R * R * R / 3 + kSolves * (2 * R * R + 8 * static_cast<double>(n) * per_row);
+  if (capacitance >= dense) return false;
+  if (!k.factored && Factor_Capacitance(k) != 0) return false;
+  return k.factored;
+}
+
+// Removes from v its components along the k basis vectors, orthonormal in the metric: first
+// along the last two (the three-term recurrence, with the diagonal entry d and the previous
+// off-diagonal e; zeros for none), then, with `full`, one classical Gram-Schmidt pass against
+// the whole basis, repeated once when it removed more than a third of what remained (twice is
+// enough: the basis stays orthogonal to working precision). `kv` holds n doubles, `h` k. Gives
+// the norm that remains.
+template <typename Metric>
+double Orthogonalise(const double* basis, std::size_t k, std::size_t n, double d, double e,
+                     bool full, const Metric& metric, double* v, double* kv, double* h) {
+  if (k >= 1) {
+    const double* q = basis + (k - 1) * n;
+    for (std::size_t j = 0; j < n; ++j) v[j] -= d * q[j];
+  }
+  if (k >= 2) {
+    const double* q = basis + (k - 2) * n;
+    for (std::size_t j = 0; j < n; ++j) v[j] -= e * q[j];
+  }
+  const double* w = metric.Of(v, kv);
+  double length = std::sqrt(std::max(Dot_Product(v, w, n), 0.0));
+  for (int pass = 0; pass < 2 && k > 0 && full; ++pass) {
+    for (std::size_t i = 0; i < k; ++i) h[i] = Dot_Product(basis + i * n, w, n);
     for (std::size_t i = 0; i < k; ++i) {
       const double* q = basis + i * n;
-      const double h = Dot_Product(q, v, n);
-      for (std::size_t j = 0; j < n; ++j) v[j] -= h * q[j];
+      const double f = h[i];
+      for (std::size_t j = 0; j < n; ++j) v[j] -= f * q[j];
     }
-  return std::sqrt(Dot_Product(v, v, n));
+    w = metric.Of(v, kv);
+    const double before = length;
+    length = std::sqrt(std::max(Dot_Product(v, w, n), 0.0));
+    if (length > 0.717 * before) break;
+  }
+  return length;
 }
 
 // |last component| of the unit eigenvector of the tridiagonal (d, e) (e[i] between i - 1 and
@@ -184,15 +251,26 @@ double Last_Component(const double* d, const double* e, std::size_t k, double th
   return std::abs(x[k - 1]);
 }
 
-// The recurrence on H, applied by `apply(q, v)` (v = H q; q is not changed), from the fixed
-// start vector restricted to the degrees of freedom of `support` (null: all of them).
-template <typename Apply>
-int Recurrence(std::size_t n, const std::vector<char>* support, double tolerance,
-               std::size_t max_steps, SolverWork& w, Apply&& apply, double* largest,
-               double* smallest, double* error_bound) {
+// The recurrence on H, applied by `apply(q, v)` (v = H q; q is not changed) and orthonormal in
+// `metric`, on the degrees of freedom `members` of the system's n (null: all of them), from the
+// fixed start vector of the n restricted to them. With kGoverningExtreme it stops as soon as the
+// largest eigenvalue has settled and is positive: the load factor is then its reciprocal
+// whatever the smallest, and the smallest given is the Ritz value of that step, not settled. A
+// positive largest Ritz value proves the largest eigenvalue positive (Ritz values lie within the
+// spectrum).
+template <typename Apply, typename Metric>
+int Recurrence(std::size_t n_system, const std::vector<int>* members, double tolerance,
+               std::size_t max_steps, ExtremesWanted wanted, SolverWork& w, Apply&& apply,
+               const Metric& metric, double* largest, double* smallest, double* error_bound) {
+  const std::size_t n = members != nullptr ? members->size() : n_system;
+  if (n == 0) return 1;
   try {
     Grow(w.tridiagonal, 9 * (n + 1));
-    Grow(w.basis, std::min<std::size_t>(n, 64) * n);
+    Grow(w.basis, std::max(std::min<std::size_t>(n, 64) * n, n_system));
+    Grow(w.metric_product, n);
+    Grow(w.projections, std::min(n, max_steps) + 1);
+    Grow(w.omega, 2 * (n + 2));
+    Grow(w.step, n);
   } catch (const std::bad_alloc&) {
     return -1;
   }
@@ -200,28 +278,57 @@ int Recurrence(std::size_t n, const std::vector<char>* support, double tolerance
   double* e = d + (n + 1);
   double* ev = e + (n + 1);
   double* scratch = ev + (n + 1);  // 6(n + 1)
+  double* kv = w.metric_product.data();
+  double* h = w.projections.data();
   std::uint64_t seed = 0x5eed5eedULL;
 
-  Start_Vector(w.basis.data(), n, seed);
-  std::size_t dimension = n;
-  if (support != nullptr) {
-    dimension = 0;
-    for (std::size_t j = 0; j < n; ++j) {
-      if (!(*support)[j]) w.basis[j] = 0;
-      dimension += (*support)[j] ? 1 : 0;
-    }
-  }
-  double length = Orthogonalise(w.basis.data(), 0, n, w.basis.data());
+  Start_Vector(w.basis.data(), n_system, seed);
+  if (members != nullptr)  // the members rise: gathered in place
+    for (std::size_t j = 0; j < n; ++j) w.basis[j] = w.basis[static_cast<std::size_t>((*members)[j])];
+  const std::size_t dimension = n;
+  double length = Orthogonalise(w.basis.data(), 0, n, 0.0, 0.0, false, metric, w.basis.data(), kv, h);
   for (std::size_t j = 0; j < n; ++j) w.basis[j] /= length;
   e[0] = 0;
   double top = 0, bottom = 0, bound = 0;
+  // The estimated inner products of the last two basis vectors with the basis, and H's norm.
+  double* omega = w.omega.data();
+  double* omega_prev = omega + (n + 2);
+  omega[0] = 1.0;
+  omega_prev[0] = 0.0;
+  bool reorthogonalise_next = false;
+  double norm = 0;
   for (std::size_t k = 1;; ++k) {
     // Step k: v = H q_(k-1), its diagonal entry, the rest orthogonalised against the basis.
     const double* q = w.basis.data() + (k - 1) * n;
     double* v = w.step.data();
     apply(q, v);
-    d[k - 1] = Dot_Product(q, v, n);
-    const double beta = Orthogonalise(w.basis.data(), k, n, v);
+    d[k - 1] = Dot_Product(q, metric.Of(v, kv), n);
+    double beta = Orthogonalise(w.basis.data(), k, n, d[k - 1], e[k - 1], false, metric, v, kv, h);
+    norm = std::max(norm, std::abs(d[k - 1]) + e[k - 1] + beta);
+    // Partial reorthogonalisation: the estimates of the new vector's inner products with the
+    // basis (Simon's recurrence, rounding added at its worst); the new vector is orthogonalised
+    // against the whole basis when one of them passes the square root of the unit roundoff,
+    // and so is the next (its estimates rest on this one's). The basis stays semi-orthogonal,
+    // and the tridiagonal matrix is the projection of H to working precision.
+    double* next_omega = omega_prev;  // in place: entry i of omega_prev is read before written
+    bool full = reorthogonalise_next;
+    reorthogonalise_next = false;
+    if (k >= 2 && beta > 0) {
+      for (std::size_t i = 0; i + 1 < k; ++i) {
+        double t = e[i + 1] * omega[i + 1] + (d[i] - d[k - 1]) * omega[i] - e[k - 1] * omega_prev[i];
+        if (i > 0) t += e[i] * omega[i - 1];
+        next_omega[i] = (t + std::copysign(2 * kUnitRoundoff * norm, t)) / beta;
+        if (std::abs(next_omega[i]) > kSemiOrthogonal && !full) full = reorthogonalise_next = true;
+      }
+    }
+    if (full) beta = Orthogonalise(w.basis.data(), k, n, 0.0, 0.0, true, metric, v, kv, h);
+    const double rounding = kUnitRoundoff * std::sqrt(static_cast<double>(n));
+    if (full)
+      for (std::size_t i = 0; i + 1 < k; ++i) next_omega[i] = rounding;
+    next_omega[k - 1] = beta > 0 ? rounding * norm / beta : 1.0;
+    next_omega[k] = 1.0;
+    omega_prev = omega;
+    omega = next_omega;
 
     // The extremes of the tridiagonal matrix so far and the residuals of their Ritz vectors.
     const double bisection = Bisect_Tridiagonal(d, e, k, tolerance, 1, ev, scratch);
@@ -230,12 +337,13 @@ int Recurrence(std::size_t n, const std::vector<char>* support, double tolerance
     const double scale = std::max(std::abs(top), std::abs(bottom));
     const double width = std::max(tolerance * 0.01 * scale, 1e-16 * scale) / 2 + 7e-16 * scale;
     const double r_top = beta * Last_Component(d, e, k, top, scratch);
-    const double r_bottom = beta * Last_Component(d, e, k, bottom, scratch);
+    const bool top_governs = wanted == ExtremesWanted::kGoverningExtreme && top > 0 && r_top <= width;
+    const double r_bottom = top_governs ? 0.0 : beta * Last_Component(d, e, k, bottom, scratch);
     bound = std::max(bisection, std::max(r_top, r_bottom));
     // A breakdown: the Krylov space is invariant and, from a start vector with a component
     // along every eigenvector, holds all eigenvalues.
     const bool exhausted = k == dimension || beta <= 1e-14 * scale;
-    if (exhausted || (r_top <= width && r_bottom <= width) || !(scale >= 0)) break;
+    if (exhausted || top_governs || (r_top <= width && r_bottom <= width) || !(scale >= 0)) break;
     if (k >= max_steps) return kLanczosUnsettled;
 
     try {
@@ -257,8 +365,8 @@ int Recurrence(std::size_t n, const std::vector<char>* support, double tolerance
 }  // namespace
 
 int Lanczos_Extremes(const double* K, const double* G, std::size_t n, double tolerance,
-                     std::size_t max_steps, SolverWork& w, double* largest, double* smallest,
-                     double* error_bound) {
+                     std::size_t max_steps, ExtremesWanted wanted, SolverWork& w, double* largest,
+                     double* smallest, double* error_bound) {
   *error_bound = 0;
   if (n == 0) return 1;
   if (!Split_Independent_Blocks(K, nullptr, n, w.k_blocks)) return -1;
@@ -277,41 +385,123 @@ int Lanczos_Extremes(const double* K, const double* G, std::size_t n, double tol
   }
   double* z = w.step.data() + n;
   double* gather = z + n;  // 2n
-  return Recurrence(n, nullptr, tolerance, max_steps, w, [&](const double* q, double* v) {
+  return Recurrence(n, nullptr, tolerance, max_steps, wanted, w, [&](const double* q, double* v) {
     std::copy(q, q + n, z);
     Apply_Factor(w.k_blocks, w.k_factors, true, z, gather);
     Packed_Product(G, n, z, v);
     Apply_Factor(w.k_blocks, w.k_factors, false, v, gather);
-  }, largest, smallest, error_bound);
+  }, EuclideanMetric{}, largest, smallest, error_bound);
 }
 
 int Lanczos_Extremes_Of_Tables(const KroneckerSum& K, const KroneckerSum& G,
                                const std::vector<char>& support, double tolerance,
-                               std::size_t max_steps, SolverWork& w, double* largest,
+                               std::size_t max_steps, ExtremesWanted wanted,
+                               LowRankStiffness* low_rank, SolverWork& w, double* largest,
                                double* smallest, double* error_bound) {
   *error_bound = 0;
   const std::size_t n = static_cast<std::size_t>(K.M) * K.N;
   if (n == 0) return 1;
   if (!Split_Kronecker_Blocks(K, nullptr, w.k_blocks)) return -1;
   Keep_Supported_Blocks(w.k_blocks, support);
-  const int factored = Factor_By_Blocks(w, nullptr, [&](const int* idx, std::size_t m, double* out) {
-    Gather_Packed_Block(K, idx, m, out);
-  });
-  if (factored != 0) return factored;
+  const bool capacitance = low_rank != nullptr && Capacitance_Ready(*low_rank, w.k_blocks);
+  if (!capacitance) {
+    const int factored = Factor_By_Blocks(w, nullptr, [&](const int* idx, std::size_t m, double* out) {
+      Gather_Packed_Block(K, idx, m, out);
+    });
+    if (factored != 0) return factored;
+  }
+  // The recurrence runs on the support; where G only couples the two classes of a parity and
+  // K keeps them apart, on H^2 over the smaller class instead, whose largest eigenvalue is the
+  // square of H's largest and of its most negative.
+  const int parity = Bipartite_Parity(K, G);
+  auto in_class = [&](std::size_t j, int c) {
+    const std::size_t q = j / static_cast<std::size_t>(K.M), p = j % static_cast<std::size_t>(K.M);
+    const std::size_t sum = parity == 1 ? p : parity == 2 ? q : p + q;
+    return static_cast<int>(sum % 2) == c;
+  };
+  int fold_class = -1;
+  if (parity != 0) {
+    std::size_t count[2] = {0, 0};
+    for (std::size_t j = 0; j < n; ++j)
+      if (support[j]) ++count[in_class(j, 0) ? 0 : 1];
+    if (count[0] > 0 && count[1] > 0) fold_class = count[0] <= count[1] ? 0 : 1;
+  }
   try {
-    Grow(w.step, 5 * n);
+    w.members.clear();
+    for (std::size_t j = 0; j < n; ++j)
+      if (support[j] && (fold_class < 0 || in_class(j, fold_class))) w.members.push_back(static_cast<int>(j));
+    Grow(w.full, 8 * n);
   } catch (const std::bad_alloc&) {
     return -1;
   }
-  double* z = w.step.data() + n;
-  double* gather = z + n;  // 2n
+  double* in = w.full.data();  // zero outside the members
+  double* out = in + n;
+  double* twice = out + n;
+  double* gather = twice + n;  // 2n
   double* product = gather + 2 * n;
-  return Recurrence(n, &support, tolerance, max_steps, w, [&](const double* q, double* v) {
-    std::copy(q, q + n, z);
-    Apply_Factor(w.k_blocks, w.k_factors, true, z, gather);
-    Kronecker_Product(G, z, v, product);
-    Apply_Factor(w.k_blocks, w.k_factors, false, v, gather);
-  }, largest, smallest, error_bound);
+  double* metric_in = product + n;  // zero outside the members
+  double* metric_out = metric_in + n;
+  std::fill(in, in + n, 0.0);
+  std::fill(metric_in, metric_in + n, 0.0);
+  const std::vector<int>& members = w.members;
+  // v = H z for full vectors: L^-1 G L^-T, or K^-1 G with the capacitance matrix.
+  auto H = [&](double* z, double* v) {
+    if (capacitance) {
+      Kronecker_Product(G, z, product, gather);
+      Solve_Low_Rank(*low_rank, product, v);
+    } else {
+      std::copy(z, z + n, product);
+      Apply_Factor(w.k_blocks, w.k_factors, true, product, gather);
+      Kronecker_Product(G, product, v, gather);
+      Apply_Factor(w.k_blocks, w.k_factors, false, v, gather);
+    }
+  };
+  auto apply = [&](const double* q, double* v) {
+    for (std::size_t i = 0; i < members.size(); ++i) in[members[i]] = q[i];
+    H(in, out);
+    if (fold_class >= 0) {
+      std::copy(out, out + n, twice);
+      H(twice, out);
+    }
+    for (std::size_t i = 0; i < members.size(); ++i) v[i] = out[members[i]];
+  };
+  // On H^2 the largest eigenvalue gives both extremes.
+  const ExtremesWanted ends = fold_class >= 0 ? ExtremesWanted::kGoverningExtreme : wanted;
+  double top = 0, bottom = 0, bound = 0;
+  int code = 0;
+  if (capacitance) {
+    // K v of a vector of the members: K keeps the support, and the classes, apart.
+    struct MemberMetric {
+      LowRankStiffness& stiffness;
+      const std::vector<int>& members;
+      double* in;
+      double* out;
+      const double* Of(const double* v, double* kv) const {
+        for (std::size_t i = 0; i < members.size(); ++i) in[members[i]] = v[i];
+        Multiply_Low_Rank(stiffness, in, out);
+        for (std::size_t i = 0; i < members.size(); ++i) kv[i] = out[members[i]];
+        return kv;
+      }
+    };
+    code = Recurrence(n, &members, tolerance, max_steps, ends, w, apply,
+                      MemberMetric{*low_rank, members, metric_in, metric_out}, &top, &bottom, &bound);
+  } else {
+    code = Recurrence(n, &members, tolerance, max_steps, ends, w, apply, EuclideanMetric{}, &top,
+                      &bottom, &bound);
+  }
+  if (code != 0) return code;
+  if (fold_class >= 0) {
+    // nu = mu^2: the extremes +-sqrt(nu), an error of nu halved over mu.
+    const double mu = std::sqrt(std::max(top, 0.0));
+    *largest = mu;
+    *smallest = -mu;
+    *error_bound = mu > 0 ? bound / (2 * mu) : std::sqrt(bound);
+    return 0;
+  }
+  *largest = top;
+  *smallest = bottom;
+  *error_bound = bound;
+  return 0;
 }
 
 }  // namespace plate_eigenvalue

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "details/beulen/eigenvalue/kronecker_terms.h"
+#include "details/beulen/eigenvalue/low_rank_stiffness.h"
 #include "details/beulen/eigenvalue/plate_work.h"
 
 namespace plate_eigenvalue {
@@ -166,6 +167,14 @@ int Solve_Plate_Buckling(const PlateModel* model, const PlateLoadCases* cases,
     Clear_Kronecker(state.stiffness_tables, M, N);
     TableSink stiffness(state.stiffness_tables);
     if (!Add_Stiffness_Terms(as, stiffness)) return 0;
+    // K once more as a diagonal and the stiffeners' terms, for a Lanczos path that would
+    // otherwise factor a large coupled block of K (stiffeners both ways).
+    if (as.transverse_count > 0 || as.longitudinal_count > 0) {
+      LowRankSink low_rank(Plate_Low_Rank_Stiffness(), M, N);
+      if (!Add_Stiffness_Terms(as, low_rank)) return 0;
+    } else {
+      Plate_Low_Rank_Stiffness().representable = false;
+    }
   }
 
   int ok = 1;
@@ -253,9 +262,12 @@ int Solve_Plate_Buckling(const PlateModel* model, const PlateLoadCases* cases,
       const int code =
           packed ? Solve_Packed_Eigenproblem(as.stiffness, G, n, path, *options, result->modes,
                                              top.data(), bottom.data(), &bound,
-                                             state.route == PlateSolveRoute::kPackedLanczos)
+                                             state.route == PlateSolveRoute::kPackedLanczos,
+                                             ExtremesWanted::kGoverningExtreme)
                  : Solve_Table_Eigenproblem(state.stiffness_tables, tables, path, *options,
-                                            result->modes, top.data(), bottom.data(), &bound);
+                                            result->modes, top.data(), bottom.data(), &bound,
+                                            ExtremesWanted::kGoverningExtreme,
+                                            &Plate_Low_Rank_Stiffness());
       if (code != 0) {
         ok = 0;
         result->error = code;

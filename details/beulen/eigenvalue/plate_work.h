@@ -104,7 +104,11 @@ bool Split_Independent_Blocks(const double* a, const double* b, std::size_t n, B
 struct KroneckerSum {
   struct Term {
     std::size_t x = 0, y = 0;  // offsets of the tables (full, by rows) in `values`
+    std::size_t xt = 0;        // and of X transposed, for the product
+    std::size_t yc = 0;        // and of Y's blocks where y_checkerboard
     bool x_diagonal = false, y_diagonal = false;
+    bool x_checkerboard = false;  // every entry of X has an odd sum of indices: XT holds its blocks
+    bool y_checkerboard = false;  // likewise of Y
   };
   int M = 0, N = 0;
   std::vector<Term> terms;
@@ -114,6 +118,7 @@ struct KroneckerSum {
 
   const double* X(const Term& t) const { return values.data() + t.x; }
   const double* Y(const Term& t) const { return values.data() + t.y; }
+  const double* XT(const Term& t) const { return values.data() + t.xt; }
 };
 
 // The solvers' work memory (grown only).
@@ -129,6 +134,10 @@ struct SolverWork {
   // orthonormal basis, the vectors of one step and the tridiagonal matrix.
   BlockList k_blocks;
   std::vector<double> k_factors, basis, step, tridiagonal;
+  std::vector<double> metric_product, projections;  // K v, and the projections of one pass
+  std::vector<double> omega;  // estimated inner products of the newest basis vectors
+  std::vector<int> members;  // the degrees of freedom of a recurrence on the tables
+  std::vector<double> full;  // vectors of the whole system for its products
   std::vector<char> support;  // the degrees of freedom of the large blocks
 };
 
@@ -161,16 +170,20 @@ int Prepare_Local_Load_Series(const PlateAssembly& assembly, const PlateLoadCase
 void Add_Local_Load_Terms(const PlateAssembly& assembly, const std::vector<SeriesRecord>& records,
                           double* geometric);
 
+// Which extremes a Lanczos recurrence settles: both, or only the one the load factor takes
+// (the largest when it is positive; the smallest is then the unsettled Ritz value).
+enum class ExtremesWanted { kBothExtremes, kGoverningExtreme };
+
 // The largest and the smallest eigenvalue of G x = mu K x for packed K and G of n degrees of
 // freedom, by the Lanczos recurrence on L^-1 G L^-T (K = L L^T, factored block by block of K's
 // own independent blocks) with the Sturm bisection of its tridiagonal matrix. For large coupled
 // systems of which only the extreme eigenvalues are wanted: it never forms L^-1 G L^-T. Gives 0,
 // the code of the Cholesky factor, -1 when the work memory is missing, or kLanczosUnsettled when
-// the two eigenvalues have not settled within max_steps steps (nothing is stored then).
+// the eigenvalues `wanted` have not settled within max_steps steps (nothing is stored then).
 constexpr int kLanczosUnsettled = 4;
 int Lanczos_Extremes(const double* stiffness, const double* geometric, std::size_t n,
-                     double tolerance, std::size_t max_steps, SolverWork& work, double* largest,
-                     double* smallest, double* error_bound);
+                     double tolerance, std::size_t max_steps, ExtremesWanted wanted,
+                     SolverWork& work, double* largest, double* smallest, double* error_bound);
 
 // Above this many degrees of freedom in one block the dense reduction to tridiagonal form
 // (n^3 operations, 2 n^2 doubles) gives way to the Lanczos path when one eigenvalue at each end
@@ -204,9 +217,11 @@ void Give_Extremes(SolverWork& work, std::size_t wanted, double* top, double* bo
 // large_by_lanczos, a large block of which one eigenvalue at each end is wanted takes the
 // Lanczos path. Gives the `wanted` (clamped to 1..n) largest eigenvalues in descending order in
 // `top` and the `wanted` smallest in ascending order in `bottom`, and the path's code (0
-// success, -1 work memory missing).
+// success, -1 work memory missing). With kGoverningExtreme a Lanczos block settles only the
+// extreme the load factor takes (see ExtremesWanted).
 int Solve_Packed_Eigenproblem(const double* stiffness, const double* geometric, int n, int path,
                               const PlateSolveOptions& options, int wanted, double* top,
-                              double* bottom, double* error_bound, bool large_by_lanczos = true);
+                              double* bottom, double* error_bound, bool large_by_lanczos = true,
+                              ExtremesWanted ends = ExtremesWanted::kBothExtremes);
 
 }  // namespace plate_eigenvalue

@@ -33,7 +33,8 @@ int Dense_Table_Block(const KroneckerSum& K, const KroneckerSum& G, const BlockL
 
 int Solve_Table_Eigenproblem(const KroneckerSum& K, const KroneckerSum& G, int path,
                              const PlateSolveOptions& options, int wanted_in, double* top,
-                             double* bottom, double* error_bound) {
+                             double* bottom, double* error_bound, ExtremesWanted ends,
+                             LowRankStiffness* low_rank) {
   *error_bound = 0;
   const std::size_t n = static_cast<std::size_t>(std::max(K.M, 0)) * std::max(K.N, 0);
   if (n == 0 || G.M != K.M || G.N != K.N) return path == 1 ? 0 : 1;
@@ -65,7 +66,7 @@ int Solve_Table_Eigenproblem(const KroneckerSum& K, const KroneckerSum& G, int p
     // The largest, then the smallest eigenvalue of all large blocks together.
     double ev[2] = {0, 0}, bound = 0;
     const int code = Lanczos_Extremes_Of_Tables(K, G, w.support, options.tolerance, kLanczosSteps,
-                                                w, &ev[0], &ev[1], &bound);
+                                                ends, low_rank, w, &ev[0], &ev[1], &bound);
     if (code == 0) {
       *error_bound = std::max(*error_bound, bound);
       Keep_Extremes(w, ev, in_support, 1, false);

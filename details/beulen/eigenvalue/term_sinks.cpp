@@ -1,5 +1,6 @@
 // The two sinks of the energy terms: the packed matrix and the Kronecker tables.
 #include <cmath>
+#include <functional>
 #include <new>
 
 #include "details/beulen/eigenvalue/kronecker_terms.h"
@@ -59,10 +60,10 @@ bool PackedSink::Local_Loads(const PlateAssembly& assembly,
 // The entry (r, c) of Add_Energy_Term's matrix is a Y[q_r][q_c] X[p_r][p_c] with the products
 // of its (symmetric) kernels; the Poisson coupling pi^4 ((p_r q_c)^2 + (p_c q_r)^2) makes two
 // terms of it.
-bool TableSink::Energy(const EnergyTerm& term, double x) {
+bool Energy_Tables(const EnergyTerm& term, double x, int M, int N,
+                   const std::function<bool(const double* y, const double* x)>& add) {
   const double a = x * term.coefficient;
   if (std::abs(a) <= kSmall) return true;
-  const int M = sum_.M, N = sum_.N;
   const SeriesKernel* one = &Fixed_Kernel(kK9);
   const SeriesKernel* kx1 = term.kx1 ? term.kx1 : one;
   const SeriesKernel* kx2 = term.kx2 ? term.kx2 : one;
@@ -80,7 +81,7 @@ bool TableSink::Energy(const EnergyTerm& term, double x) {
       const double e = a * ky1->At(c, r) * ky2->At(c, r);
       t.y[static_cast<std::size_t>(r) * N + c] = std::abs(e) <= kSmall ? 0.0 : e;
     }
-  if (term.pair_function == nullptr) return Add_Kronecker(sum_, t.y.data(), t.x.data());
+  if (term.pair_function == nullptr) return add(t.y.data(), t.x.data());
   // (p_r q_c)^2 pi^4 and (p_c q_r)^2 pi^4.
   for (int r = 0; r < M; ++r)
     for (int c = 0; c < M; ++c) {
@@ -94,7 +95,12 @@ bool TableSink::Energy(const EnergyTerm& term, double x) {
       t.y2[at] = t.y[at] * (r + 1.0) * (r + 1.0);
       t.y[at] *= (c + 1.0) * (c + 1.0);
     }
-  return Add_Kronecker(sum_, t.y.data(), t.x.data()) && Add_Kronecker(sum_, t.y2.data(), t.x2.data());
+  return add(t.y.data(), t.x.data()) && add(t.y2.data(), t.x2.data());
+}
+
+bool TableSink::Energy(const EnergyTerm& term, double x) {
+  return Energy_Tables(term, x, sum_.M, sum_.N,
+                       [this](const double* y, const double* xt) { return Add_Kronecker(sum_, y, xt); });
 }
 
 bool TableSink::Shear(double x) {

@@ -2,8 +2,15 @@
 // eigensolver (eigenvalues only) on the same K and G, the assembly of K, the whole run, and the
 // allocations of a second run with the same series; a plate with a stiffener near its edge
 // under shear from 10 x 10 to 100 x 100 terms on the tool's tables beside the packed matrices
-// with the packed Lanczos product and the dense path, and the exponents of their scaling.
+// with the packed Lanczos product and the dense path, and the exponents of their scaling; the web
+// of the narrow-subpanel girder stiffened both ways (its stiffener near the edge and a transverse
+// one in the middle) from 40 x 40 to 100 x 100 terms on the tables beside the same web without
+// its transverse stiffener and the dense path, and as whole processes of the command-line tool.
 #include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <Eigen/Dense>
 #include <algorithm>
@@ -12,6 +19,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "details/beulen/eigenvalue/plate_eigenvalue.h"
@@ -21,6 +29,7 @@
 namespace {
 std::atomic<long> allocations{0};
 }
+extern char** environ;
 void* operator new(std::size_t size) {
   ++allocations;
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
@@ -190,15 +199,27 @@ struct EdgeStiffenedPlate {
   PlateSolveOptions options{1 << kAllLoads, 1, 0, 0, 20, 200, 1e-6, 1, 0};
   PlateResult result;
 
-  explicit EdgeStiffenedPlate(int terms) {
-    model.a = model.b = 100;
+  // Without `web`: 100 x 100 cm, the stiffener 2 cm below the edge. With it: the web of the
+  // narrow-subpanel girder, 120 x 120 cm, the stiffener 2.4 cm below the edge, and with
+  // `transverse` a flat bar 180 x 20 mm across its middle (36 cm2, 4221 cm4, I_T 48 cm4).
+  explicit EdgeStiffenedPlate(int terms, bool web = false, bool transverse = false) {
+    model.a = model.b = web ? 120 : 100;
     model.t = 1;
     model.e_modulus = 2.1e8;
     model.poisson = 0.3;
     model.shear_modulus = model.e_modulus / 2.6;
-    Resize_Plate_Arrays(&model, 0, 1);
+    Resize_Plate_Arrays(&model, transverse ? 1 : 0, 1);
+    if (transverse) {
+      PlateStiffener* t = Get_Transverse_Stiffener(&model, 0);
+      t->position = 60;
+      t->area = 36;
+      t->inertia = 4221;
+      t->torsion = 48;
+      t->e_modulus = model.e_modulus;
+      t->shear_modulus = model.shear_modulus;
+    }
     PlateStiffener* s = Get_Longitudinal_Stiffener(&model, 0);
-    s->position = 2;
+    s->position = web ? 2.4 : 2;
     s->area = 14.4;
     s->inertia = 700;
     s->torsion = 6.9;
@@ -273,6 +294,92 @@ void BM_Scaling_Exponent(benchmark::State& state) {
   state.counters["exponent"] = exponent;
 }
 
+// The web stiffened both ways: the whole run on the tables (route 0; arg 2: 1 with, 0 without
+// its transverse stiffener) and on the packed dense path (route 2, with it).
+void BM_Both_Ways_Web(benchmark::State& state) {
+  EdgeStiffenedPlate plate(static_cast<int>(state.range(0)), true, state.range(2) != 0);
+  const PlateSolveRoute route = kRoutes[state.range(1)];
+  double factor = 0;
+  for (auto _ : state) factor = plate.Run(route);
+  if (factor == 0) state.SkipWithError("run failed");
+  state.counters["alpha"] = factor;
+}
+
+// In one run: 100 x 100 with the transverse stiffener over the same web without it (best of
+// three each), and the largest relative difference of the factors from the dense path's at 20 x
+// 20 .. 40 x 40.
+void BM_Both_Ways_Ratio(benchmark::State& state) {
+  double ratio = 0, difference = 0;
+  for (auto _ : state) {
+    EdgeStiffenedPlate both(100, true, true), one(100, true, false);
+    ratio = Seconds(both, PlateSolveRoute::kTables, 3) / Seconds(one, PlateSolveRoute::kTables, 3);
+    difference = 0;
+    for (int terms = 20; terms <= 40; terms += 10) {
+      EdgeStiffenedPlate plate(terms, true, true);
+      const double tables = plate.Run(PlateSolveRoute::kTables);
+      const double dense = plate.Run(PlateSolveRoute::kPackedDense);
+      difference = std::max(difference, std::abs(tables - dense) / std::abs(dense));
+    }
+  }
+  state.counters["ratio_to_one_way"] = ratio;
+  state.counters["relative_difference"] = difference;
+}
+
+// Wall seconds and peak memory (MiB) of `plate_eigenvalue` on the web stiffened both ways at
+// M = N = terms, as a whole process (its peak counts this program's resident memory at the
+// start, which the child inherits until its exec).
+struct ToolProcess {
+  double seconds = 0, peak_mib = 0;
+  bool ok = false;
+};
+ToolProcess Run_Tool(int terms) {
+  const std::string program = std::string(DETAILS_BUILD_DIR) + "/bin/plate_eigenvalue";
+  const std::string m = std::to_string(terms);
+  std::vector<std::string> args = {program, "-a", "120", "-b", "120", "-t", "1", "-sx", "100,-100",
+                                   "-tau", "50", "-long", "2.4,14.4,700,6.9", "-trans",
+                                   "60,36,4221,48", "-M", m, "-N", m};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", 1, 0);  // O_WRONLY
+  ToolProcess run;
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+      run.ok = true;
+      run.peak_mib = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    }
+  }
+  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  posix_spawn_file_actions_destroy(&actions);
+  return run;
+}
+
+// The tool as a process at 100 x 100 against 5 x 5 (best of five each, start-up included).
+void BM_Both_Ways_Process(benchmark::State& state) {
+  double small = 1e300, large = 1e300, peak = 0;
+  bool ok = true;
+  for (auto _ : state) {
+    for (int r = 0; r < 5; ++r) {
+      const ToolProcess a = Run_Tool(5), b = Run_Tool(100);
+      ok = ok && a.ok && b.ok;
+      small = std::min(small, a.seconds);
+      large = std::min(large, b.seconds);
+      peak = std::max(peak, b.peak_mib);
+    }
+  }
+  if (!ok) state.SkipWithError("plate_eigenvalue failed");
+  state.counters["seconds_5x5"] = small;
+  state.counters["seconds_100x100"] = large;
+  state.counters["ratio"] = large / small;
+  state.counters["peak_MiB_100x100"] = peak;
+}
+
 void Sizes(benchmark::internal::Benchmark* b, bool with_path) {
   for (int n : {25, 100, 400, 1000}) {
     if (with_path) {
@@ -285,6 +392,9 @@ void Sizes(benchmark::internal::Benchmark* b, bool with_path) {
   b->Unit(benchmark::kMillisecond);
 }
 
+// First, while this program is small: a child started by posix_spawn takes the parent's
+// resident memory as the start of its peak.
+BENCHMARK(BM_Both_Ways_Process)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_Tool_Solve)->Apply([](auto* b) { Sizes(b, true); })->ArgNames({"n", "path"});
 BENCHMARK(BM_Eigen_Solve)->Apply([](auto* b) { Sizes(b, false); })->ArgNames({"n", ""});
 BENCHMARK(BM_Assemble_K)->Apply([](auto* b) { Sizes(b, false); })->ArgNames({"n", ""});
@@ -300,6 +410,17 @@ BENCHMARK(BM_Edge_Stiffened_Plate)->Apply([](auto* b) {
   b->Unit(benchmark::kMillisecond);
 })->ArgNames({"terms", "route"});
 BENCHMARK(BM_Scaling_Exponent)->Arg(0)->Arg(1)->ArgName("route")->Iterations(1)->Unit(benchmark::kSecond);
+// 40 x 40 .. 100 x 100 with and without the transverse stiffener; the dense path at 40 x 40.
+BENCHMARK(BM_Both_Ways_Web)->Apply([](auto* b) {
+  for (int terms = 40; terms <= 100; terms += 10) {
+    b->Args({terms, 0, 1});
+    b->Args({terms, 0, 0});
+  }
+  b->Args({40, 2, 1});
+  b->Unit(benchmark::kMillisecond);
+})->ArgNames({"terms", "route", "transverse"});
+BENCHMARK(BM_Both_Ways_Ratio)->Iterations(1)->Unit(benchmark::kSecond);
+
 
 }  // namespace
 

@@ -155,5 +155,61 @@ TEST(KroneckerTables, GiveThePackedMatricesTheirBlocksAndProducts) {
   }
 }
 
+// The parity of the degrees of freedom that G changes and K keeps, from the tables' patterns,
+// against every entry of the packed matrices.
+TEST(KroneckerTables, FindTheParityThatGChangesAndKKeeps) {
+  struct ParityCase {
+    const char* name;
+    double long_y, trans_x;  // cm; 0: none
+    double sigma, tau;
+    int parity;
+  };
+  const ParityCase cases[] = {
+      {"unstiffened, shear alone: p changes", 0, 0, 0, 60, 1},
+      {"longitudinal stiffener, shear alone: K keeps p", 30, 0, 0, 60, 1},
+      {"transverse stiffener, shear alone: K keeps q", 0, 120, 0, 60, 2},
+      {"stiffeners both ways, shear alone", 30, 120, 0, 60, 0},
+      {"shear and compression: G has a diagonal", 0, 0, 100, 60, 0},
+  };
+  for (const ParityCase& c : cases) {
+    PlateFixture f(300, 100);
+    if (c.long_y > 0) f.Add_Longitudinal(c.long_y, 12, 400).torsion = 2;
+    if (c.trans_x > 0) f.Add_Transverse(c.trans_x, 20, 3000);
+    f.Sigma_X(c.sigma, c.sigma);
+    f.Case().tau = c.tau;
+    const int M = 9, N = 7;
+    f.Terms(M, N);
+    f.options.flags = 1 << kAllLoads;
+    PlateWorkState& state = Plate_Work_State();
+    const std::size_t n = static_cast<std::size_t>(M) * N;
+    std::vector<double> K, G;
+    {
+      SolveRoute packed(PlateSolveRoute::kPackedDense);
+      ASSERT_EQ(f.Solve(), 1) << c.name;
+      K.assign(state.assembly.stiffness, state.assembly.stiffness + Packed_Size(n));
+      G.assign(state.load.geometric.begin(), state.load.geometric.begin() + static_cast<std::ptrdiff_t>(Packed_Size(n)));
+    }
+    ASSERT_EQ(f.Solve(), 1) << c.name;
+    const int parity = Bipartite_Parity(state.stiffness_tables, state.geometric_tables);
+    EXPECT_EQ(parity, c.parity) << c.name;
+    // Which parities the entries allow.
+    bool allowed[4] = {false, true, true, true};
+    for (std::size_t r = 0; r < n; ++r)
+      for (std::size_t col = 0; col <= r; ++col) {
+        const std::size_t qr = r / M, pr = r % M, qc = col / M, pc = col % M;
+        const std::size_t sums[4] = {0, pr + pc, qr + qc, pr + pc + qr + qc};
+        for (int k = 1; k <= 3; ++k) {
+          if (G[Packed_Size(r) + col] != 0 && sums[k] % 2 == 0) allowed[k] = false;
+          if (K[Packed_Size(r) + col] != 0 && sums[k] % 2 == 1) allowed[k] = false;
+        }
+      }
+    if (parity != 0) {
+      EXPECT_TRUE(allowed[parity]) << c.name;
+    } else {
+      EXPECT_FALSE(allowed[1] || allowed[2] || allowed[3]) << c.name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace plate_eigenvalue

@@ -17,6 +17,7 @@ using testing::PlateFixture;
 using testing::SolveRoute;
 
 std::size_t Packed(std::size_t n) { return n * (n + 1) / 2; }
+constexpr ExtremesWanted kBoth = ExtremesWanted::kBothExtremes;
 
 struct CoupledCase {
   const char* name;
@@ -56,7 +57,7 @@ TEST(LanczosPath, GivesTheExtremeEigenvaluesOfTheDensePath) {
     ASSERT_EQ(Solve_Packed_Eigenproblem(K.data(), G.data(), static_cast<int>(n), 3, f.options, 1,
                                         top.data(), bottom.data(), &dense_bound), 0) << c.name;
     double largest = 0, smallest = 0, bound = -1;
-    ASSERT_EQ(Lanczos_Extremes(K.data(), G.data(), n, 1e-6, n, state.solver, &largest, &smallest,
+    ASSERT_EQ(Lanczos_Extremes(K.data(), G.data(), n, 1e-6, n, kBoth, state.solver, &largest, &smallest,
                                &bound), 0) << c.name;
     const double scale = std::max(std::abs(top[0]), std::abs(bottom[0]));
     EXPECT_NEAR(largest, top[0], 1e-8 * scale) << c.name;
@@ -68,7 +69,7 @@ TEST(LanczosPath, GivesTheExtremeEigenvaluesOfTheDensePath) {
     }
     // Three steps do not settle these systems: nothing is given, and the caller goes dense.
     double untouched = 7;
-    EXPECT_EQ(Lanczos_Extremes(K.data(), G.data(), n, 1e-6, 3, state.solver, &untouched,
+    EXPECT_EQ(Lanczos_Extremes(K.data(), G.data(), n, 1e-6, 3, kBoth, state.solver, &untouched,
                                &smallest, &bound), kLanczosUnsettled) << c.name;
     EXPECT_EQ(untouched, 7) << c.name;
     // The tool's factor is the reciprocal of the largest eigenvalue (of the most negative one
@@ -90,7 +91,7 @@ TEST(LanczosPath, StopsAtABreakdownWithTheExactExtremes) {
     for (std::size_t j = 0; j <= i; ++j) G[Packed(i) + j] = g[i] * g[j];
   }
   double largest = 0, smallest = 1, bound = -1;
-  ASSERT_EQ(Lanczos_Extremes(K.data(), G.data(), n, 1e-6, n, Plate_Work_State().solver, &largest,
+  ASSERT_EQ(Lanczos_Extremes(K.data(), G.data(), n, 1e-6, n, kBoth, Plate_Work_State().solver, &largest,
                              &smallest, &bound), 0);
   // Exact but for the bisection's interval, which the error bound gives.
   EXPECT_LE(bound, 1e-8 * expected);
@@ -103,8 +104,8 @@ TEST(LanczosPath, CodesOfTheFactorOfK) {
   double largest = 0, smallest = 0, bound = 0;
   const double indefinite[3] = {1, 2, 1};  // [[1, 2], [2, 1]]
   const double g[3] = {1, 0, 1};
-  EXPECT_EQ(Lanczos_Extremes(indefinite, g, 2, 1e-6, 2, work, &largest, &smallest, &bound), 2);
-  EXPECT_EQ(Lanczos_Extremes(indefinite, g, 0, 1e-6, 2, work, &largest, &smallest, &bound), 1);
+  EXPECT_EQ(Lanczos_Extremes(indefinite, g, 2, 1e-6, 2, kBoth, work, &largest, &smallest, &bound), 2);
+  EXPECT_EQ(Lanczos_Extremes(indefinite, g, 0, 1e-6, 2, kBoth, work, &largest, &smallest, &bound), 1);
 }
 
 TEST(LanczosPath, TheToolTakesItForALargeCoupledPlate) {
