@@ -13,6 +13,7 @@
 #include "position/position_record.h"
 #include "nad/parameters/ec3_parameters.h"
 #include "nad/sets/active_set.h"
+#include "sections/profile_check.h"
 #include "sections/profile_record.h"
 #include "sections/safety_factors.h"
 
@@ -24,8 +25,6 @@ namespace input_check {
 
 namespace {
 
-// The largest dimension of a steel member the check accepts, mm.
-constexpr double kDimensionMax = 1.0e5;
 // The largest partial factor the check accepts: every γ_M of EN 1993 and its annexes lies between
 // 1.0 and 1.35, so a factor above 10 is a typing error that would turn every resistance into 0.
 constexpr double kPartialFactorMax = 10.0;
@@ -62,7 +61,7 @@ bool Unusable_Partial_Factors(const DetailsPosition* p, Reporter& r) {
 
 bool Usable_Dimension(const DimensionValue& d) {
   const double value = d.named.value;
-  if (!std::isfinite(value) || std::fabs(value) > kDimensionMax) return false;
+  if (!std::isfinite(value) || std::fabs(value) > kProfileDimensionMax) return false;
   return !d.positive || value > 0.0;
 }
 

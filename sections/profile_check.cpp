@@ -137,9 +137,6 @@ bool Apply_Type_Rules(ProfileRecord& p) {
   }
 }
 
-// No member has a part of 100 m (mm).
-constexpr double kDimensionMax = 1.0e5;
-
 // A dimension that is not a finite number passes every "below 0.001" test, and one beyond any
 // member would be carried by the rules into the others (a flange widened to the web): both fail
 // the description before a rule changes anything.
@@ -147,7 +144,7 @@ bool Dimensions_Usable(const ProfileRecord& p) {
   const double values[] = {p.h,   p.t_w,      p.b_fo, p.t_fo,       p.b_fu, p.t_fu, p.b_uo,
                            p.b_uu, p.r,        p.r_bottom, p.r_2, p.r_2_bottom, p.a_o, p.a_u};
   for (double v : values)
-    if (!std::isfinite(v) || std::fabs(v) > kDimensionMax) return false;
+    if (!std::isfinite(v) || std::fabs(v) > kProfileDimensionMax) return false;
   return true;
 }
 

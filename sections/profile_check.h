@@ -17,6 +17,9 @@
 // I_w); I_T, α, W_pl and the shear centre stay as the engine gave them. A dimension that is not
 // a finite number, or one beyond 100 m, fails the description before any rule has changed the
 // profile.
+// The largest part of a member the description accepts, mm: no member has a part of 100 m.
+inline constexpr double kProfileDimensionMax = 1.0e5;
+
 int Check_Profile(ProfileRecord* profile, std::FILE* print_list, int message_flag,
                   const char* label);
 
