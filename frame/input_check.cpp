@@ -604,8 +604,9 @@ int Check_Details_Input(DetailsPosition* p, std::FILE* list, int level, int inte
       if (flow == Flow::kWheelDistances && Wheel_Distances(p, r)) return 1;
       if (error) return 1;
     }
-    // Step 4: the load bearer decides the loaded flange.
-    if (p->load_introduction_kind) {
+    // Step 4: the load bearer decides the loaded flange. A crane runway has no load bearer: its
+    // wheels run on the flange chosen for them.
+    if (p->load_introduction_kind && !p->crane_runway_flag) {
       if (p->load_introduction.load_kind == kLoadSupport) {
         t.bottom_flange = 1;
       } else if (p->load_introduction.load_kind == kLoadGirderCrossing ||

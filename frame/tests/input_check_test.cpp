@@ -65,6 +65,14 @@ class InputCheck : public ::testing::Test {
     p_.crane_runway.crane_class = 2;
     p_.fatigue.lambda_sigma = p_.fatigue.lambda_tau = 1.0;
   }
+  // The position as one of the load-introduction kind on a welded I-girder with flanges 300 wide.
+  void Make_Load_Introduction() {
+    p_.buckling_kind = 0;
+    p_.load_introduction_kind = 1;
+    p_.girder.source = 0;
+    p_.girder.type = kIProfile;
+    p_.girder.b_fo = p_.girder.b_fu = 300.0;
+  }
   DetailsPosition p_{};
 };
 
@@ -226,11 +234,7 @@ TEST_F(InputCheck, BoxesShowTheirGermanLettersOnTheScreen) {
 // (a flat bar without height, welded without throat): the rail that carries the wheels is refused
 // with the field named, a rail under an underslung crane is not looked at.
 TEST_F(InputCheck, ARailWithoutHeightOrWeldThroatIsAnInputError) {
-  p_.buckling_kind = 0;
-  p_.load_introduction_kind = 1;
-  p_.girder.source = 0;
-  p_.girder.type = kIProfile;
-  p_.girder.b_fo = p_.girder.b_fu = 300.0;
+  Make_Load_Introduction();
   const char* const height = "Fehler: H\x94he der Kranschiene h = 0.0 mm";
   const char* const throat = "Fehler: Nahtdicke der Schienenschwei\xE1n\x84hte a\xCE\\w\xCEr = 0.0 mm";
   struct Case {
@@ -261,6 +265,26 @@ TEST_F(InputCheck, ARailWithoutHeightOrWeldThroatIsAnInputError) {
     EXPECT_EQ(list.find(throat) != std::string::npos, c.throat_error) << list;
     if (c.height_error || c.throat_error) {
       EXPECT_EQ(Check_Details_Input(&p_, nullptr, 0, 0), 1);
+    }
+  }
+}
+
+// The load bearer (crossing girder, welded plate, support) is an input of a load introduction
+// without crane runway only; the wheels of a crane runway stay on the flange that was chosen for
+// them, whatever kind of load bearer the position still holds.
+TEST_F(InputCheck, TheWheelsOfACraneRunwayStayOnTheirFlangeWhateverTheLoadBearer) {
+  Make_Load_Introduction();
+  Set_Crane_Runway_Defaults(&p_.crane_runway);
+  p_.crane_runway_flag = 1;
+  p_.transverse_loads.a_R = 3000.0;
+  p_.transverse_loads.n_y = 20.0;
+  for (int kind : {kLoadGirderCrossing, kLoadWeldedPlate, kLoadSupport, kLoadOther}) {
+    for (int bottom : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "load bearer " << kind << ", bottom flange " << bottom);
+      p_.load_introduction.load_kind = kind;
+      p_.transverse_loads.bottom_flange = bottom;
+      EXPECT_EQ(Check_Details_Input(&p_, nullptr, 0, 0), 0);
+      EXPECT_EQ(p_.transverse_loads.bottom_flange, bottom);
     }
   }
 }
