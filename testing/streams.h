@@ -69,6 +69,14 @@ inline std::vector<double> Values_After(const std::string& text, const std::stri
   return values;
 }
 
+// The text of the block that starts at `from` up to the next `to` (or the end).
+inline std::string Block(const std::string& text, const std::string& from, const std::string& to) {
+  const std::size_t start = text.find(from);
+  if (start == std::string::npos) return "";
+  const std::size_t end = text.find(to, start + from.size());
+  return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
 // A print list in memory: a stdio stream whose bytes can be read at any time.
 class MemoryList {
  public:

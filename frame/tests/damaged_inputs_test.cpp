@@ -8,6 +8,7 @@
 #include "position/crane_runway_records/fatigue_params.h"
 #include "position/position_record.h"
 #include "frame/startup_state.h"
+#include "frame/tests/changed_examples.h"
 #include "nad/sets/active_set.h"
 #include "nad/sets/nad_set.h"
 #include "nad/sets/set_files.h"
@@ -41,73 +42,20 @@ using testing_support::TempDir;
 const std::string kEnv = DETAILS_ENV_DIR;
 const std::string kExamples = kEnv + "/../examples";
 
-constexpr int kSkipped = 77;
-
-int Application_Of(const std::string& name) { return std::stoi(name.substr(1, 3)); }
+using frame_test::Application_Of;
+using frame_test::Has;
+using frame_test::In_Application;
+using frame_test::kSkipped;
+using frame_test::ProgramRun;
+using frame_test::Run_Changed;
+using frame_test::Run_Program;
+using frame_test::Write_Changed_Example;
 
 bool Write_File(const std::string& path, const std::string& bytes) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
   const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   return std::fclose(f) == 0 && ok;
-}
-
-// Runs the function in a child process whose application number is that of the example (the
-// number is fixed for a process); gives the child's exit code, kSkipped when the number could not
-// be set.
-int In_Application(int application, const std::function<int()>& body) {
-  std::fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    setenv("DETAILS_APPLICATION", std::to_string(application).c_str(), 1);
-    setenv("EXEC", kEnv.c_str(), 1);
-    setenv("DATA", kEnv.c_str(), 1);
-    if (CurOb_Application_Number() != application) _exit(kSkipped);
-    _exit(body());
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-struct ProgramRun {
-  bool listed = false;  // a print list was written
-  std::string list;     // code page 850
-  std::string output;   // standard output
-};
-
-// "details <dir>/<id> 0 <file id> 1 -refresh" on the position file <dir>/<name>.INP with the
-// environment folder env.
-ProgramRun Run_Program(const std::string& dir, const std::string& name, const std::string& env) {
-  const std::string id = dir + "/" + name.substr(0, name.find('_'));
-  const std::string file_id = name.substr(name.find('_') + 1);
-  const std::string out = dir + "/" + name + ".out";
-  std::filesystem::remove(dir + "/" + name + ".QLT");
-  std::fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd >= 0) dup2(fd, 1);
-    setenv("EXEC", env.c_str(), 1);
-    setenv("DATA", env.c_str(), 1);
-    setenv("DRAM", env.c_str(), 1);
-    setenv("TEMP", dir.c_str(), 1);
-    setenv("DETAILS_PRIVATE_DATAPATH", dir.c_str(), 1);
-    setenv("DETAILS_APPLICATION", std::to_string(Application_Of(name)).c_str(), 1);
-    execl(DETAILS_PROGRAM, "details", id.c_str(), "0", file_id.c_str(), "1", "-refresh",
-          static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  ProgramRun run;
-  run.listed = Read_Whole_File(dir + "/" + name + ".QLT", run.list);
-  Read_Whole_File(out, run.output);
-  return run;
-}
-
-bool Has(const std::string& text, const std::string& utf8) {
-  return text.find(Utf8_To_Cp850(utf8)) != std::string::npos;
 }
 
 // The first line with a run of more than 15 digits: a number printed in full that no reader can
@@ -120,23 +68,6 @@ std::string Long_Digit_Run_Line(const std::string& text) {
     if (run > 15) return text.substr(line_start, text.find('\n', i) - line_start);
   }
   return "";
-}
-
-// The example read, changed and written again as the position file <dir>/<name>.INP.
-int Write_Changed_Example(const std::string& dir, const std::string& name,
-                          const std::function<void(DetailsPosition*)>& change) {
-  static DetailsPosition p;
-  std::FILE* in = std::fopen((kExamples + "/" + name + ".INP").c_str(), "r");
-  if (!in) return 1;
-  const int read = Read_Details_Section(in, &p);
-  std::fclose(in);
-  if (read != 0) return 2;
-  change(&p);
-  std::FILE* out = std::fopen((dir + "/" + name + ".INP").c_str(), "w");
-  if (!out) return 3;
-  Write_Details_Section(out, &p);
-  Write_Position_NAD(out);
-  return std::fclose(out) == 0 ? 0 : 4;
 }
 
 // Every partial factor the application divides by, λ and an own detail category, each mistyped:
@@ -267,19 +198,6 @@ struct Damage {
   std::function<void(DetailsPosition*)> change;
   std::string field;
 };
-
-// The program run on the example changed as given; false when the application number could not
-// be set in this process.
-bool Run_Changed(const TempDir& dir, const char* example,
-                 const std::function<void(DetailsPosition*)>& change, ProgramRun& run) {
-  const int written = In_Application(Application_Of(example), [&] {
-    return Write_Changed_Example(dir.path(), example, change);
-  });
-  if (written == kSkipped) return false;
-  EXPECT_EQ(written, 0) << example;
-  run = Run_Program(dir.path(), example, kEnv);
-  return true;
-}
 
 // Each damage is an input error that names its field; no verdict of a check made with it, and no
 // number printed as nan, inf or a run of digits.

@@ -338,6 +338,7 @@ TEST_F(EffectiveArea, SketchOfTheEffectiveSection) {
   EXPECT_EQ(Sketch_Calls()[0].scale, 20.0);
 }
 
+using testing_support::Block;
 using testing_support::Values_After;
 
 // Welded I 1250, web 1200 × 12, flanges 350 × 25, S235, panel length a, γ_M1 1.0, V_z,Ed 1200 kN;
@@ -374,14 +375,6 @@ TEST_F(EffectiveArea, SubpanelShearKeepsTheWebDepth) {
   EXPECT_NEAR(minimum[0], V_bw[slender], 0.05);
   EXPECT_NEAR(panel->results[1], 0.636, 0.001);
   EXPECT_NEAR(panel->U, 0.636, 0.001);
-}
-
-// The text of the block that starts at `from` up to the next `to` (or the end).
-std::string Block(const std::string& text, const std::string& from, const std::string& to) {
-  const std::size_t start = text.find(from);
-  if (start == std::string::npos) return "";
-  const std::size_t end = text.find(to, start + from.size());
-  return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
 TEST_F(EffectiveArea, SubpanelShearPrintsTheOperandsItUses) {

@@ -1,0 +1,123 @@
+// An example position read, changed and written again, and the program itself run on it
+// (-refresh): for the tests that build a position of their own from an example.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "codepage/codepage.h"
+#include "base/envlib/program_state.h"
+#include "frame/position_file.h"
+#include "nad/sets/active_set.h"
+#include "platform/zuzivazevu/environment.h"
+#include "position/position_record.h"
+#include "testing/golden.h"
+
+#include <gtest/gtest.h>
+
+namespace frame_test {
+
+using testing_support::Read_Whole_File;
+
+inline constexpr int kSkipped = 77;
+
+inline int Application_Of(const std::string& name) { return std::stoi(name.substr(1, 3)); }
+
+// Runs the function in a child process whose application number is that of the example (the
+// number is fixed for a process); gives the child's exit code, kSkipped when the number could not
+// be set.
+inline int In_Application(int application, const std::function<int()>& body) {
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setenv("DETAILS_APPLICATION", std::to_string(application).c_str(), 1);
+    setenv("EXEC", DETAILS_ENV_DIR, 1);
+    setenv("DATA", DETAILS_ENV_DIR, 1);
+    if (CurOb_Application_Number() != application) _exit(kSkipped);
+    _exit(body());
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct ProgramRun {
+  bool listed = false;  // a print list was written
+  std::string list;     // code page 850
+  std::string output;   // standard output
+};
+
+// "details <dir>/<id> 0 <file id> 1 -refresh" on the position file <dir>/<name>.INP with the
+// environment folder env.
+inline ProgramRun Run_Program(const std::string& dir, const std::string& name,
+                              const std::string& env) {
+  const std::string id = dir + "/" + name.substr(0, name.find('_'));
+  const std::string file_id = name.substr(name.find('_') + 1);
+  const std::string out = dir + "/" + name + ".out";
+  std::filesystem::remove(dir + "/" + name + ".QLT");
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd >= 0) dup2(fd, 1);
+    setenv("EXEC", env.c_str(), 1);
+    setenv("DATA", env.c_str(), 1);
+    setenv("DRAM", env.c_str(), 1);
+    setenv("TEMP", dir.c_str(), 1);
+    setenv("DETAILS_PRIVATE_DATAPATH", dir.c_str(), 1);
+    setenv("DETAILS_APPLICATION", std::to_string(Application_Of(name)).c_str(), 1);
+    execl(DETAILS_PROGRAM, "details", id.c_str(), "0", file_id.c_str(), "1", "-refresh",
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ProgramRun run;
+  run.listed = Read_Whole_File(dir + "/" + name + ".QLT", run.list);
+  Read_Whole_File(out, run.output);
+  return run;
+}
+
+inline bool Has(const std::string& text, const std::string& utf8) {
+  return text.find(Utf8_To_Cp850(utf8)) != std::string::npos;
+}
+
+// The example read, changed and written again as the position file <dir>/<name>.INP.
+inline int Write_Changed_Example(const std::string& dir, const std::string& name,
+                                 const std::function<void(DetailsPosition*)>& change) {
+  static DetailsPosition p;
+  const std::string example = std::string(DETAILS_ENV_DIR) + "/../examples/" + name + ".INP";
+  std::FILE* in = std::fopen(example.c_str(), "r");
+  if (!in) return 1;
+  const int read = Read_Details_Section(in, &p);
+  std::fclose(in);
+  if (read != 0) return 2;
+  change(&p);
+  std::FILE* out = std::fopen((dir + "/" + name + ".INP").c_str(), "w");
+  if (!out) return 3;
+  Write_Details_Section(out, &p);
+  Write_Position_NAD(out);
+  return std::fclose(out) == 0 ? 0 : 4;
+}
+
+// The program run on the example changed as given; false when the application number could not
+// be set in this process.
+inline bool Run_Changed(const testing_support::TempDir& dir, const char* example,
+                        const std::function<void(DetailsPosition*)>& change, ProgramRun& run) {
+  const int written = In_Application(Application_Of(example), [&] {
+    return Write_Changed_Example(dir.path(), example, change);
+  });
+  if (written == kSkipped) return false;
+  EXPECT_EQ(written, 0) << example;
+  run = Run_Program(dir.path(), example, DETAILS_ENV_DIR);
+  return true;
+}
+
+}  // namespace frame_test
