@@ -122,6 +122,38 @@ void Add_Four_Rows(const double* a0, std::size_t inner, const double* B, std::si
   }
 }
 
+// The same for one row of A and C, eight columns at a time; the r at which the row of A
+// vanishes are passed over.
+void Add_One_Row(const double* a, std::size_t inner, const double* B, std::size_t b_step,
+                 std::size_t width, double* c) {
+  std::size_t p = 0;
+  for (; p + 8 <= width; p += 8) {
+    Pair s0 = Load_Pair(c + p), s1 = Load_Pair(c + p + 2);
+    Pair s2 = Load_Pair(c + p + 4), s3 = Load_Pair(c + p + 6);
+    const double* br = B + p;
+    for (std::size_t r = 0; r < inner; ++r, br += b_step) {
+      const double f = a[r];
+      if (f == 0) continue;
+      const Pair g = {f, f};
+      s0 += g * Load_Pair(br);
+      s1 += g * Load_Pair(br + 2);
+      s2 += g * Load_Pair(br + 4);
+      s3 += g * Load_Pair(br + 6);
+    }
+    Store_Pair(c + p, s0);
+    Store_Pair(c + p + 2, s1);
+    Store_Pair(c + p + 4, s2);
+    Store_Pair(c + p + 6, s3);
+  }
+  for (; p < width; ++p) {
+    double s = c[p];
+    const double* br = B + p;
+    for (std::size_t r = 0; r < inner; ++r, br += b_step)
+      if (a[r] != 0) s += a[r] * *br;
+    c[p] = s;
+  }
+}
+
 // C += A B (A rows x inner by rows; B inner x width and C rows x width by rows `b_step` and
 // `c_step` apart), four rows of C at a time: four rows of A that vanish leave C as it is, four
 // without a vanishing column are multiplied without tests, the rest pass over their vanishing
@@ -142,15 +174,7 @@ void Add_Row_Products(const double* A, std::size_t rows, std::size_t inner, cons
       Add_Four_Rows<true>(a0, inner, B, b_step, width, C + q * c_step, c_step);
     }
   }
-  for (; q < rows; ++q) {
-    double* __restrict cq = C + q * c_step;
-    for (std::size_t r = 0; r < inner; ++r) {
-      const double f = A[q * inner + r];
-      if (f == 0) continue;
-      const double* br = B + r * b_step;
-      for (std::size_t p = 0; p < width; ++p) cq[p] += f * br[p];
-    }
-  }
+  for (; q < rows; ++q) Add_One_Row(A + q * inner, inner, B, b_step, width, C + q * c_step);
 }
 
 // T = Z X^T for an X whose entries all have an odd sum of indices, from its two blocks `XT`
