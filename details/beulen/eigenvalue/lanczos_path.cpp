@@ -266,7 +266,14 @@ int Recurrence(std::size_t n_system, const std::vector<int>* members, double tol
   if (n == 0) return 1;
   try {
     Grow(w.tridiagonal, 9 * (n + 1));
-    Grow(w.basis, std::max(std::min<std::size_t>(n, 64) * n, n_system));
+    // The basis takes room for 64 vectors but grows by one vector a step within it, so that
+    // only the memory of the vectors a recurrence takes is touched (a few dozen at most).
+    const std::size_t room = std::max(std::min<std::size_t>(n, 64) * n, n_system);
+    if (w.basis.capacity() < room) {
+      std::vector<double>().swap(w.basis);
+      w.basis.reserve(room);
+    }
+    if (w.basis.size() < n_system) w.basis.resize(n_system);
     Grow(w.metric_product, n);
     Grow(w.projections, std::min(n, max_steps) + 1);
     Grow(w.omega, 2 * (n + 2));
