@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <new>
 #include <utility>
 
@@ -49,16 +48,6 @@ void Reduced_Edges(const double* table, int n, std::vector<int>& colour, std::ve
     }
   }
 }
-
-// Two doubles side by side, the unit of the products below: every compiler for the x86-64
-// baseline (SSE2) keeps one in a vector register without further options.
-using Pair = double __attribute__((vector_size(16)));
-Pair Load_Pair(const double* at) {
-  Pair v;
-  std::memcpy(&v, at, sizeof v);
-  return v;
-}
-void Store_Pair(double* at, Pair v) { std::memcpy(at, &v, sizeof v); }
 
 // C += A B on rows q .. q + 3 of A and C, columns p .. p + 3 at a time: the sixteen sums stay in
 // registers (pairs of columns) over the whole inner dimension, each entry of C summed in the

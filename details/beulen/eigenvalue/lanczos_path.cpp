@@ -169,22 +169,16 @@ template <typename Metric>
 double Orthogonalise(const double* basis, std::size_t k, std::size_t n, double d, double e,
                      bool full, const Metric& metric, double* v, double* kv, double* h) {
   if (k >= 1) {
-    const double* q = basis + (k - 1) * n;
-    for (std::size_t j = 0; j < n; ++j) v[j] -= d * q[j];
+    Subtract_Scaled(v, d, basis + (k - 1) * n, n);
   }
   if (k >= 2) {
-    const double* q = basis + (k - 2) * n;
-    for (std::size_t j = 0; j < n; ++j) v[j] -= e * q[j];
+    Subtract_Scaled(v, e, basis + (k - 2) * n, n);
   }
   const double* w = metric.Of(v, kv);
   double length = std::sqrt(std::max(Dot_Product(v, w, n), 0.0));
   for (int pass = 0; pass < 2 && k > 0 && full; ++pass) {
     for (std::size_t i = 0; i < k; ++i) h[i] = Dot_Product(basis + i * n, w, n);
-    for (std::size_t i = 0; i < k; ++i) {
-      const double* q = basis + i * n;
-      const double f = h[i];
-      for (std::size_t j = 0; j < n; ++j) v[j] -= f * q[j];
-    }
+    for (std::size_t i = 0; i < k; ++i) Subtract_Scaled(v, h[i], basis + i * n, n);
     w = metric.Of(v, kv);
     const double before = length;
     length = std::sqrt(std::max(Dot_Product(v, w, n), 0.0));
