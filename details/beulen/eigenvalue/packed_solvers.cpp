@@ -81,7 +81,7 @@ void Back_Substitute_Packed(const double* L, int n_in, const double* y, double* 
   for (std::size_t i = n; i-- > 0;) {
     const double* li = L + Row(i);
     x[i] = li[i] != 0 ? x[i] / li[i] : x[i] * li[i];
-    for (std::size_t l = 0; l < i; ++l) x[l] -= li[l] * x[i];
+    Subtract_Scaled(x, x[i], li, i);
   }
 }
 
