@@ -339,11 +339,14 @@ int Recurrence(std::size_t n_system, const std::vector<int>* members, double tol
     const double width = std::max(tolerance * 0.01 * scale, 1e-16 * scale) / 2 + 7e-16 * scale;
     const double r_top = beta * Last_Component(d, e, k, top, scratch);
     const bool top_governs = wanted == ExtremesWanted::kGoverningExtreme && top > 0 && r_top <= width;
-    const double r_bottom = top_governs ? 0.0 : beta * Last_Component(d, e, k, bottom, scratch);
-    bound = std::max(bisection, std::max(r_top, r_bottom));
     // A breakdown: the Krylov space is invariant and, from a start vector with a component
     // along every eigenvector, holds all eigenvalues.
     const bool exhausted = k == dimension || beta <= 1e-14 * scale;
+    // The smallest one's residual only decides once the largest has settled, and bounds the
+    // error where the recurrence ends; a step that goes on does not need it.
+    const bool needs_bottom = !top_governs && (r_top <= width || exhausted || !(scale >= 0));
+    const double r_bottom = needs_bottom ? beta * Last_Component(d, e, k, bottom, scratch) : 0.0;
+    bound = std::max(bisection, std::max(r_top, r_bottom));
     if (exhausted || top_governs || (r_top <= width && r_bottom <= width) || !(scale >= 0)) break;
     if (k >= max_steps) return kLanczosUnsettled;
 
