@@ -49,40 +49,121 @@ void Reduced_Edges(const double* table, int n, std::vector<int>& colour, std::ve
   }
 }
 
+// C += A B on rows q .. q + 3 of A and C, columns p .. p + 3 at a time: the sixteen sums stay in
+// registers (pairs of columns) over the whole inner dimension, each entry of C summed in the
+// order of rising r from its value in C, as a plain loop would. With `skip_zeros` the r for
+// which all four rows of A vanish are passed over.
+template <bool skip_zeros>
+void Add_Four_Rows(const double* a0, std::size_t inner, const double* B, std::size_t b_step,
+                   std::size_t width, double* c0, std::size_t c_step) {
+  const double* a1 = a0 + inner;
+  const double* a2 = a1 + inner;
+  const double* a3 = a2 + inner;
+  double* c1 = c0 + c_step;
+  double* c2 = c1 + c_step;
+  double* c3 = c2 + c_step;
+  std::size_t p = 0;
+  for (; p + 4 <= width; p += 4) {
+    Pair s00 = Load_Pair(c0 + p), s01 = Load_Pair(c0 + p + 2);
+    Pair s10 = Load_Pair(c1 + p), s11 = Load_Pair(c1 + p + 2);
+    Pair s20 = Load_Pair(c2 + p), s21 = Load_Pair(c2 + p + 2);
+    Pair s30 = Load_Pair(c3 + p), s31 = Load_Pair(c3 + p + 2);
+    const double* br = B + p;
+    for (std::size_t r = 0; r < inner; ++r, br += b_step) {
+      const double f0 = a0[r], f1 = a1[r], f2 = a2[r], f3 = a3[r];
+      if (skip_zeros && f0 == 0 && f1 == 0 && f2 == 0 && f3 == 0) continue;
+      const Pair x0 = Load_Pair(br), x1 = Load_Pair(br + 2);
+      const Pair g0 = {f0, f0}, g1 = {f1, f1}, g2 = {f2, f2}, g3 = {f3, f3};
+      s00 += g0 * x0;
+      s01 += g0 * x1;
+      s10 += g1 * x0;
+      s11 += g1 * x1;
+      s20 += g2 * x0;
+      s21 += g2 * x1;
+      s30 += g3 * x0;
+      s31 += g3 * x1;
+    }
+    Store_Pair(c0 + p, s00);
+    Store_Pair(c0 + p + 2, s01);
+    Store_Pair(c1 + p, s10);
+    Store_Pair(c1 + p + 2, s11);
+    Store_Pair(c2 + p, s20);
+    Store_Pair(c2 + p + 2, s21);
+    Store_Pair(c3 + p, s30);
+    Store_Pair(c3 + p + 2, s31);
+  }
+  for (; p < width; ++p) {
+    double s0 = c0[p], s1 = c1[p], s2 = c2[p], s3 = c3[p];
+    const double* br = B + p;
+    for (std::size_t r = 0; r < inner; ++r, br += b_step) {
+      const double f0 = a0[r], f1 = a1[r], f2 = a2[r], f3 = a3[r];
+      if (skip_zeros && f0 == 0 && f1 == 0 && f2 == 0 && f3 == 0) continue;
+      const double x = *br;
+      s0 += f0 * x;
+      s1 += f1 * x;
+      s2 += f2 * x;
+      s3 += f3 * x;
+    }
+    c0[p] = s0;
+    c1[p] = s1;
+    c2[p] = s2;
+    c3[p] = s3;
+  }
+}
+
+// The same for one row of A and C, eight columns at a time; the r at which the row of A
+// vanishes are passed over.
+void Add_One_Row(const double* a, std::size_t inner, const double* B, std::size_t b_step,
+                 std::size_t width, double* c) {
+  std::size_t p = 0;
+  for (; p + 8 <= width; p += 8) {
+    Pair s0 = Load_Pair(c + p), s1 = Load_Pair(c + p + 2);
+    Pair s2 = Load_Pair(c + p + 4), s3 = Load_Pair(c + p + 6);
+    const double* br = B + p;
+    for (std::size_t r = 0; r < inner; ++r, br += b_step) {
+      const double f = a[r];
+      if (f == 0) continue;
+      const Pair g = {f, f};
+      s0 += g * Load_Pair(br);
+      s1 += g * Load_Pair(br + 2);
+      s2 += g * Load_Pair(br + 4);
+      s3 += g * Load_Pair(br + 6);
+    }
+    Store_Pair(c + p, s0);
+    Store_Pair(c + p + 2, s1);
+    Store_Pair(c + p + 4, s2);
+    Store_Pair(c + p + 6, s3);
+  }
+  for (; p < width; ++p) {
+    double s = c[p];
+    const double* br = B + p;
+    for (std::size_t r = 0; r < inner; ++r, br += b_step)
+      if (a[r] != 0) s += a[r] * *br;
+    c[p] = s;
+  }
+}
+
 // C += A B (A rows x inner by rows; B inner x width and C rows x width by rows `b_step` and
-// `c_step` apart): row q of C takes A[q][r] times row r of B, four rows of C at a time sharing
-// each row of B.
+// `c_step` apart), four rows of C at a time: four rows of A that vanish leave C as it is, four
+// without a vanishing column are multiplied without tests, the rest pass over their vanishing
+// columns (the vectors of one parity class of a recurrence are zero on the other).
 void Add_Row_Products(const double* A, std::size_t rows, std::size_t inner, const double* B,
                       std::size_t b_step, std::size_t width, double* C, std::size_t c_step) {
   std::size_t q = 0;
   for (; q + 4 <= rows; q += 4) {
-    double* __restrict c0 = C + q * c_step;
-    double* __restrict c1 = c0 + c_step;
-    double* __restrict c2 = c1 + c_step;
-    double* __restrict c3 = c2 + c_step;
     const double* a0 = A + q * inner;
-    for (std::size_t r = 0; r < inner; ++r) {
-      const double f0 = a0[r], f1 = a0[inner + r], f2 = a0[2 * inner + r], f3 = a0[3 * inner + r];
-      if (f0 == 0 && f1 == 0 && f2 == 0 && f3 == 0) continue;
-      const double* br = B + r * b_step;
-      for (std::size_t p = 0; p < width; ++p) {
-        const double x = br[p];
-        c0[p] += f0 * x;
-        c1[p] += f1 * x;
-        c2[p] += f2 * x;
-        c3[p] += f3 * x;
-      }
+    std::size_t vanishing = 0;
+    for (std::size_t r = 0; r < inner; ++r)
+      if (a0[r] == 0 && a0[inner + r] == 0 && a0[2 * inner + r] == 0 && a0[3 * inner + r] == 0)
+        ++vanishing;
+    if (vanishing == inner) continue;
+    if (vanishing == 0) {
+      Add_Four_Rows<false>(a0, inner, B, b_step, width, C + q * c_step, c_step);
+    } else {
+      Add_Four_Rows<true>(a0, inner, B, b_step, width, C + q * c_step, c_step);
     }
   }
-  for (; q < rows; ++q) {
-    double* __restrict cq = C + q * c_step;
-    for (std::size_t r = 0; r < inner; ++r) {
-      const double f = A[q * inner + r];
-      if (f == 0) continue;
-      const double* br = B + r * b_step;
-      for (std::size_t p = 0; p < width; ++p) cq[p] += f * br[p];
-    }
-  }
+  for (; q < rows; ++q) Add_One_Row(A + q * inner, inner, B, b_step, width, C + q * c_step);
 }
 
 // T = Z X^T for an X whose entries all have an odd sum of indices, from its two blocks `XT`

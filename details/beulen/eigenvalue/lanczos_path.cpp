@@ -169,22 +169,16 @@ template <typename Metric>
 double Orthogonalise(const double* basis, std::size_t k, std::size_t n, double d, double e,
                      bool full, const Metric& metric, double* v, double* kv, double* h) {
   if (k >= 1) {
-    const double* q = basis + (k - 1) * n;
-    for (std::size_t j = 0; j < n; ++j) v[j] -= d * q[j];
+    Subtract_Scaled(v, d, basis + (k - 1) * n, n);
   }
   if (k >= 2) {
-    const double* q = basis + (k - 2) * n;
-    for (std::size_t j = 0; j < n; ++j) v[j] -= e * q[j];
+    Subtract_Scaled(v, e, basis + (k - 2) * n, n);
   }
   const double* w = metric.Of(v, kv);
   double length = std::sqrt(std::max(Dot_Product(v, w, n), 0.0));
   for (int pass = 0; pass < 2 && k > 0 && full; ++pass) {
     for (std::size_t i = 0; i < k; ++i) h[i] = Dot_Product(basis + i * n, w, n);
-    for (std::size_t i = 0; i < k; ++i) {
-      const double* q = basis + i * n;
-      const double f = h[i];
-      for (std::size_t j = 0; j < n; ++j) v[j] -= f * q[j];
-    }
+    for (std::size_t i = 0; i < k; ++i) Subtract_Scaled(v, h[i], basis + i * n, n);
     w = metric.Of(v, kv);
     const double before = length;
     length = std::sqrt(std::max(Dot_Product(v, w, n), 0.0));
@@ -266,7 +260,14 @@ int Recurrence(std::size_t n_system, const std::vector<int>* members, double tol
   if (n == 0) return 1;
   try {
     Grow(w.tridiagonal, 9 * (n + 1));
-    Grow(w.basis, std::max(std::min<std::size_t>(n, 64) * n, n_system));
+    // The basis takes room for 64 vectors but grows by one vector a step within it, so that
+    // only the memory of the vectors a recurrence takes is touched (a few dozen at most).
+    const std::size_t room = std::max(std::min<std::size_t>(n, 64) * n, n_system);
+    if (w.basis.capacity() < room) {
+      std::vector<double>().swap(w.basis);
+      w.basis.reserve(room);
+    }
+    if (w.basis.size() < n_system) w.basis.resize(n_system);
     Grow(w.metric_product, n);
     Grow(w.projections, std::min(n, max_steps) + 1);
     Grow(w.omega, 2 * (n + 2));
@@ -338,11 +339,14 @@ int Recurrence(std::size_t n_system, const std::vector<int>* members, double tol
     const double width = std::max(tolerance * 0.01 * scale, 1e-16 * scale) / 2 + 7e-16 * scale;
     const double r_top = beta * Last_Component(d, e, k, top, scratch);
     const bool top_governs = wanted == ExtremesWanted::kGoverningExtreme && top > 0 && r_top <= width;
-    const double r_bottom = top_governs ? 0.0 : beta * Last_Component(d, e, k, bottom, scratch);
-    bound = std::max(bisection, std::max(r_top, r_bottom));
     // A breakdown: the Krylov space is invariant and, from a start vector with a component
     // along every eigenvector, holds all eigenvalues.
     const bool exhausted = k == dimension || beta <= 1e-14 * scale;
+    // The smallest one's residual only decides once the largest has settled, and bounds the
+    // error where the recurrence ends; a step that goes on does not need it.
+    const bool needs_bottom = !top_governs && (r_top <= width || exhausted || !(scale >= 0));
+    const double r_bottom = needs_bottom ? beta * Last_Component(d, e, k, bottom, scratch) : 0.0;
+    bound = std::max(bisection, std::max(r_top, r_bottom));
     if (exhausted || top_governs || (r_top <= width && r_bottom <= width) || !(scale >= 0)) break;
     if (k >= max_steps) return kLanczosUnsettled;
 

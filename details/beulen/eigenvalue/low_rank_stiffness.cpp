@@ -247,7 +247,17 @@ bool Prepare_Low_Rank(LowRankStiffness& k) {
                    k.columns_y, k.work) &&
       Side_Columns(k.x_tables.data(), k.x_weights.data(), k.x_terms, k.M, k.N, k.rank_x,
                    k.columns_x, k.work);
-  return k.representable;
+  if (!k.representable) return false;
+  const std::size_t M = static_cast<std::size_t>(k.M), N = static_cast<std::size_t>(k.N);
+  const std::size_t width = M * k.rank_y;
+  try {
+    Grow(k.rows_y, N * width);
+  } catch (const std::bad_alloc&) {
+    return k.representable = false;
+  }
+  for (std::size_t c = 0; c < width; ++c)
+    for (std::size_t q = 0; q < N; ++q) k.rows_y[q * width + c] = k.columns_y[c * N + q];
+  return true;
 }
 
 int Factor_Capacitance(LowRankStiffness& k) {
@@ -303,41 +313,45 @@ int Factor_Capacitance(LowRankStiffness& k) {
 
 namespace {
 
-// t = Z^T y (R doubles).
+// t = Z^T y (R doubles); the columns along y by the rows of y.
 void Transpose_Product(const LowRankStiffness& k, const double* y, double* t) {
   const std::size_t M = static_cast<std::size_t>(k.M), N = static_cast<std::size_t>(k.N);
-  const std::size_t ry = k.rank_y, rx = k.rank_x;
-  for (std::size_t p = 0; p < M; ++p)
-    for (std::size_t j = 0; j < ry; ++j) {
-      const double* z = k.columns_y.data() + (p * ry + j) * N;
-      double s = 0;
-      for (std::size_t q = 0; q < N; ++q) s += z[q] * y[q * M + p];
-      t[p * ry + j] = s;
-    }
+  const std::size_t ry = k.rank_y, rx = k.rank_x, width = M * ry;
+  std::fill(t, t + width, 0.0);
+  for (std::size_t q = 0; q < N; ++q) {
+    const double* z = k.rows_y.data() + q * width;
+    const double* yq = y + q * M;
+    for (std::size_t p = 0; p < M; ++p)
+      for (std::size_t j = 0; j < ry; ++j) t[p * ry + j] += z[p * ry + j] * yq[p];
+  }
   for (std::size_t q = 0; q < N; ++q)
     for (std::size_t j = 0; j < rx; ++j)
-      t[M * ry + q * rx + j] = Dot_Product(k.columns_x.data() + (q * rx + j) * M, y + q * M, M);
+      t[width + q * rx + j] = Dot_Product(k.columns_x.data() + (q * rx + j) * M, y + q * M, M);
 }
 
-// out += f Z s, or f D^-1 Z s with `scaled`.
+// out += f Z s, or f D^-1 Z s with `scaled`; the columns along y by the rows of out.
 void Add_Product(const LowRankStiffness& k, const double* s, double f, bool scaled, double* out) {
   const double* D = k.diagonal.data();
   const std::size_t M = static_cast<std::size_t>(k.M), N = static_cast<std::size_t>(k.N);
-  const std::size_t ry = k.rank_y, rx = k.rank_x;
-  for (std::size_t p = 0; p < M; ++p)
-    for (std::size_t j = 0; j < ry; ++j) {
-      const double* z = k.columns_y.data() + (p * ry + j) * N;
-      const double c = f * s[p * ry + j];
-      if (scaled) {
-        for (std::size_t q = 0; q < N; ++q) out[q * M + p] += c * z[q] / D[q * M + p];
-      } else {
-        for (std::size_t q = 0; q < N; ++q) out[q * M + p] += c * z[q];
+  const std::size_t ry = k.rank_y, rx = k.rank_x, width = M * ry;
+  for (std::size_t q = 0; q < N; ++q) {
+    const double* z = k.rows_y.data() + q * width;
+    double* o = out + q * M;
+    const double* d = D + q * M;
+    for (std::size_t p = 0; p < M; ++p)
+      for (std::size_t j = 0; j < ry; ++j) {
+        const double c = f * s[p * ry + j];
+        if (scaled) {
+          o[p] += c * z[p * ry + j] / d[p];
+        } else {
+          o[p] += c * z[p * ry + j];
+        }
       }
-    }
+  }
   for (std::size_t q = 0; q < N; ++q)
     for (std::size_t j = 0; j < rx; ++j) {
       const double* z = k.columns_x.data() + (q * rx + j) * M;
-      const double c = f * s[M * ry + q * rx + j];
+      const double c = f * s[width + q * rx + j];
       double* o = out + q * M;
       const double* d = D + q * M;
       if (scaled) {

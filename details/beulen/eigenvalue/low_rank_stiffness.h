@@ -35,6 +35,9 @@ struct LowRankStiffness {
   // (p rank_y + j) N), then rank_x per wave number q (M doubles each).
   std::size_t rank_y = 0, rank_x = 0;
   std::vector<double> columns_y, columns_x;
+  // The columns along y again by wave numbers q: entry q of column j of p at
+  // q M rank_y + p rank_y + j, so that the products run along the rows of a vector.
+  std::vector<double> rows_y;
   std::vector<double> capacitance;  // the packed Cholesky factor of S
   std::vector<double> scratch;      // 2 (M r_y + N r_x)
   LowRankWork work;

@@ -81,7 +81,7 @@ void Back_Substitute_Packed(const double* L, int n_in, const double* y, double* 
   for (std::size_t i = n; i-- > 0;) {
     const double* li = L + Row(i);
     x[i] = li[i] != 0 ? x[i] / li[i] : x[i] * li[i];
-    for (std::size_t l = 0; l < i; ++l) x[l] -= li[l] * x[i];
+    Subtract_Scaled(x, x[i], li, i);
   }
 }
 
@@ -120,7 +120,7 @@ void Householder_Tridiagonal(double* a, std::size_t n, double* d, double* e) {
     for (std::size_t j = 0; j <= l; ++j) {
       const double* row = a + j * n;
       const double uj = u[j];
-      for (std::size_t k = 0; k < j; ++k) p[k] += row[k] * uj;
+      Add_Scaled(p, uj, row, j);
       p[j] += Dot_Product(row, u, j) + row[j] * uj;
     }
     double up = 0;
@@ -133,7 +133,11 @@ void Householder_Tridiagonal(double* a, std::size_t n, double* d, double* e) {
     for (std::size_t j = 0; j <= l; ++j) {
       double* row = a + j * n;
       const double uj = u[j], qj = p[j];
-      for (std::size_t k = 0; k <= j; ++k) row[k] -= uj * p[k] + qj * u[k];
+      const Pair gu = {uj, uj}, gq = {qj, qj};
+      std::size_t k = 0;
+      for (; k + 2 <= j + 1; k += 2)
+        Store_Pair(row + k, Load_Pair(row + k) - (gu * Load_Pair(p + k) + gq * Load_Pair(u + k)));
+      for (; k <= j; ++k) row[k] -= uj * p[k] + qj * u[k];
     }
     d[i] = final_diagonal;
   }

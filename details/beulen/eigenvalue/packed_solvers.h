@@ -4,8 +4,34 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 
 namespace plate_eigenvalue {
+
+// Two doubles side by side: every compiler for the x86-64 baseline (SSE2) keeps one in a vector
+// register without further options. The loops on pairs below compute each entry as the plain
+// loop would, in the same order.
+using Pair = double __attribute__((vector_size(16)));
+inline Pair Load_Pair(const double* at) {
+  Pair v;
+  std::memcpy(&v, at, sizeof v);
+  return v;
+}
+inline void Store_Pair(double* at, Pair v) { std::memcpy(at, &v, sizeof v); }
+
+// y += f x and y -= f x over n doubles (x and y do not overlap unless they are the same).
+inline void Add_Scaled(double* y, double f, const double* x, std::size_t n) {
+  const Pair g = {f, f};
+  std::size_t k = 0;
+  for (; k + 2 <= n; k += 2) Store_Pair(y + k, Load_Pair(y + k) + g * Load_Pair(x + k));
+  for (; k < n; ++k) y[k] += f * x[k];
+}
+inline void Subtract_Scaled(double* y, double f, const double* x, std::size_t n) {
+  const Pair g = {f, f};
+  std::size_t k = 0;
+  for (; k + 2 <= n; k += 2) Store_Pair(y + k, Load_Pair(y + k) - g * Load_Pair(x + k));
+  for (; k < n; ++k) y[k] -= f * x[k];
+}
 
 // Dot product with four partial sums, which lets the compiler use vector registers.
 inline double Dot_Product(const double* a, const double* b, std::size_t n) {

@@ -138,20 +138,35 @@ TEST(KroneckerTables, GiveThePackedMatricesTheirBlocksAndProducts) {
     EXPECT_TRUE(std::equal(from_packed.members.begin(), from_packed.members.begin() + static_cast<std::ptrdiff_t>(n),
                            from_tables.members.begin())) << c.name;
 
-    // G z against the packed product, for a vector with every component.
-    std::vector<double> z(n), w(n), scratch(n), expected(n, 0.0);
-    for (std::size_t i = 0; i < n; ++i) z[i] = std::sin(1.0 + 0.37 * static_cast<double>(i));
-    Kronecker_Product(gt, z.data(), w.data(), scratch.data());
-    double size = 0;
-    for (std::size_t r = 0; r < n; ++r)
-      for (std::size_t col = 0; col <= r; ++col) {
-        const double g = G[Packed_Size(r) + col];
-        expected[r] += g * z[col];
-        if (col != r) expected[col] += g * z[r];
-        size = std::max(size, std::abs(g));
+    // G z against the packed product: a vector with every component, and vectors that vanish
+    // on a parity class or on a range of wave numbers (whole rows of the products vanish).
+    const auto zero_where = [&](std::size_t i, int pattern) {
+      const std::size_t q = i / static_cast<std::size_t>(c.M), p = i % static_cast<std::size_t>(c.M);
+      switch (pattern) {
+        case 1: return p % 2 == 1;
+        case 2: return (p + q) % 2 == 1;
+        case 3: return 2 * q < static_cast<std::size_t>(c.N);
+        case 4: return p % 4 != 0 || q % 3 == 2;
+        default: return false;
       }
-    for (std::size_t i = 0; i < n; ++i)
-      EXPECT_NEAR(w[i], expected[i], 1e-11 * size * static_cast<double>(n)) << c.name << " row " << i;
+    };
+    for (int pattern = 0; pattern <= 4; ++pattern) {
+      std::vector<double> z(n), w(n), scratch(n), expected(n, 0.0);
+      for (std::size_t i = 0; i < n; ++i)
+        z[i] = zero_where(i, pattern) ? 0.0 : std::sin(1.0 + 0.37 * static_cast<double>(i));
+      Kronecker_Product(gt, z.data(), w.data(), scratch.data());
+      double size = 0;
+      for (std::size_t r = 0; r < n; ++r)
+        for (std::size_t col = 0; col <= r; ++col) {
+          const double g = G[Packed_Size(r) + col];
+          expected[r] += g * z[col];
+          if (col != r) expected[col] += g * z[r];
+          size = std::max(size, std::abs(g));
+        }
+      for (std::size_t i = 0; i < n; ++i)
+        EXPECT_NEAR(w[i], expected[i], 1e-11 * size * static_cast<double>(n))
+            << c.name << " vector " << pattern << " row " << i;
+    }
   }
 }
 
