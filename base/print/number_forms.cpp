@@ -22,16 +22,16 @@ constexpr long double kFixedLimit = 1e15L;
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 template <typename T>
-void Append(std::string& out, const std::string& spec, T value) {
+void Append(std::string& out, const std::string& directive, T value) {
   char small[128];
-  const int length = std::snprintf(small, sizeof small, spec.c_str(), value);
+  const int length = std::snprintf(small, sizeof small, directive.c_str(), value);
   if (length < 0) return;
   if (static_cast<std::size_t>(length) < sizeof small) {
     out.append(small, static_cast<std::size_t>(length));
     return;
   }
   std::string big(static_cast<std::size_t>(length) + 1, '\0');
-  std::snprintf(big.data(), big.size(), spec.c_str(), value);
+  std::snprintf(big.data(), big.size(), directive.c_str(), value);
   out.append(big.data(), static_cast<std::size_t>(length));
 }
 #pragma GCC diagnostic pop
@@ -56,27 +56,27 @@ std::string Format_Text_V(const char* format, va_list args) {
       continue;
     }
     // One conversion: flags, width, precision, length, conversion; '*' taken from the arguments.
-    std::string spec = "%";
+    std::string directive = "%";
     ++f;
-    while (Is_Flag(*f)) spec += *f++;
+    while (Is_Flag(*f)) directive += *f++;
     if (*f == '*') {
-      spec += std::to_string(va_arg(ap, int));
+      directive += std::to_string(va_arg(ap, int));
       ++f;
     } else {
-      while (Is_Digit(*f)) spec += *f++;
+      while (Is_Digit(*f)) directive += *f++;
     }
     if (*f == '.') {
-      spec += *f++;
+      directive += *f++;
       if (*f == '*') {
         const int precision = va_arg(ap, int);
         if (precision >= 0) {
-          spec += std::to_string(precision);
+          directive += std::to_string(precision);
         } else {
-          spec.pop_back();  // a negative precision counts as none
+          directive.pop_back();  // a negative precision counts as none
         }
         ++f;
       } else {
-        while (Is_Digit(*f)) spec += *f++;
+        while (Is_Digit(*f)) directive += *f++;
       }
     }
     std::string length;
@@ -97,29 +97,29 @@ std::string Format_Text_V(const char* format, va_list args) {
       case 'X':
         // Every length beyond h and hh is 64 bits wide here; the library reads the value with the
         // length and sign of the conversion.
-        spec += length + conversion;
+        directive += length + conversion;
         if (length.empty() || length == "h" || length == "hh") {
-          Append(out, spec, va_arg(ap, int));
+          Append(out, directive, va_arg(ap, int));
         } else {
-          Append(out, spec, va_arg(ap, long long));
+          Append(out, directive, va_arg(ap, long long));
         }
         break;
       case 'c':
         if (length == "l") {
-          Append(out, spec + "lc", va_arg(ap, std::wint_t));
+          Append(out, directive + "lc", va_arg(ap, std::wint_t));
         } else {
-          Append(out, spec + "c", va_arg(ap, int));
+          Append(out, directive + "c", va_arg(ap, int));
         }
         break;
       case 's':
         if (length == "l") {
-          Append(out, spec + "ls", va_arg(ap, const wchar_t*));
+          Append(out, directive + "ls", va_arg(ap, const wchar_t*));
         } else {
-          Append(out, spec + "s", va_arg(ap, const char*));
+          Append(out, directive + "s", va_arg(ap, const char*));
         }
         break;
       case 'p':
-        Append(out, spec + "p", va_arg(ap, void*));
+        Append(out, directive + "p", va_arg(ap, void*));
         break;
       case 'n':
         (void)va_arg(ap, void*);  // counts nothing: the text is assembled piece by piece
@@ -140,15 +140,15 @@ std::string Format_Text_V(const char* format, va_list args) {
           used = conversion == 'f' ? 'e' : 'E';
         }
         if (wide) {
-          Append(out, spec + "L" + used, value);
+          Append(out, directive + "L" + used, value);
         } else {
-          Append(out, spec + used, static_cast<double>(value));
+          Append(out, directive + used, static_cast<double>(value));
         }
         break;
       }
       default:
         // Not a conversion: the text stands as written.
-        out += spec + length + conversion;
+        out += directive + length + conversion;
         break;
     }
   }
