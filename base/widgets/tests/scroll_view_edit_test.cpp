@@ -264,6 +264,31 @@ TEST_F(EditStep, OptionListClosedByAnotherKeyOrAClick) {
   EXPECT_EQ(selection, 3);
 }
 
+// The pointer is not held in an open list: a press below it, beside it or on its own field
+// closes it without a change, as Esc does, whatever row the moves there lit; a press below the
+// scroll bar of a long list does not scroll it either. The Enter after the press finds the list
+// closed. The list of five opens at (113, 65) to (193, 136), the long one reaches down to 435
+// with its bar from x 179 to 189.
+TEST_F(EditStep, APressOutsideAnOpenListClosesItWithoutAChange) {
+  static ListOption many[200];
+  for (ListOption& o : many) o = {0, "Profil"};
+  const struct {
+    const char* press;
+    int count;
+  } cases[] = {{"130 300", 5}, {"400 100", 5}, {"60 100", 5}, {"130 55", 5}, {"186 470", 200}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.press);
+    if (&c != cases) TearDown();  // the screen of the round before
+    Open(std::string("click 130 55\nmove 130 120\nclick ") + c.press + "\nkey Enter\n");
+    int selection = 1;
+    Add_View_Option_List(view_, 100, 40, c.count == 5 ? kGrades : many, 0, 6, c.count, &selection, nullptr);
+    Layout_Scroll_View(view_);
+    EXPECT_EQ(Step(), 1);
+    EXPECT_EQ(selection, 1);
+    EXPECT_EQ(Headless_Commands_Left(), 1);  // the Enter, which no open list took
+  }
+}
+
 TEST_F(EditStep, LongOptionListShowsTheSelectionInItsMiddle) {
   Open("");
   static ListOption many[200];
