@@ -1,7 +1,6 @@
 // The edit step played by headless scripts: clicks, short keys, fields and drop-down lists.
 #include "base/widgets/scroll_view_edit.h"
 
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,10 +12,12 @@
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/input.h"
 #include "testing/golden.h"
+#include "testing/screen_pictures.h"
 
 namespace {
 
 using EditStep = ViewPage;
+using testing_support::Png_Pixel;
 
 int g_callback_value = -1;
 void Remember(int value) { g_callback_value = value; }
@@ -176,20 +177,6 @@ TEST_F(EditStep, TextFieldEditsTheCallersBufferWithinItsLength) {
   Layout_Scroll_View(view_);
   EXPECT_EQ(Step(), 1);
   EXPECT_STREQ(name, "IPE 3000");
-}
-
-// The pixel of a PNG file as 0xRRGGBB, or 1 when it cannot be read.
-std::uint32_t Png_Pixel(const std::string& path, int x, int y) {
-  cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
-  std::uint32_t rgb = 1;
-  if (cairo_surface_status(png) == CAIRO_STATUS_SUCCESS) {
-    cairo_surface_flush(png);
-    const auto* data = cairo_image_surface_get_data(png);
-    const int stride = cairo_image_surface_get_stride(png);
-    rgb = *reinterpret_cast<const std::uint32_t*>(data + y * stride + 4 * x) & 0xFFFFFFu;
-  }
-  cairo_surface_destroy(png);
-  return rgb;
 }
 
 TEST_F(EditStep, BitmapButtonShowsHoveredAndPressedFacesAndStoresAfterRelease) {

@@ -181,6 +181,16 @@ TEST_F(TableEditor, UpKeyEditsTheSameColumnOneRowHigher) {
   EXPECT_EQ(M_LEFT, 0);
 }
 
+TEST_F(TableEditor, DownKeyEditsTheSameColumnOneRowLower) {
+  // Row 2's field a gets 5; Down moves to row 3's field a (not on to the next field of row 2),
+  // which gets 7; Down in the last row goes nowhere.
+  Open("click 100 94\ntype 5\nkey Down\ntype 7\nkey Down\n");
+  Make({{1, 0, 1}, {2, 0, 2}, {3, 0, 3}});
+  EXPECT_EQ(Table_Step(), 1);
+  EXPECT_EQ(Column_A(), (std::vector<double>{1, 5, 7}));
+  EXPECT_EQ(M_LEFT, 0);
+}
+
 TEST_F(TableEditor, UpKeyAtTheTopOfTheScrolledViewScrollsByOneRow) {
   // Row 5 stands at the view's top edge; Up from row 6 scrolls one row back and edits row 5.
   Open("click 100 54\ntype 5\nkey Up\ntype 7\nclick 500 400\n");
