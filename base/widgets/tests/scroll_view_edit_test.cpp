@@ -19,6 +19,8 @@ namespace {
 using EditStep = ViewPage;
 using testing_support::Png_Pixel;
 
+const ListOption kGrades[] = {{0, "S235"}, {0, "S275"}, {0, "S355"}, {0, "S420"}, {0, "S460"}};
+
 int g_callback_value = -1;
 void Remember(int value) { g_callback_value = value; }
 
@@ -117,22 +119,62 @@ TEST_F(EditStep, GoOnSkipsADisabledField) {
 }
 
 // A view that ends its fields on a change: a changed value ends the step at the key that
-// committed it (Enter or Tab), an unchanged one moves on to the next field as before.
+// committed it (Enter or Tab), an unchanged one moves on to the next field as before. Once the
+// page is built again, editing goes on at the field after the changed one, with the keys typed
+// meanwhile; after the last field nothing is left to go on with.
 TEST_F(EditStep, AChangedValueEndsTheStepWhereTheViewAsksForIt) {
   for (const std::string key : {"Enter", "Tab"}) {
     SCOPED_TRACE(key);
     if (key == "Tab") TearDown();  // the screen of the first round
     Open(std::string("click 130 55\nkey ") + key + "\ntype 2\nkey " + key + "\ntype 3\nkey " + key + "\n");
     double a = 0, b = 0, c = 0;
+    auto build = [&] {
+      Clear_Scroll_View(view_);
+      Add_View_Number_Field(view_, 100, 40, &a, "%6.2f", 0, 0, nullptr);
+      Add_View_Number_Field(view_, 100, 70, &b, "%6.2f", 0, 0, nullptr);
+      Add_View_Number_Field(view_, 100, 100, &c, "%6.2f", 0, 0, nullptr);
+      Layout_Scroll_View(view_);
+    };
     Set_View_End_Fields_On_Change(view_, 1);
-    Add_View_Number_Field(view_, 100, 40, &a, "%6.2f", 0, 0, nullptr);
-    Add_View_Number_Field(view_, 100, 70, &b, "%6.2f", 0, 0, nullptr);
-    Add_View_Number_Field(view_, 100, 100, &c, "%6.2f", 0, 0, nullptr);
-    Layout_Scroll_View(view_);
+    build();
     EXPECT_EQ(Step(), 1);
     EXPECT_DOUBLE_EQ(a, 0.0);
     EXPECT_DOUBLE_EQ(b, 2.0);
     EXPECT_DOUBLE_EQ(c, 0.0);  // the "3" came after the step had ended
+    build();
+    EXPECT_EQ(Continue_Scroll_View_Edit(view_), 1);
+    EXPECT_EQ(Edit_Scroll_View(view_), 1);
+    EXPECT_DOUBLE_EQ(c, 3.0);
+    EXPECT_EQ(M_LEFT, 0);
+    build();
+    EXPECT_EQ(Continue_Scroll_View_Edit(view_), 0);
+  }
+}
+
+// The page built after the change may have no field left where editing would go on: a field
+// switched off there, or none of the kind; nothing is pressed then.
+TEST_F(EditStep, NoFieldWhereEditingWouldGoOnPressesNothing) {
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    if (round > 0) TearDown();  // the screen of the first round
+    Open("click 130 55\ntype 2\nkey Tab\n");
+    double a = 0, b = 0;
+    int off = 0, selection = 0;
+    Set_View_End_Fields_On_Change(view_, 1);
+    Add_View_Number_Field(view_, 100, 40, &a, "%6.2f", 0, 0, nullptr);
+    Add_View_Number_Field(view_, 100, 70, &b, "%6.2f", 0, 0, nullptr);
+    Layout_Scroll_View(view_);
+    EXPECT_EQ(Step(), 1);
+    EXPECT_DOUBLE_EQ(a, 2.0);
+    Clear_Scroll_View(view_);
+    Add_View_Number_Field(view_, 100, 40, &a, "%6.2f", 0, 0, nullptr);
+    if (round == 0)
+      Add_View_Number_Field(view_, 100, 70, &b, "%6.2f", 0, 0, &off);
+    else
+      Add_View_Option_List(view_, 100, 70, kGrades, 0, 6, 5, &selection, nullptr);
+    Layout_Scroll_View(view_);
+    EXPECT_EQ(Continue_Scroll_View_Edit(view_), 0);
+    EXPECT_EQ(M_LEFT, 0);
   }
 }
 
@@ -219,8 +261,6 @@ TEST_F(EditStep, HotSpotTooltipComesAndGoesWithTheMouse) {
   EXPECT_EQ(currentMouseCursor(), 0);
   EXPECT_EQ(target, 0);
 }
-
-const ListOption kGrades[] = {{0, "S235"}, {0, "S275"}, {0, "S355"}, {0, "S420"}, {0, "S460"}};
 
 TEST_F(EditStep, OptionListOfFiveOpensBelowAndEnterStores) {
   Open("click 130 55\nkey Down\nkey Down\nkey Enter\n");

@@ -24,6 +24,7 @@
 #include "sections/profile_record.h"
 #include "testing/golden.h"
 #include "testing/own_mounts.h"
+#include "testing/screen_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -1016,7 +1017,8 @@ TEST_F(UserScreen, TheGoverningButtonOverTheClearingBandKeepsTheCombinations) {
 
 // The verdict follows the load table at once: M_y,Ed typed into the first of two rows and
 // committed by Enter or Tab, or left by Down, shows "nicht ok" on the page drawn right after the
-// key, before any further input (the screen then is the one the program leaves at the end).
+// key, before any further input (the screen then is the one the program leaves at the end, but
+// for the box of the field that the key went on to: V_z,Ed of the row, or M_y,Ed below).
 TEST_F(UserScreen, AValueCommittedInTheLoadTableShowsItsVerdictAtOnce) {
   if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
   for (const char* key : {"Enter", "Tab", "Down"}) {
@@ -1028,20 +1030,23 @@ TEST_F(UserScreen, AValueCommittedInTheLoadTableShowsItsVerdictAtOnce) {
     Buckling_Double().u_per_moment = 1 / 1.75e9;  // 1200 kNm: U 0.686, 2500 kNm: U 1.429; 2 kNm none
     Current_Register = 4;
     EXPECT_EQ(Run("wait 10\n"), 0);
-    ScreenPoint moment;  // the second cell of the row
+    ScreenPoint moment, next;  // the second cell of the row, the field the key goes on to
+    const int next_cell = std::string(key) == "Down" ? 5 : 3;
     int cells = 0;
-    for (int v = 0; v < 16 && moment.x < 0; ++v) {
+    for (int v = 0; v < 16 && next.x < 0; ++v) {
       const ScrollViewSlot* slot = Scroll_View_Slot(v);
       if (!slot) continue;
       for (const ViewItem* i = slot->first_item; i; i = i->next) {
-        if (i->kind != kViewNumberField || i->text != "%8.2f" || ++cells != 2) continue;
+        if (i->kind != kViewNumberField || i->text != "%8.2f") continue;
+        ++cells;
         int left = 0, top = 0;
         view_detail::Screen_Origin(*slot, &left, &top);
-        moment = {left + i->x1 + 20, top + i->y1 - 4};
-        break;
+        if (cells == 2) moment = {left + i->x1 + 20, top + i->y1 - 4};
+        if (cells == next_cell) next = {left + i->x1, top + i->y1};
       }
     }
     ASSERT_GE(moment.x, 0);
+    ASSERT_GE(next.x, 0);
     const std::string after_key = dir_.file("after_key.png");
     Current_Register = 4;
     EXPECT_EQ(Run(Click(moment.x, moment.y) + "type 2500\nkey " + key + "\nwait 10\npng " + after_key + "\n"), 0);
@@ -1049,7 +1054,10 @@ TEST_F(UserScreen, AValueCommittedInTheLoadTableShowsItsVerdictAtOnce) {
     for (const std::string& text : Headless_Drawn_Texts())
       if (text.find("  > 1  nicht ok !!") != std::string::npos || (text.size() == 5 && text[1] == '.')) last = text;
     EXPECT_EQ(last, "1.429  > 1  nicht ok !!");
-    EXPECT_EQ(Screen_Png_Difference(after_key, 0), 0.0);
+    // The box of the next field reaches from 8 left of and 14 above its text to 9 cells right.
+    EXPECT_EQ(testing_support::Png_Difference_Outside(after_key, next.x - 8, next.y - 14, next.x - 8 + 9 * 8 + 9,
+                                                      next.y + 5),
+              0.0);
   }
 }
 
