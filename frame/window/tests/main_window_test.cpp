@@ -993,9 +993,9 @@ class UserScreen : public MainWindow {
 };
 
 // M160_02 with its four combinations, the third governing, on its load register with the
-// automatic recalculation switched on: the click on "maßgeb. Lk" of the third row shows the
-// preview of the governing combination, and "speichern und beenden" keeps the four combinations.
-// The clearing band lies where the rows leave it free.
+// automatic recalculation switched on: the click on "maßgeb. Lk" of the third row (beside the
+// third load row) shows the preview of the governing combination, and "speichern und beenden"
+// keeps the four combinations. The clearing band lies above the table, apart from the rows.
 TEST_F(UserScreen, TheGoverningButtonOverTheClearingBandKeepsTheCombinations) {
   if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
   Use_Example("M160_02");
@@ -1003,7 +1003,7 @@ TEST_F(UserScreen, TheGoverningButtonOverTheClearingBandKeepsTheCombinations) {
   const double u[4] = {0.762, 0.572, 0.953, 0.239};
   for (int i = 0; i < 4; ++i) Buckling_Double().rows[static_cast<std::size_t>(i)].u = u[i];
   const std::string close_preview = Click(kUserW / 2 + 70 + 40, kUserH - 1 - 36 + 10);
-  EXPECT_EQ(Run("click 182 30\nwait 10\nclick 918 27\nwait 10\nclick 880 145\nwait 10\n" + close_preview +
+  EXPECT_EQ(Run("click 182 30\nwait 10\nclick 918 27\nwait 10\nclick 895 284\nwait 10\n" + close_preview +
                 "wait 10\n" + kUserSave),
             1);
   bool previewed = false;
