@@ -1,7 +1,9 @@
 #include "frame/window/register_pages.h"
 
 #include "codepage/codepage.h"
+#include "base/toollib/screen_utilities.h"
 #include "base/widgets/scroll_view.h"
+#include "base/widgets/utilisation_symbol.h"
 #include "details/beulen/options_page/buckling_page.h"
 #include "details/ermued/pages/fatigue_pages.h"
 #include "details/ermued/pages/load_introduction_page.h"
@@ -105,10 +107,16 @@ void Build_Load_Page_Of(int view, int x, int y, int right, int register_flag, co
   int lowest = yp;
   if (tool_installed) {
     yp += 47;
-    Text(view, xp, yp, "Schnittgrößen aus       Bauteil importieren"_cp);
+    // The picture goes into the gap of the text, "Bauteil" two pixels clear of its right edge.
+    const std::string import_from = "Schnittgrößen aus       Bauteil importieren"_cp;
+    const std::string import_text =
+        Open_Blank_Gap(import_from.c_str(), import_from.find("aus") + 3, x + 175 + 2 - xp, kFont);
+    Text(view, xp, yp, import_text.c_str());
     Add_View_Bitmap(view, "VuvZ7.bmp", x + 120, yp - 13, x + 175, yp + 3, -1);
     const int key = Nearest_Color_Index(192, 192, 192);
-    Add_View_Bitmap_Button(view, x + 255, yp - 22, 51, 33, "VuvGrImportButton.bmp", 0, key, 1,
+    // The button behind the text, where the text reaches beyond its place.
+    const int import_button_x = std::max(x + 255, xp + Get_Text_Pixel_Width_In_Font(import_text.c_str(), kFont) + 6);
+    Add_View_Bitmap_Button(view, import_button_x, yp - 22, 51, 33, "VuvGrImportButton.bmp", 0, key, 1,
                            Import_Button_Tooltip(), 1, &Load_Page_Actions.import_from_program,
                            nullptr);
     Text(view, x + 360, yp, "Schnittgrößen aus Text-Datei einlesen"_cp);
