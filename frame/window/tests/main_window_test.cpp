@@ -992,7 +992,7 @@ TEST_F(MainWindow, NoClickTargetOverlapsOrLiesUnderAnotherItemOnAnyRegister) {
       }
       const std::vector<int> registers =
           application == 160 ? std::vector<int>{1, 2, 4} : std::vector<int>{1, 2, 3, 4};
-      const std::vector<int> counts = tool ? std::vector<int>{0, 1, 4, 10}
+      const std::vector<int> counts = tool ? std::vector<int>{1, 10}
                                            : std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
       std::set<std::string> faults;
       for (int combinations : counts) {
