@@ -48,10 +48,13 @@ struct BusyAnimation {
   }
 };
 
+// The tool's messages are lines of their own, also where the caller's line of factors is still
+// open: they follow it.
 void Print_Tool_Failure(std::FILE* print_list) {
   if (print_list)
-    Qlt_Printf(print_list, "%sEigenwertberechnung mit ╬\\Z7╬r-Werkzeug: Fehler bei der Berechnung %s\n"_cp,
-               P, Mark_Exclaim_Red());
+    Qlt_Print_Own_Line(print_list,
+                       "%sEigenwertberechnung mit ╬\\Z7╬r-Werkzeug: Fehler bei der Berechnung %s\n"_cp,
+                       P, Mark_Exclaim_Red());
 }
 
 bool Closed_Cell(int type) { return type == kCProfile || type == kUProfile || type == kTrapezoid; }
@@ -320,7 +323,6 @@ double Calc_Critical_Load_Factor(const PlateRecord* plate, double sigma_lower, d
     Print_Tool_Failure(print_list);
     return -1.0;
   }
-  // A line of its own, also where the caller's line of factors is still open.
   if (!settled && print_list)
     Qlt_Print_Own_Line(print_list,
                        "%sEigenwertberechnung mit ╬\\Z7╬r-Werkzeug: Fehlertoleranz nicht eingehalten (%.3lf > %.3lf) %s\n"_cp,

@@ -148,9 +148,12 @@ TEST_F(ToolTest, StiffenersRaiseTheFactor) {
 
 TEST_F(ToolTest, FailedRunIsNotComputable) {
   plate.material.E = 0;  // K not positive definite
+  Qlt_Printf(list.file(), "Steg: ");
   EXPECT_EQ(Factor(100, 0, nullptr, list.file()), -1.0);
+  Qlt_Printf(list.file(), "-1\n");
   EXPECT_EQ(Cache_Critical_Load_Factor(&plate, 0, nullptr, 100, 100, 0, 0, 0, 0, -1, 0), -1.0);
-  EXPECT_NE(Text().find("Eigenwertberechnung mit ╬\\Z7╬r-Werkzeug: Fehler bei der Berechnung ╬{C 1 230 0 0}╬H!!"_cp),
+  // The red line follows the caller's line.
+  EXPECT_NE(Text().find(" Steg: -1\n Eigenwertberechnung mit ╬\\Z7╬r-Werkzeug: Fehler bei der Berechnung ╬{C 1 230 0 0}╬H!!"_cp),
             std::string::npos);
 }
 
