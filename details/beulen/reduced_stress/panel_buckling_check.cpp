@@ -258,10 +258,19 @@ double Check_Buckling_Panel(ReducedStressPanel* panel, std::FILE* print_list, in
     Qlt_Printf(list, "\n");
   }
 
-  // 4. The critical load factor.
+  // 4. The critical load factor. ψ_x of the edge stresses serves ρ_x on every road of α_cr
+  // (EN 1993-1-5 10(5) takes ρ of 4.4(2) with the panel's own ψ).
   double alpha_cr = 0.0;
   bool failed = false;
   double psi_x = 0.0;
+  if (has_x) {
+    if (std::fabs(s_a - s_b) < 0.001) {
+      psi_x = 1.0;
+    } else {
+      const double larger = std::max(s_a, s_b);
+      psi_x = larger != 0.0 ? std::min(s_a, s_b) / larger : 0.0;
+    }
+  }
   const bool valid = Valid_Stiffeners(p);
   const int n = valid ? static_cast<int>(p.stiffeners.count) : 0;
   const bool annex_a2 = valid && p.sigma_sl > 0.001;
@@ -344,12 +353,6 @@ double Check_Buckling_Panel(ReducedStressPanel* panel, std::FILE* print_list, in
         }
       }
       plate.b = b;
-      if (std::fabs(s_a - s_b) < 0.001) {
-        psi_x = 1.0;
-      } else {
-        const double larger = std::max(s_a, s_b);
-        psi_x = larger != 0.0 ? std::min(s_a, s_b) / larger : 0.0;
-      }
     }
     if (has_z) {
       const double nu = plate.material.nu;
