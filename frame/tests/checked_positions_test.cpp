@@ -1,0 +1,112 @@
+// Whole positions run through the program (-refresh and the window): the reduction factor of a
+// subpanel with its own stress ratio, the critical load factors of a box girder's flanges, each
+// its own, before and after a change in the window.
+#include "codepage/codepage.h"
+#include "frame/tests/changed_examples.h"
+#include "frame/tests/checked_positions.h"
+#include "testing/golden.h"
+#include "testing/streams.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using frame_test::Has;
+using frame_test::ProgramRun;
+using frame_test::Run_Changed;
+using testing_support::Block;
+using testing_support::TempDir;
+using testing_support::Values_After;
+
+double First_After(const std::string& text, const std::string& label) {
+  const std::vector<double> values = Values_After(text, label);
+  return values.empty() ? -999.0 : values[0];
+}
+
+// The stiffened example with a web of 9.0 and 9.3 mm: the upper subpanel of the first
+// combination is compressed from σ_1 at the flange to σ_2 at the stiffener, and its ρ follows
+// EN 1993-1-5 4.4(2) with ψ = σ_2/σ_1, ρ = (λ_p − 0.055·(3 + ψ))/λ_p², from the operands the
+// list prints.
+TEST(CheckedPositions, ReductionFactorOfASubpanelTakesItsOwnStressRatio) {
+  const struct {
+    double t_w, rho;
+  } cases[] = {{9.0, 0.966}, {9.3, 0.988}};
+  for (const auto& c : cases) {
+    TempDir dir;
+    ProgramRun run;
+    if (!Run_Changed(dir, "S160_03", frame_test::Stiffened_Example_With_Web(c.t_w, 2), run))
+      GTEST_SKIP() << "the application number is fixed in this process";
+    ASSERT_TRUE(run.listed);
+    const std::string panel = Block(run.list, "Einzelfeld 1:", "Einzelfeld 2:");
+    ASSERT_FALSE(panel.empty()) << Cp850_To_Utf8(run.list);
+    const double sigma_1 = First_After(panel, "╠╬\\1,Ed╬r = "_cp);
+    const double sigma_2 = First_After(panel, "╠╬\\2,Ed╬r = "_cp);
+    const double lambda = First_After(panel, "(║╬\\ult╬r/║╬\\cr╬r)╬/1/2╬r = "_cp);
+    const double rho = First_After(panel, "(3+Ê))/┼╬\\p╬r² = "_cp);
+    const double psi = First_After(panel, ",  Ê = "_cp);
+    EXPECT_EQ(rho, c.rho) << c.t_w << "\n" << Cp850_To_Utf8(panel);
+    EXPECT_NEAR(psi, sigma_2 / sigma_1, 0.001) << c.t_w;
+    EXPECT_NEAR(rho, (lambda - 0.055 * (3.0 + psi)) / (lambda * lambda), 0.0015) << c.t_w;
+  }
+}
+
+struct FlangeFactors {
+  double top = -1, bottom = -1;
+};
+
+// α_cr of the two flanges as the list of the tool's factors gives them.
+FlangeFactors Flange_Factors(const std::string& list) {
+  const std::string factors = Block(list, "Beulwerte"_cp, "Reduzierte Spannungen"_cp);
+  return {First_After(factors, "Flansch oben: ║╬\\cr╬r = "_cp),
+          First_After(factors, "Flansch unten: ║╬\\cr╬r = "_cp)};
+}
+
+// The check of the bottom flange, from its label to the end of the method's block.
+std::string Bottom_Flange_Check(const std::string& list) {
+  const std::string stresses = Block(list, "Reduzierte Spannungen"_cp, "Gesamtausnutzung"_cp);
+  return Block(stresses, "Flansch unten:\n"_cp, "Gesamtausnutzung"_cp);
+}
+
+// The box girder under compression with a stiffener on its top flange only: the bottom flange is
+// a plate of 950 × 20 without stiffener, α_cr = k_σ·σ_E/σ_Ed = 1.271 with k_σ = 4.22 for
+// a/b = 1.26, and not ok; without the stiffener both flanges have that plate's factor (1.250
+// under the higher stress of the smaller section). The same after the stiffener is switched off
+// in the window that computed the stiffened girder before.
+TEST(CheckedPositions, TheFlangesOfABoxGirderKeepTheirOwnCriticalLoadFactors) {
+  for (const bool stiffened : {true, false}) {
+    TempDir dir;
+    ProgramRun run;
+    if (!Run_Changed(dir, "S160_03", frame_test::Box_Girder_Under_Compression(stiffened), run))
+      GTEST_SKIP() << "the application number is fixed in this process";
+    ASSERT_TRUE(run.listed);
+    const FlangeFactors f = Flange_Factors(run.list);
+    EXPECT_EQ(f.bottom, stiffened ? 1.271 : 1.250) << Cp850_To_Utf8(run.list);
+    if (stiffened) {
+      EXPECT_GT(f.top, 3.0) << Cp850_To_Utf8(run.list);
+    } else {
+      EXPECT_EQ(f.top, f.bottom);
+    }
+    EXPECT_TRUE(Has(Bottom_Flange_Check(run.list), "nicht ok")) << Cp850_To_Utf8(run.list);
+  }
+
+  // The window: the preview computes the stiffened girder, the stiffeners are switched off on
+  // register 1 ("Längssteifen"), and the end saves with the print list of the girder as it is now.
+  const std::string script =
+      "wait 10\nclick 817 27\nwait 10\nclick 622 673\nwait 10\nclick 507 401\nwait 10\n"
+      "click 996 27\nwait 10\nclick 596 403\nwait 10\n";
+  TempDir dir;
+  ProgramRun run;
+  ASSERT_TRUE(Run_Changed(dir, "S160_03", frame_test::Box_Girder_Under_Compression(true), run,
+                          &script));
+  ASSERT_TRUE(run.listed);
+  const FlangeFactors f = Flange_Factors(run.list);
+  EXPECT_EQ(f.top, 1.250) << Cp850_To_Utf8(run.list);
+  EXPECT_EQ(f.bottom, 1.250) << Cp850_To_Utf8(run.list);
+  EXPECT_TRUE(Has(Bottom_Flange_Check(run.list), "nicht ok")) << Cp850_To_Utf8(run.list);
+}
+
+}  // namespace
