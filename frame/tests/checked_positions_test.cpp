@@ -109,4 +109,40 @@ TEST(CheckedPositions, TheFlangesOfABoxGirderKeepTheirOwnCriticalLoadFactors) {
   EXPECT_TRUE(Has(Bottom_Flange_Check(run.list), "nicht ok")) << Cp850_To_Utf8(run.list);
 }
 
+// The load-introduction example (HE300B, S235) under M_y,Ed of 100 and 300 kNm: η_1 of the
+// interaction (EN 1993-1-5 7.2(1)) is the larger of max U_σ at the web root and
+// |M_y,Ed|/M_Rd of the elastic section, M_Rd = W_el·f_y/γ_M0 = 1677.7 cm³·235 N/mm² = 394.3 kNm;
+// at 300 kNm 0.761 governs and the interaction is (0.143 + 0.8·0.761)/1.4 = 0.537.
+TEST(CheckedPositions, InteractionOfTransverseLoadTakesTheSectionsUtilisation) {
+  const struct {
+    double M_y;
+    double max_u_sigma, eta_1, interaction;
+    const char* governing;
+  } cases[] = {{100.0, 0.301, 0.301, 0.274, "(max U╬\\╠╬r maßgebend)"},
+               {300.0, 0.528, 0.761, 0.537, "(┴╬\\N,M╬r maßgebend)"}};
+  for (const auto& c : cases) {
+    TempDir dir;
+    ProgramRun run;
+    const double M_y = c.M_y;
+    if (!Run_Changed(dir, "L163_01",
+                     [M_y](DetailsPosition* p) {
+                       frame_test::Load_Introduction_Under_Bending(1)(p);
+                       p->ultimate_rows[0].M_y_Ed = M_y * 1.0e6;
+                     },
+                     run))
+      GTEST_SKIP() << "the application number is fixed in this process";
+    ASSERT_TRUE(run.listed);
+    const std::string& list = run.list;
+    EXPECT_EQ(First_After(list, "max(max U╬\\╠╬r, ┴╬\\N,M╬r) = max("_cp), c.max_u_sigma)
+        << Cp850_To_Utf8(list);
+    EXPECT_EQ(First_After(list, "(┴╬\\2╬r + 0.8╬/.╬r┴╬\\1╬r) / 1.4 = "_cp), c.interaction);
+    const std::string eta_1 = Block(list, "max(max U╬\\╠╬r, ┴╬\\N,M╬r) = max("_cp, "\n");
+    EXPECT_TRUE(Has(eta_1, ") = " + std::to_string(c.eta_1).substr(0, 5))) << Cp850_To_Utf8(eta_1);
+    EXPECT_TRUE(eta_1.find(Utf8_To_Cp850(c.governing)) != std::string::npos) << Cp850_To_Utf8(eta_1);
+    const double M_Rd = First_After(list, "M╬\\Rd╬r = W╬\\el╬r╬/.╬rf╬\\y╬r/└╬\\M0╬r = "_cp);
+    EXPECT_NEAR(M_Rd, 394.3, 0.05);
+    EXPECT_NEAR(First_After(list, "|M╬\\y,Ed╬r|/M╬\\Rd╬r = "_cp), c.M_y / M_Rd, 0.0006);
+  }
+}
+
 }  // namespace
