@@ -312,7 +312,8 @@ double Calc_Patch_Load_Resistance(PatchLoadPanel* panel, std::FILE* print_list, 
       lambda_F = std::sqrt(F_y / F_cr);
       if (m_2 > 0.001 && !variant && lambda_F < 0.501) {
         if (full)
-          Qlt_Printf(print_list, "%s┼╬\\F╬r = %.3lf ¾ 0.5  ê  m╬\\2╬r = 0\n"_cp, P, lambda_F);
+          // λ_F' with m_2, beside the λ_F without it that follows.
+          Qlt_Printf(print_list, "%s┼╬\\F╬r' = %.3lf ¾ 0.5  ê  m╬\\2╬r = 0\n"_cp, P, lambda_F);
         m_2 = 0.0;
         length = Loaded_Length(type, s_s, p.c, p.t_f, m_1, m_2, k_F, web);
         F_y = f_y * t_w * length.l_y;
