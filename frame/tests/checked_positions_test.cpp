@@ -145,4 +145,62 @@ TEST(CheckedPositions, InteractionOfTransverseLoadTakesTheSectionsUtilisation) {
   }
 }
 
+// Texts of the mended lines that no formula carries: the λ+ of every point under the wheel, the
+// fibre of W_y,eff at the standard detail, each place's own local stresses under the rail.
+TEST(CheckedPositions, TheDerivationsNameWhatTheirValuesStandFor) {
+  const struct {
+    const char* example;
+    std::vector<const char*> texts;  // UTF-8
+  } cases[] = {
+      {"F162_01",
+       {"╬t5:╬ty╬\\f╬r = -5.5 mm, z╬\\f╬r = 46.0 mm╬t(┼╬\\Í,╠z+╬r)",
+        "╬t16:╬ty╬\\f╬r = 5.5 mm, z╬\\f╬r = 46.0 mm╬t(┼╬\\Í,╠z+╬r)",
+        "ú╠╬\\z,f╬r╬S = ú╠╬\\z,Ed╬r╬/.╬r╬S┼╬\\╠+╬r",
+        "an der Schiene ╠╬\\oz,r╬r = -104.7 N/mm², Í╬\\o,r╬r = 20.9 N/mm²",
+        "an der Schweißnaht ╠╬\\oz,rw╬r = -115.2 N/mm², Í╬\\o,rw╬r = 23.0 N/mm²",
+        "am Trägersteg ╠╬\\oz╬r = -44.9 N/mm², Í╬\\o╬r = 9.0 N/mm²"}},
+      {"B160_01",
+       {"Widerstandsmoment W╬\\y,eff╬r = 6405.07 cm· ╬Sbez. auf die Mittelebene des Druckflanschs"}},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    ProgramRun run;
+    if (!Run_Changed(dir, c.example, [](DetailsPosition*) {}, run))
+      GTEST_SKIP() << "the application number is fixed in this process";
+    ASSERT_TRUE(run.listed);
+    for (const char* text : c.texts) EXPECT_TRUE(Has(run.list, text)) << c.example << ": " << text;
+  }
+}
+
+// The fatigue example's points under the wheel take λ_τ+ (0.575 for crane class S3): point 5 of
+// the web under the rail, Δτ_f = λ_τ+·Δτ_Ed = 0.575·18.0 = 10.3 N/mm², where λ_τ gives 9.0; the
+// rail fastening in the top flange (point 22) carries σ_x = M·z_s/I_y·A_f/(A_f − 2·t_f·d_0) with
+// the factor the list prints, 43.4·1.136 = 49.3 N/mm².
+TEST(CheckedPositions, FatigueRangesFollowFromTheFactorsTheListPrints) {
+  TempDir dir;
+  ProgramRun run;
+  if (!Run_Changed(dir, "F162_01", [](DetailsPosition*) {}, run))
+    GTEST_SKIP() << "the application number is fixed in this process";
+  ASSERT_TRUE(run.listed);
+  const std::string& list = run.list;
+  const double lambda_tau_plus = First_After(list, "┼╬\\Í+╬r = "_cp);
+  const std::string ranges = Block(list, "Spannungsschwingbreiten"_cp, "infolge Ermüdung"_cp);
+  const std::string equivalent = Block(list, "infolge Ermüdung"_cp, "zul. Kerbspannungen"_cp);
+  const double dtau_ed = First_After(Block(ranges, "╬t5:"_cp, "╬t10:"_cp), "úÍ╬\\Ed╬r = "_cp);
+  const double dtau_f = First_After(Block(equivalent, "╬t5:"_cp, "╬t10:"_cp), "úÍ╬\\f╬r = "_cp);
+  EXPECT_EQ(lambda_tau_plus, 0.575) << Cp850_To_Utf8(list);
+  EXPECT_EQ(dtau_ed, 18.0) << Cp850_To_Utf8(ranges);
+  EXPECT_EQ(dtau_f, 10.3) << Cp850_To_Utf8(equivalent);
+  EXPECT_NEAR(dtau_f, lambda_tau_plus * dtau_ed, 0.05 + 0.0005 * dtau_ed + 0.05 * lambda_tau_plus);
+
+  const double M = First_After(list, "Lk 1: ╬tM╬\\y,Ed╬r = "_cp);
+  const double z_s = First_After(list, "z╬\\s╬r = "_cp);
+  const double I_y = First_After(list, "I╬\\y╬r = "_cp);
+  const std::string point = Block(ranges, "╬t22:"_cp, "╬t23:"_cp);
+  const double sigma_x = First_After(point, "╠╬\\x╬r = "_cp);
+  const double factor = First_After(point, "A╬\\f╬r/(A╬\\f╬r-2╬/.╬rt╬\\f╬r╬/.╬rd╬\\0╬r) = "_cp);
+  EXPECT_EQ(factor, 1.136) << Cp850_To_Utf8(point);
+  EXPECT_NEAR(-sigma_x, M * 1.0e6 * z_s / (I_y * 1.0e4) * factor, 0.1) << Cp850_To_Utf8(point);
+}
+
 }  // namespace

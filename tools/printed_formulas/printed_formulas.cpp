@@ -207,6 +207,7 @@ Report Check_Lines(const std::vector<Line>& lines) {
         continue;
       }
       ++report.checked;
+      report.checked_lines.push_back(parsed[l].number);
       const double slack = 1e-9 * std::max(1.0, std::fabs(c.printed_value));
       if (value->high < c.printed.low - slack || value->low > c.printed.high + slack) {
         report.differences.push_back({parsed[l].number, Cp850_To_Utf8(parsed[l].text),

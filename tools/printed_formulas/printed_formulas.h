@@ -46,6 +46,7 @@ struct Report {
   int unresolved = 0;  // formulas with an operand that is not printed where they are
   std::vector<Difference> differences;
   std::vector<Unresolved> unjudged;
+  std::vector<int> checked_lines;  // the lines of the formulas recomputed, in their order
 };
 
 // Checks the print list (its bytes); false with the reason in error when it cannot be read.

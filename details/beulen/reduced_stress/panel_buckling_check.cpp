@@ -551,7 +551,7 @@ double Check_Buckling_Panel(ReducedStressPanel* panel, std::FILE* print_list, in
       }
       Qlt_Printf(list, "%sÍ╬\\Rd╬r = ╝╬\\w╬r%sf╬\\y╬r/(3╬/1/2╬r%s└╬\\M1╬r) = %.1lf N/mm²"_cp, sep, X, X, tau_Rd);
     }
-    Qlt_Printf(list, ",  f╬\\y╬r = %.1lf N/mm²"_cp, f_y);
+    Qlt_Printf(list, ",  f╬\\y╬r = %.1lf N/mm²,  └╬\\M1╬r = %.2lf"_cp, f_y, g_M1);
     Qlt_Printf(list, "\n");
   }
 

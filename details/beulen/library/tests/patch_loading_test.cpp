@@ -47,6 +47,17 @@ TEST_F(PatchTest, SingleLoadInTheSpan) {
                                                    "library/tests/golden/patch_loading.txt"));
 }
 
+TEST_F(PatchTest, SlendernessWithAndWithoutM2UnderTheirOwnSymbols) {
+  // A stocky web of 25 mm: λ_F' = 0.459 with m_2 = 50, so m_2 = 0 and λ_F = 0.359 without it
+  // (EN 1993-1-5 6.5(3)); the two values under one symbol would contradict each other.
+  web.t = 25;
+  Calc_Patch_Load_Resistance(&panel, list.file(), 2);
+  const std::string text = testing_support::Text_Lines(Text());
+  EXPECT_NE(text.find("┼╬\\F╬r' = 0.459 ¾ 0.5  ê  m╬\\2╬r = 0"_cp), std::string::npos) << text;
+  EXPECT_NE(text.find("(F╬\\y╬r/F╬\\cr╬r)╬/1/2╬r = 0.359"_cp), std::string::npos) << text;
+  EXPECT_EQ(text.find("┼╬\\F╬r = 0.459"_cp), std::string::npos) << text;
+}
+
 TEST_F(PatchTest, LoadTypesAndDoubleLoad) {
   EXPECT_NEAR(Calc_Patch_Buckling_Coefficient(kPatchInSpan, &web, nullptr, 0, 0, 100, 0, 20,
                                               nullptr, 0),
