@@ -111,7 +111,7 @@ void Block_Ranges(FatigueRun& run) {
     const NetFlange net = Fatigue_Net_Flange(run, r);
     if (net.applies && shown[0])
       Qlt_Printf(list,
-                 "%s╬t╬t╬tNettoquerschnitt: ╠╬\\x╬r╬/.╬rA╬\\f╬r/(A╬\\f╬r-2╬/.╬rt╬\\f╬r╬/.╬rd╬\\0╬r),  A╬\\f╬r/(A╬\\f╬r-2╬/.╬rt╬\\f╬r╬/.╬rd╬\\0╬r) = %.3lf,  A╬\\f╬r = %.2lf cm²,  t╬\\f╬r = %.1lf mm,  d╬\\0╬r = %.1lf mm\n"_cp,
+                 "%s╬t╠╬\\x╬r im Nettoquerschnitt: A╬\\f╬r/(A╬\\f╬r-2╬/.╬rt╬\\f╬r╬/.╬rd╬\\0╬r) = %.3lf,  A╬\\f╬r = %.2lf cm²,  t╬\\f╬r = %.1lf mm,  d╬\\0╬r = %.1lf mm\n"_cp,
                  P, net.factor, net.A_f * 0.01, net.t_f, net.d_0);
   }
   Qlt_Add_Space_Before(0.3);
