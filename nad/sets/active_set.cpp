@@ -3,7 +3,7 @@
 #include "codepage/codepage.h"
 #include "base/envlib/allocation.h"
 #include "base/envlib/bounded_int.h"
-#include "base/envlib/input_files.h"
+#include "platform/zuzivazevu/input_files.h"
 #include "base/envlib/program_state.h"
 #include "base/envlib/text_stream.h"
 #include "base/messages/message_output.h"
