@@ -1,7 +1,8 @@
-// The program as a shell starts it, on names with umlauts and on position files that are no
-// files: -refresh and the window read and write the same files, an identifier without a code page
-// 850 form is refused, a device or a FIFO ends the run at once, and every line on the terminal is
-// UTF-8.
+// The program as a shell starts it, on names with umlauts and on files that are no files:
+// -refresh and the window read and write the same files, an identifier without a code page 850
+// form or with too long file names is refused, a position file, version file, picture or settings
+// file that is a device or a FIFO ends the run at once, every line on the terminal is UTF-8, and
+// a missing DRAM is said in words.
 #include "frame/startup.h"
 
 #include "codepage/codepage.h"
@@ -283,6 +284,19 @@ TEST_F(FileNamesProgram, AnEnvironmentFileThatIsNoRegularFileEndsTheRunAtOnceWit
               "/details/settings cannot be read (no regular file); its settings are not used\n"})
       EXPECT_NE(window.err.find(named), std::string::npos) << named << window.err;
   }
+}
+
+// Without DRAM the program says once, in its own words, what is missing, and goes on with the
+// shipped annexes.
+TEST_F(FileNamesProgram, WithoutDramTheProgramSaysWhatIsMissing) {
+  Place_Example(folder_, "B160");
+  const ProgramRun run = Run_Details({folder_ + "/B160", "0", "1", "1", "-refresh"}, temp_.path(),
+                                     nullptr, 60, {{"DRAM", ""}});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.out, "Die Umgebungsvariable DRAM (der Ordner der benutzerdefinierten nationalen "
+                     "Anhänge) ist nicht gesetzt: es stehen nur die mitgelieferten nationalen "
+                     "Anhänge zur Verfügung.\n");
+  EXPECT_TRUE(fs::is_regular_file(folder_ + "/B160_01.QLT"));
 }
 
 }  // namespace
