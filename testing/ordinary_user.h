@@ -3,13 +3,12 @@
 // of the test's that it gives to that user. A test that already runs as another user runs as it is.
 #pragma once
 
+#include "testing/child_process.h"
+
 #include <grp.h>
 #include <pwd.h>
-#include <sys/types.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <string>
 
 namespace testing_support {
@@ -23,24 +22,17 @@ inline constexpr const char* kNoOrdinaryUserReason =
 // result, kNoOrdinaryUser when the child cannot become one, 99 when the child did not end itself.
 template <typename Body>
 int As_Ordinary_User(const std::string& folder, Body body) {
-  std::fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (geteuid() == 0) {
-      const passwd* nobody = getpwnam("nobody");
-      if (nobody == nullptr || nobody->pw_uid == 0 ||
-          chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid) != 0 || setgroups(0, nullptr) != 0 ||
-          setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0 || geteuid() == 0) {
-        _exit(kNoOrdinaryUser);
-      }
-    }
-    const int result = body();
-    std::fflush(nullptr);
-    _exit(result);
-  }
-  int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) != pid) return 99;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+  return In_Prepared_Child(
+      [&folder] {
+        if (geteuid() != 0) return 0;
+        const passwd* nobody = getpwnam("nobody");
+        const bool dropped = nobody != nullptr && nobody->pw_uid != 0 &&
+                             chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid) == 0 &&
+                             setgroups(0, nullptr) == 0 && setgid(nobody->pw_gid) == 0 &&
+                             setuid(nobody->pw_uid) == 0 && geteuid() != 0;
+        return dropped ? 0 : kNoOrdinaryUser;
+      },
+      body);
 }
 
 }  // namespace testing_support

@@ -110,7 +110,9 @@ int _Close_Save(void* cookie) {
   auto* save = static_cast<_OpenSave*>(cookie);
   int reason = fsync(save->descriptor) == 0 ? 0 : errno;
   if (close(save->descriptor) != 0 && reason == 0) reason = errno;
+  // Also a stream closed by fclose itself is gone: a later stream at its address is another one.
   save->descriptor = -1;
+  save->stream = nullptr;
   if (reason == 0) return 0;
   errno = reason;
   return -1;
@@ -254,7 +256,6 @@ bool Close_Saved_File(std::FILE* file) {
   if (save != nullptr && save->first_failure != 0) reason = save->first_failure;
   if (save == nullptr) step(fsync(fileno(file)) == 0);
   step(std::fclose(file) == 0);
-  if (save != nullptr) save->stream = nullptr;
   if (reason != 0) errno = reason;
   return reason == 0;
 }

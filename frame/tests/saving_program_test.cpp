@@ -1,7 +1,7 @@
 // The saves of the program as a user meets them: an unreadable position in the user's own folder
-// (as an ordinary user, whom file modes bind), a folder that refuses the save, a position, print
-// list and drawing file behind symbolic links, a position that is a link to a device, and a stop
-// signal while -refresh writes.
+// (as an ordinary user, whom file modes bind), a folder that refuses the save, a position that is
+// a link to a device, a position, print list and drawing file behind symbolic links, a full disk,
+// and a stop signal while -refresh writes.
 #include "frame/startup.h"
 
 #include "frame/tests/application_child.h"
@@ -10,6 +10,7 @@
 #include "platform/zuzivazevu/headless.h"
 #include "testing/golden.h"
 #include "testing/ordinary_user.h"
+#include "testing/own_mounts.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,17 @@ bool Drawn(const std::string& utf8) {
   return false;
 }
 
+// A box drawn with the first line and, on one of its next three lines, the reason.
+bool Box_Gives_Reason(const std::string& first, const std::string& reason) {
+  const std::vector<std::string>& texts = Headless_Drawn_Texts();
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (texts[i] != first) continue;
+    for (std::size_t j = i + 1; j < texts.size() && j <= i + 3; ++j)
+      if (texts[j] == reason) return true;
+  }
+  return false;
+}
+
 // A position file of mode 000 in the user's own folder reads as "Lesefehler"; after "ja" to
 // replacing it the old file is kept beside the new one with its bytes, and the new file can be
 // read at the next start.
@@ -125,9 +137,9 @@ TEST(SavingProgram, AFolderThatRefusesTheSaveGivesTheReasonAndKeepsTheOldFile) {
     const int ended = Run_Window(folder + "/B160", dir.path(), kSaveReplacing);
     if (ended == kApplicationNotSet) return ended;
     if (ended != 0) return 12;  // the window stayed open until the script ended
-    if (!Drawn("Die Eingabedaten konnten nicht gespeichert werden!")) return 13;
-    if (!Drawn(std::strerror(EACCES))) return 14;
-    if (chmod(folder.c_str(), 0700) != 0 || chmod(position.c_str(), 0600) != 0) return 15;
+    if (!Box_Gives_Reason("Die Eingabedaten konnten nicht gespeichert werden!", std::strerror(EACCES)))
+      return 13;
+    if (chmod(folder.c_str(), 0700) != 0 || chmod(position.c_str(), 0600) != 0) return 14;
     return 0;
   });
   if (code == testing_support::kNoOrdinaryUser) GTEST_SKIP() << testing_support::kNoOrdinaryUserReason;
@@ -146,8 +158,9 @@ TEST(SavingProgram, APositionLinkedToADeviceIsNotReplaced) {
   const int code = Run_As_Application(160, [&] {
     const int ended = Run_Window(dir.file("B160"), dir.path(), kSaveReplacing);
     if (ended != 0) return 10;  // not saved: the window stayed open until the script ended
-    if (!Drawn("Die Eingabedaten konnten nicht gespeichert werden!")) return 11;
-    if (!Drawn("keine gewöhnliche Datei, sondern ein Gerät oder eine FIFO")) return 12;
+    if (!Box_Gives_Reason("Die Eingabedaten konnten nicht gespeichert werden!",
+                          "keine gewöhnliche Datei, sondern ein Gerät oder eine FIFO"))
+      return 11;
     return 0;
   });
   if (code == kApplicationNotSet) GTEST_SKIP() << "the application number is fixed in this process";
@@ -156,21 +169,20 @@ TEST(SavingProgram, APositionLinkedToADeviceIsNotReplaced) {
   EXPECT_EQ(fs::read_symlink(position), "/dev/zero");
 }
 
-// The position file, the print list and the drawing file are links into another folder: the
+// The position file, the print list and the drawing file are links into a folder below: the
 // window's save writes the files they lead to and leaves the links; no temporary file stays.
 TEST(SavingProgram, SavesThroughLinksWriteTheFilesTheyLeadTo) {
   TempDir dir;
-  const std::string data = dir.file("data"), folder = dir.file("work");
-  fs::create_directory(data);
-  fs::create_directory(folder);
+  const std::string folder = dir.file("work"), data = folder + "/data";
+  fs::create_directories(data);
   Write_File(data + "/real_01.INP", Content(Example_File("B160_01.INP")));
   Write_File(data + "/real_01.QLT", "old list\n");
   Write_File(data + "/real0001.SPF", "old drawing\n");
   Write_File(folder + "/B160_01.TXT", Content(Example_File("B160_01.TXT")));
   const std::vector<std::pair<std::string, std::string>> links = {
-      {"B160_01.INP", "../data/real_01.INP"},
+      {"B160_01.INP", "data/real_01.INP"},
       {"B160_01.QLT", data + "/real_01.QLT"},
-      {"B1600001.SPF", "../data/real0001.SPF"}};
+      {"B1600001.SPF", "data/real0001.SPF"}};
   for (const auto& [name, target] : links) fs::create_symlink(target, folder + "/" + name);
   const std::string script = Click(kEndX, kBarY) + Click(kEndOkX, kEndButtonY);
   const ProgramRun run = Run_Details({folder + "/B160", "0", "1", "1"}, dir.path(), &script);
@@ -183,6 +195,35 @@ TEST(SavingProgram, SavesThroughLinksWriteTheFilesTheyLeadTo) {
   EXPECT_NE(Content(data + "/real_01.QLT").find("#CONTENTS"), std::string::npos);
   EXPECT_NE(Content(data + "/real0001.SPF"), "old drawing\n");
   EXPECT_EQ(Names(data), (std::set<std::string>{"real_01.INP", "real_01.QLT", "real0001.SPF"}));
+}
+
+// A full disk in the window: the boxes of the print list and of the position file give the reason
+// of the write that failed, as -refresh does on standard error, and both old files stay.
+TEST(SavingProgram, AFullDiskIsNamedInTheWindowAsInRefresh) {
+  TempDir dir;
+  const std::string folder = dir.file("small");
+  fs::create_directory(folder);
+  const std::string example = Content(Example_File("B160_01.INP"));
+  const int code = testing_support::In_Own_Mounts([&] {
+    // Room for the position, its title and the old list, not a page more.
+    if (!testing_support::Mount_Small_Folder(folder, 3 * 4096)) return testing_support::kMountsNotAllowed;
+    Write_File(folder + "/B160_01.INP", example);
+    Write_File(folder + "/B160_01.TXT", Content(Example_File("B160_01.TXT")));
+    Write_File(folder + "/B160_01.QLT", "old list\n");
+    const std::string save = Click(kEndX, kBarY) + Click(kEndOkX, kEndButtonY);
+    const int ended = Run_Window(folder + "/B160", dir.path(), save);
+    if (ended == kApplicationNotSet) return ended;
+    if (ended != 0) return 10;  // not saved: the window stayed open until the script ended
+    for (const char* box : {"Die Druckliste konnte nicht gespeichert werden!",
+                            "Die Eingabedaten konnten nicht gespeichert werden!"})
+      if (!Box_Gives_Reason(box, std::strerror(ENOSPC))) return 11;
+    if (Content(folder + "/B160_01.INP") != example || Content(folder + "/B160_01.QLT") != "old list\n")
+      return 12;
+    return 0;
+  });
+  if (code == testing_support::kMountsNotAllowed) GTEST_SKIP() << testing_support::kMountsNotAllowedReason;
+  if (code == kApplicationNotSet) GTEST_SKIP() << "the application number is fixed in this process";
+  EXPECT_EQ(code, 0);
 }
 
 // SIGTERM at any moment of -refresh: the run ends by the signal, and no temporary file of the
