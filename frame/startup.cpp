@@ -3,7 +3,6 @@
 #include "codepage/codepage.h"
 #include "base/envlib/bounded_int.h"
 #include "base/envlib/file_names.h"
-#include "platform/zuzivazevu/input_files.h"
 #include "base/envlib/program_state.h"
 #include "base/envlib/safe_save.h"
 #include "base/envlib/save_failure.h"
@@ -18,6 +17,7 @@
 #include "gui/details_form.h"
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/graphics.h"
+#include "platform/zuzivazevu/input_files.h"
 #include "platform/zuzivazevu/terminal_text.h"
 
 #include <cerrno>

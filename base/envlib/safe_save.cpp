@@ -143,7 +143,8 @@ bool _Save_Target(const char* path, std::string* target) {
     }
     const std::string to(link, static_cast<std::size_t>(length));
     const std::size_t slash = at.find_last_of('/');
-    at = (!to.empty() && to.front() == '/') || slash == std::string::npos ? to : at.substr(0, slash + 1) + to;
+    const bool absolute = !to.empty() && to.front() == '/';
+    at = absolute || slash == std::string::npos ? to : at.substr(0, slash + 1) + to;
   }
   *target = at;
   return true;

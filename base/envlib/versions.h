@@ -1,5 +1,6 @@
-// Version texts of the environment's version files (their reader and their order), the presence of the sibling cross-section
-// program, and the EN 1993 national-annex version switch of the connection checks.
+// Version texts of the environment's version files (their reader and their order), the presence
+// of the sibling cross-section program, and the EN 1993 national-annex version switch of the
+// connection checks.
 #pragma once
 
 // The sibling cross-section program's executable and its model-window program, below the

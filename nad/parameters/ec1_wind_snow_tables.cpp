@@ -2,11 +2,11 @@
 
 #include "codepage/codepage.h"
 #include "base/envlib/allocation.h"
-#include "platform/zuzivazevu/input_files.h"
 #include "base/envlib/bounded_int.h"
 #include "base/envlib/safe_save.h"
 #include "nad/parameters/part_io.h"
 #include "platform/zuzivazevu/environment.h"
+#include "platform/zuzivazevu/input_files.h"
 
 #include <cctype>
 #include <climits>

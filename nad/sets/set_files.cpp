@@ -3,12 +3,12 @@
 #include "codepage/codepage.h"
 #include "base/envlib/bounded_int.h"
 #include "base/envlib/safe_save.h"
-#include "platform/zuzivazevu/input_files.h"
 #include "base/envlib/text_stream.h"
 #include "nad/parameters/part_io.h"
 #include "nad/sets/active_set.h"
 #include "nad/sets/pending_note.h"
 #include "platform/zuzivazevu/environment.h"
+#include "platform/zuzivazevu/input_files.h"
 #include "platform/zuzivazevu/terminal_text.h"
 
 #include <cerrno>
@@ -22,7 +22,6 @@ namespace {
 
 constexpr const char* kOlderFile = "/NADs-EC2.DEF";
 constexpr int kOlderLineLength = 300;
-
 
 // DRAM/NADS/n.NAD, or the empty text without DRAM.
 std::string User_Set_Path(int file_number) {
@@ -229,7 +228,7 @@ void Discard_Germany_Copy() {
 }
 
 int Safeguard_Proper_Version() {
-  // Each of these is said once a run: the list is built again and again.
+  // What is missing is said once a run: the list is built again and again.
   static bool said = false;
   const auto say_once = [](const std::string& line) {
     if (said) return;

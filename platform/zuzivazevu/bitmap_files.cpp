@@ -38,7 +38,8 @@ bool Read_Picture_Bytes(const std::filesystem::path& path, std::vector<unsigned 
   if (file != nullptr) {
     unsigned char buffer[65536];
     std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) data.insert(data.end(), buffer, buffer + n);
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+      data.insert(data.end(), buffer, buffer + n);
     const bool failed = std::ferror(file) != 0;
     reason = errno;
     std::fclose(file);

@@ -95,8 +95,9 @@ std::optional<std::string> User_Settings_File() {
 // A settings file that is there and cannot be read (a device, a FIFO, one beyond the bound of
 // the environment's files, a read error) is named once; its settings are not used.
 void Warn_Unreadable_Settings(const std::string& path, int reason) {
-  Warn_Once(path, ("cannot be read (" + Input_Failure_Text(reason) + "); its settings are not used").c_str(),
-            "the settings file");
+  const std::string what =
+      "cannot be read (" + Input_Failure_Text(reason) + "); its settings are not used";
+  Warn_Once(path, what.c_str(), "the settings file");
 }
 
 // The UTF-8 value of a setting in the settings file, read as every file of the environment.
