@@ -80,14 +80,14 @@ TEST_F(FileNamesProgram, AnIdentifierWithAnUmlautReadsAndWritesTheSameFilesOnBot
   const std::string reference = temp_.file("reference");
   fs::create_directory(reference);
   Place_Example(reference, "B160");
-  const ProgramRun plain = Run_Details({reference + "/B160", "0", "1", "1", "-refresh"}, temp_.path());
+  const DetailsRun plain = Run_Details({reference + "/B160", "0", "1", "1", "-refresh"}, temp_.path());
   ASSERT_EQ(plain.code, 1) << plain.err;
   std::string list, drawing;
   ASSERT_TRUE(Read_Whole_File(reference + "/B160_01.QLT", list));
   ASSERT_TRUE(Read_Whole_File(reference + "/B1600001.SPF", drawing));
 
   Place_Example(folder_, "Trä");
-  const ProgramRun refresh = Run_Details({folder_ + "/Trä", "0", "1", "1", "-refresh"}, temp_.path());
+  const DetailsRun refresh = Run_Details({folder_ + "/Trä", "0", "1", "1", "-refresh"}, temp_.path());
   EXPECT_EQ(refresh.code, 1);
   EXPECT_EQ(refresh.err, "");
   std::string umlaut_list, umlaut_drawing;
@@ -102,10 +102,10 @@ TEST_F(FileNamesProgram, AnIdentifierWithAnUmlautReadsAndWritesTheSameFilesOnBot
   fs::remove(folder_ + "/Trä_01.QLT");
   fs::remove(folder_ + "/Trä0001.SPF");
   const std::string script = Click(kEndX, kBarY) + Click(kEndOkX, kEndButtonY);
-  const ProgramRun window = Run_Details({folder_ + "/Trä", "0", "1", "1"}, temp_.path(), &script);
+  const DetailsRun window = Run_Details({folder_ + "/Trä", "0", "1", "1"}, temp_.path(), &script);
   EXPECT_EQ(window.code, 1) << window.err;
   // The position the window saves under a plain name: the one read, not a reset position.
-  const ProgramRun plain_window = Run_Details({reference + "/B160", "0", "1", "1"}, temp_.path(), &script);
+  const DetailsRun plain_window = Run_Details({reference + "/B160", "0", "1", "1"}, temp_.path(), &script);
   ASSERT_EQ(plain_window.code, 1) << plain_window.err;
   std::string saved, plain_saved;
   ASSERT_TRUE(Read_Whole_File(reference + "/B160_01.INP", plain_saved));
@@ -125,7 +125,7 @@ TEST_F(FileNamesProgram, AnIdentifierWithAnUmlautReadsAndWritesTheSameFilesOnBot
 TEST_F(FileNamesProgram, AnIdentifierWithoutACodePage850FormIsRefused) {
   for (const char* name : {"Tr€", "名前", "Tr\xE4", "Tr\xC0\xAF"}) {
     SCOPED_TRACE(name);
-    const ProgramRun run = Run_Details({folder_ + "/" + name, "0", "1", "1", "-refresh"}, temp_.path());
+    const DetailsRun run = Run_Details({folder_ + "/" + name, "0", "1", "1", "-refresh"}, temp_.path());
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(run.out, "");
     ASSERT_FALSE(run.err.empty());
@@ -149,7 +149,7 @@ TEST_F(FileNamesProgram, APositionFileThatIsNoRegularFileIsRefusedAtOnce) {
     else
       ASSERT_EQ(mkfifo(position.c_str(), 0644), 0);
     Write_File(list, "old list\n");
-    const ProgramRun run = Run_Details({folder_ + "/ABCD", "0", "1", "1", "-refresh"}, temp_.path(), nullptr, 20);
+    const DetailsRun run = Run_Details({folder_ + "/ABCD", "0", "1", "1", "-refresh"}, temp_.path(), nullptr, 20);
     EXPECT_EQ(run.code, 1);
     EXPECT_LT(run.seconds, 10.0);
     EXPECT_EQ(run.err, "Die Eingabedatei " + position + " kann nicht gelesen werden: " + reason +
@@ -189,7 +189,7 @@ TEST_F(FileNamesProgram, APositionFileThatIsNoRegularFileIsRefusedAtOnce) {
 // terminal is UTF-8, names with umlauts as the shell gave them.
 TEST_F(FileNamesProgram, EveryLineOnTheTerminalIsUtf8) {
   Place_Example(folder_, "Trä");
-  const ProgramRun no_display = Run_Details({folder_ + "/Trä", "0", "1", "1"}, temp_.path());
+  const DetailsRun no_display = Run_Details({folder_ + "/Trä", "0", "1", "1"}, temp_.path());
   EXPECT_EQ(no_display.code, 0);
   EXPECT_EQ(no_display.out, "Das Hauptfenster kann nicht geöffnet werden.\n");
   EXPECT_EQ(no_display.err.rfind("no screen: ", 0), 0u) << no_display.err;
@@ -201,7 +201,7 @@ TEST_F(FileNamesProgram, EveryLineOnTheTerminalIsUtf8) {
     fs::remove_all(folder_ + "/Trä_01.QLT");
     fs::remove_all(folder_ + "/Trä0001.SPF");
     fs::create_directory(folder_ + "/" + blocked);
-    const ProgramRun failed = Run_Details({folder_ + "/Trä", "0", "1", "1", "-refresh"}, temp_.path());
+    const DetailsRun failed = Run_Details({folder_ + "/Trä", "0", "1", "1", "-refresh"}, temp_.path());
     EXPECT_EQ(failed.code, 1);
     const std::string file = blocked == "Trä_01.QLT" ? "Die Druckliste" : "Die Zeichnungsdatei";
     EXPECT_EQ(failed.err, file + " konnte nicht gespeichert werden: " + folder_ + "/" + blocked +
@@ -228,7 +228,7 @@ TEST_F(FileNamesProgram, AnIdentifierWhoseFileNamesExceed260CharactersIsRefused)
     SCOPED_TRACE(refresh ? "-refresh" : "window");
     std::vector<std::string> args = {id, "0", "1", "1"};
     if (refresh) args.push_back("-refresh");
-    const ProgramRun run = Run_Details(args, temp_.path(), refresh ? nullptr : &save);
+    const DetailsRun run = Run_Details(args, temp_.path(), refresh ? nullptr : &save);
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(run.err, line);
     EXPECT_EQ(Names(folder), before);
@@ -269,12 +269,12 @@ TEST_F(FileNamesProgram, AnEnvironmentFileThatIsNoRegularFileEndsTheRunAtOnceWit
                                 "werden: " + why + "\n";
     // -refresh reads the version file of the print list; the window also the picture and the
     // settings.
-    const ProgramRun refresh = Run_Details({folder_ + "/B160", "0", "1", "1", "-refresh"},
+    const DetailsRun refresh = Run_Details({folder_ + "/B160", "0", "1", "1", "-refresh"},
                                            temp_.path(), nullptr, 20, settings);
     EXPECT_EQ(refresh.code, 1);
     EXPECT_LT(refresh.seconds, 10.0);
     EXPECT_EQ(refresh.err, version);
-    const ProgramRun window = Run_Details({folder_ + "/B160", "0", "1", "1"}, temp_.path(), &save, 20,
+    const DetailsRun window = Run_Details({folder_ + "/B160", "0", "1", "1"}, temp_.path(), &save, 20,
                                           settings);
     EXPECT_EQ(window.code, 1);
     EXPECT_LT(window.seconds, 10.0);
@@ -290,7 +290,7 @@ TEST_F(FileNamesProgram, AnEnvironmentFileThatIsNoRegularFileEndsTheRunAtOnceWit
 // shipped annexes.
 TEST_F(FileNamesProgram, WithoutDramTheProgramSaysWhatIsMissing) {
   Place_Example(folder_, "B160");
-  const ProgramRun run = Run_Details({folder_ + "/B160", "0", "1", "1", "-refresh"}, temp_.path(),
+  const DetailsRun run = Run_Details({folder_ + "/B160", "0", "1", "1", "-refresh"}, temp_.path(),
                                      nullptr, 60, {{"DRAM", ""}});
   EXPECT_EQ(run.code, 1);
   EXPECT_EQ(run.out, "Die Umgebungsvariable DRAM (der Ordner der benutzerdefinierten nationalen "

@@ -28,7 +28,7 @@ inline std::string Click(int x, int y) {
   return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
 }
 
-struct ProgramRun {
+struct DetailsRun {
   int code = -1;  // -1: it did not end in time (then killed), -2: a signal ended it
   int signal = 0;  // the signal that ended it
   double seconds = 0.0;
@@ -42,7 +42,7 @@ using Settings = std::vector<std::pair<std::string, std::string>>;
 // folder of the build and TEMP in the temp folder, then the settings; with a script the headless
 // window, without one no display. Standard output and error into files. With stop_after_ms at
 // or above 0 the run gets SIGTERM after that time.
-inline ProgramRun Run_Details(const std::vector<std::string>& args, const std::string& temp,
+inline DetailsRun Run_Details(const std::vector<std::string>& args, const std::string& temp,
                               const std::string* script = nullptr, int seconds = 60,
                               const Settings& settings = {}, int stop_after_ms = -1) {
   const std::string out_file = temp + "/stdout.txt", err_file = temp + "/stderr.txt";
@@ -75,7 +75,7 @@ inline ProgramRun Run_Details(const std::vector<std::string>& args, const std::s
     execv(DETAILS_PROGRAM, argv.data());
     _exit(127);
   }
-  ProgramRun run;
+  DetailsRun run;
   const auto end = start + std::chrono::seconds(seconds);
   const auto stop = start + std::chrono::milliseconds(stop_after_ms);
   bool stopped = stop_after_ms < 0;

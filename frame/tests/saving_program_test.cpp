@@ -185,7 +185,7 @@ TEST(SavingProgram, SavesThroughLinksWriteTheFilesTheyLeadTo) {
       {"B1600001.SPF", "data/real0001.SPF"}};
   for (const auto& [name, target] : links) fs::create_symlink(target, folder + "/" + name);
   const std::string script = Click(kEndX, kBarY) + Click(kEndOkX, kEndButtonY);
-  const ProgramRun run = Run_Details({folder + "/B160", "0", "1", "1"}, dir.path(), &script);
+  const DetailsRun run = Run_Details({folder + "/B160", "0", "1", "1"}, dir.path(), &script);
   ASSERT_EQ(run.code, 1) << run.err;
   for (const auto& [name, target] : links) {
     EXPECT_TRUE(fs::is_symlink(folder + "/" + name)) << name;
@@ -237,7 +237,7 @@ TEST(SavingProgram, AStopSignalDuringRefreshLeavesNoTemporaryFile) {
   int stopped = 0;
   for (int after = 0; after <= 80; after += 4) {
     SCOPED_TRACE(after);
-    const ProgramRun run = Run_Details({folder + "/S160", "0", "3", "1", "-refresh"}, temp.path(),
+    const DetailsRun run = Run_Details({folder + "/S160", "0", "3", "1", "-refresh"}, temp.path(),
                                        nullptr, 20, {{"DETAILS_APPLICATION", "160"}}, after);
     if (run.signal == SIGTERM) ++stopped;
     else EXPECT_EQ(run.code, 1) << run.err;
