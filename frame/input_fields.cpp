@@ -19,7 +19,6 @@ const Bound kForceBound{1e12, "10╬/9╬r kN"_cp, "1e9 kN"};
 const Bound kMomentBound{1e15, "10╬/9╬r kNm"_cp, "1e9 kNm"};
 const Bound kStressBound{1e6, "10╬/6╬r N/mm²"_cp, "1e6 N/mm²"_cp};
 const Bound kFactorBound{10.0, "10", "10"};
-const Bound kNoBound{HUGE_VAL, "", ""};
 
 namespace {
 

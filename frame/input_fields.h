@@ -123,6 +123,5 @@ extern const Bound kForceBound;        // 1e9 kN
 extern const Bound kMomentBound;       // 1e9 kNm
 extern const Bound kStressBound;       // 1e6 N/mm²
 extern const Bound kFactorBound;       // 10
-extern const Bound kNoBound;           // any finite value
 
 }  // namespace input_check

@@ -278,13 +278,14 @@ TEST(DamagedFieldsSweep, EveryFloatingPointFieldEndsInAnInputErrorOrLeavesTheLis
   const std::vector<SweptPosition> positions = Swept_Positions(&built);
   ASSERT_TRUE(built) << "the built positions could not be written";
   ASSERT_GE(positions.size(), 8u);
-#ifdef DETAILS_SANITIZED
-  // The sanitizer build runs every field of the built positions with two of the values.
-  const std::vector<std::string> values = {"nan", "-1e300"};
-  const std::size_t first = positions.size() - 3;
-#else
   const std::vector<std::string> values = {"nan", "inf", "-inf", "1e300", "-1e300"};
+#ifdef DETAILS_SANITIZED
+  // The sanitizer build runs every field of the built positions once, the values in turn.
+  const std::size_t first = positions.size() - 3;
+  const bool every_value = false;
+#else
   const std::size_t first = 0;
+  const bool every_value = true;
 #endif
   std::vector<Job> undamaged_jobs;
   for (const SweptPosition& p : positions) undamaged_jobs.push_back({&p, p.file, "undamaged"});
@@ -315,7 +316,9 @@ TEST(DamagedFieldsSweep, EveryFloatingPointFieldEndsInAnInputErrorOrLeavesTheLis
     const SweptPosition& p = positions[k];
     for (const Field& f : Float_Fields(p.file)) {
       ++fields;
-      for (const std::string& v : values) {
+      for (std::size_t i = 0; i < values.size(); ++i) {
+        if (!every_value && i != fields % values.size()) continue;
+        const std::string& v = values[i];
         std::string damaged = p.file;
         damaged.replace(f.begin, f.length, v);
         jobs.push_back({&p, damaged,

@@ -186,6 +186,13 @@ TEST(DamagedInputs, SectionDimensionsThatAreNoNumbersStopWithoutAVerdict) {
   }
 }
 
+// A number as a label shows it.
+std::string Shown(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
 // Whether the print list's own viewer reads the list.
 bool Viewer_Reads(const std::string& list) {
   print_list_view::PrintListDocument document;
@@ -477,7 +484,7 @@ TEST(DamagedInputs, NumbersBeyondTheBoundOfTheirFieldAreInputErrorsNamingIt) {
   damages.push_back({"S160_03", "t_w = 1e308", [](DetailsPosition* p) { p->girder.t_w = 1e308; },
                      "Fehler: Trägerprofil: Abmessung t╬\\w╬r ungültig"});
   for (double n : {1e200, -1e200, -1.1e12}) {
-    damages.push_back({"B160_01", "N_Ed = " + std::to_string(n) + " N",
+    damages.push_back({"B160_01", "N_Ed = " + Shown(n) + " N",
                        [n](DetailsPosition* p) { First_Row(p).N_Ed = n; },
                        "Fehler: Lk 1: N╬\\Ed╬r" + beyond + "10╬/9╬r kN sein"});
   }
@@ -494,7 +501,7 @@ TEST(DamagedInputs, NumbersBeyondTheBoundOfTheirFieldAreInputErrorsNamingIt) {
                      },
                      "Fehler: Spannungszustand 1: ╠╬\\x,Ed,o╬r" + beyond + "10╬/6╬r N/mm² sein"});
   for (double category : {1e308, 1e6, 1000.5}) {
-    damages.push_back({"F162_01", "own categories " + std::to_string(category),
+    damages.push_back({"F162_01", "own categories " + Shown(category),
                        [category](DetailsPosition* p) {
                          FatigueParams& f = p->fatigue;
                          f.standard_categories = 0;
@@ -576,13 +583,13 @@ TEST(DamagedInputs, FieldsOfEveryKindOutsideTheirDomainAreInputErrorsNamingThem)
                      },
                      "Fehler: Quersteifen: Abmessung h ungültig"});
   for (double t : {-20.0, nan}) {
-    damages.push_back({"L163_01", "welded plate t_p = " + std::to_string(t),
+    damages.push_back({"L163_01", "welded plate t_p = " + Shown(t),
                        [t](DetailsPosition* p) {
                          p->load_introduction.load_kind = kLoadWeldedPlate;
                          p->load_introduction.bearer_plate_thickness = t;
                        },
                        "Fehler: Lastträger: Abmessung t╬\\p╬r ungültig"});
-    damages.push_back({"L163_01", "support b_eff = " + std::to_string(t),
+    damages.push_back({"L163_01", "support b_eff = " + Shown(t),
                        [t](DetailsPosition* p) {
                          p->load_introduction.load_kind = kLoadSupport;
                          p->load_introduction.bearer_plate_thickness = t;
@@ -591,7 +598,7 @@ TEST(DamagedInputs, FieldsOfEveryKindOutsideTheirDomainAreInputErrorsNamingThem)
   }
   // B160_01 with γ_M1 = 1.35 has U = 1.170.
   for (double tolerance : {100.0, 1e6, -1.0}) {
-    damages.push_back({"B160_01", "tolerance " + std::to_string(tolerance) + " %",
+    damages.push_back({"B160_01", "tolerance " + Shown(tolerance) + " %",
                        [tolerance](DetailsPosition* p) {
                          p->safety_factors.standard = 0;
                          p->safety_factors.gamma_M1 = 1.35;
