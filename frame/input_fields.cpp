@@ -1,6 +1,6 @@
 // The walk through the field tables of a position's application, the dimensions of a section,
-// and the rows every application shares: the girder, the longitudinal and transverse stiffeners,
-// the spacing a and the print options.
+// and the rows the applications share: the girder, the longitudinal and transverse stiffeners,
+// the spacing a, γ_M0, γ_M1 and η of the steel checks, and the print options.
 #include "frame/input_fields.h"
 
 #include "codepage/codepage.h"
@@ -137,7 +137,7 @@ bool Transverse_Stiffener(const DetailsPosition& p, int) {
 
 const SectionField kSharedSections[] = {
     // A single plate panel is a flat plate of the girder's height and web thickness.
-    {"Trägerprofil: "_cp, nullptr, [](const DetailsPosition&, int) { return true; },
+    {"Trägerprofil: "_cp, nullptr, Always,
      [](const DetailsPosition& p, int) {
        ProfileRecord girder = p.girder;
        if (p.buckling_kind && p.buckling_object != 0) {
@@ -177,7 +177,19 @@ bool Eta_In_Use(const DetailsPosition& p, int) {
   return shear_buckling && Get_Active_NAD_EC3() != nullptr;
 }
 
+// γ_M0 and γ_M1 divide the resistances of plate buckling and load introduction (fatigue has
+// γ_Mf of its own).
+bool Steel_Factors_In_Use(const DetailsPosition& p, int) {
+  return p.buckling_kind || Load_Introduction(p);
+}
+
 const Field kSharedFields[] = {
+    {Stage::kNoted, Wording::kFactor, Sign::kPositive, kFactorBound, "Teilsicherheitsbeiwert ",
+     "└╬\\M0╬r"_cp, "└M0"_cp, nullptr, Steel_Factors_In_Use,
+     [](const DetailsPosition& p, int) { return Partial_Factors(p).gamma_M0; }},
+    {Stage::kNoted, Wording::kFactor, Sign::kPositive, kFactorBound, "Teilsicherheitsbeiwert ",
+     "└╬\\M1╬r"_cp, "└M1"_cp, nullptr, Steel_Factors_In_Use,
+     [](const DetailsPosition& p, int) { return Partial_Factors(p).gamma_M1; }},
     {Stage::kNoted, Wording::kFactor, Sign::kPositive, kFactorBound,
      "Beiwert des nationalen Anhangs (EN 1993-1-5) ", "┴"_cp, "┴"_cp, nullptr, Eta_In_Use,
      [](const DetailsPosition&, int) { return Get_Active_NAD_EC3()->part8.eta; }},
@@ -202,8 +214,7 @@ const Field kSharedFields[] = {
     {Stage::kFirst, Wording::kDimension, Sign::kAny, kDimensionBound, "", "a", "a", nullptr,
      Spacing_In_Use, [](const DetailsPosition& p, int) { return p.transverse_spacing; }},
     {Stage::kNoted, Wording::kValue, Sign::kNotNegative, kToleranceBound, "Ausdrucksteuerung: ",
-     "Toleranz im Endergebnis", "Toleranz im Endergebnis", nullptr,
-     [](const DetailsPosition&, int) { return true; },
+     "Toleranz im Endergebnis", "Toleranz im Endergebnis", nullptr, Always,
      [](const DetailsPosition& p, int) { return p.print_options.tolerance; }},
     {Stage::kNoted, Wording::kValue, Sign::kNotNegative, kScaleBound, "Ausdrucksteuerung: ",
      "Maßstab"_cp, "Maßstab"_cp, nullptr,
@@ -212,6 +223,14 @@ const Field kSharedFields[] = {
 };
 
 }  // namespace
+
+bool Always(const DetailsPosition&, int) { return true; }
+
+SafetyFactors Partial_Factors(const DetailsPosition& p) {
+  SafetyFactors f = p.safety_factors;
+  if (f.standard) Apply_NAD_Safety_Factors(&f);
+  return f;
+}
 
 FieldTable Shared_Field_Table() {
   return {kSharedFields, std::size(kSharedFields), kSharedSections, std::size(kSharedSections)};

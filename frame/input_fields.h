@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "sections/profile_record.h"
+#include "sections/safety_factors.h"
 
 struct DetailsPosition;
 
@@ -95,6 +96,11 @@ FieldTable Load_Introduction_Field_Table();
 FieldTable Crane_Runway_Field_Table();
 // The loads of the load lists and the transverse loads, for every application.
 FieldTable Load_Field_Table();
+
+// For the rows of the tables: a field that is in use whenever its table is, and the partial
+// factors as the checks take them (from the active annex when they follow it).
+bool Always(const DetailsPosition& p, int row);
+SafetyFactors Partial_Factors(const DetailsPosition& p);
 
 // One value in use, with all that names it.
 struct FieldValue {

@@ -1,26 +1,16 @@
-// The fields of plate buckling: its partial factors, the given stress states of a single plate
-// panel, the buckling parameters (shear lag, the free edge, the curved web, given critical load
+// The fields of plate buckling: the given stress states of a single plate panel, the buckling parameters (shear lag, the free edge, the curved web, given critical load
 // factors) and the transverse load's length of load introduction and distance.
 #include "frame/input_fields.h"
 
 #include "codepage/codepage.h"
 #include "position/plate_buckling_records/buckling_params.h"
 #include "position/position_record.h"
-#include "sections/safety_factors.h"
 
 #include <iterator>
 
 namespace input_check {
 
 namespace {
-
-SafetyFactors Factors(const DetailsPosition& p) {
-  SafetyFactors f = p.safety_factors;
-  if (f.standard) Apply_NAD_Safety_Factors(&f);
-  return f;
-}
-
-bool Always(const DetailsPosition&, int) { return true; }
 
 int States(const DetailsPosition&) { return kGivenStressStates; }
 // The single plate panel under given stress states of the reduced stress method checks them
@@ -55,12 +45,6 @@ constexpr Stage kNoted = Stage::kNoted;
 constexpr Wording kValue = Wording::kValue;
 
 const Field kBucklingFields[] = {
-    {kNoted, Wording::kFactor, Sign::kPositive, kFactorBound, "Teilsicherheitsbeiwert ",
-     "└╬\\M0╬r"_cp, "└M0"_cp, nullptr, Always,
-     [](const DetailsPosition& p, int) { return Factors(p).gamma_M0; }},
-    {kNoted, Wording::kFactor, Sign::kPositive, kFactorBound, "Teilsicherheitsbeiwert ",
-     "└╬\\M1╬r"_cp, "└M1"_cp, nullptr, Always,
-     [](const DetailsPosition& p, int) { return Factors(p).gamma_M1; }},
     {kNoted, kValue, Sign::kAny, kStressBound, "Spannungszustand #: ", "╠╬\\x,Ed,o╬r"_cp,
      "╠x,Ed,o"_cp, States, Given_States,
      [](const DetailsPosition& p, int k) { return p.buckling.sigma_top[k]; }},

@@ -14,8 +14,6 @@ namespace input_check {
 
 namespace {
 
-bool Always(const DetailsPosition&, int) { return true; }
-
 double Gamma_Mf(const DetailsPosition& p) {
   const FatigueParams& f = p.fatigue;
   return f.gamma_mf_standard ? Get_Fatigue_Partial_Factor(f.design_concept, f.consequence_class)
@@ -38,7 +36,6 @@ bool Point_In_Use(const DetailsPosition& p, int i) {
   const NotchPoint& point = p.fatigue.points[i];
   return point.switched_on && point.kind >= 0;
 }
-bool Stored_Point(const DetailsPosition&, int) { return true; }
 const NotchPoint& Point(const DetailsPosition& p, int i) { return p.fatigue.points[i]; }
 
 // The largest detail category of EN 1993-1-9 is 160 N/mm²; an own category above 1000 N/mm² is
@@ -79,9 +76,9 @@ const Field kFatigueFields[] = {
     // face): the set-up of the points finds the user's switch and own categories of every point
     // by it, so it is taken before the set-up.
     {Stage::kFirst, Wording::kValue, Sign::kAny, kDimensionBound, "Kerbpunkt #: ", "y╬\\f╬r"_cp,
-     "yf", Points, Stored_Point, [](const DetailsPosition& p, int i) { return Point(p, i).y_f; }},
+     "yf", Points, Always, [](const DetailsPosition& p, int i) { return Point(p, i).y_f; }},
     {Stage::kFirst, Wording::kValue, Sign::kAny, kDimensionBound, "Kerbpunkt #: ", "z╬\\f╬r"_cp,
-     "zf", Points, Stored_Point, [](const DetailsPosition& p, int i) { return Point(p, i).z_f; }},
+     "zf", Points, Always, [](const DetailsPosition& p, int i) { return Point(p, i).z_f; }},
 };
 
 }  // namespace

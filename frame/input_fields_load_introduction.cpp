@@ -1,26 +1,17 @@
-// The fields of load introduction: its partial factors, the ribs under the load, the load bearer
-// that brings the load in (a crossing girder, a welded-on plate, a support or a given length) and
-// the distance of a load at the girder end.
+// The fields of load introduction: its partial factors of welds and serviceability, the ribs
+// under the load, the load bearer that brings the load in (a crossing girder, a welded-on plate,
+// a support or a given length) and the distance of a load at the girder end.
 #include "frame/input_fields.h"
 
 #include "codepage/codepage.h"
 #include "position/crane_runway_records/load_intro_params.h"
 #include "position/position_record.h"
-#include "sections/safety_factors.h"
 
 #include <iterator>
 
 namespace input_check {
 
 namespace {
-
-SafetyFactors Factors(const DetailsPosition& p) {
-  SafetyFactors f = p.safety_factors;
-  if (f.standard) Apply_NAD_Safety_Factors(&f);
-  return f;
-}
-
-bool Always(const DetailsPosition&, int) { return true; }
 
 // The transverse stiffeners count only as ribs under the load.
 bool Ribs(const DetailsPosition& p, int) {
@@ -50,17 +41,11 @@ const SectionField kLoadIntroductionSections[] = {
 
 const Field kLoadIntroductionFields[] = {
     {kNoted, Wording::kFactor, Sign::kPositive, kFactorBound, "Teilsicherheitsbeiwert ",
-     "└╬\\M0╬r"_cp, "└M0"_cp, nullptr, Always,
-     [](const DetailsPosition& p, int) { return Factors(p).gamma_M0; }},
-    {kNoted, Wording::kFactor, Sign::kPositive, kFactorBound, "Teilsicherheitsbeiwert ",
-     "└╬\\M1╬r"_cp, "└M1"_cp, nullptr, Always,
-     [](const DetailsPosition& p, int) { return Factors(p).gamma_M1; }},
-    {kNoted, Wording::kFactor, Sign::kPositive, kFactorBound, "Teilsicherheitsbeiwert ",
      "└╬\\M2╬r"_cp, "└M2"_cp, nullptr, Always,
-     [](const DetailsPosition& p, int) { return Factors(p).gamma_M2; }},
+     [](const DetailsPosition& p, int) { return Partial_Factors(p).gamma_M2; }},
     {kNoted, Wording::kFactor, Sign::kPositive, kFactorBound, "Teilsicherheitsbeiwert ",
      "└╬\\M,ser╬r"_cp, "└M,ser"_cp, nullptr, Always,
-     [](const DetailsPosition& p, int) { return Factors(p).gamma_M_ser; }},
+     [](const DetailsPosition& p, int) { return Partial_Factors(p).gamma_M_ser; }},
     // The cut-out at 0 takes its default from the girder's corner; no rib dimension is below 0.
     {kFirst, kDimension, kNotNegative, kDimensionBound, "Quersteifen: ", "c╬\\st,q╬r"_cp, "cst,q",
      nullptr, Ribs, [](const DetailsPosition& p, int) { return p.transverse_cut_out; }},
