@@ -74,6 +74,36 @@ unsigned Built_From(int type) {
   }
 }
 
+struct Strength {
+  const char* list;
+  const char* box;
+  double MaterialRecord::*value;
+  bool factor;  // the correlation factor β_w, else a strength or modulus
+};
+
+const Strength kStrengths[] = {
+    {"f╬\\y,t¾40mm╬r"_cp, "fy,t¾40mm"_cp, &MaterialRecord::f_y_40, false},
+    {"f╬\\y,t¾80mm╬r"_cp, "fy,t¾80mm"_cp, &MaterialRecord::f_y_80, false},
+    {"f╬\\y,t>80mm╬r"_cp, "fy,t>80mm", &MaterialRecord::f_y_above, false},
+    {"f╬\\u,t¾40mm╬r"_cp, "fu,t¾40mm"_cp, &MaterialRecord::f_u_40, false},
+    {"f╬\\u,t¾80mm╬r"_cp, "fu,t¾80mm"_cp, &MaterialRecord::f_u_80, false},
+    {"f╬\\u,t>80mm╬r"_cp, "fu,t>80mm", &MaterialRecord::f_u_above, false},
+    {"f╬\\y╬r"_cp, "fy", &MaterialRecord::f_y, false},
+    {"f╬\\u╬r"_cp, "fu", &MaterialRecord::f_u, false},
+    {"E", "E", &MaterialRecord::E, false},
+    {"╗╬\\w╬r"_cp, "╗w"_cp, &MaterialRecord::beta_w, true},
+};
+
+// The user's own values of a steel (a steel of a grade takes them from the grade table). The
+// strengths below 1 N/mm² have their own message in the material's check.
+void Add_Material(const std::string& part, const MaterialRecord& m, std::vector<FieldValue>& out) {
+  if (!m.own_values || m.kind == kMaterialAluminium) return;
+  for (const Strength& s : kStrengths) {
+    out.push_back({Stage::kFirst, Wording::kValue, s.factor ? Sign::kPositive : Sign::kAny,
+                   s.factor ? kFactorBound : kStressBound, part, s.list, s.box, m.*s.value});
+  }
+}
+
 void Add_Section(const SectionField& f, const ProfileRecord& s, const std::string& part,
                  std::vector<FieldValue>& out) {
   const bool empty = s.type == kProfileDefault && s.source == kProfileParametric;
@@ -94,6 +124,7 @@ void Add_Section(const SectionField& f, const ProfileRecord& s, const std::strin
     out.push_back({Stage::kFirst, Wording::kDimension, sign, kDimensionBound, part, d.list, d.box,
                    s.*d.value});
   }
+  Add_Material(part, s.material, out);
 }
 
 // The context with the number of its row in place of "#".
@@ -105,6 +136,10 @@ std::string Context(const char* context, int row) {
 }
 
 void Walk(const FieldTable& table, const DetailsPosition& p, std::vector<FieldValue>& out) {
+  for (std::size_t k = 0; k < table.material_count; ++k) {
+    const MaterialField& f = table.materials[k];
+    if (f.in_use(p)) Add_Material(f.part, f.material(p), out);
+  }
   for (std::size_t k = 0; k < table.section_count; ++k) {
     const SectionField& f = table.sections[k];
     const int rows = f.count != nullptr ? f.count(p) : 1;
@@ -151,6 +186,12 @@ const SectionField kSharedSections[] = {
      [](const DetailsPosition& p, int g) { return p.stiffener_groups[g].section; }, kFlatBar, 0u},
     {"Quersteifen: ", nullptr, Transverse_Stiffener,
      [](const DetailsPosition& p, int) { return p.transverse_section; }, kFlatBar, 0u},
+};
+
+// The steel of the position, which every part takes with its own thickness.
+const MaterialField kSharedMaterials[] = {
+    {"Stahlsorte: ", [](const DetailsPosition&) { return true; },
+     [](const DetailsPosition& p) -> const MaterialRecord& { return p.material; }},
 };
 
 // a: the length of the panel in plate buckling (its own check names 0 there); in the other
@@ -233,7 +274,8 @@ SafetyFactors Partial_Factors(const DetailsPosition& p) {
 }
 
 FieldTable Shared_Field_Table() {
-  return {kSharedFields, std::size(kSharedFields), kSharedSections, std::size(kSharedSections)};
+  return {kSharedFields,   std::size(kSharedFields),   kSharedSections,
+          std::size(kSharedSections), kSharedMaterials, std::size(kSharedMaterials)};
 }
 
 std::vector<FieldValue> Values_In_Use(const DetailsPosition& p) {

@@ -61,7 +61,8 @@ struct Field {
 
 // A section whose dimensions a check reads, each one a field of the kind "Abmessung": finite and
 // within the size of a steel member, above 0 where a parametric section of its type is built from
-// it, and not below 0 where its 0 means a default (the mask of ProfileRecord dimensions below).
+// it, and not below 0 where its 0 means a default (the mask of ProfileRecord dimensions below);
+// and its steel as a MaterialField.
 // A library section takes its dimensions from the profile table (the check sets them again from
 // it before it looks at them). An empty section counts with the type the check gives it.
 struct SectionField {
@@ -71,6 +72,15 @@ struct SectionField {
   ProfileRecord (*section)(const DetailsPosition& p, int row);
   int empty_type;
   unsigned defaults;
+};
+
+// A steel whose strengths and modulus the user gave (own values): each a field finite and within
+// the bound of a stress, the correlation factor of fillet welds above 0 and at most 10. A steel of
+// a grade takes its values from the grade table.
+struct MaterialField {
+  const char* part;  // "Stahlsorte: "
+  bool (*in_use)(const DetailsPosition& p);
+  const MaterialRecord& (*material)(const DetailsPosition& p);
 };
 
 // The dimensions of a ProfileRecord in the order the tables name them, as mask bits.
@@ -84,6 +94,8 @@ struct FieldTable {
   std::size_t field_count;
   const SectionField* sections;
   std::size_t section_count;
+  const MaterialField* materials = nullptr;
+  std::size_t material_count = 0;
 };
 
 // The tables: the rows every application has (sections and stiffeners, print options), those of

@@ -93,10 +93,18 @@ const Field kCraneRunwayFields[] = {
      Wheel_At_End, [](const DetailsPosition& p, int) { return p.transverse_loads.x_e; }},
 };
 
+// The rail's steel enters the welds of the rail in load introduction.
+const MaterialField kCraneRunwayMaterials[] = {
+    {"Schienenstahl: ",
+     [](const DetailsPosition& p) { return Rail(p) && p.load_introduction_kind != 0; },
+     [](const DetailsPosition& p) -> const MaterialRecord& { return p.crane_runway.rail_steel; }},
+};
+
 }  // namespace
 
 FieldTable Crane_Runway_Field_Table() {
-  return {kCraneRunwayFields, std::size(kCraneRunwayFields), nullptr, 0};
+  return {kCraneRunwayFields, std::size(kCraneRunwayFields), nullptr, 0, kCraneRunwayMaterials,
+          std::size(kCraneRunwayMaterials)};
 }
 
 }  // namespace input_check

@@ -519,8 +519,8 @@ TEST(DamagedInputs, NumbersBeyondTheBoundOfTheirFieldAreInputErrorsNamingIt) {
 // Fields that no list of the check named: the given stress states of a single panel, the
 // effective length of shear lag and the distance from the free edge, the parametric load bearer,
 // the ribs under the load and the lengths of a welded-on plate or a support, the tolerance of the
-// end result, the rail's width and the position of a notch point. Each dropped out of a comparison
-// or was replaced by a default and left a check that passed.
+// end result, the rail's width, the position of a notch point and the steel's own values. Each
+// dropped out of a comparison or was replaced by a default and left a check that passed.
 TEST(DamagedInputs, FieldsOfEveryKindOutsideTheirDomainAreInputErrorsNamingThem) {
   const double nan = std::nan("");
   using frame_test::Ribs_Under_The_Load_Bearer;
@@ -621,6 +621,20 @@ TEST(DamagedInputs, FieldsOfEveryKindOutsideTheirDomainAreInputErrorsNamingThem)
                        p->fatigue.points[0].y_f = nan;
                      },
                      "Fehler: Kerbpunkt 1: y╬\\f╬r ungültig"});
+  // A steel of the user's own values: the position's (which the protocol shows) and the girder's
+  // (which the checks take).
+  damages.push_back({"B160_01", "own steel of the position, f_y,t<=40mm = nan",
+                     [nan](DetailsPosition* p) {
+                       p->material.own_values = 1;
+                       p->material.f_y_40 = nan;
+                     },
+                     "Fehler: Stahlsorte: f╬\\y,t¾40mm╬r ungültig"});
+  damages.push_back({"B160_01", "own steel of the girder, E = 1e300",
+                     [](DetailsPosition* p) {
+                       p->girder.material.own_values = 1;
+                       p->girder.material.E = 1e300;
+                     },
+                     "Fehler: Trägerprofil: E darf betragsmäßig nicht größer als 10╬/6╬r N/mm² sein"});
   if (!Expect_Input_Errors(damages)) GTEST_SKIP() << "the application number is fixed in this process";
 }
 
