@@ -6,6 +6,7 @@
 #include "codepage/codepage.h"
 #include "base/envlib/file_names.h"
 #include "base/envlib/program_state.h"
+#include "base/envlib/save_failure.h"
 #include "base/print/print_list_aux.h"
 #include "base/print/title_file.h"
 #include "base/toollib/screen_utilities.h"
@@ -40,6 +41,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -202,12 +204,15 @@ bool Save_On_End() {
   DetailsPosition* p = &Current_Position;
   Store_Form_In_Position(p);
   const int failed = Save_Position_File();
+  const int reason = errno;
   Copy_Position_To_Form(p);
   if (failed) {
+    const char* name = Prefixed_Name(Position_File_Name);
     Init_Message();
     Set_Message_Title("Fehler beim Speichern");
     Fill_Message("Die Eingabedaten konnten nicht gespeichert werden!");
-    Fill_Message(Prefixed_Name(Position_File_Name));
+    Fill_Message(name);
+    Fill_Message(File_Failure_Reason(name, reason).c_str());
     Fill_Message("Die Bearbeitung wird fortgesetzt.");
     Draw_Message();
     return false;
