@@ -12,6 +12,7 @@
 #include "base/toollib/screen_utilities.h"
 #include "base/widgets/scroll_view.h"
 #include "base/widgets/scroll_view_edit.h"
+#include "details/beulen/critical_load/critical_load_cache.h"
 #include "drawings/screen_style.h"
 #include "frame/dialogs/small_dialogs.h"
 #include "frame/driver.h"
@@ -242,8 +243,15 @@ void Carry_Out_Load_Page_Action() {
 
 // A page whose input changed shows no result of the old input: it is drawn again without them
 // before the input is checked (whose boxes stand over the page) and calculated anew.
-void Show_Page_Without_Old_Results() {
+// The position changed: the results shown and the critical load factors kept for the old input
+// are no longer its own.
+void Forget_Results() {
   Results_Current_Flag = 0;
+  Clear_Critical_Load_Cache();
+}
+
+void Show_Page_Without_Old_Results() {
+  Forget_Results();
   Clear_Scroll_View(view);
   Build_Page();
   Layout_Scroll_View(view);
@@ -258,7 +266,7 @@ void Page_Input() {
     const int r = Edit_Load_Table();
     if (r != 0) Forget_Shown_Input_Errors();
     if (r == 1 || r == 2) {
-      Results_Current_Flag = 0;
+      Forget_Results();
       return;
     }
     if (r != 0) {
