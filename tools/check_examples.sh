@@ -100,7 +100,7 @@ expect_texts() {  # name, then every text the print list must hold
 }
 expect_texts F162_01 "Kranklasse S2: ┼╬\╠╬r" "Kranklasse S3: ┼╬\╠+╬r" "└╬\Mf╬r = 1.15" \
   "°: Nachweis der Schweißnaht,  *: Kerbspannung" "= 69.1 mm" "= 161.1 mm" \
-  "╠╬\oz╬r = -104.7 N/mm²" "╠╬\oz╬r = -115.2 N/mm²" "╠╬\oz╬r = -44.9 N/mm²" \
+  "╠╬\oz,r╬r = -104.7 N/mm²" "╠╬\oz,rw╬r = -115.2 N/mm²" "╠╬\oz╬r = -44.9 N/mm²" \
   "Ermüdungsnachweis [Pkt. 21]:╬r ╬tmax U = 1.314  >  1"
 # The category table lists the ten points in use and switched on.
 rows=$(iconv -f CP850 -t UTF-8 "$work/F162_01.QLT" |
