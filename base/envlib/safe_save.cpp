@@ -220,12 +220,26 @@ std::FILE* Begin_Safe_Save(const char* path, std::string* temp_name) {
     return nullptr;
   }
   std::memcpy(save->temp_name, pattern.c_str(), pattern.size() + 1);
+  // A stop signal that comes while the file is being made (also one that waits for the end of
+  // the system call) is held until the file is in the list that the signal handler removes.
+  sigset_t stops, before;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGTERM);
+  sigaddset(&stops, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &stops, &before);
   const int descriptor = mkstemp(save->temp_name);
-  if (descriptor < 0) return nullptr;
-  save->descriptor = descriptor;
-  save->first_failure = 0;
-  std::atomic_signal_fence(std::memory_order_seq_cst);
-  save->in_use = 1;
+  const int made = errno;
+  if (descriptor >= 0) {
+    save->descriptor = descriptor;
+    save->first_failure = 0;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    save->in_use = 1;
+  }
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  if (descriptor < 0) {
+    errno = made;
+    return nullptr;
+  }
   fchmod(descriptor, _New_File_Mode(old_exists ? &old_state : nullptr));
   const cookie_io_functions_t functions{nullptr, _Write_Save, _Seek_Save, _Close_Save};
   save->stream = fopencookie(save, "w", functions);
