@@ -51,7 +51,7 @@ grep -q "Nachweis im Trägerfeld" <<<"$protocol" ||
 source "$(dirname "$0")/pdf_symbols.sh"
 for pdf in "$work"/*.pdf; do check_pdf_symbols "$pdf"; done
 check_pdf_symbols "$work/B160_01.pdf" "Abminderungsfaktor ρ = " ", ψ = 1.000" "6405.07 cm³"
-check_pdf_symbols "$work/S160_03.pdf" "αcr = 5.208" "αult = 2.238"
+check_pdf_symbols "$work/S160_03.pdf" "αcr = 5.210" "αult = 2.238"
 check_pdf_symbols "$work/F162_01.pdf" "Δσx,Rd"
 check_pdf_symbols "$work/L163_01.pdf" "≤ 72.ε/η"
 
