@@ -182,7 +182,7 @@ bool Rail_Dimensions_Missing(const CraneRunway& c, Reporter& r) {
   // The weld checks take a throat only above 0.1 mm.
   if (c.fixing > 0 && c.weld_throat <= 0.1) {
     r.List_Message("Fehler: Nahtdicke der Schienenschweißnähte a╬\\w╬r = %.1lf mm"_cp, c.weld_throat);
-    r.Box("%s", "Fehler Kranschiene: Nahtdicke a_w überprüfen !"_cp);
+    r.Box("%s", "Fehler Kranschiene: Nahtdicke a╬\\w╬r überprüfen !"_cp);
     missing = true;
   }
   return missing;

@@ -431,8 +431,9 @@ int Run_Main_Window() {
   Set_Escape_Area_to_MouseMoveEvent(bar_area, 1);
   page_area = Add_Escape_Area_to_PS(9, 55, W - 26, H - 26, 1, 100);
   view = Create_Scroll_View(9, 55, W - 14, H - 14, 1, 1);
-  // A value typed into a field of a page is taken (checked, calculated) as soon as it is
-  // committed, not when the user leaves the row of fields.
+  // A value typed into a field of a page is taken (checked, calculated, shown) as soon as it is
+  // committed, not when the user leaves the row of fields; then editing goes on where the key
+  // that committed it pointed.
   Set_View_End_Fields_On_Change(view, 1);
   Set_Escape_Area_to_MouseMoveEvent(page_area, 1);
   Set_Scroll_View_Activity(view, 0);
@@ -453,6 +454,12 @@ int Run_Main_Window() {
     Build_Page();
     Change_Activity_PS(page_area, 1);
     Layout_Scroll_View(view);
+    // A changed value committed with Enter, Tab, Up or Down has been taken on the page drawn
+    // now: the field the key pointed to is edited next, before any other input.
+    if (Continue_Scroll_View_Edit(view)) {
+      Page_Input();
+      continue;
+    }
     const int r = Edit_Prop_Sheet();
     Prop_Sheet_Displacement(&displacement_x, &displacement_y);
     if (r == -1) {
