@@ -23,15 +23,15 @@ WITH_DISPLAY = $$([ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null 2>&1 && e
 
 all: build
 
-# Installs the Debian packages that are missing (needs root or sudo, as on CI).
+# Installs the Debian packages that are missing (needs root or sudo, as on CI); waits for another
+# package manager that holds apt's locks (tools/install_packages.sh).
 deps:
 	@missing=""; for p in $(PACKAGES); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
 	  echo "installing:$$missing"; \
-	  SUDO=""; [ "$$(id -u)" -eq 0 ] || SUDO=sudo; \
-	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing; \
+	  tools/install_packages.sh $$missing; \
 	fi
 
 build: deps

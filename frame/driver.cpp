@@ -108,8 +108,9 @@ int Load_Intro_Factor_Selection(const DetailsPosition* p) {
 void Print_Input_Part(DetailsPosition* p, std::FILE* list, int level) {
   const PrintOptions& o = p->print_options;
   if (o.input_parameters) Chapter(list, "Eingabeprotokoll");
-  // An input that is no number can be neither printed nor drawn; the input check names it.
-  if (Has_Non_Finite_Inputs(p)) {
+  // An input that is no number or beyond the bound of its domain can be neither printed nor drawn,
+  // nor what is computed from it; the input check names it.
+  if (Has_Unprintable_Inputs(p)) {
     Current_Heading_Level = kChapterLevel;
     return;
   }
@@ -252,23 +253,18 @@ void Given_Stress_Rows(DetailsPosition* p, std::FILE* list, PassState& s) {
     }
     if (row_list != nullptr) {
       std::string text;
-      char part[96];
       const char* sep = "";
       if (std::fabs(b.sigma_top[r]) > 0.001 || std::fabs(b.sigma_bottom[r]) > 0.001) {
-        std::snprintf(part, sizeof part, "%s╠╬\\o╬r = %.1lf N/mm²"_cp, sep, b.sigma_top[r]);
-        text += part;
+        text += Format_Text("%s╠╬\\o╬r = %.1lf N/mm²"_cp, sep, b.sigma_top[r]);
         sep = ", ";
-        std::snprintf(part, sizeof part, "%s╠╬\\u╬r = %.1lf N/mm²"_cp, sep, b.sigma_bottom[r]);
-        text += part;
+        text += Format_Text("%s╠╬\\u╬r = %.1lf N/mm²"_cp, sep, b.sigma_bottom[r]);
       }
       if (std::fabs(b.tau[r]) > 0.001) {
-        std::snprintf(part, sizeof part, "%sÍ = %.1lf N/mm²"_cp, sep, b.tau[r]);
-        text += part;
+        text += Format_Text("%sÍ = %.1lf N/mm²"_cp, sep, b.tau[r]);
         sep = ", ";
       }
       if (z && std::fabs(b.sigma_z[r]) > 0.001) {
-        std::snprintf(part, sizeof part, "%s╠╬\\z╬r = %.1lf N/mm²"_cp, sep, b.sigma_z[r]);
-        text += part;
+        text += Format_Text("%s╠╬\\z╬r = %.1lf N/mm²"_cp, sep, b.sigma_z[r]);
       }
       Print_Heading_No_Bookmark(row_list, Current_Heading_Level, "%s", text.c_str());
       Space(row_list);

@@ -3,6 +3,7 @@
 #include "frame/input_check_internal.h"
 
 #include "codepage/codepage.h"
+#include "base/print/list_output.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 #include "connections/bolt_tables.h"
@@ -39,15 +40,10 @@ std::vector<std::string>& Shown_Boxes() {
   return shown;
 }
 
-struct Text {
-  char bytes[512];
-};
-
-// The text of a printf format with its arguments, cut to 511 characters.
-__attribute__((format(printf, 1, 0))) Text Formatted(const char* format, va_list args) {
-  Text text;
-  std::vsnprintf(text.bytes, sizeof text.bytes, format, args);
-  return text;
+// The text of a printf format with its arguments as the print list's writer forms it (a number
+// beyond 15 digits in exponent form), cut to 511 characters.
+__attribute__((format(printf, 1, 0))) std::string Formatted(const char* format, va_list args) {
+  return Format_Text_Cut_V(511, format, args);
 }
 
 }  // namespace
@@ -56,31 +52,31 @@ void Reporter::List_Message(const char* format, ...) {
   if (list == nullptr) return;
   va_list args;
   va_start(args, format);
-  const Text text = Formatted(format, args);
+  const std::string text = Formatted(format, args);
   va_end(args);
-  Qlt_Printf(list, "%s%s %s\n", "", text.bytes, Mark_Exclaim_Red());
+  Qlt_Printf(list, "%s%s %s\n", "", text.c_str(), Mark_Exclaim_Red());
 }
 
 void Reporter::Red_Line(const char* format, ...) {
   if (list == nullptr) return;
   va_list args;
   va_start(args, format);
-  const Text text = Formatted(format, args);
+  const std::string text = Formatted(format, args);
   va_end(args);
-  Print_Red_Line(list, text.bytes);
+  Print_Red_Line(list, text.c_str());
 }
 
 void Reporter::Box(const char* format, ...) {
   if (!interactive) return;
   va_list args;
   va_start(args, format);
-  const Text text = Formatted(format, args);
+  const std::string text = Formatted(format, args);
   va_end(args);
   // A box shows once until the input changes.
   std::vector<std::string>& shown = Shown_Boxes();
-  if (std::find(shown.begin(), shown.end(), text.bytes) != shown.end()) return;
-  shown.emplace_back(text.bytes);
-  PrintMessage("%s", text.bytes);
+  if (std::find(shown.begin(), shown.end(), text) != shown.end()) return;
+  shown.push_back(text);
+  PrintMessage("%s", text.c_str());
 }
 
 }  // namespace input_check
@@ -186,7 +182,7 @@ bool Rail_Dimensions_Missing(const CraneRunway& c, Reporter& r) {
   // The weld checks take a throat only above 0.1 mm.
   if (c.fixing > 0 && c.weld_throat <= 0.1) {
     r.List_Message("Fehler: Nahtdicke der Schienenschweißnähte a╬\\w╬r = %.1lf mm"_cp, c.weld_throat);
-    r.Box("%s", "Fehler Kranschiene: Nahtdicke a_w überprüfen !"_cp);
+    r.Box("%s", "Fehler Kranschiene: Nahtdicke a╬\\w╬r überprüfen !"_cp);
     missing = true;
   }
   return missing;
@@ -334,6 +330,25 @@ bool Wheel_Distances(DetailsPosition* p, Reporter& r) {
   return false;
 }
 
+// The girder (not a single panel, which is a plate of its own) and the load bearer of load
+// introduction set again from the profile table when they are library profiles. true when a name
+// is not in the table.
+bool Set_Library_Sections(DetailsPosition* p) {
+  bool failed = false;
+  ProfileRecord& g = p->girder;
+  const bool single_panel = p->buckling_kind && p->buckling_object != 0;
+  if (!single_panel && g.source == kProfileLibrary && Set_Library_Profile(&g, g.name) != 0) {
+    failed = true;
+  }
+  LoadIntroParams& li = p->load_introduction;
+  ProfileRecord& bearer = li.load_bearer;
+  if (p->load_introduction_kind && !p->crane_runway_flag && li.load_kind == kLoadGirderCrossing &&
+      bearer.source == kProfileLibrary && Set_Library_Profile(&bearer, bearer.name) != 0) {
+    failed = true;
+  }
+  return failed;
+}
+
 // Step 5, from the stiffener clamps to the stiffener distances. false: stop.
 bool Girder_And_Stiffeners(DetailsPosition* p, Reporter& r, bool& error) {
   ProfileRecord& g = p->girder;
@@ -345,7 +360,6 @@ bool Girder_And_Stiffeners(DetailsPosition* p, Reporter& r, bool& error) {
       p->stiffener_groups[0].count = 15;
     }
   } else {
-    if (g.source == 1 && Set_Library_Profile(&g, g.name) != 0) error = true;
     if (p->longitudinal_stiffeners) {
       for (StiffenerGroup& group : p->stiffener_groups) group.count = std::min(group.count, 5);
     }
@@ -563,11 +577,13 @@ int Check_Details_Input(DetailsPosition* p, std::FILE* list, int level, int inte
   Reporter r{list, interactive};
   ProfileRecord& g = p->girder;
   TransverseLoads& t = p->transverse_loads;
+  // Library sections take their dimensions from the profile table, whatever the file holds.
+  bool error = Set_Library_Sections(p);
   // Dimensions that are no numbers or beyond any member stop the check before anything is
-  // computed from them; factors that cannot divide are noted and the check goes on.
-  if (input_check::Unusable_Dimensions(p, r)) return 1;
-  bool error = input_check::Unusable_Factors(p, r);
-  error = input_check::Unusable_Loads(p, r) || error;
+  // computed from them; factors, loads and the other values outside their domain are noted and
+  // the check goes on.
+  if (input_check::Unusable_Values(p, input_check::Stage::kFirst, r)) return 1;
+  error = input_check::Unusable_Values(p, input_check::Stage::kNoted, r) || error;
 
   // Step 1: detail kind and girder type.
   if (p->buckling_kind) {
@@ -649,7 +665,7 @@ int Check_Details_Input(DetailsPosition* p, std::FILE* list, int level, int inte
       r.Box("%s", "Zu viele Kerbpunkte (höchstens 50)"_cp);
     }
     if (Setup_Notch_Points(p) != 0) error = true;
-    if (input_check::Unusable_Notch_Resistances(p, r)) error = true;
+    if (input_check::Unusable_Values(p, input_check::Stage::kNotchPoints, r)) error = true;
   }
   if (p->load_introduction_kind || Application_145_Flag) {
     LoadIntroFacts facts{p->crane_runway_flag, t.bottom_flange, p->transverse_stiffeners, &g};

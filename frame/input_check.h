@@ -17,11 +17,11 @@ int Check_Details_Input(DetailsPosition* position, std::FILE* print_list, int le
 // The window calls this after every change of the input.
 void Forget_Shown_Input_Errors();
 
-// 1 when a partial factor, a damage equivalence factor, a resistance of a notch point, a
-// dimension of a section or stiffener or a load that a check of the position uses is not a finite
-// number: the input check reports it, and nothing that prints or draws the input can show it as a
-// value. A value of a field not in use counts for neither.
-bool Has_Non_Finite_Inputs(const DetailsPosition* position);
+// 1 when a value that a check of the position takes (the tables of input_fields.h) is not a
+// finite number or beyond the bound of its domain: the input check reports it, and nothing that
+// prints or draws the input can show it, or what is computed from it, as a value. A value of a
+// field not in use counts for neither.
+bool Has_Unprintable_Inputs(const DetailsPosition* position);
 
 // The minimum edge distance (1.5 d0) and pitch (2.5 d0) of a bolt; a value of at most 0.01 in
 // magnitude is not checked. Prints failing values (every value with show_all) behind the label

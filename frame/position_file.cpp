@@ -3,7 +3,6 @@
 #include "codepage/codepage.h"
 #include "base/envlib/bounded_int.h"
 #include "base/envlib/file_names.h"
-#include "base/envlib/input_files.h"
 #include "base/envlib/program_state.h"
 #include "base/envlib/stored_record.h"
 #include "base/envlib/text_stream.h"
@@ -23,11 +22,13 @@
 #include "nad/sets/active_set.h"
 #include "nad/sets/older_list.h"
 #include "platform/zuzivazevu/environment.h"
+#include "platform/zuzivazevu/input_files.h"
 #include "platform/zuzivazevu/message_box.h"
 #include "sections/material_record.h"
 #include "sections/profile_record.h"
 #include "sections/safety_factors.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -251,29 +252,18 @@ int Read_Position_File() {
 
 int Save_Position_File() {
   const char* path = Prefixed_Name(Position_File_Name);
-  if (path == nullptr) return 1;
-  const std::string target = On_Disk_Name(path);
-  if (Position_File_Unreadable && Input_File_Kind(path) == InputFileKind::kRegular) {
-    // Keep the file that could not be read beside the new one (a device or a FIFO holds nothing
-    // to keep, and the save replaces only its name).
-    const std::string copy = target + ".unreadable";
-    std::FILE* in = std::fopen(target.c_str(), "rb");
-    if (in != nullptr) {
-      int failed = Save_File_Safely(copy.c_str(), [in](std::FILE* out) {
-        char buffer[4096];
-        std::size_t n = 0;
-        while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
-          if (std::fwrite(buffer, 1, n, out) != n) return 1;
-        }
-        return std::ferror(in) ? 1 : 0;
-      });
-      std::fclose(in);
-      if (failed) return 1;
-    }
+  if (path == nullptr) {
+    errno = ENAMETOOLONG;
+    return 1;
   }
+  const std::string target = On_Disk_Name(path);
   DetailsPosition* p = &Current_Position;
-  int result = Save_File_Safely(target.c_str(),
-                                [p](std::FILE* out) { return Write_Position_Contents(out, p); });
+  const auto write = [p](std::FILE* out) { return Write_Position_Contents(out, p); };
+  // The file that could not be read is kept beside the new one by a rename, which needs no
+  // right to read it; a device or a FIFO holds nothing to keep and is refused by the save.
+  const bool keep = Position_File_Unreadable && Input_File_Kind(path) == InputFileKind::kRegular;
+  const int result = keep ? Save_File_Keeping_Old(target.c_str(), ".unreadable", write)
+                          : Save_File_Safely(target.c_str(), write);
   if (result == 0) Position_File_Unreadable = 0;
   return result;
 }

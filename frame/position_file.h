@@ -31,9 +31,10 @@ int Read_Position_File();
 extern int Position_File_Unreadable;
 
 // Saves the one position into the position file without truncating the old file first: a
-// temporary file is written (details section and annex name), checked and renamed over it. When
-// the old file was unreadable it is first kept as "<name>.unreadable". 0, or 1 on failure (then
-// the old file is as it was).
+// temporary file is written (details section and annex name), checked and renamed over it (over
+// the file a link leads to). When the old file was unreadable it is kept, renamed, as
+// "<name>.unreadable"; where it cannot be renamed nothing is saved. 0, or 1 on failure with errno
+// the reason (then the old file is as it was).
 int Save_Position_File();
 
 // Export and import of the position through the export file in the TEMP directory; both report

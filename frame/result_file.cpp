@@ -3,7 +3,7 @@
 #include "codepage/codepage.h"
 #include "base/envlib/safe_save.h"
 #include "base/envlib/save_failure.h"
-#include "base/norm_designations/norm_designations.h"
+#include "base/envlib/versions.h"
 #include "platform/zuzivazevu/environment.h"
 
 #include <cerrno>

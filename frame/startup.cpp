@@ -3,9 +3,11 @@
 #include "codepage/codepage.h"
 #include "base/envlib/bounded_int.h"
 #include "base/envlib/file_names.h"
-#include "base/envlib/input_files.h"
 #include "base/envlib/program_state.h"
+#include "base/envlib/safe_save.h"
+#include "base/envlib/save_failure.h"
 #include "base/envlib/stdio_table.h"
+#include "base/print/print_list_aux.h"
 #include "base/print/title_file.h"
 #include "frame/driver.h"
 #include "frame/input_check.h"
@@ -15,6 +17,7 @@
 #include "gui/details_form.h"
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/graphics.h"
+#include "platform/zuzivazevu/input_files.h"
 #include "platform/zuzivazevu/terminal_text.h"
 
 #include <cerrno>
@@ -31,6 +34,12 @@ int Usage(const char* program) {
   return 0;
 }
 
+// One line on standard error: the identifier (code page 850) cannot be used, and why.
+void Refuse_Identifier(const char* identifier, const char* why) {
+  Terminal_Printf(stderr, "%s %s %s: %s\n", "Die Bauteilkennung", identifier,
+                  "kann nicht verwendet werden", why);
+}
+
 // The identifier names the position's files: it comes in from the system's encoding (UTF-8, also
 // under the C locale) once, here. An argument that is no UTF-8, or holds a character code page
 // 850 has no form for, is refused with one line on standard error; nothing is written.
@@ -40,9 +49,22 @@ bool Take_Identifier(const char* argument) {
     Component_Identifier = identifier;
     return true;
   }
-  Terminal_Printf(stderr, "%s %s %s\n", "Die Bauteilkennung"_cp, Utf8_To_Cp850(argument).c_str(),
-                  "kann nicht verwendet werden: sie ist kein gültiges UTF-8 oder enthält ein "
-                  "Zeichen, das Codepage 850 nicht kennt"_cp);
+  Refuse_Identifier(Utf8_To_Cp850(argument).c_str(),
+                    "sie ist kein gültiges UTF-8 oder enthält ein Zeichen, das Codepage 850 nicht "
+                    "kennt"_cp);
+  return false;
+}
+
+// The names of the position's files hold at most 260 characters: an identifier that makes a
+// longer one is refused whole, before anything is read or written, rather than cut (which would
+// name other files) or taken for a position without files.
+bool Identifier_Names_Fit() {
+  if (Component_Identifier.size() <= static_cast<std::size_t>(kMaxPathLength) &&
+      Prefixed_Name(Position_File_Name) != nullptr && Prefixed_Name(Print_List_Name) != nullptr) {
+    return true;
+  }
+  Refuse_Identifier(Component_Identifier.c_str(),
+                    "die Namen ihrer Dateien wären länger als 260 Zeichen"_cp);
   return false;
 }
 
@@ -71,20 +93,14 @@ bool Is_Refresh_Argument(const char* text) {
 // no more than a position file can hold.
 std::string Unreadable_Reason(const char* path) {
   std::FILE* file = Open_Input_File(path);
-  if (file == nullptr) {
-    const int refused = errno;
-    // A directory has the system's reason; a device or a FIFO is named as what it is.
-    if (refused == EINVAL && Input_File_Kind(path) == InputFileKind::kOther)
-      return "keine gewöhnliche Datei, sondern ein Gerät oder eine FIFO"_cp;
-    return Utf8_To_Cp850(std::strerror(refused));
-  }
+  if (file == nullptr) return File_Failure_Reason(path, errno);
   char buffer[4096];
   while (std::fread(buffer, 1, sizeof buffer, file) == sizeof buffer) {
   }
   const bool failed = std::ferror(file) != 0;
   const int reason = errno;
   std::fclose(file);
-  if (failed) return Utf8_To_Cp850(std::strerror(reason));
+  if (failed) return File_Failure_Reason(path, reason);
   return "Inhalt unvollständig, fehlerhaft oder von einer neueren Programmversion"_cp;
 }
 
@@ -123,6 +139,7 @@ int Run_Program(int argc, char** argv) {
 
   Set_File_Prefix(Component_Identifier.c_str());
   Set_Position_File_Names(Component_Identifier, File_Id, Pos_Id);
+  if (!Identifier_Names_Fit()) return 1;
   Read_Position_Title(Component_Identifier.c_str());
 
   const char* exec = std::getenv("EXEC");
@@ -134,7 +151,9 @@ int Run_Program(int argc, char** argv) {
   Init_Kvx_Interface();
   if (Refresh_Mode_Flag) {
     // No window, box or screen sketch on this road; a position file that exists but cannot be
-    // read ends it before any print list is written.
+    // read ends it before any print list is written. A stop signal leaves no temporary file of a
+    // save behind.
+    Remove_Temporary_Saves_On_Stop();
     if (Read_Position_File() != 0) {
       Report_Unreadable_Position_File();
       return 1;

@@ -389,9 +389,9 @@ void Library_Rows(Rows& rows, ProfileRecord* profile, ProfileBlock& block, int* 
   const int narrow = layout == 1 && name_length == 26;
   int bx = x + 20, by = rows.y();
   if (layout == 1) {
-    // Beside the radio rows, its button clear of the name field below them.
+    // Beside the radio rows, the picture's bottom on the top of the name field below them.
     bx = x + (narrow ? 200 : 250);
-    by = radio_y - 4;
+    by = radio_y - 7;
   }
   int* cell = rows.Cell();
   Add_View_Bitmap(view, "bmp_t/Prof_ManagerS.bmp", bx, by, bx + 40, by + 30, -1);

@@ -12,7 +12,7 @@
 #include "base/print/markup_kit.h"
 #include "base/print/print_list_aux.h"
 #include "base/print/print_paragraphs.h"
-#include "base/norm_designations/norm_designations.h"
+#include "base/envlib/versions.h"
 #include "platform/zizuviverav/layout_records.h"
 #include "platform/zuzivazevu/environment.h"
 

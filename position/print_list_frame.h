@@ -60,7 +60,8 @@ void Print_Number_Cell_4_1(std::FILE* stream, double value);
 void Print_Number_Cell_9_2(std::FILE* stream, double value);
 
 // The directory of the path made absolute, with its final "/", in a static buffer that the next
-// call overwrites; the empty text for null or when the absolute path exceeds 260 characters.
+// call overwrites; the empty text for null or when the absolute path exceeds 260 characters. The
+// paths of both are code page 850.
 const char* Directory_Of_Path(const char* path);
 // Copies the source file byte by byte into the target; 0, or 1 when the source does not exist,
 // either file cannot be opened or a write or the close of the target fails.

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "base/envlib/file_names.h"
+#include "codepage/codepage.h"
 #include "position/print_list_frame.h"
 
 const char* Directory_Of_Path(const char* path) {
@@ -11,10 +12,11 @@ const char* Directory_Of_Path(const char* path) {
   directory[0] = '\0';
   if (!path) return directory;
   std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-  if (error || absolute.native().size() > static_cast<std::size_t>(kMaxPathLength))
+  const std::filesystem::path absolute = std::filesystem::absolute(On_Disk_Name(path), error);
+  std::string text;
+  if (error || !Utf8_To_Cp850_Exact(absolute.parent_path().native(), text) ||
+      absolute.native().size() > static_cast<std::size_t>(kMaxPathLength))
     return directory;
-  std::string text = absolute.parent_path().native();
   if (text.empty() || text.back() != '/') text.push_back('/');
   if (text.size() > static_cast<std::size_t>(kMaxPathLength)) return directory;
   text.copy(directory, text.size());
@@ -24,9 +26,9 @@ const char* Directory_Of_Path(const char* path) {
 
 int Copy_Text_File(const char* source, const char* target) {
   if (!source || !target) return 1;
-  std::FILE* in = std::fopen(source, "r");
+  std::FILE* in = std::fopen(On_Disk_Name(source).c_str(), "r");
   if (!in) return 1;
-  std::FILE* out = std::fopen(target, "w");
+  std::FILE* out = std::fopen(On_Disk_Name(target).c_str(), "w");
   if (!out) {
     std::fclose(in);
     return 1;

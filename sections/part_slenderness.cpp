@@ -73,6 +73,10 @@ constexpr double kAluminiumBeta[2][2][2][3] = {
 
 }  // namespace
 
+double Internal_Part_Class3_Limit(double psi) {
+  return psi > -1.0 ? 42.0 / (0.67 + 0.33 * psi) : 62.0 * (1.0 - psi) * std::sqrt(-psi);
+}
+
 double Calc_Epsilon(double f_y, double E, std::FILE* print_list) {
   if (f_y < 0.001) return 0.0;
   if (E < 0.001) E = 210000.0;
@@ -233,7 +237,7 @@ int Check_Part_Slenderness(const MaterialRecord* material, int part_kind, int un
     } else {
       lim.l1 = alpha > 0.5 ? 396.0 / (13 * alpha - 1) : 36.0 / alpha;
       lim.l2 = alpha > 0.5 ? 456.0 / (13 * alpha - 1) : 41.5 / alpha;
-      lim.l3 = psi > -1.0 ? 126.0 / (2 + psi) : 62.0 * (1 - psi) * std::sqrt(-psi);
+      lim.l3 = Internal_Part_Class3_Limit(psi);
     }
   } else if (uniform) {
     lim = {9, 10, 14};

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "codepage/codepage.h"
-#include "base/envlib/input_files.h"
+#include "platform/zuzivazevu/input_files.h"
 #include "platform/zuzivazevu/environment.h"
 #include "sectionlib/profile_tables/profile_table.h"
 #include "sections/section_descriptor.h"

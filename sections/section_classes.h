@@ -42,15 +42,18 @@ int Calc_Stress_Ratio_Psi(const ProfileRecord* profile, double* alpha_top, doubl
                           double N, double M_y, double M_z, double* alpha_web, double* sigma_top,
                           double* sigma_bottom, double* sigma_web, std::FILE* print_list);
 
+// The class-3 limit of c/t/ε of an internal compression part under the stress ratio ψ (EN 1993-1-1
+// Table 5.2): 42/(0.67 + 0.33ψ) for ψ > −1, 62·(1 − ψ)·√(−ψ) for ψ ≤ −1.
+double Internal_Part_Class3_Limit(double psi);
+
 // The class 1 to 4 of one part (0: not classified: c/t/ε below 0.001 or α below 0.01) from its
 // c/t, α and material; with σ_com,Ed and γ_M0 (steel, both above 0, γ_M0·σ_com,Ed below f_y) the
 // class-3 limit is raised by √(f_y/(γ_M0·σ_com,Ed)). With a utilisation class above 0 the
 // utilisation (c/t)/(max c/t) against that class (3 for 4) goes to `utilisation`. The derivation
 // is printed at print level 1 or more. The unwelded flag matters for aluminium only.
 //
-// Kept: the internal class-3 limit 126/(2 + ψ) for ψ > −1 (the exact-thirds form of 42/(0.67 +
-// 0.33ψ), at most 2 % above it). An outstand with its free edge in tension takes k_σ = 1.7 − 5ψ
-// + 17.1ψ² down to ψ = −1 and 23.8 below.
+// Kept: an outstand with its free edge in tension takes k_σ = 1.7 − 5ψ + 17.1ψ² down to ψ = −1
+// and 23.8 below.
 int Check_Part_Slenderness(const MaterialRecord* material, int part_kind, int unwelded,
                            double c_t, double alpha, double sigma_com_Ed, double gamma_M0,
                            int utilisation_class, double* utilisation, std::FILE* print_list,

@@ -61,6 +61,17 @@ std::string Non_Finite_Number_Line(std::string_view text) {
   return std::string();
 }
 
+std::string Long_Digit_Run_Line(std::string_view text) {
+  for (std::string_view line : Split_Lines(text)) {
+    std::size_t run = 0;
+    for (char c : line) {
+      run = c >= '0' && c <= '9' ? run + 1 : 0;
+      if (run > 15) return std::string(line);
+    }
+  }
+  return std::string();
+}
+
 std::string Visible_Text(std::string_view cp850) {
   std::string out;
   for (char c : cp850) {

@@ -22,6 +22,10 @@ std::string Visible_Text(std::string_view cp850);
 // word ("infolge") or of a name or index ("P_inf", "╬\inf") does not count.
 std::string Non_Finite_Number_Line(std::string_view text);
 
+// The first line with a run of more than 15 digits (a number printed in full that no reader can
+// take in), or "" when there is none.
+std::string Long_Digit_Run_Line(std::string_view text);
+
 // Compares produced bytes with the file at an absolute path. Every text (all but PNG pictures)
 // fails when it prints a number as nan or inf.
 ::testing::AssertionResult Matches_Golden_Path(std::string_view produced, const std::string& path);

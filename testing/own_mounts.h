@@ -4,12 +4,11 @@
 // and they go with the child.
 #pragma once
 
+#include "testing/child_process.h"
+
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <string>
 
 namespace testing_support {
@@ -23,18 +22,13 @@ inline constexpr const char* kMountsNotAllowedReason =
 // kMountsNotAllowed when the machine allows no namespace, 99 when the child did not end itself.
 template <typename Body>
 int In_Own_Mounts(Body body) {
-  std::fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-      _exit(kMountsNotAllowed);
-    const int result = body();
-    std::fflush(nullptr);
-    _exit(result);
-  }
-  int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) != pid) return 99;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+  return In_Prepared_Child(
+      [] {
+        const bool own = unshare(CLONE_NEWNS) == 0 &&
+                         mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        return own ? 0 : kMountsNotAllowed;
+      },
+      body);
 }
 
 // Inside In_Own_Mounts: an empty file system of the size (bytes, in whole pages) on the folder.

@@ -51,7 +51,7 @@ grep -q "Nachweis im Trägerfeld" <<<"$protocol" ||
 source "$(dirname "$0")/pdf_symbols.sh"
 for pdf in "$work"/*.pdf; do check_pdf_symbols "$pdf"; done
 check_pdf_symbols "$work/B160_01.pdf" "Abminderungsfaktor ρ = " ", ψ = 1.000" "6405.07 cm³"
-check_pdf_symbols "$work/S160_03.pdf" "αcr = 5.208" "αult = 2.238"
+check_pdf_symbols "$work/S160_03.pdf" "αcr = 5.210" "αult = 2.238"
 check_pdf_symbols "$work/F162_01.pdf" "Δσx,Rd"
 check_pdf_symbols "$work/L163_01.pdf" "≤ 72.ε/η"
 
@@ -100,7 +100,7 @@ expect_texts() {  # name, then every text the print list must hold
 }
 expect_texts F162_01 "Kranklasse S2: ┼╬\╠╬r" "Kranklasse S3: ┼╬\╠+╬r" "└╬\Mf╬r = 1.15" \
   "°: Nachweis der Schweißnaht,  *: Kerbspannung" "= 69.1 mm" "= 161.1 mm" \
-  "╠╬\oz╬r = -104.7 N/mm²" "╠╬\oz╬r = -115.2 N/mm²" "╠╬\oz╬r = -44.9 N/mm²" \
+  "╠╬\oz,r╬r = -104.7 N/mm²" "╠╬\oz,rw╬r = -115.2 N/mm²" "╠╬\oz╬r = -44.9 N/mm²" \
   "Ermüdungsnachweis [Pkt. 21]:╬r ╬tmax U = 1.314  >  1"
 # The category table lists the ten points in use and switched on.
 rows=$(iconv -f CP850 -t UTF-8 "$work/F162_01.QLT" |

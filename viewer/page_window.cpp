@@ -84,7 +84,7 @@ int Quick_QLT_View(const char* identifier, const char* print_list) {
   }
   print_list_view::PrintListDocument document;
   std::string error;
-  if (!print_list_view::Read_Print_List_File(Cp850_To_Utf8(print_list), &document, &error)) {
+  if (!print_list_view::Read_Print_List_File(On_Disk_Name(print_list), &document, &error)) {
     PrintMessage("%s", error.c_str());
     return -1;
   }

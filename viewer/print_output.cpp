@@ -65,7 +65,7 @@ bool Write_Pdf_Beside(const char* identifier, const char* print_list, std::strin
     PrintMessage("%s", "Keine Druckliste angegeben"_cp);
     return false;
   }
-  const std::string list = Cp850_To_Utf8(print_list);
+  const std::string list = On_Disk_Name(print_list);
   std::error_code ec;
   std::string pdf = Pdf_Path_For(list);
   const std::filesystem::path absolute = std::filesystem::absolute(pdf, ec);

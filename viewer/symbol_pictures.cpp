@@ -39,7 +39,7 @@ std::filesystem::path Find_In(const std::filesystem::path& folder, const std::st
 }
 
 std::optional<Graphic> Load(const std::string& cp850_name) {
-  std::string name = Cp850_To_Utf8(cp850_name);
+  std::string name = On_Disk_Name(cp850_name);
   std::replace(name.begin(), name.end(), '\\', '/');
   if (name.empty() || name.front() == '/') return std::nullopt;
   for (const char* var : {"EXEC", "DATA"}) {

@@ -1,6 +1,9 @@
 #include "base/envlib/console_output.h"
 
 #include <cstdarg>
+#include <string>
+
+#include "base/print/list_output.h"
 
 #include "platform/zuzivazevu/terminal_text.h"
 
@@ -12,9 +15,10 @@ int Fprintf_If_Open(std::FILE* stream, const char* format, ...) {
   if (stream == nullptr) return 0;
   va_list args;
   va_start(args, format);
-  const int result = std::vfprintf(stream, format, args);
+  const std::string text = Format_Text_V(format, args);
   va_end(args);
-  return result;
+  if (std::fwrite(text.data(), 1, text.size(), stream) != text.size()) return -1;
+  return static_cast<int>(text.size());
 }
 
 int Console_Printf(const char* format, ...) {

@@ -3,8 +3,10 @@
 
 #include <cstdio>
 
-// Formats like fprintf into the stream and gives its result; a NULL stream writes nothing and
-// gives 0, so that the same writer code computes without output when no file is open.
+// Formats as the print list's texts are (printf, a fixed-point number beyond 15 digits in
+// exponent form: Format_Text of base/print/list_output.h) into the stream and gives the number of
+// bytes written, -1 when the write failed; a NULL stream writes nothing and gives 0, so that the
+// same writer code computes without output when no file is open.
 int Fprintf_If_Open(std::FILE* stream, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
 

@@ -310,7 +310,7 @@ std::FILE* Ask_Data_File(int mode) {
   char name[kMaxNameLength + 1];
   std::memcpy(name, g_data_file_name, sizeof name);
   for (std::size_t n = std::strlen(name); n > 0 && name[n - 1] == ' '; --n) name[n - 1] = '\0';
-  std::FILE* file = std::fopen(Cp850_To_Utf8(name).c_str(), mode == 0 ? "r" : "w");
+  std::FILE* file = std::fopen(On_Disk_Name(name).c_str(), mode == 0 ? "r" : "w");
   if (!file) PrintMessage("Die Datei: %s kann nicht geöffnet werden."_cp, name);
   return file;
 }

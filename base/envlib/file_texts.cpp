@@ -30,7 +30,7 @@ std::string Rewrite_Chunk(const std::string& chunk, const std::string& pattern,
 
 int Replace_In_File(const char* path, const char* pattern, const char* replacement) {
   if (!path || !pattern || !replacement || !pattern[0]) return -1;
-  const std::string on_disk = Cp850_To_Utf8(path);
+  const std::string on_disk = On_Disk_Name(path);
   const std::string work = on_disk + ".tmp";
   std::FILE* in = std::fopen(on_disk.c_str(), "rb");
   if (!in) return -1;
@@ -61,7 +61,7 @@ int Replace_In_File(const char* path, const char* pattern, const char* replaceme
 long long File_Time(const char* path) {
   if (!path) return -1;
   struct stat info;
-  if (stat(Cp850_To_Utf8(path).c_str(), &info) != 0) return -1;
+  if (stat(On_Disk_Name(path).c_str(), &info) != 0) return -1;
   return static_cast<long long>(info.st_mtime);
 }
 

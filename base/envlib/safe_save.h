@@ -1,22 +1,35 @@
 // Saving a file without ever truncating the old one first.
+//
+// A path is the file system's form of the name (On_Disk_Name). A save through a symbolic link
+// writes the file the link leads to and leaves the link; what stands there and is no regular file
+// (a device, a FIFO, a directory) is never written over: the save is refused (EINVAL, EISDIR for
+// a directory). The new file is readable and writable by its owner and has the mode the umask
+// gives, never more than the old file had.
 #pragma once
 
 #include <cstdio>
 #include <functional>
 #include <string>
 
-// Writes a temporary file in the directory of the path through the writer (0: all written),
-// checks the writer, the flush and the close, and renames the temporary file over the path.
-// On any failure the temporary file is removed and the file at the path stays as it was.
+// Writes a temporary file in the directory of the file the path leads to through the writer (0:
+// all written), checks the writer, the flush and the close, and renames the temporary file over
+// that file. On any failure the temporary file is removed and the old file stays as it was.
 // 0 on success, 1 on failure (errno then tells the reason of the first step that failed).
 int Save_File_Safely(const char* path, const std::function<int(std::FILE*)>& writer);
 
+// The same, and the old file is kept under its name followed by the suffix (a rename, which
+// needs no right to read it) just before the new file takes its place; when it cannot be kept
+// (a folder that refuses the rename), nothing is saved and errno tells why. A suffix file of an
+// earlier save is replaced.
+int Save_File_Keeping_Old(const char* path, const char* suffix,
+                          const std::function<int(std::FILE*)>& writer);
+
 // The same in two halves for a writer that closes the file itself: Begin_Safe_Save opens a
-// temporary file in the directory of the path (with the permissions of the file it will
-// replace) and names it; null when it cannot be created. Finish_Safe_Save, after the caller has
-// closed it, renames the temporary file over the path when the caller reports every write and
-// the close good, and removes it otherwise; 0 when the path now holds the new file, else 1.
-// On a failure errno tells the reason (for a bad report: errno as the caller left it).
+// temporary file beside the file the path leads to and names it; null when it cannot be created
+// or the path leads to no regular file. Finish_Safe_Save, after the caller has closed it, renames
+// the temporary file over that file when the caller reports every write and the close good, and
+// removes it otherwise; 0 when the path now holds the new file, else 1. On a failure errno tells
+// the reason (for a bad report: errno as the caller left it).
 std::FILE* Begin_Safe_Save(const char* path, std::string* temp_name);
 int Finish_Safe_Save(const char* path, const std::string& temp_name, bool written);
 
@@ -34,5 +47,11 @@ void End_Leading_Save(bool saved);
 
 // Closes a written file as a save needs it: flush, the stream's error flag, sync to the disk and
 // close, each checked; true when all were good, else false with errno the reason of the first
-// failure. The file is closed either way.
+// failure (for a file of Begin_Safe_Save the reason of its first write that failed, however much
+// ran in between). The file is closed either way.
 bool Close_Saved_File(std::FILE* file);
+
+// From now on a stop signal (SIGTERM, SIGINT) removes the temporary files of the saves under way
+// before the program ends by it, as it would have without (for a run without a window, which
+// has no stop signals of its own).
+void Remove_Temporary_Saves_On_Stop();

@@ -2,16 +2,24 @@
 
 #include "codepage/codepage.h"
 #include "base/envlib/program_state.h"
+#include "platform/zuzivazevu/input_files.h"
 #include "platform/zuzivazevu/message_box.h"
 #include "platform/zuzivazevu/terminal_text.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+std::string File_Failure_Reason(const char* path, int reason) {
+  if (reason == EINVAL && path != nullptr && Input_File_Kind(path) == InputFileKind::kOther)
+    return "keine gewöhnliche Datei, sondern ein Gerät oder eine FIFO"_cp;
+  return Utf8_To_Cp850(std::strerror(reason));
+}
+
 void Report_Failed_Save(const char* text, const char* path, int reason) {
-  const std::string why = Utf8_To_Cp850(std::strerror(reason));
   const char* name = path ? path : "";
+  const std::string why = File_Failure_Reason(name, reason);
   if (Refresh_Mode_Flag) {
     Terminal_Printf(stderr, "%s: %s: %s\n", text, name, why.c_str());
     return;

@@ -29,7 +29,7 @@ int Create_In(const char* directory, const char* prefix, char* path) {
   name += prefix;
   name += "XXXXXX";
   if (name.size() > static_cast<std::size_t>(kMaxPathLength)) return -1;
-  std::string on_disk = Cp850_To_Utf8(name);
+  std::string on_disk = On_Disk_Name(name);
   const int fd = mkstemp(on_disk.data());
   if (fd < 0) return -1;
   // mkstemp replaced the six placeholders with ASCII characters, the same in both code pages.
@@ -65,7 +65,7 @@ std::FILE* Open_Temp_File(const char* mode) {
     slot.stream = fdopen(fd, mode);
     if (!slot.stream) {
       close(fd);
-      unlink(Cp850_To_Utf8(slot.path).c_str());
+      unlink(On_Disk_Name(slot.path).c_str());
       slot.path[0] = '\0';
     }
     return slot.stream;
@@ -79,7 +79,7 @@ int Close_Temp_File(std::FILE* stream) {
     if (slot.stream != stream) continue;
     const int closed = std::fclose(stream);
     slot.stream = nullptr;
-    unlink(Cp850_To_Utf8(slot.path).c_str());
+    unlink(On_Disk_Name(slot.path).c_str());
     slot.path[0] = '\0';
     return closed == 0 ? 1 : 0;
   }

@@ -3,11 +3,16 @@
 #include "codepage/codepage.h"
 #include "base/envlib/annex_versions.h"
 #include "base/envlib/bounded_int.h"
+#include "base/envlib/save_failure.h"
 #include "base/norm_designations/norm_designations.h"
 #include "platform/zuzivazevu/environment.h"
+#include "platform/zuzivazevu/input_files.h"
+#include "platform/zuzivazevu/terminal_text.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 #include <unistd.h>
 
@@ -18,14 +23,69 @@ int sibling_found = 0;
 int ec3_nad_version_switch = 0;
 int last_program_version = 0;
 
+// A version file that is there and cannot be read, named once a run.
+void Report_Unreadable_Version_File(const std::string& path, int reason) {
+  static std::set<std::string> reported;
+  if (!reported.insert(path).second) return;
+  Terminal_Printf(stderr, "%s %s %s: %s\n", "Die Versionsdatei", path.c_str(),
+                  "kann nicht gelesen werden", File_Failure_Reason(path.c_str(), reason).c_str());
+}
+
 }  // namespace
+
+const char* Read_Version_File(const char* directory) {
+  static char version[256];
+  const char* exec = KVXGetEnv("EXEC");
+  if (!exec || !*exec || !directory) return nullptr;
+  const std::string path = std::string(exec) + "/" + directory + "/VERSION";
+  std::FILE* file = Open_Input_File(path.c_str());
+  if (!file) {
+    if (errno != ENOENT) Report_Unreadable_Version_File(path, errno);
+    return nullptr;
+  }
+
+  // The first line, at most 255 characters; the rest of a longer line is passed over.
+  std::size_t length = 0;
+  int c;
+  while ((c = std::fgetc(file)) != EOF && c != '\n')
+    if (length < sizeof version - 1) version[length++] = static_cast<char>(c);
+  if (length > 0 && version[length - 1] == '\r') --length;
+  version[length] = '\0';
+
+  // Patch codes on the later lines: each "<" brings the two characters behind it.
+  std::string line;
+  bool more = c != EOF;
+  while (more) {
+    line.clear();
+    while ((c = std::fgetc(file)) != EOF && c != '\n') line.push_back(static_cast<char>(c));
+    more = c != EOF;
+    for (std::size_t i = 0; i + 2 < line.size(); ++i) {
+      if (line[i] != '<') continue;
+      const char a = line[i + 1];
+      const char b = line[i + 2];
+      // A code cut short by the line end, or a text too short to hold one, patches nothing.
+      if (a == '\r' || b == '\r' || length < 3) continue;
+      version[length - 2] = a;
+      version[length - 1] = b;
+    }
+  }
+  // A file that failed while it was read gives no text rather than one it may not hold.
+  const bool failed = std::ferror(file) != 0;
+  const int reason = errno;
+  std::fclose(file);
+  if (failed) {
+    Report_Unreadable_Version_File(path, reason);
+    return nullptr;
+  }
+  return version;
+}
 
 int Sibling_Program_Present() {
   if (!sibling_untested) return sibling_found;
   sibling_untested = 0;
   const char* exec = KVXGetEnv("EXEC");
   if (!exec) return sibling_found;
-  const std::string path = Cp850_To_Utf8(std::string(exec) + kSiblingProgramPath);
+  const std::string path = On_Disk_Name(std::string(exec) + kSiblingProgramPath);
   sibling_found = access(path.c_str(), F_OK) == 0 ? 1 : 0;
   return sibling_found;
 }

@@ -1,5 +1,6 @@
-// Version texts of the environment's version files, the presence of the sibling cross-section
-// program, and the EN 1993 national-annex version switch of the connection checks.
+// Version texts of the environment's version files (their reader and their order), the presence
+// of the sibling cross-section program, and the EN 1993 national-annex version switch of the
+// connection checks.
 #pragma once
 
 // The sibling cross-section program's executable and its model-window program, below the
@@ -11,6 +12,16 @@ inline constexpr const char* kSiblingModelWindowPath = "/Z7-PLAX/Lumaform.exe";
 // the environment's program directory EXEC. Tested once per run; a missing EXEC at the first
 // call answers 0 for good.
 int Sibling_Program_Present();
+
+// The version text of a product: the first line of EXEC/<directory>/VERSION without its line
+// end, where every "<" on a later line is followed by a two-character patch code that replaces
+// the last two characters of the text (the last "<" of the file decides). A first line of fewer
+// than three characters is taken as it is, without a patch code. Gives a static buffer of 256
+// bytes, or null when EXEC is not set or the file is missing or cannot be read. The file is read
+// as every file of the environment (a regular file of a bounded size); one that is there and
+// cannot be read is named with its reason in one line on standard error, once a run. The
+// directory is code page 850 text.
+const char* Read_Version_File(const char* directory);
 
 // Splits the version word of a version text: the text after its last blank that stands at an
 // index from 1 to length - 2, read as first number, separator, second number, separator and

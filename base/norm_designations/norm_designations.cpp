@@ -93,43 +93,6 @@ const char* Get_Norm_Designation(int code, int date_flag, int short_flag) {
   return g_designation;
 }
 
-const char* Read_Version_File(const char* directory) {
-  static char version[256];
-  const char* exec = std::getenv("EXEC");
-  if (!exec || !*exec || !directory) return nullptr;
-  const std::string path = std::string(exec) + "/" + Cp850_To_Utf8(directory) + "/VERSION";
-  std::FILE* file = std::fopen(path.c_str(), "r");
-  if (!file) return nullptr;
-
-  // The first line, at most 255 characters; the rest of a longer line is passed over.
-  std::size_t length = 0;
-  int c;
-  while ((c = std::fgetc(file)) != EOF && c != '\n')
-    if (length < sizeof version - 1) version[length++] = static_cast<char>(c);
-  if (length > 0 && version[length - 1] == '\r') --length;
-  version[length] = '\0';
-
-  // Patch codes on the later lines: each "<" brings the two characters behind it.
-  std::string line;
-  bool more = c != EOF;
-  while (more) {
-    line.clear();
-    while ((c = std::fgetc(file)) != EOF && c != '\n') line.push_back(static_cast<char>(c));
-    more = c != EOF;
-    for (std::size_t i = 0; i + 2 < line.size(); ++i) {
-      if (line[i] != '<') continue;
-      const char a = line[i + 1];
-      const char b = line[i + 2];
-      // A code cut short by the line end, or a text too short to hold one, patches nothing.
-      if (a == '\r' || b == '\r' || length < 3) continue;
-      version[length - 2] = a;
-      version[length - 1] = b;
-    }
-  }
-  std::fclose(file);
-  return version;
-}
-
 void Set_Concrete_Norm_Edition(int edition) { g_concrete_edition = edition; }
 int Get_Concrete_Norm_Edition() { return g_concrete_edition; }
 void Set_EC2_Fire_Prestandard(int on) { g_fire_prestandard = on; }

@@ -1,8 +1,8 @@
-// Designations of the standards the print list names, the switches that choose between editions
-// of a standard, and the version text of a product.
+// Designations of the standards the print list names and the switches that choose between
+// editions of a standard.
 //
-// This unit depends on nothing but the code page texts: the base library (print-list framing,
-// version line) uses it as well as the national-annex library above it.
+// This unit depends on nothing but the code page texts: the base library (print-list framing)
+// uses it as well as the national-annex library above it.
 #pragma once
 
 // The designation of the standard with the given code in a static buffer (valid until the next
@@ -13,14 +13,6 @@
 // ("EN 1993-1-1 (EC 3, Hochbau, 12.10)"); every other form takes it in parentheses after a blank
 // ("EC 3-1-1 (12.10)", "DIN 1045 (7.88)").
 const char* Get_Norm_Designation(int code, int date_flag, int short_flag);
-
-// The version text of a product: the first line of EXEC/<directory>/VERSION without its line
-// end, where every "<" on a later line is followed by a two-character patch code that replaces
-// the last two characters of the text (the last "<" of the file decides). A first line of fewer
-// than three characters is taken as it is, without a patch code. Gives a static buffer of 256
-// bytes, or null when EXEC is not set or the file cannot be opened. The directory is code page
-// 850 text.
-const char* Read_Version_File(const char* directory);
 
 // Concrete edition: 1 (at start) for DIN 1045-1 of July 2001 with correction 2 and the DIN
 // reports of March 2003, 0 for the August 2008 edition and the reports of March 2009.

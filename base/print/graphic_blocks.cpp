@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "codepage/codepage.h"
 #include "base/envlib/text_stream.h"
 #include "base/print/list_output.h"
+#include "platform/zuzivazevu/input_files.h"
 
 const GraphicHead kDefaultGraphicHead = {
     0, nullptr, nullptr, 1, {0.0, 10.0, 0.0, 5.0}, 50.0, {0.0, 0.0, 0.0, 0.0}, nullptr};
@@ -27,8 +27,9 @@ const char* Extension_Of(const char* path) {
   return point ? point : "";
 }
 
+// The picture is read as every file of the environment: a regular file of bounded size.
 bool Write_Hex_Bytes(std::FILE* list, const char* path) {
-  std::FILE* picture = std::fopen(Cp850_To_Utf8(path).c_str(), "rb");
+  std::FILE* picture = Open_Input_File(path);
   if (!picture) return false;
   bool ok = List_Printf(list, "{");
   int on_line = 0;

@@ -177,9 +177,9 @@ inline void Plot_Begin_Block_Uniform(std::FILE* print_list, double x1, double y1
 inline void _Drawing_File_Line(double x1, double y1, double x2, double y2, int pen, int linetype) {
   DrawingFileState& d = Drawing_File;
   if (!d.file) return;
-  std::fprintf(d.file, "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n", d.next_entity, d.next_point,
+  Fprintf_If_Open(d.file, "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n", d.next_entity, d.next_point,
                x1, y1, d.next_point + 1, pen, linetype);
-  std::fprintf(d.file, "-point @%d %lf %lf\n", d.next_point + 1, x2, y2);
+  Fprintf_If_Open(d.file, "-point @%d %lf %lf\n", d.next_point + 1, x2, y2);
   d.next_entity += 1;
   d.next_point += 2;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdarg>
+#include <string>
 
 #include "base/envlib/stdio_table.h"
 #include "base/print/list_output.h"
@@ -38,6 +39,7 @@ struct ParaWriterState {
   int tab_count = 0;  // 0 none, -1 a single step, 1..100 a list
   int tab_units[kMaxTabs] = {};
   double tab_positions[kMaxTabs] = {};
+  std::string held;  // whole lines that wait for the open line to end
 };
 
 ParaWriterState writer;
@@ -102,6 +104,7 @@ void Initialise() {
   writer.tab_count = 0;
   writer.paragraph_counter = 0;
   writer.written_counter = 0;
+  writer.held.clear();
 }
 
 void Init_If_Unused() {
@@ -127,6 +130,16 @@ ParaEndRecord Build_End_Record() {
   return record;
 }
 
+int Write_Text_Lines(std::FILE* stream, const char* text, int length);
+
+// The held lines, once the open line has ended.
+int Write_Held_Lines(std::FILE* stream) {
+  if (writer.held.empty()) return 0;
+  std::string lines;
+  lines.swap(writer.held);
+  return Write_Text_Lines(stream, lines.data(), static_cast<int>(lines.size()));
+}
+
 int Write_Text_Lines(std::FILE* stream, const char* text, int length) {
   int pos = 0;
   while (pos < length) {
@@ -136,6 +149,7 @@ int Write_Text_Lines(std::FILE* stream, const char* text, int length) {
     if (end < length) {
       if (!Put(stream, "%s%.*s\n", blank, end - pos, text + pos)) return -1;
       writer.state = kLineStart;
+      if (Write_Held_Lines(stream) < 0) return -1;
       pos = end + 1;
     } else {
       if (!Put(stream, "%s%.*s", blank, end - pos, text + pos)) return -1;
@@ -281,6 +295,7 @@ int Qlt_Printf(std::FILE* stream, const char* format, ...) {
     if (writer.state == kMidLine) {
       if (!Put(stream, "\n")) return -1;
       writer.state = kLineStart;
+      if (Write_Held_Lines(stream) < 0) return -1;
     }
     const ParaEndRecord record = Build_End_Record();
     writer.current.space_before = 0.0;
@@ -294,6 +309,20 @@ int Qlt_Printf(std::FILE* stream, const char* format, ...) {
   return Write_Text_Lines(stream, text, length);
 }
 
+int Qlt_Print_Own_Line(std::FILE* stream, const char* format, ...) {
+  if (!stream || !format) return -1;
+  va_list args;
+  va_start(args, format);
+  std::string line = Format_Text_V(format, args);
+  va_end(args);
+  if (line.empty() || line.back() != '\n') line += '\n';
+  if (writer.state == kMidLine) {
+    writer.held += line;
+    return 0;
+  }
+  return Qlt_Printf(stream, "%s", line.c_str());
+}
+
 int Qlt_End_Paragraph(std::FILE* stream) {
   if (writer.state == kUnused) {
     Initialise();
@@ -303,7 +332,12 @@ int Qlt_End_Paragraph(std::FILE* stream) {
   int result = -1;
   if (writer.state != kReady) {
     // The open line is closed first; a failure shows again in the writes below.
-    if (writer.state == kMidLine && stream) Put(stream, "\n");
+    if (writer.state == kMidLine && stream) {
+      Put(stream, "\n");
+      writer.state = kLineStart;
+      Write_Held_Lines(stream);
+    }
+    writer.held.clear();
     if (stream) {
       const ParaEndRecord record = Build_End_Record();
       result = (Qlt_Write_End_Of_Text(stream) < 0 ||

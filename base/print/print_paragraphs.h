@@ -109,6 +109,13 @@ int Qlt_Clear_Tabs();
 // null stream or a failed write.
 int Qlt_Printf(std::FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+// Writes printf-style text as a line of its own (a line feed is added where it has none): at
+// once when no line is open, else right after the open line ends (the next line feed a text
+// writes, a paragraph switch or the end of the block), so that a note on a value does not split
+// a line of values. Gives 0, or -1 for a null stream or a failed write.
+int Qlt_Print_Own_Line(std::FILE* stream, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
+
 // Ends the block (a pending space before travels in its end record) and resets the current
 // format to the default; 0, or -1 without an open block, for a null stream or a failed write.
 int Qlt_End_Paragraph(std::FILE* stream);

@@ -11,7 +11,7 @@
 #include "base/print/print_paragraphs.h"
 #include "base/print/text_lists.h"
 #include "base/print/print_graphics.h"
-#include "base/norm_designations/norm_designations.h"
+#include "base/envlib/versions.h"
 #include "platform/zizuviverav/layout_records.h"
 
 // The graphics writer's format level is fixed above 335 in this program, so text blocks, small

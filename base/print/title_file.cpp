@@ -1,7 +1,7 @@
 #include "base/print/title_file.h"
 
 #include "base/envlib/file_names.h"
-#include "base/envlib/input_files.h"
+#include "platform/zuzivazevu/input_files.h"
 
 #include <algorithm>
 #include <cstdio>

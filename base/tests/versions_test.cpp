@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -106,6 +109,72 @@ TEST(SiblingProgram, TestedOnceAndAbsentWithoutExec) {
   setenv("EXEC", exec.path().c_str(), 1);
   EXPECT_EQ(Sibling_Program_Present(), 0);  // the answer of the first test stays
   unsetenv("EXEC");
+}
+
+class VersionFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* old = std::getenv("EXEC");
+    had_exec_ = old != nullptr;
+    if (old) old_exec_ = old;
+    setenv("EXEC", dir_.path().c_str(), 1);
+    mkdir(dir_.file("Product").c_str(), 0755);
+  }
+  void TearDown() override {
+    if (had_exec_) setenv("EXEC", old_exec_.c_str(), 1);
+    else unsetenv("EXEC");
+  }
+  void Write(const std::string& bytes) {
+    std::FILE* f = std::fopen(dir_.file("Product/VERSION").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs(bytes.c_str(), f);
+    std::fclose(f);
+  }
+  testing_support::TempDir dir_;
+  bool had_exec_ = false;
+  std::string old_exec_;
+};
+
+TEST_F(VersionFile, LastPatchCodeReplacesTheLastTwoCharacters) {
+  Write("Details 2026.31\nkeine Korrektur\nKorrektur <05 und <07\n");
+  const char* text = Read_Version_File("Product");
+  ASSERT_NE(text, nullptr);
+  EXPECT_STREQ(text, "Details 2026.07");
+}
+
+TEST_F(VersionFile, OddFirstLinesAndCodes) {
+  Write("31\n<07\n");
+  EXPECT_STREQ(Read_Version_File("Product"), "31");
+  Write("Version 1.0");  // no line end: nothing of the text is lost
+  EXPECT_STREQ(Read_Version_File("Product"), "Version 1.0");
+  Write("Version 1.0\r\n<0\r\n");  // a code cut short by the line end patches nothing
+  EXPECT_STREQ(Read_Version_File("Product"), "Version 1.0");
+}
+
+// A version file that is there but is no regular file (a FIFO without a writer would block the
+// open, a device would never end) gives no text at once and is named with its reason.
+TEST_F(VersionFile, OneThatIsNoRegularFileIsNamedAtOnce) {
+  mkdir(dir_.file("Fifo").c_str(), 0755);
+  ASSERT_EQ(mkfifo(dir_.file("Fifo/VERSION").c_str(), 0644), 0);
+  mkdir(dir_.file("Zero").c_str(), 0755);
+  std::filesystem::create_symlink("/dev/zero", dir_.file("Zero/VERSION"));
+  for (const char* product : {"Fifo", "Zero"}) {
+    SCOPED_TRACE(product);
+    const auto start = std::chrono::steady_clock::now();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Read_Version_File(product), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Die Versionsdatei " + dir_.file(product) + "/VERSION kann nicht gelesen werden: "
+              "keine gewöhnliche Datei, sondern ein Gerät oder eine FIFO\n");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  }
+}
+
+TEST_F(VersionFile, MissingFileOrExecGivesNone) {
+  EXPECT_EQ(Read_Version_File("Product"), nullptr);
+  Write("Details\n");
+  unsetenv("EXEC");
+  EXPECT_EQ(Read_Version_File("Product"), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "base/toollib/screen_utilities.h"
 
 #include <cstring>
+#include <string>
 
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/input.h"
@@ -31,6 +32,20 @@ int Get_Text_Pixel_Width_In_Font(const char* text, int font) {
   const int width = Get_Text_Pixel_Width(text);
   Push_RFont();
   return width;
+}
+
+std::string Open_Blank_Gap(const char* text, std::size_t at, int reach, int font) {
+  std::string widened = text ? text : "";
+  if (at >= widened.size() || widened[at] != ' ') return widened;
+  std::size_t end = widened.find_first_not_of(' ', at);
+  if (end == std::string::npos) return widened;
+  // A bound on the blanks added, for a font without width.
+  for (int added = 0; added < 200; ++added) {
+    if (Get_Text_Pixel_Width_In_Font(widened.substr(0, end).c_str(), font) >= reach) break;
+    widened.insert(at, 1, ' ');
+    ++end;
+  }
+  return widened;
 }
 
 namespace {

@@ -2,10 +2,18 @@
 // pixels, a rubber-band rectangle that follows the mouse, and the reset of a sheet button.
 #pragma once
 
+#include <cstddef>
+#include <string>
+
 // Width in pixels of the text in the current screen font; 0 for NULL.
 int Get_Text_Pixel_Width(const char* text);
 // The same in the given font; the current font stays as it was.
 int Get_Text_Pixel_Width_In_Font(const char* text, int font);
+// The text with the run of blanks that starts at `at` widened by blanks until the text behind the
+// run starts at least `reach` pixels right of the text's start in the font: room in the gap for an
+// index or a picture, whatever the font's blanks measure. A text that reaches far enough, or has
+// no blank at `at`, comes back as it is.
+std::string Open_Blank_Gap(const char* text, std::size_t at, int reach, int font);
 // While the left button is held, a rectangle from (x0, y0) to the mouse follows it (drawn by
 // exclusive-or, so it leaves nothing behind); the outs get the last mouse position seen while
 // the button was held and are not written when the button is already up.

@@ -132,9 +132,12 @@ int Run_List(ListKind kind, ViewItem* item, DropDownGeometry g, int text_x, int 
       break;
     }
     const int mx = M_XPOS, my = M_YPOS;
-    const bool on_bar = bar && mx >= right - 14 && mx < right - 3;
+    // A press outside the box (the pointer is not held in it) is a press elsewhere: the list
+    // closes without a change, as with Esc.
+    const bool inside = mx >= g.left && mx <= right && my >= g.top && my <= bottom;
+    const bool on_bar = bar && inside && mx >= right - 14 && mx < right - 3;
     if (type == KVX_MSG_MOVE) {
-      if (!on_bar && mx >= g.left && mx <= right && my >= g.top && my <= bottom) {
+      if (!on_bar && inside) {
         const int row = std::clamp((my - g.top - 2) / g.row_height + g.first, 0, n - 1);
         if (row != current && row < g.first + m) {
           current = row;
@@ -190,7 +193,6 @@ int Run_List(ListKind kind, ViewItem* item, DropDownGeometry g, int text_x, int 
       }
       continue;
     }
-    const bool inside = mx >= g.left && mx <= right && my >= g.top && my <= bottom;
     GetKVXMessage(KVX_MSG_RELEASE, nullptr);
     if (inside) *item->value = current;
     break;

@@ -106,7 +106,7 @@ void Draw_Page_Picture(const char* name, int x, int y) {
   pxRect(7, 42, NPIXEL_X - 8, NPIXEL_Y - 8);
   std::error_code ec;
   // The existence test and the drawing use the same full path.
-  if (datapath && std::filesystem::is_regular_file(std::filesystem::path(Cp850_To_Utf8(bitmap)), ec))
+  if (datapath && std::filesystem::is_regular_file(std::filesystem::path(On_Disk_Name(bitmap)), ec))
     pxDrawTransparentDIB(bitmap.c_str(), 5, 40, NPIXEL_X - 6, NPIXEL_Y - 6, 210, -1, -1, -1, -1);
   else
     Draw_RPC_File(std::string(name) + ".RPC", x, y);

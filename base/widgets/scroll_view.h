@@ -125,6 +125,13 @@ struct ScrollViewSlot {
   int right_button_watch = 0;
   int* stop_flag = nullptr;
   int end_fields_on_change = 0;
+  // Where editing goes on once a change that ended the step was taken (Continue_Scroll_View_Edit):
+  // a content point and the kind of the field there (0: any field); and whether the press that
+  // goes on there is the program's (the field is edited without dropping typed keys).
+  int has_continuation = 0;
+  int continue_kind = 0;
+  int continue_x = 0, continue_y = 0;
+  int continuing = 0;
   int hover_area = 0;
   int hover_x1 = 0, hover_y1 = 0, hover_x2 = 0, hover_y2 = 0;
   int break_value = 0;
@@ -178,7 +185,8 @@ void Set_View_Right_Button_Watch(int view, int flag);
 void Set_View_Stop_Flag(int view, int* flag);
 // With the flag set, a field whose value was changed and committed (by Enter, Tab or leaving it)
 // ends the edit step at once instead of moving on to the next field, so that the caller sees the
-// change and can act on it (a page that calculates anew).
+// change and can act on it (a page that checks and calculates anew); where the key went on,
+// the step leaves the next field for Continue_Scroll_View_Edit (scroll_view_edit.h).
 void Set_View_End_Fields_On_Change(int view, int flag);
 void Set_View_Hover_Area(int view, int x1, int y1, int x2, int y2);
 void Set_View_Break_Key_Target(int view, int value, int* target);

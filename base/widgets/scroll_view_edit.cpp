@@ -305,18 +305,46 @@ std::string Field_Value(const ViewItem& item) {
   }
 }
 
+// The middle of the area where an item takes a click, in content coordinates.
+bool Click_Point(const ViewItem& item, int* x, int* y) {
+  view_detail::ItemArea a;
+  if (!view_detail::Click_Area(item, &a)) return false;
+  *x = (a.x1 + a.x2) / 2;
+  *y = (a.y1 + a.y2) / 2;
+  return true;
+}
+
+// The next enabled field after the item, where editing goes on.
+void Continue_After(ScrollViewSlot& s, const ViewItem& item) {
+  for (const ViewItem* next = item.next; next; next = next->next) {
+    if (!Is_Field(next->kind) || !view_detail::Item_Enabled(*next)) continue;
+    int x = 0, y = 0;
+    if (!Click_Point(*next, &x, &y)) return;
+    s.has_continuation = 1;
+    s.continue_kind = next->kind;
+    s.continue_x = x;
+    s.continue_y = y;
+    return;
+  }
+}
+
 // Edits the field; gives its go-on code, 0 when the view ends its fields on a change and the
-// field was changed.
-int Edit_Field_Of(const ScrollViewSlot& s, ViewItem& item, const Frame& f) {
+// field was changed (the next field is then left for Continue_Scroll_View_Edit when the key went
+// on).
+int Edit_Field_Of(ScrollViewSlot& s, ViewItem& item, const Frame& f) {
   if (!s.end_fields_on_change) return Edit_Field(item, f);
   const std::string before = Field_Value(item);
   const int go_on = Edit_Field(item, f);
-  return Field_Value(item) != before ? 0 : go_on;
+  if (Field_Value(item) == before) return go_on;
+  if (go_on) Continue_After(s, item);
+  return 0;
 }
 
-int Edit_Fields_From(int view, ScrollViewSlot& s, ViewItem& first, const Frame& f) {
+// A press of the program that goes on after a change edits at once: the keys the user typed
+// meanwhile belong to the field.
+int Edit_Fields_From(int view, ScrollViewSlot& s, ViewItem& first, const Frame& f, bool continued) {
   Wait_For_Release();
-  Flush_Keys();
+  if (!continued) Flush_Keys();
   int go_on = Edit_Field_Of(s, first, f);
   view_detail::Redraw_View(view);
   if (!go_on) return 1;
@@ -340,7 +368,7 @@ bool Hits(const ViewItem& item, const Frame& f, int mx, int my) {
   return mx >= f.X(a.x1) && mx <= f.X(a.x2) && my >= f.Y(a.y1) && my <= f.Y(a.y2);
 }
 
-int Click(int view, ScrollViewSlot& s) {
+int Click(int view, ScrollViewSlot& s, bool continued) {
   const Frame f = Frame_Of(s);
   bool link_reset = false;
   for (ViewItem* item = s.first_item; item; item = item->next)
@@ -384,7 +412,7 @@ int Click(int view, ScrollViewSlot& s) {
                              f.top, f.right, f.bottom);
       return 0;
     default:
-      return Edit_Fields_From(view, s, *hit, f);
+      return Edit_Fields_From(view, s, *hit, f, continued);
   }
   view_detail::Redraw_View(view);
   Wait_For_Release();
@@ -398,8 +426,44 @@ void Track_View_Hover(int view) { Hover(view); }
 int Edit_Scroll_View(int view) {
   ScrollViewSlot* s = Scroll_View_Slot(view);
   if (!s || s->area == kReservedScrollView) return 0;
+  const bool continued = s->continuing != 0;
+  s->continuing = 0;
   if (!M_LEFT) Hover(view);
   if (getkeymask() == 1) return 0;
   if (!M_LEFT) return Short_Keys(*s);
-  return Click(view, *s);
+  return Click(view, *s, continued);
+}
+
+void Set_Scroll_View_Continuation(int view, int kind, int x, int y) {
+  ScrollViewSlot* s = Scroll_View_Slot(view);
+  if (!s || s->area == kReservedScrollView) return;
+  s->has_continuation = 1;
+  s->continue_kind = kind;
+  s->continue_x = x;
+  s->continue_y = y;
+}
+
+int Continue_Scroll_View_Edit(int view) {
+  ScrollViewSlot* s = Scroll_View_Slot(view);
+  if (!s || s->area == kReservedScrollView || !s->has_continuation) return 0;
+  s->has_continuation = 0;
+  // The item a click there would take: the one drawn last under the point.
+  ViewItem* hit = nullptr;
+  for (ViewItem* item = s->first_item; item; item = item->next) {
+    view_detail::ItemArea a;
+    if (view_detail::Click_Area(*item, &a) && s->continue_x >= a.x1 && s->continue_x <= a.x2 &&
+        s->continue_y >= a.y1 && s->continue_y <= a.y2)
+      hit = item;
+  }
+  if (!hit || !Is_Field(hit->kind) || !view_detail::Item_Enabled(*hit) ||
+      (s->continue_kind != 0 && hit->kind != s->continue_kind))
+    return 0;
+  Scroll_Field_Into_View(*s, *hit, Field_Width_For_Moving_On(*hit));
+  view_detail::Redraw_View(view);
+  const Frame f = Frame_Of(*s);
+  M_XPOS = f.X(s->continue_x);
+  M_YPOS = f.Y(s->continue_y);
+  M_LEFT = 1;
+  s->continuing = 1;
+  return 1;
 }

@@ -397,7 +397,16 @@ int Edit_Table_Editor(int table) {
     if (const int decided = Apply_Pending_Buttons(*t)) return decided;
     const int key = LAST_SHEET_EDIT_KEY;
     LAST_SHEET_EDIT_KEY = 0;
-    if (report_changes && Row_Bytes(*t) != before) return 1;
+    if (report_changes && Row_Bytes(*t) != before) {
+      // The change is the caller's to take first; then editing goes on one row higher or lower
+      // in the same column (M_XPOS and M_YPOS stand at the edited field).
+      if (key == kUpKey || key == kDownKey) {
+        Get_Scroll_View_Position(t->view, &sx, &sy);
+        const int step = key == kUpKey ? -t->row_height : t->row_height;
+        Set_Scroll_View_Continuation(t->view, 0, M_XPOS - ox + sx, M_YPOS + step - oy + sy);
+      }
+      return 1;
+    }
     if (key == kUpKey) {
       M_LEFT = 1;
       M_YPOS -= t->row_height;

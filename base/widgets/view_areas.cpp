@@ -2,6 +2,8 @@
 // click of a view and the layout checks of the pages measure with the same rectangles.
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "base/widgets/scroll_view.h"
 #include "base/widgets/view_internal.h"
@@ -104,6 +106,23 @@ bool Drawn_Area(const ViewItem& item, ItemArea* area) {
     default:
       return false;
   }
+}
+
+std::vector<ItemArea> Drawn_Words(const ViewItem& item) {
+  std::vector<ItemArea> words;
+  const bool labelled = item.kind == kViewText || item.kind == kViewCheckBox || item.kind == kViewRadioButton ||
+                        item.kind == kViewTextLink;
+  if (!labelled || item.text.empty()) return words;
+  const ItemArea whole = Text_Extent(item.text, item.font, item.x1, item.y1);
+  const std::string& text = item.text;
+  for (std::size_t start = text.find_first_not_of(' '); start != std::string::npos;) {
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    const int x1 = item.x1 + Width_In_Font(text.substr(0, start), item.font);
+    const int x2 = item.x1 + Width_In_Font(text.substr(0, end), item.font);
+    words.push_back({x1, whole.y1, x2, whole.y2});
+    start = text.find_first_not_of(' ', end);
+  }
+  return words;
 }
 
 }  // namespace view_detail

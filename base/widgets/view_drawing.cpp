@@ -379,30 +379,41 @@ void Draw_View_Items(const ScrollViewSlot& slot, int scroll_x, int scroll_y, int
   for (const ViewItem* item = slot.first_item; item; item = item->next) Draw_Item(*item, p);
 }
 
-void Paint_Scroll_View(int, int scroll_x, int scroll_y, int left, int top, int right, int bottom, int view) {
-  const ScrollViewSlot* s = Scroll_View_Slot(view);
-  if (!s || s->active != 1) return;
+namespace {
+
+// The background and the items of the view within its rectangle.
+void Paint_Content(const ScrollViewSlot& s, int scroll_x, int scroll_y, int left, int top, int right, int bottom) {
   int colour = 0, vx1, vy1, vx2, vy2;
   pxQFgc(&colour);
   pxQVwp(&vx1, &vy1, &vx2, &vy2);
-  if (s->frame) Draw_Funny_Area_to_PS(4, left - 2, top - 2, right + 2, bottom + 2, 0);
   pxView(left, top, right, bottom);
   const int buffer = pxBuff(-1);
-  pxFgc(s->background);
+  pxFgc(s.background);
   pxRect(left, top, right, bottom);
-  Draw_View_Items(*s, scroll_x, scroll_y, left, top, right, bottom);
+  Draw_View_Items(s, scroll_x, scroll_y, left, top, right, bottom);
   pxBuff(buffer);
   pxFgc(colour);
   pxView(vx1, vy1, vx2, vy2);
 }
 
+}  // namespace
+
+void Paint_Scroll_View(int, int scroll_x, int scroll_y, int left, int top, int right, int bottom, int view) {
+  const ScrollViewSlot* s = Scroll_View_Slot(view);
+  if (!s || s->active != 1) return;
+  if (s->frame) Draw_Funny_Area_to_PS(4, left - 2, top - 2, right + 2, bottom + 2, 0);
+  Paint_Content(*s, scroll_x, scroll_y, left, top, right, bottom);
+}
+
+// The sheet drew the frame around the view and the sliders over it: a redraw of the content
+// leaves both as they are.
 void Redraw_View(int view) {
   const ScrollViewSlot* s = Scroll_View_Slot(view);
   if (!s || s->active != 1 || s->area == kReservedScrollView) return;
   int left = 0, top = 0, sx = 0, sy = 0;
   Screen_Origin(*s, &left, &top);
   Inquire_Scrollable_Area_PS(s->area, &sx, &sy);
-  Paint_Scroll_View(s->area, sx, sy, left, top, left + (s->x2 - s->x1), top + (s->y2 - s->y1), view);
+  Paint_Content(*s, sx, sy, left, top, left + (s->x2 - s->x1), top + (s->y2 - s->y1));
   pxFlsh();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/widgets/scroll_view.h"
 
@@ -63,6 +64,10 @@ bool Click_Area(const ViewItem& item, ItemArea* area);
 // What the item covers when drawn (a text its extent in its font): false for one that draws
 // nothing (a hot spot, an empty text).
 bool Drawn_Area(const ViewItem& item, ItemArea* area);
+// What the words of a text, or of the label of a check box, radio button or text link, cover when
+// drawn, one area for each run of characters without a blank: the blanks between them leave gaps
+// for an index or a picture. None for other items.
+std::vector<ItemArea> Drawn_Words(const ViewItem& item);
 
 // Frees one item with what it owns.
 void Free_View_Item(ViewItem* item);

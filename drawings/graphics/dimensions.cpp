@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/envlib/allocation.h"
+#include "base/print/list_output.h"
 #include "base/envlib/pointer_array.h"
 #include "base/toollib/angles.h"
 #include "base/toollib/rounding.h"
@@ -19,6 +20,14 @@
 #include "platform/zizuviverav/layout_records.h"
 
 namespace {
+
+// A number of a dimension text as the print list's texts form it (beyond 15 digits in exponent
+// form), into the text's buffer.
+template <std::size_t N>
+void Put_Number_Text(char (&text)[N], const std::string& formed) {
+  std::snprintf(text, N, "%s", formed.c_str());
+}
+
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kTinyUnit = 0.00001;
@@ -141,9 +150,9 @@ double Plot_Dimension(double x1, double y1, double x2, double y2, double size, i
   const double whole = std::trunc(L1 + 0.0001);
   const double frac = L1 - whole;
   char main_text[32], second[16];
-  std::snprintf(main_text, sizeof main_text, "%.0f", whole);
+  Put_Number_Text(main_text, Format_Text_Cut(sizeof main_text - 1, "%.0f", whole));
   if (frac >= 0.05)
-    std::snprintf(second, sizeof second, "%.0lf", frac * 10.0);
+    Put_Number_Text(second, Format_Text_Cut(sizeof second - 1, "%.0lf", frac * 10.0));
   else
     std::snprintf(second, sizeof second, " ");
   const double need = 2.0 * size * Text_Length(main_text) / Plot_State.max_scale;
@@ -167,16 +176,16 @@ double Plot_Dimension_Units(double x1, double y1, double x2, double y2, double s
   const double frac = L1 - whole;
   char main_text[32], second[16] = "";
   if (unit_length <= 0.0) {
-    std::snprintf(second, sizeof second, "%.0lf", frac * 10.0);
+    Put_Number_Text(second, Format_Text_Cut(sizeof second - 1, "%.0lf", frac * 10.0));
   } else if (frac >= 0.74999) {
     whole = Round_To_Decimals(L1, 0);
   } else if (frac >= 0.25) {
     std::snprintf(second, sizeof second, "5");
   }
   if (whole < 100.0 || (Plot_State.dimension_style & 16))
-    std::snprintf(main_text, sizeof main_text, "%.0f", whole);
+    Put_Number_Text(main_text, Format_Text_Cut(sizeof main_text - 1, "%.0f", whole));
   else
-    std::snprintf(main_text, sizeof main_text, "%.2f", whole * 0.01);
+    Put_Number_Text(main_text, Format_Text_Cut(sizeof main_text - 1, "%.2f", whole * 0.01));
   const double need = 2.0 * size * Text_Length(main_text) / (u * Plot_State.max_scale);
   double fit = 0.0;
   Resolve_Placement(&placement, need, whole, need * u, &fit);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdarg>
 
+#include "base/print/list_output.h"
 #include "codepage/codepage.h"
 #include "drawings/plot_graphics.h"
 
@@ -16,7 +17,7 @@ constexpr int kTitleMax = 255;
 // The pens of colour c: seven widths.
 void Write_Pens_Of(std::FILE* f, int c) {
   const int p = 7 * c;
-  std::fprintf(f,
+  Fprintf_If_Open(f,
                " %d  0.180000 %d\n %d  0.200000 %d\n %d  0.350000 %d\n %d  0.500000 %d\n"
                " %d  0.750000 %d\n %d  1.000000 %d\n %d  0.020000 %d\n",
                p, c, p + 1, c, p + 2, c, p + 3, c, p + 4, c, p + 5, c, p + 6, c);
@@ -35,7 +36,7 @@ void Write_Fonts(std::FILE* f, bool grey) {
     const char* name_size = grey && i == 11 ? " 1.00" : kSizes[size];
     const char* format = grey && i <= 9 ? "  %d \xAE%s  %s  \xAF %d %d  %lf %lf %lf %lf %d\n"
                                         : " %d \xAE%s  %s  \xAF %d %d %lf %lf %lf %lf %d\n";
-    std::fprintf(f, format, i, name_size, italic ? "kursiv" : "normal", 0, kSecondFlag[size],
+    Fprintf_If_Open(f, format, i, name_size, italic ? "kursiv" : "normal", 0, kSecondFlag[size],
                  kHeights[size], 0.7, 3.0, italic ? 15.0 : 0.0, 1);
   }
 }
@@ -43,7 +44,7 @@ void Write_Fonts(std::FILE* f, bool grey) {
 void Write_Coordinates_Layers_End(std::FILE* f, double origin_x, double origin_y) {
   const double scale = Drawing_File.scale;
   std::fputs("-coordinates 1\n", f);
-  std::fprintf(f, " 0 \xAE" "1:%.0lf\xAF %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n", 100.0 / scale,
+  Fprintf_If_Open(f, " 0 \xAE" "1:%.0lf\xAF %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n", 100.0 / scale,
                100.0 / scale, origin_x * scale, origin_y * scale);
   std::fputs("-layers 5\n"
              " 0 «Folie 1» 1 1 «Schnitt»\n"
@@ -61,7 +62,7 @@ void Write_Magic(std::FILE* f, const char* title, double width, double height) {
   char clean[kTitleMax + 1];
   std::snprintf(clean, sizeof clean, "%s", title ? title : "");
   _Plot_Clean_Text(clean);
-  std::fprintf(f, "tavo-Blattor (1.0)A\n%s\n%lf %lf\n0\n\n", clean, width, height);
+  Fprintf_If_Open(f, "tavo-Blattor (1.0)A\n%s\n%lf %lf\n0\n\n", clean, width, height);
   std::fputs("*TABLES\n", f);
 }
 
@@ -85,7 +86,7 @@ void Begin(std::FILE* file, double x1, double y1, double x2, double y2, double s
   header(file, title, -lo_x, -lo_y, (hi_x - lo_x) * scale, (hi_y - lo_y) * scale);
   std::fputs("*ENTITIES\n", file);
   std::fputs("-setcoorsys 0\n", file);
-  std::fprintf(file, "-setlayer %d\n", 0);
+  Fprintf_If_Open(file, "-setlayer %d\n", 0);
   d.pen = d.filling = d.linetype = d.font = 0;
 }
 
@@ -93,9 +94,8 @@ void Begin(std::FILE* file, double x1, double y1, double x2, double y2, double s
 void Begin_Formatted(std::FILE* file, double x1, double y1, double x2, double y2, double scale,
                      double angle, DrawingFileHeaderWriter header, const char* title_format,
                      std::va_list args) {
-  char title[kTitleMax + 1];
-  std::vsnprintf(title, sizeof title, title_format, args);
-  Begin(file, x1, y1, x2, y2, scale, angle, title, header);
+  const std::string title = Format_Text_Cut_V(kTitleMax, title_format, args);
+  Begin(file, x1, y1, x2, y2, scale, angle, title.c_str(), header);
 }
 
 }  // namespace
@@ -104,19 +104,19 @@ void Write_Drawing_File_Header(std::FILE* f, const char* title, double origin_x,
                                double width, double height) {
   const int n = Drawing_File.colour_count;
   Write_Magic(f, title, width, height);
-  std::fprintf(f, "-colors %d\n 1  0 0 194\n 2  255 0 0\n 3  68 255 0\n 4  255 101 255\n"
+  Fprintf_If_Open(f, "-colors %d\n 1  0 0 194\n 2  255 0 0\n 3  68 255 0\n 4  255 101 255\n"
                " 5  255 255 0\n", n);
-  for (int c = 6; c <= n; ++c) std::fprintf(f, "%d  %d %d %d\n", c, 20 * (c - 5), 20 * (c - 5), 20 * (c - 5));
-  std::fprintf(f, "-pens %d\n", 7 * (n + 1));
+  for (int c = 6; c <= n; ++c) Fprintf_If_Open(f, "%d  %d %d %d\n", c, 20 * (c - 5), 20 * (c - 5), 20 * (c - 5));
+  Fprintf_If_Open(f, "-pens %d\n", 7 * (n + 1));
   for (int c = 0; c <= n; ++c) Write_Pens_Of(f, c);
   std::fputs("-linetypes 4\n 0 0 1\n 1 1 0 2.0 1.0\n 2 2 0 3.0 1.0 1.0 1.0\n 3 1 0 1.0 2.0\n", f);
   Write_Fonts(f, false);
-  std::fprintf(f, "-fillings %d\n", 3 * (n + 1));
+  Fprintf_If_Open(f, "-fillings %d\n", 3 * (n + 1));
   for (int c = 0; c <= n; ++c) {
-    std::fprintf(f, " %d -45.000000 1   0 1.000000 %d 0\n", 3 * c, 7 * c + 6);
-    std::fprintf(f, " %d 45.000000 2   0 1.000000 %d 0    1 1.000000 %d 1 \n", 3 * c + 1,
+    Fprintf_If_Open(f, " %d -45.000000 1   0 1.000000 %d 0\n", 3 * c, 7 * c + 6);
+    Fprintf_If_Open(f, " %d 45.000000 2   0 1.000000 %d 0    1 1.000000 %d 1 \n", 3 * c + 1,
                  7 * c + 6, 7 * c + 6);
-    std::fprintf(f, " %d 0.000000 1   0 0.010000 %d 0\n", 3 * c + 2, 7 * c);
+    Fprintf_If_Open(f, " %d 0.000000 1   0 0.010000 %d 0\n", 3 * c + 2, 7 * c);
   }
   Write_Coordinates_Layers_End(f, origin_x, origin_y);
 }
@@ -128,16 +128,16 @@ void Write_Drawing_File_Header_Grey(std::FILE* f, const char* title, double orig
   Write_Magic(f, title, width, height);
   std::fputs("-colors 5\n 1 100 100 100\n 2 133 133 133\n 3 165 165 165\n 4  198 198 198\n"
              " 5  230 230 230\n", f);
-  std::fprintf(f, "-pens %d\n", 7 * (n + 1) + 1);
+  Fprintf_If_Open(f, "-pens %d\n", 7 * (n + 1) + 1);
   for (int c = 0; c <= n; ++c) Write_Pens_Of(f, c);
-  std::fprintf(f, " %d  0.0001 %d\n\n", 7 * (n + 1), 5);
+  Fprintf_If_Open(f, " %d  0.0001 %d\n\n", 7 * (n + 1), 5);
   std::fputs("-linetypes 5\n0 0 1\n1 1 0 2.0 1.0\n2 2 0 3.0 1.0 0.5 1.0\n3 1 0 1.0 2.0\n"
              "4 1 0 0.1 20.0\n", f);
   Write_Fonts(f, true);
-  std::fprintf(f, "-fillings %d\n", n + 3);
-  for (int c = 0; c <= n; ++c) std::fprintf(f, " %d 00.0 1 0 0.20000 %d 0\n", c, 7 * c + 2);
-  std::fprintf(f, " %d 0.000000 1   0 1.000000 1 0\n", n + 1);
-  std::fprintf(f, " %d 0.000000 1   0 10000.000000 1 4\n", n + 2);
+  Fprintf_If_Open(f, "-fillings %d\n", n + 3);
+  for (int c = 0; c <= n; ++c) Fprintf_If_Open(f, " %d 00.0 1 0 0.20000 %d 0\n", c, 7 * c + 2);
+  Fprintf_If_Open(f, " %d 0.000000 1   0 1.000000 1 0\n", n + 1);
+  Fprintf_If_Open(f, " %d 0.000000 1   0 10000.000000 1 4\n", n + 2);
   Write_Coordinates_Layers_End(f, origin_x, origin_y);
 }
 
@@ -178,7 +178,7 @@ void Set_Drawing_Linetype(int type) { Drawing_File.linetype = std::clamp(type, 0
 void Set_Drawing_Font(int font) { Drawing_File.font = std::clamp(font, 0, 11); }
 
 void Set_Drawing_Layer(int layer) {
-  if (Drawing_File.file) std::fprintf(Drawing_File.file, "-setlayer %d\n", std::clamp(layer, 0, 4));
+  if (Drawing_File.file) Fprintf_If_Open(Drawing_File.file, "-setlayer %d\n", std::clamp(layer, 0, 4));
 }
 
 int End_Drawing_File() {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/print/list_output.h"
 #include "drawings/drawing_file.h"
 #include "drawings/plot_graphics.h"
 #include "drawings/plot_labels.h"
@@ -60,11 +61,10 @@ void Side_View(int type, double a, double b, double c) {
     Plot_Line(body - a, c, plate + a, c);
 }
 
-// The label formatted and cut at 254 characters, trailing blanks dropped.
+// The label formatted as the print list's texts are (a number beyond 15 digits in exponent form)
+// and cut at 254 characters, trailing blanks dropped.
 std::string Label(const char* format, std::va_list args) {
-  char buffer[255];
-  std::vsnprintf(buffer, sizeof buffer, format, args);
-  std::string text = buffer;
+  std::string text = Format_Text_Cut_V(254, format, args);
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
 }

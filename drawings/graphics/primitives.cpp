@@ -25,19 +25,19 @@ void Write_Edge(double x, double y, int next, Edge kind, double radius = 0.0) {
   const double fy = _Drawing_File_Y(y);
   switch (kind) {
     case Edge::kPolygon:
-      std::fprintf(d.file, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 1 0.0 )\n", d.next_entity,
+      Fprintf_If_Open(d.file, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 1 0.0 )\n", d.next_entity,
                    d.next_point, x, fy, next, d.pen);
       break;
     case Edge::kStraight:
-      std::fprintf(d.file, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 0.0 )\n", d.next_entity,
+      Fprintf_If_Open(d.file, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 0.0 )\n", d.next_entity,
                    d.next_point, x, fy, next, d.pen);
       break;
     case Edge::kStraightFourDecimals:
-      std::fprintf(d.file, " 0 ( @%d ( @%d %.4f %.4f ) #%d %d 0 0 0.0 )\n", d.next_entity,
+      Fprintf_If_Open(d.file, " 0 ( @%d ( @%d %.4f %.4f ) #%d %d 0 0 0.0 )\n", d.next_entity,
                    d.next_point, x, fy, next, d.pen);
       break;
     case Edge::kArc:
-      std::fprintf(d.file, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 %lf )\n", d.next_entity,
+      Fprintf_If_Open(d.file, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 %lf )\n", d.next_entity,
                    d.next_point, x, fy, next, d.pen, radius);
       break;
   }
@@ -77,7 +77,7 @@ void Close_Group() { Close_Drawing_Group(); }
 void Write_Circle_Area(double cx, double cy, double r) {
   if (!Areas_Wanted()) return;
   Open_Group();
-  std::fprintf(Drawing_File.file, "-area / 0 %d\n %d", Drawing_File.filling, 2);
+  Fprintf_If_Open(Drawing_File.file, "-area / 0 %d\n %d", Drawing_File.filling, 2);
   Write_Circle_Edges(cx, cy, r);
   Close_Group();
 }
@@ -104,9 +104,9 @@ void Polygon_Record(int n, const double* x, const double* y, bool polygon_edges,
   Fprintf_If_Open(s.print_list, " \n");
   if (!Areas_Wanted()) return;
   if (polygon_edges)
-    std::fprintf(Drawing_File.file, "-area / 0 %d\n %d", Drawing_File.filling, n);
+    Fprintf_If_Open(Drawing_File.file, "-area / 0 %d\n %d", Drawing_File.filling, n);
   else
-    std::fprintf(Drawing_File.file, "-area / %d %d\n %d", holes, Drawing_File.filling, n);
+    Fprintf_If_Open(Drawing_File.file, "-area / %d %d\n %d", holes, Drawing_File.filling, n);
   const int first = Drawing_File.next_point;
   for (int i = 0; i < n; ++i) {
     _Plot_Turn(x[i], y[i], tx, ty);
@@ -206,7 +206,7 @@ void Plot_Filled_Box(double x1, double y1, double x2, double y2) {
   const OrderedBox b = Order_Box(x1, y1, x2, y2, false);
   Write_Box_Record(b);
   if (!Areas_Wanted()) return;
-  std::fprintf(Drawing_File.file, "-area / 0 %d\n %d", Drawing_File.filling, 4);
+  Fprintf_If_Open(Drawing_File.file, "-area / 0 %d\n %d", Drawing_File.filling, 4);
   Write_Box_Edges(b);
 }
 
@@ -226,10 +226,10 @@ void Plot_Filled_Box_With_Hole(double x1, double y1, double x2, double y2, doubl
                       h.first_y > b.first_y && h.second_y < b.second_y;
   if (inside) Write_Box_Record(h);
   if (!Areas_Wanted()) return;
-  std::fprintf(Drawing_File.file, "-area / %d %d\n %d", inside ? 1 : 0, Drawing_File.filling, 4);
+  Fprintf_If_Open(Drawing_File.file, "-area / %d %d\n %d", inside ? 1 : 0, Drawing_File.filling, 4);
   Write_Box_Edges(b);
   if (inside) {
-    std::fprintf(Drawing_File.file, " %d", 4);
+    Fprintf_If_Open(Drawing_File.file, " %d", 4);
     const double hx[4] = {h.x1, h.x1, h.x2, h.x2};
     const double hy[4] = {h.y1, h.y2, h.y2, h.y1};
     Write_Contour(4, hx, hy, Edge::kStraight);
@@ -288,10 +288,10 @@ void Plot_Filled_Ring(double x, double y, double outer_diameter, double inner_di
   Fprintf_If_Open(s.print_list, "\n");
   if (!Areas_Wanted()) return;
   Open_Group();
-  std::fprintf(Drawing_File.file, "-area / 1 %d\n", Drawing_File.filling);
-  std::fprintf(Drawing_File.file, " %d", 2);
+  Fprintf_If_Open(Drawing_File.file, "-area / 1 %d\n", Drawing_File.filling);
+  Fprintf_If_Open(Drawing_File.file, " %d", 2);
   Write_Circle_Edges(cx, cy, R);
-  std::fprintf(Drawing_File.file, " %d", 2);
+  Fprintf_If_Open(Drawing_File.file, " %d", 2);
   Write_Circle_Edges(cx, cy, r);
   Close_Group();
 }
@@ -446,7 +446,7 @@ void Plot_Filled_Section(int count, const double* x, const double* y, int hole_c
   for (int h = 0; h < hole_count; ++h) {
     const int n = hole_counts[h];
     Fprintf_If_Open(s.print_list, " 18 %d", n);
-    if (areas) std::fprintf(Drawing_File.file, " %d", n);
+    if (areas) Fprintf_If_Open(Drawing_File.file, " %d", n);
     const int first = Drawing_File.next_point;
     for (int i = 0; i < n; ++i) {
       double tx = 0.0, ty = 0.0;
@@ -465,7 +465,7 @@ void Plot_Filled_Section(int count, const double* x, const double* y, int hole_c
     Write_Circle_Points(cx, cy, r, 32);
     Fprintf_If_Open(s.print_list, "\n");
     if (areas) {
-      std::fprintf(Drawing_File.file, " 2");
+      Fprintf_If_Open(Drawing_File.file, " 2");
       Write_Circle_Edges(cx, cy, r);
     }
   }

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "base/print/list_output.h"
 #include "drawings/plot_graphics.h"
 
 // The guillemets 0xAE and 0xAF that enclose a text in a record stand as "\xAE" and "\xAF" in the
@@ -32,10 +33,10 @@ std::string Record_Text(const char* text) {
   return t;
 }
 
-std::string Format_Text(const char* format, std::va_list args) {
-  char buffer[kFormattedMax + 1];
-  std::vsnprintf(buffer, sizeof buffer, format, args);
-  return buffer;
+// A text formatted as the print list's texts are (a number beyond 15 digits in exponent form),
+// cut at 255 characters.
+std::string Formatted(const char* format, std::va_list args) {
+  return Format_Text_Cut_V(kFormattedMax, format, args);
 }
 
 enum class FileAngle { kGiven, kZero, kNinety };
@@ -49,19 +50,19 @@ void File_Text(double x, double y, const std::string& text, int alignment, FileA
   const double fy = _Drawing_File_Y(y);
   switch (kind) {
     case FileAngle::kGiven:
-      std::fprintf(d.file, "-text / 1 %d %d 2 1 %d %lf %lf %lf 1.2 0. 0.\n", length, d.font,
+      Fprintf_If_Open(d.file, "-text / 1 %d %d 2 1 %d %lf %lf %lf 1.2 0. 0.\n", length, d.font,
                    alignment, x, fy, degrees);
       break;
     case FileAngle::kZero:
-      std::fprintf(d.file, "-text / 1 %d %d 2 1 %d %lf %lf 0. 1.2 0. 0.\n", length, d.font,
+      Fprintf_If_Open(d.file, "-text / 1 %d %d 2 1 %d %lf %lf 0. 1.2 0. 0.\n", length, d.font,
                    alignment, x, fy);
       break;
     case FileAngle::kNinety:
-      std::fprintf(d.file, "-text / 1 %d %d 2 1 %d %lf %lf 90. 1.2 0. 0.\n", length, d.font,
+      Fprintf_If_Open(d.file, "-text / 1 %d %d 2 1 %d %lf %lf 90. 1.2 0. 0.\n", length, d.font,
                    alignment, x, fy);
       break;
   }
-  std::fprintf(d.file, "    \xAE%s\xAF\n", text.c_str());
+  Fprintf_If_Open(d.file, "    \xAE%s\xAF\n", text.c_str());
 }
 
 // (rotation + text angle) in degrees: the angle of a turned text in the drawing file.
@@ -186,7 +187,7 @@ void Plot_Text_At_Angle_Aligned(double x, double y, int horizontal, int vertical
                                 const char* format, ...) {
   std::va_list args;
   va_start(args, format);
-  const std::string text = Format_Text(format, args);
+  const std::string text = Formatted(format, args);
   va_end(args);
   Angled_Box_Text(x, y, Record_Text(text.c_str()), Plot_Alignment_Code(horizontal, vertical),
                   Drawing_File_Alignment(horizontal, vertical));
@@ -195,7 +196,7 @@ void Plot_Text_At_Angle_Aligned(double x, double y, int horizontal, int vertical
 void Plot_Text_Aligned(double x, double y, int horizontal, int vertical, const char* format, ...) {
   std::va_list args;
   va_start(args, format);
-  const std::string text = Record_Text(Format_Text(format, args).c_str());
+  const std::string text = Record_Text(Formatted(format, args).c_str());
   va_end(args);
   _Plot_Place_Label(&y, &horizontal, &vertical, text);
   Box_Record(9, x * Plot_State.x_scale, y * Plot_State.y_scale,
@@ -234,7 +235,7 @@ void Plot_Framed_Text_Printf(double x, double y, double height, double scale, co
                              ...) {
   std::va_list args;
   va_start(args, format);
-  const std::string text = Format_Text(format, args);
+  const std::string text = Formatted(format, args);
   va_end(args);
   Plot_Framed_Text_Scaled(x, y, height, scale, text.c_str());
 }
@@ -253,7 +254,7 @@ void Plot_Circled_Text_Printf(double x, double y, double height, double scale,
                               const char* format, ...) {
   std::va_list args;
   va_start(args, format);
-  const std::string text = Format_Text(format, args);
+  const std::string text = Formatted(format, args);
   va_end(args);
   Plot_Circled_Text(x, y, height, scale, text.c_str());
 }

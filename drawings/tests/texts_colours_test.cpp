@@ -3,6 +3,7 @@
 #include <string>
 
 #include "drawings/drawing_file.h"
+#include "drawings/plot_labels.h"
 #include "drawings/plot_palette.h"
 #include "drawings/tests/plot_fixture.h"
 
@@ -29,6 +30,20 @@ TEST_F(GraphicTexts, FormattedTextsAreCutTo255Characters) {
   const std::string written = Written();
   const std::size_t open = written.find('\xAE'), close = written.find('\xAF');
   EXPECT_EQ(close - open - 1, 255u);
+}
+
+// A number of more than 15 digits is written as the print list's texts write it, in exponent
+// form, in the texts, the labels and the coordinates of the records alike.
+TEST_F(GraphicTexts, NumbersBeyondFifteenDigitsAreWrittenInExponentForm) {
+  Open_Upward_Block();
+  Plot_Text_Aligned(0.0, 0.0, 4, 4, "%.0lf", -1e200);
+  Plot_Leader_Text(0.0, 0.0, 1.0, 1.0, 0.3, "N = %.1lf kN", 1e200);
+  Plot_Line(0.0, 0.0, 1e20, 1.0);
+  const std::string written = Written();
+  EXPECT_NE(written.find("\xAE-1e+200\xAF"), std::string::npos) << written;
+  EXPECT_NE(written.find("N = 1.0e+200 kN"), std::string::npos) << written;
+  EXPECT_NE(written.find("1.000000e+20"), std::string::npos) << written;
+  EXPECT_EQ(testing_support::Long_Digit_Run_Line(written), "");
 }
 
 TEST_F(GraphicTexts, GuillemetsAndLineEndsInATextCannotEndTheRecord) {

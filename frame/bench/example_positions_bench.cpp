@@ -4,9 +4,9 @@
 // a counter. Besides the examples of build/examples/, the stiffened girder with its stiffener
 // 24 mm below the web's upper edge (a subpanel a fiftieth of the web deep: the eigenvalue tool's
 // largest systems) and the same girder with its stiffener 78 mm below that edge, both written
-// for each run by write_example_position; and that girder with its stiffener at depths over the
-// whole web, each run paired with a run of S160_03, whose time it is given as a ratio of. Not a
-// test; `make bench` runs it.
+// for each run by write_example_position; and that girder with its stiffener every 2 mm from 10
+// to 50 mm from either edge of the web, each run paired with a run of S160_03, whose time it is
+// given as a ratio of. Not a test; `make bench` runs it.
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +17,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -119,21 +122,29 @@ void Example_Refresh(benchmark::State& state) {
 BENCHMARK(Example_Refresh)->ArgName("example")->DenseRange(0, 4)->Iterations(5)->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
+// Whether the print list says that a critical load factor missed its tolerance.
+bool Warns_Of_Tolerance(const fs::path& list) {
+  std::ifstream in(list, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return text.find("Fehlertoleranz") != std::string::npos;
+}
+
 // The stiffener of the narrow-subpanel girder at `depth` mm below the web's upper edge (of
-// 1200 mm), each run beside a run of S160_03 in the same folder: the time of the position, and
-// its ratio to that of S160_03 over all runs.
+// 1200 mm), each run beside a run of S160_03 in the same folder: the time of the position, the
+// median of the ratios of its runs' times to those of the S160_03 runs beside them (a pair sees
+// the same load of the machine), and the runs whose print list warns of a missed tolerance.
 void Depth_Sweep(benchmark::State& state) {
   const std::string depth = std::to_string(state.range(0));
   const fs::path examples = fs::path(DETAILS_BUILD_DIR) / "examples";
   const fs::path base = fs::temp_directory_path() / ("details_sweep_" + std::to_string(getpid()));
-  double position_seconds = 0, reference_seconds = 0;
+  std::vector<double> ratios;
   long peak = 0;
-  auto timed = [&](const std::string& identifier, const char* file_id, double& total) {
+  int warnings = 0;
+  auto timed = [&](const std::string& identifier, const char* file_id) {
     const auto start = std::chrono::steady_clock::now();
     const ChildRun run = Run_Program(
         "details", {(base / identifier).string(), "0", file_id, "1", "-refresh"}, base.string());
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    total += seconds;
     if (identifier == "N160" && run.peak_kib > peak) peak = run.peak_kib;
     return run.exit_code == 1 ? seconds : -1.0;
   };
@@ -149,23 +160,33 @@ void Depth_Sweep(benchmark::State& state) {
       state.SkipWithError("the position was not written");
       break;
     }
-    const double reference = timed("S160", "03", reference_seconds);
-    const double seconds = timed("N160", "04", position_seconds);
-    if (reference < 0 || seconds < 0 || !fs::exists(base / "N160_04.QLT")) {
+    const double reference = timed("S160", "03");
+    const double seconds = timed("N160", "04");
+    if (reference <= 0 || seconds < 0 || !fs::exists(base / "N160_04.QLT")) {
       state.SkipWithError("no print list written");
       break;
     }
+    ratios.push_back(seconds / reference);
+    if (Warns_Of_Tolerance(base / "N160_04.QLT")) ++warnings;
     state.SetIterationTime(seconds);
   }
   fs::remove_all(base);
-  state.SetLabel(state.range(0) < 600 ? depth + " mm below the upper edge"
-                                      : std::to_string(1200 - state.range(0)) + " mm above the lower edge");
-  state.counters["ratio_to_S160_03"] = reference_seconds > 0 ? position_seconds / reference_seconds : 0;
+  const long below = state.range(0);
+  state.SetLabel(below < 600 ? depth + " mm below the upper edge"
+                             : std::to_string(1200 - below) + " mm above the lower edge");
+  std::sort(ratios.begin(), ratios.end());
+  const std::size_t k = ratios.size();
+  state.counters["ratio_to_S160_03"] =
+      k == 0 ? 0 : k % 2 ? ratios[k / 2] : (ratios[k / 2 - 1] + ratios[k / 2]) / 2;
   state.counters["peak_MiB"] = static_cast<double>(peak) / 1024.0;
+  state.counters["tolerance_warnings"] = warnings;
 }
-// 10 .. 40 mm below the upper edge, then 50, 30 and 16 mm above the lower one.
-BENCHMARK(Depth_Sweep)->ArgName("depth")->Args({10})->Args({16})->Args({24})->Args({30})
-    ->Args({40})->Args({1150})->Args({1170})->Args({1184})->Iterations(5)->UseManualTime()
+// Every 2 mm from 10 to 50 mm below the upper edge and above the lower one.
+void Depths(benchmark::internal::Benchmark* b) {
+  for (int d = 10; d <= 50; d += 2) b->Arg(d);
+  for (int d = 50; d >= 10; d -= 2) b->Arg(1200 - d);
+}
+BENCHMARK(Depth_Sweep)->ArgName("depth")->Apply(Depths)->Iterations(5)->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -35,7 +35,7 @@ struct EditorState {
   int ultimate_editor = -1;
   int active = -1;
   int fatigue = 0, load_introduction = 0, biaxial = 0;
-  int view = -1, x = 0, y = 0;  // placement of the last built table
+  int view = -1, x = 0, y = 0, right = 0;  // placement of the last built table
   int automatic_recalculation = 0;
 };
 
@@ -357,7 +357,13 @@ void Build_Load_Page(DetailsPosition* position, int view, int x, int* y, int reg
   state.view = view;
   state.x = x;
   state.y = top + 70;
+  state.right = register_flag == 1 ? x + 875 : Right_Edge(x);
   *y = top + 70 + 22 * (rows + 1);
+}
+
+void Load_Table_Placement(int* rows_top, int* right) {
+  if (rows_top != nullptr) *rows_top = state.y;
+  if (right != nullptr) *right = state.right;
 }
 
 void Activate_Load_Table(int register_flag) {

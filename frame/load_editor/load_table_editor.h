@@ -50,6 +50,9 @@ void Store_Editor_Rows(int editor, int* count, LoadCombinationRow** rows);
 void Build_Load_Page(DetailsPosition* position, int view, int x, int* y, int register_flag);
 // Lays out the main (0) or ultimate (1) editor and makes it the active one; other flags: none.
 void Activate_Load_Table(int register_flag);
+// The table that Build_Load_Page placed last: the top of its first row and its right edge, in
+// the view's content pixels; its rows are 22 pixels high.
+void Load_Table_Placement(int* rows_top, int* right);
 
 // After an input on a load page: 0 no active editor or the input was not for the table; 2 rows
 // were deleted, duplicated or appended; -1 a value was edited or an action was carried out.

@@ -55,9 +55,10 @@ struct ProgramRun {
 };
 
 // "details <dir>/<id> 0 <file id> 1 -refresh" on the position file <dir>/<name>.INP with the
-// environment folder env.
+// environment folder env; with a script instead the window on the headless screen of 1024 × 700
+// that plays it (the print list is then the one the window wrote last).
 inline ProgramRun Run_Program(const std::string& dir, const std::string& name,
-                              const std::string& env) {
+                              const std::string& env, const std::string* script = nullptr) {
   const std::string id = dir + "/" + name.substr(0, name.find('_'));
   const std::string file_id = name.substr(name.find('_') + 1);
   const std::string out = dir + "/" + name + ".out";
@@ -73,8 +74,20 @@ inline ProgramRun Run_Program(const std::string& dir, const std::string& name,
     setenv("TEMP", dir.c_str(), 1);
     setenv("DETAILS_PRIVATE_DATAPATH", dir.c_str(), 1);
     setenv("DETAILS_APPLICATION", std::to_string(Application_Of(name)).c_str(), 1);
-    execl(DETAILS_PROGRAM, "details", id.c_str(), "0", file_id.c_str(), "1", "-refresh",
-          static_cast<char*>(nullptr));
+    if (script) {
+      const std::string script_file = dir + "/" + name + ".script";
+      std::FILE* f = std::fopen(script_file.c_str(), "w");
+      if (!f || std::fputs(script->c_str(), f) < 0 || std::fclose(f) != 0) _exit(126);
+      setenv("DETAILS_SCREEN_SCRIPT", script_file.c_str(), 1);
+      setenv("DETAILS_SCREEN_SIZE", "1024x700", 1);
+      unsetenv("DISPLAY");
+      unsetenv("WAYLAND_DISPLAY");
+      execl(DETAILS_PROGRAM, "details", id.c_str(), "0", file_id.c_str(), "1",
+            static_cast<char*>(nullptr));
+    } else {
+      execl(DETAILS_PROGRAM, "details", id.c_str(), "0", file_id.c_str(), "1", "-refresh",
+            static_cast<char*>(nullptr));
+    }
     _exit(127);
   }
   int status = 0;
@@ -107,16 +120,17 @@ inline int Write_Changed_Example(const std::string& dir, const std::string& name
   return std::fclose(out) == 0 ? 0 : 4;
 }
 
-// The program run on the example changed as given; false when the application number could not
-// be set in this process.
+// The program run on the example changed as given (with a script: in the window); false when
+// the application number could not be set in this process.
 inline bool Run_Changed(const testing_support::TempDir& dir, const char* example,
-                        const std::function<void(DetailsPosition*)>& change, ProgramRun& run) {
+                        const std::function<void(DetailsPosition*)>& change, ProgramRun& run,
+                        const std::string* script = nullptr) {
   const int written = In_Application(Application_Of(example), [&] {
     return Write_Changed_Example(dir.path(), example, change);
   });
   if (written == kSkipped) return false;
   EXPECT_EQ(written, 0) << example;
-  run = Run_Program(dir.path(), example, DETAILS_ENV_DIR);
+  run = Run_Program(dir.path(), example, DETAILS_ENV_DIR, script);
   return true;
 }
 

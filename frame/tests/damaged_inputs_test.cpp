@@ -8,14 +8,17 @@
 #include "position/crane_runway_records/fatigue_params.h"
 #include "position/position_record.h"
 #include "frame/startup_state.h"
+#include "frame/tests/built_positions.h"
 #include "frame/tests/changed_examples.h"
 #include "nad/sets/active_set.h"
 #include "nad/sets/nad_set.h"
 #include "nad/sets/set_files.h"
+#include "position/crane_runway_records/load_intro_params.h"
 #include "position/load_tables.h"
 #include "sections/profile_record.h"
 #include "platform/zuzivazevu/environment.h"
 #include "testing/golden.h"
+#include "viewer/print_list_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +38,7 @@
 
 namespace {
 
+using testing_support::Long_Digit_Run_Line;
 using testing_support::Non_Finite_Number_Line;
 using testing_support::Read_Whole_File;
 using testing_support::TempDir;
@@ -56,18 +60,6 @@ bool Write_File(const std::string& path, const std::string& bytes) {
   if (!f) return false;
   const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   return std::fclose(f) == 0 && ok;
-}
-
-// The first line with a run of more than 15 digits: a number printed in full that no reader can
-// take in.
-std::string Long_Digit_Run_Line(const std::string& text) {
-  std::size_t run = 0, line_start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n') line_start = i + 1;
-    run = text[i] >= '0' && text[i] <= '9' ? run + 1 : 0;
-    if (run > 15) return text.substr(line_start, text.find('\n', i) - line_start);
-  }
-  return "";
 }
 
 // Every partial factor the application divides by, λ and an own detail category, each mistyped:
@@ -161,7 +153,8 @@ TEST(DamagedInputs, AFatigueCheckWithoutAVerifiedPointIsNotPassed) {
 }
 
 // A web thickness damaged to 1e308 and a flange width that is no number stop before anything is
-// computed from them; neither prints a verdict or a value as nan.
+// computed from them; neither prints a verdict or a value as nan. (A library girder takes its
+// dimensions from the profile table: the girders here are parametric.)
 TEST(DamagedInputs, SectionDimensionsThatAreNoNumbersStopWithoutAVerdict) {
   struct Case {
     const char* example;
@@ -174,8 +167,10 @@ TEST(DamagedInputs, SectionDimensionsThatAreNoNumbersStopWithoutAVerdict) {
   TempDir dir;
   for (const Case& c : cases) {
     const int written = In_Application(Application_Of(c.example), [&] {
-      return Write_Changed_Example(dir.path(), c.example,
-                                   [&](DetailsPosition* p) { p->girder.*c.dimension = c.value; });
+      return Write_Changed_Example(dir.path(), c.example, [&](DetailsPosition* p) {
+        p->girder.source = kProfileParametric;
+        p->girder.*c.dimension = c.value;
+      });
     });
     if (written == kSkipped) GTEST_SKIP() << "the application number is fixed in this process";
     ASSERT_EQ(written, 0);
@@ -189,6 +184,22 @@ TEST(DamagedInputs, SectionDimensionsThatAreNoNumbersStopWithoutAVerdict) {
     EXPECT_FALSE(Has(run.list, "Nachweis nicht erforderlich")) << c.example;
     EXPECT_EQ(Non_Finite_Number_Line(run.list), "") << c.example;
   }
+}
+
+// A number as a label shows it.
+std::string Shown(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+// Whether the print list's own viewer reads the list.
+bool Viewer_Reads(const std::string& list) {
+  print_list_view::PrintListDocument document;
+  std::string error;
+  const bool read = print_list_view::Parse_Print_List(list, &document, &error);
+  EXPECT_EQ(error, "");
+  return read;
 }
 
 // A damaged copy of an example and the field its input error names (print-list form, UTF-8).
@@ -213,6 +224,7 @@ bool Expect_Input_Errors(const std::vector<Damage>& damages) {
     EXPECT_FALSE(Has(run.list, "Nachweis erbracht")) << label;
     EXPECT_EQ(Non_Finite_Number_Line(run.list), "") << label;
     EXPECT_EQ(Long_Digit_Run_Line(run.list), "") << label;
+    EXPECT_TRUE(Viewer_Reads(run.list)) << label;
   }
   return true;
 }
@@ -462,35 +474,218 @@ TEST(DamagedInputs, AnEtaOfTheAnnexThatCannotDivideIsAnInputError) {
   }
 }
 
-// A huge finite number is printed in exponent form wherever the print list shows it (protocol,
-// load list, category table, the check's lines): no line is lost and none holds a run of digits.
-TEST(DamagedInputs, HugeFiniteNumbersArePrintedInExponentForm) {
+// A number beyond any structure (a load beyond 1e9 kN or kNm, a given stress beyond 1e6 N/mm², an
+// own detail category above 1000 N/mm², a length beyond 100 m) would give results of no sense or
+// none at all (1e300 N gives "U = inf"): an input error naming the field, and the list shows no
+// input as a run of digits or in a form the viewer refuses.
+TEST(DamagedInputs, NumbersBeyondTheBoundOfTheirFieldAreInputErrorsNamingIt) {
+  std::vector<Damage> damages;
+  const std::string beyond = " darf betragsmäßig nicht größer als ";
+  damages.push_back({"S160_03", "t_w = 1e308", [](DetailsPosition* p) { p->girder.t_w = 1e308; },
+                     "Fehler: Trägerprofil: Abmessung t╬\\w╬r ungültig"});
+  for (double n : {1e200, -1e200, -1.1e12}) {
+    damages.push_back({"B160_01", "N_Ed = " + Shown(n) + " N",
+                       [n](DetailsPosition* p) { First_Row(p).N_Ed = n; },
+                       "Fehler: Lk 1: N╬\\Ed╬r" + beyond + "10╬/9╬r kN sein"});
+  }
+  damages.push_back({"B160_01", "M_y,Ed = 2e9 kNm",
+                     [](DetailsPosition* p) { First_Row(p).M_y_Ed = 2e15; },
+                     "Fehler: Lk 1: M╬\\y,Ed╬r" + beyond + "10╬/9╬r kNm sein"});
+  damages.push_back({"L163_01", "F_z,Ed,GZT = 1e300 N",
+                     [](DetailsPosition* p) { p->transverse_loads.F_z_Ed_uls = 1e300; },
+                     "Fehler: F╬\\z,Ed,GZT╬r darf nicht größer als 10╬/9╬r kN sein"});
+  damages.push_back({"B160_01", "given σ_o = 2e6 N/mm²",
+                     [](DetailsPosition* p) {
+                       frame_test::Single_Panel_With_Given_Stresses(p);
+                       p->buckling.sigma_top[0] = 2e6;
+                     },
+                     "Fehler: Spannungszustand 1: ╠╬\\x,Ed,o╬r" + beyond + "10╬/6╬r N/mm² sein"});
+  for (double category : {1e308, 1e6, 1000.5}) {
+    damages.push_back({"F162_01", "own categories " + Shown(category),
+                       [category](DetailsPosition* p) {
+                         FatigueParams& f = p->fatigue;
+                         f.standard_categories = 0;
+                         for (int i = 0; i < f.count; ++i) f.points[i].dsigma_x_rd = category;
+                       },
+                       "Fehler: Kerbpunkt 1: ú╠╬\\x,Rd╬r darf nicht größer als 1000 N/mm² sein"});
+  }
+  // 1e14 mm was enough for a drawing record the viewer refuses.
+  damages.push_back({"F162_01", "e_y = 1e14 mm",
+                     [](DetailsPosition* p) { p->transverse_loads.e_y = 1e14; },
+                     "Fehler: e╬\\y╬r" + beyond + "100 m sein"});
+  if (!Expect_Input_Errors(damages)) GTEST_SKIP() << "the application number is fixed in this process";
+}
+
+// Fields that no list of the check named: the given stress states of a single panel, the
+// effective length of shear lag and the distance from the free edge, the parametric load bearer,
+// the ribs under the load and the lengths of a welded-on plate or a support, the tolerance of the
+// end result, the rail's width, the position of a notch point and the steel's own values. Each
+// dropped out of a comparison or was replaced by a default and left a check that passed.
+TEST(DamagedInputs, FieldsOfEveryKindOutsideTheirDomainAreInputErrorsNamingThem) {
+  const double nan = std::nan("");
+  using frame_test::Ribs_Under_The_Load_Bearer;
+  using frame_test::Single_Panel_With_Given_Stresses;
+  std::vector<Damage> damages;
+  struct State {
+    double (BucklingParams::*values)[kGivenStressStates];
+    const char* name;
+  };
+  for (const State& s : {State{&BucklingParams::tau, "Í╬\\Ed╬r"},
+                         State{&BucklingParams::sigma_top, "╠╬\\x,Ed,o╬r"},
+                         State{&BucklingParams::sigma_bottom, "╠╬\\x,Ed,u╬r"},
+                         State{&BucklingParams::sigma_z, "╠╬\\z,Ed╬r"}}) {
+    damages.push_back({"B160_01", std::string("given ") + s.name + " = nan",
+                       [s, nan](DetailsPosition* p) {
+                         Single_Panel_With_Given_Stresses(p);
+                         (p->buckling.*s.values)[0] = nan;
+                       },
+                       std::string("Fehler: Spannungszustand 1: ") + s.name + " ungültig"});
+  }
+  damages.push_back({"B160_01", "L_e = nan",
+                     [nan](DetailsPosition* p) {
+                       p->buckling.shear_lag = 1;
+                       p->buckling.shear_lag_length = nan;
+                     },
+                     "Fehler: Schubverzerrung: L╬\\e╬r ungültig"});
+  damages.push_back({"B160_01", "c = nan",
+                     [nan](DetailsPosition* p) {
+                       p->buckling.location = 2;
+                       p->buckling.end_distance = nan;
+                     },
+                     "Fehler: Abstand vom freien Rand c ungültig"});
+  struct Bearer {
+    const char* label;
+    double ProfileRecord::*dimension;
+    double value;
+    const char* name;
+  };
+  for (const Bearer& b : {Bearer{"t_w = 0", &ProfileRecord::t_w, 0.0, "t╬\\w╬r"},
+                          Bearer{"t_fu = -13", &ProfileRecord::t_fu, -13.0, "t╬\\fu╬r"},
+                          Bearer{"h = 200 m", &ProfileRecord::h, 2e5, "h"}}) {
+    damages.push_back({"L163_01", std::string("parametric load bearer, ") + b.label,
+                       [b](DetailsPosition* p) {
+                         ProfileRecord& bearer = p->load_introduction.load_bearer;
+                         bearer.source = kProfileParametric;
+                         bearer.*b.dimension = b.value;
+                       },
+                       std::string("Fehler: Lastträger: Abmessung ") + b.name + " ungültig"});
+  }
+  damages.push_back({"L163_01", "rib cut-out c_st,q = -30",
+                     [](DetailsPosition* p) {
+                       Ribs_Under_The_Load_Bearer(p);
+                       p->transverse_cut_out = -30.0;
+                     },
+                     "Fehler: Quersteifen: Abmessung c╬\\st,q╬r ungültig"});
+  damages.push_back({"L163_01", "rib width -50",
+                     [](DetailsPosition* p) {
+                       Ribs_Under_The_Load_Bearer(p);
+                       p->transverse_section.h = -50.0;
+                     },
+                     "Fehler: Quersteifen: Abmessung h ungültig"});
+  for (double t : {-20.0, nan}) {
+    damages.push_back({"L163_01", "welded plate t_p = " + Shown(t),
+                       [t](DetailsPosition* p) {
+                         p->load_introduction.load_kind = kLoadWeldedPlate;
+                         p->load_introduction.bearer_plate_thickness = t;
+                       },
+                       "Fehler: Lastträger: Abmessung t╬\\p╬r ungültig"});
+    damages.push_back({"L163_01", "support b_eff = " + Shown(t),
+                       [t](DetailsPosition* p) {
+                         p->load_introduction.load_kind = kLoadSupport;
+                         p->load_introduction.bearer_plate_thickness = t;
+                       },
+                       "Fehler: Auflager: Abmessung b╬\\eff╬r ungültig"});
+  }
+  // B160_01 with γ_M1 = 1.35 has U = 1.170.
+  for (double tolerance : {100.0, 1e6, -1.0}) {
+    damages.push_back({"B160_01", "tolerance " + Shown(tolerance) + " %",
+                       [tolerance](DetailsPosition* p) {
+                         p->safety_factors.standard = 0;
+                         p->safety_factors.gamma_M1 = 1.35;
+                         p->print_options.tolerance = tolerance;
+                       },
+                       tolerance < 0.0
+                           ? "Fehler: Ausdrucksteuerung: Toleranz im Endergebnis darf nicht "
+                             "kleiner als 0 sein"
+                           : "Fehler: Ausdrucksteuerung: Toleranz im Endergebnis darf nicht "
+                             "größer als 10 % sein"});
+  }
+  // A rail narrower than 30 mm counts as 30 mm wide; one below 0 is none.
+  damages.push_back({"F162_01", "rail width -20",
+                     [](DetailsPosition* p) { p->crane_runway.foot_width = -20.0; },
+                     "Fehler: Kranschiene: Abmessung b╬\\r╬r ungültig"});
+  // The stored position of a point finds its own categories again.
+  damages.push_back({"F162_01", "own categories, y_f of point 1 = nan",
+                     [nan](DetailsPosition* p) {
+                       frame_test::Own_Detail_Categories(p);
+                       p->fatigue.points[0].y_f = nan;
+                     },
+                     "Fehler: Kerbpunkt 1: y╬\\f╬r ungültig"});
+  // A steel of the user's own values: the position's (which the protocol shows) and the girder's
+  // (which the checks take).
+  damages.push_back({"B160_01", "own steel of the position, f_y,t<=40mm = nan",
+                     [nan](DetailsPosition* p) {
+                       p->material.own_values = 1;
+                       p->material.f_y_40 = nan;
+                     },
+                     "Fehler: Stahlsorte: f╬\\y,t¾40mm╬r ungültig"});
+  damages.push_back({"B160_01", "own steel of the girder, E = 1e300",
+                     [](DetailsPosition* p) {
+                       p->girder.material.own_values = 1;
+                       p->girder.material.E = 1e300;
+                     },
+                     "Fehler: Trägerprofil: E darf betragsmäßig nicht größer als 10╬/6╬r N/mm² sein"});
+  if (!Expect_Input_Errors(damages)) GTEST_SKIP() << "the application number is fixed in this process";
+}
+
+// Positions that can be checked keep their results: B160_01 and L163_01 as they are, the single
+// plate panel under its given stress states, the ribs with their lengths and cut-out left at 0
+// (the defaults from the girder), and a library load bearer or girder whose stored dimensions
+// were damaged: they come from the profile table (the list says "Profil HE280A").
+TEST(DamagedInputs, PositionsThatCanBeCheckedKeepTheirResults) {
   struct Case {
     const char* example;
     const char* label;
     std::function<void(DetailsPosition*)> change;
-    const char* shown;  // the value as printed (UTF-8)
+    std::vector<std::string> shown;
   };
+  const auto none = [](DetailsPosition*) {};
   const Case cases[] = {
-      {"S160_03", "t_w = 1e308", [](DetailsPosition* p) { p->girder.t_w = 1e308; }, "e+308"},
-      {"B160_01", "N_Ed = 1e200 N", [](DetailsPosition* p) { First_Row(p).N_Ed = 1e200; },
-       "N╬\\Ed╬r = 1.00e+197 kN"},
-      {"F162_01", "own category 1e308",
+      {"B160_01", "undamaged", none, {"Nachweis erbracht", "max U = 0.953"}},
+      {"L163_01", "undamaged", none, {"Nachweis erbracht", "max U = 0.301"}},
+      {"L163_01", "library load bearer with a stored t_w of 5000 mm",
+       [](DetailsPosition* p) { p->load_introduction.load_bearer.t_w = 5000.0; },
+       {"Nachweis erbracht", "max U = 0.301", "Profil  HE280A"}},
+      {"F162_01", "library girder with a stored r_2 of 1e14 mm",
+       [](DetailsPosition* p) { p->girder.r_2 = 1e14; }, {"max U = 1.314"}},
+      {"B160_01", "single panel with given stress states", frame_test::Single_Panel_With_Given_Stresses,
+       {"U = 2.002", "Tragfähigkeit nicht gewährleistet"}},
+      {"L163_01", "ribs with lengths and cut-out at 0",
        [](DetailsPosition* p) {
-         FatigueParams& f = p->fatigue;
-         f.standard_categories = 0;
-         for (int i = 0; i < f.count; ++i) f.points[i].dsigma_x_rd = 1e308;
+         frame_test::Ribs_Under_The_Load_Bearer(p);
+         p->transverse_cut_out = 0.0;
+         p->transverse_section.b_fo = 0.0;
        },
-       "e+308"},
+       {"Ausnutzung der Rippen  U╬\\R╬r = 0.238"}},
   };
   TempDir dir;
   for (const Case& c : cases) {
     ProgramRun run;
     if (!Run_Changed(dir, c.example, c.change, run)) GTEST_SKIP();
-    ASSERT_TRUE(run.listed) << c.label;
-    EXPECT_TRUE(Has(run.list, c.shown)) << c.label << "\n" << Cp850_To_Utf8(run.list);
-    EXPECT_EQ(Long_Digit_Run_Line(run.list), "") << c.label;
-    EXPECT_EQ(Non_Finite_Number_Line(run.list), "") << c.label;
+    const std::string label = std::string(c.example) + " " + c.label;
+    ASSERT_TRUE(run.listed) << label;
+    EXPECT_FALSE(Has(run.list, "Fehler in den Eingabedaten")) << label << "\n"
+                                                              << Cp850_To_Utf8(run.list);
+    for (const std::string& text : c.shown)
+      EXPECT_TRUE(Has(run.list, text)) << label << ": " << text << "\n" << Cp850_To_Utf8(run.list);
+    EXPECT_TRUE(Viewer_Reads(run.list)) << label;
+  }
+  // The damaged library dimensions leave the lists as they were.
+  for (const Case* c : {&cases[2], &cases[3]}) {
+    ProgramRun undamaged, damaged;
+    ASSERT_TRUE(Run_Changed(dir, c->example, none, undamaged));
+    ASSERT_TRUE(Run_Changed(dir, c->example, c->change, damaged));
+    EXPECT_EQ(damaged.list, undamaged.list) << c->example << " " << c->label;
   }
 }
 

@@ -1,11 +1,13 @@
-// The program as a shell starts it, on names with umlauts and on position files that are no
-// files: -refresh and the window read and write the same files, an identifier without a code page
-// 850 form is refused, a device or a FIFO ends the run at once, and every line on the terminal is
-// UTF-8.
+// The program as a shell starts it, on names with umlauts and on files that are no files:
+// -refresh and the window read and write the same files, an identifier without a code page 850
+// form or with too long file names is refused, a position file, version file, picture or settings
+// file that is a device or a FIFO ends the run at once, every line on the terminal is UTF-8, and
+// a missing DRAM is said in words.
 #include "frame/startup.h"
 
 #include "codepage/codepage.h"
 #include "frame/tests/application_child.h"
+#include "frame/tests/program_runs.h"
 #include "platform/zuzivazevu/headless.h"
 #include "testing/golden.h"
 
@@ -31,73 +33,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace frame_test;
 using testing_support::Read_Whole_File;
 using testing_support::TempDir;
-
-constexpr int kW = 1024, kH = 700;
-// "Ende" in the button bar and "speichern und beenden" of its question.
-constexpr int kEndX = kW - 428 + 400, kBarY = 27;
-constexpr int kEndOkX = (kW - 260) / 2 + 259 - 45, kEndButtonY = (kH - 155) / 2 + 154 - 23;
-
-std::string Click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
-
-struct ProgramRun {
-  int code = -1;  // -1: it did not end in time (then killed), -2: a signal ended it
-  double seconds = 0.0;
-  std::string out, err;
-};
-
-// Runs the program with the arguments (after argv[0]) in a process of its own, the environment
-// folder of the build and TEMP in the temp folder; with a script the headless window, without
-// one no display. Standard output and error into files.
-ProgramRun Run_Details(const std::vector<std::string>& args, const std::string& temp,
-                const std::string* script = nullptr, int seconds = 60) {
-  const std::string out_file = temp + "/stdout.txt", err_file = temp + "/stderr.txt";
-  const std::string script_file = temp + "/script.txt";
-  if (script != nullptr) std::ofstream(script_file, std::ios::binary) << *script;
-  const auto start = std::chrono::steady_clock::now();
-  std::fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    setenv("DETAILS_APPLICATION", "160", 1);
-    for (const char* name : {"EXEC", "DATA", "DRAM"}) setenv(name, DETAILS_ENV_DIR, 1);
-    setenv("TEMP", temp.c_str(), 1);
-    setenv("DETAILS_PRIVATE_DATAPATH", temp.c_str(), 1);
-    setenv("DETAILS_SCREEN_SIZE", "1024x700", 1);
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
-    if (script != nullptr)
-      setenv("DETAILS_SCREEN_SCRIPT", script_file.c_str(), 1);
-    else
-      unsetenv("DETAILS_SCREEN_SCRIPT");
-    if (!std::freopen(out_file.c_str(), "w", stdout) || !std::freopen(err_file.c_str(), "w", stderr))
-      _exit(126);
-    std::vector<char*> argv{const_cast<char*>(DETAILS_PROGRAM)};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(DETAILS_PROGRAM, argv.data());
-    _exit(127);
-  }
-  ProgramRun run;
-  const auto end = start + std::chrono::seconds(seconds);
-  for (;;) {
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) {
-      run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -2;
-      break;
-    }
-    if (std::chrono::steady_clock::now() > end) {
-      kill(pid, SIGKILL);
-      waitpid(pid, nullptr, 0);
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  Read_Whole_File(out_file, run.out);
-  Read_Whole_File(err_file, run.err);
-  return run;
-}
 
 // Valid UTF-8: every sequence well formed (characters beyond code page 850 included).
 bool Is_Utf8(const std::string& text) {
@@ -142,14 +80,14 @@ TEST_F(FileNamesProgram, AnIdentifierWithAnUmlautReadsAndWritesTheSameFilesOnBot
   const std::string reference = temp_.file("reference");
   fs::create_directory(reference);
   Place_Example(reference, "B160");
-  const ProgramRun plain = Run_Details({reference + "/B160", "0", "1", "1", "-refresh"}, temp_.path());
+  const DetailsRun plain = Run_Details({reference + "/B160", "0", "1", "1", "-refresh"}, temp_.path());
   ASSERT_EQ(plain.code, 1) << plain.err;
   std::string list, drawing;
   ASSERT_TRUE(Read_Whole_File(reference + "/B160_01.QLT", list));
   ASSERT_TRUE(Read_Whole_File(reference + "/B1600001.SPF", drawing));
 
   Place_Example(folder_, "Trä");
-  const ProgramRun refresh = Run_Details({folder_ + "/Trä", "0", "1", "1", "-refresh"}, temp_.path());
+  const DetailsRun refresh = Run_Details({folder_ + "/Trä", "0", "1", "1", "-refresh"}, temp_.path());
   EXPECT_EQ(refresh.code, 1);
   EXPECT_EQ(refresh.err, "");
   std::string umlaut_list, umlaut_drawing;
@@ -164,10 +102,10 @@ TEST_F(FileNamesProgram, AnIdentifierWithAnUmlautReadsAndWritesTheSameFilesOnBot
   fs::remove(folder_ + "/Trä_01.QLT");
   fs::remove(folder_ + "/Trä0001.SPF");
   const std::string script = Click(kEndX, kBarY) + Click(kEndOkX, kEndButtonY);
-  const ProgramRun window = Run_Details({folder_ + "/Trä", "0", "1", "1"}, temp_.path(), &script);
+  const DetailsRun window = Run_Details({folder_ + "/Trä", "0", "1", "1"}, temp_.path(), &script);
   EXPECT_EQ(window.code, 1) << window.err;
   // The position the window saves under a plain name: the one read, not a reset position.
-  const ProgramRun plain_window = Run_Details({reference + "/B160", "0", "1", "1"}, temp_.path(), &script);
+  const DetailsRun plain_window = Run_Details({reference + "/B160", "0", "1", "1"}, temp_.path(), &script);
   ASSERT_EQ(plain_window.code, 1) << plain_window.err;
   std::string saved, plain_saved;
   ASSERT_TRUE(Read_Whole_File(reference + "/B160_01.INP", plain_saved));
@@ -187,7 +125,7 @@ TEST_F(FileNamesProgram, AnIdentifierWithAnUmlautReadsAndWritesTheSameFilesOnBot
 TEST_F(FileNamesProgram, AnIdentifierWithoutACodePage850FormIsRefused) {
   for (const char* name : {"Tr€", "名前", "Tr\xE4", "Tr\xC0\xAF"}) {
     SCOPED_TRACE(name);
-    const ProgramRun run = Run_Details({folder_ + "/" + name, "0", "1", "1", "-refresh"}, temp_.path());
+    const DetailsRun run = Run_Details({folder_ + "/" + name, "0", "1", "1", "-refresh"}, temp_.path());
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(run.out, "");
     ASSERT_FALSE(run.err.empty());
@@ -211,7 +149,7 @@ TEST_F(FileNamesProgram, APositionFileThatIsNoRegularFileIsRefusedAtOnce) {
     else
       ASSERT_EQ(mkfifo(position.c_str(), 0644), 0);
     Write_File(list, "old list\n");
-    const ProgramRun run = Run_Details({folder_ + "/ABCD", "0", "1", "1", "-refresh"}, temp_.path(), nullptr, 20);
+    const DetailsRun run = Run_Details({folder_ + "/ABCD", "0", "1", "1", "-refresh"}, temp_.path(), nullptr, 20);
     EXPECT_EQ(run.code, 1);
     EXPECT_LT(run.seconds, 10.0);
     EXPECT_EQ(run.err, "Die Eingabedatei " + position + " kann nicht gelesen werden: " + reason +
@@ -251,7 +189,7 @@ TEST_F(FileNamesProgram, APositionFileThatIsNoRegularFileIsRefusedAtOnce) {
 // terminal is UTF-8, names with umlauts as the shell gave them.
 TEST_F(FileNamesProgram, EveryLineOnTheTerminalIsUtf8) {
   Place_Example(folder_, "Trä");
-  const ProgramRun no_display = Run_Details({folder_ + "/Trä", "0", "1", "1"}, temp_.path());
+  const DetailsRun no_display = Run_Details({folder_ + "/Trä", "0", "1", "1"}, temp_.path());
   EXPECT_EQ(no_display.code, 0);
   EXPECT_EQ(no_display.out, "Das Hauptfenster kann nicht geöffnet werden.\n");
   EXPECT_EQ(no_display.err.rfind("no screen: ", 0), 0u) << no_display.err;
@@ -263,7 +201,7 @@ TEST_F(FileNamesProgram, EveryLineOnTheTerminalIsUtf8) {
     fs::remove_all(folder_ + "/Trä_01.QLT");
     fs::remove_all(folder_ + "/Trä0001.SPF");
     fs::create_directory(folder_ + "/" + blocked);
-    const ProgramRun failed = Run_Details({folder_ + "/Trä", "0", "1", "1", "-refresh"}, temp_.path());
+    const DetailsRun failed = Run_Details({folder_ + "/Trä", "0", "1", "1", "-refresh"}, temp_.path());
     EXPECT_EQ(failed.code, 1);
     const std::string file = blocked == "Trä_01.QLT" ? "Die Druckliste" : "Die Zeichnungsdatei";
     EXPECT_EQ(failed.err, file + " konnte nicht gespeichert werden: " + folder_ + "/" + blocked +
@@ -271,6 +209,94 @@ TEST_F(FileNamesProgram, EveryLineOnTheTerminalIsUtf8) {
     EXPECT_TRUE(Is_Utf8(failed.out + failed.err));
     EXPECT_TRUE(fs::is_directory(folder_ + "/" + blocked));
   }
+}
+
+// An identifier that makes the names of the position's files longer than 260 characters, to a
+// position that exists: it is refused on both roads with one line and code 1, and nothing is
+// read as missing or written.
+TEST_F(FileNamesProgram, AnIdentifierWhoseFileNamesExceed260CharactersIsRefused) {
+  std::string folder = folder_ + "/" + std::string(120, 'a') + "/" + std::string(120, 'b');
+  fs::create_directories(folder);
+  const std::string id = folder + "/" + std::string(300 - folder.size() - 1, 'c');
+  ASSERT_EQ(id.size(), 300u);
+  Write_File(id + "_01.INP", Example("B160_01.INP"));
+  const std::set<std::string> before = Names(folder);
+  const std::string line = "Die Bauteilkennung " + id + " kann nicht verwendet werden: die Namen "
+                           "ihrer Dateien wären länger als 260 Zeichen\n";
+  const std::string save = Click(kEndX, kBarY) + Click(kEndOkX, kEndButtonY);
+  for (const bool refresh : {true, false}) {
+    SCOPED_TRACE(refresh ? "-refresh" : "window");
+    std::vector<std::string> args = {id, "0", "1", "1"};
+    if (refresh) args.push_back("-refresh");
+    const DetailsRun run = Run_Details(args, temp_.path(), refresh ? nullptr : &save);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err, line);
+    EXPECT_EQ(Names(folder), before);
+  }
+}
+
+// A version file, a picture of the window or the user settings file that is a device or a FIFO:
+// both roads end at once, and what they read is named with its read error.
+TEST_F(FileNamesProgram, AnEnvironmentFileThatIsNoRegularFileEndsTheRunAtOnceWithItsName) {
+  Place_Example(folder_, "B160");
+  const std::string env = temp_.file("env"), config = temp_.file("config");
+  const std::string save = Click(kEndX, kBarY) + Click(kEndOkX, kEndButtonY);
+  for (const std::string what : {"/dev/zero", "/dev/urandom", "a FIFO without a writer"}) {
+    SCOPED_TRACE(what);
+    fs::remove_all(env);
+    fs::remove_all(config);
+    fs::create_directories(env);
+    fs::create_directories(config + "/details");
+    // The build's environment folder, with the version files, one picture and the settings file
+    // made the thing to test.
+    std::vector<std::string> replaced = {config + "/details/settings", env + "/act_but.bmp"};
+    for (const auto& entry : fs::directory_iterator(DETAILS_ENV_DIR)) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind("Z7-VORX", 0) == 0) {
+        fs::create_directory(env + "/" + name);
+        replaced.push_back(env + "/" + name + "/VERSION");
+      } else if (name != "act_but.bmp") {
+        fs::create_symlink(entry.path(), env + "/" + name);
+      }
+    }
+    for (const std::string& file : replaced) {
+      if (what[0] == '/') fs::create_symlink(what, file);
+      else ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+    }
+    const Settings settings = {{"EXEC", env}, {"DATA", env}, {"XDG_CONFIG_HOME", config}};
+    const std::string why = "keine gewöhnliche Datei, sondern ein Gerät oder eine FIFO";
+    const std::string version = "Die Versionsdatei " + env + "/Z7-VORX1/VERSION kann nicht gelesen "
+                                "werden: " + why + "\n";
+    // -refresh reads the version file of the print list; the window also the picture and the
+    // settings.
+    const DetailsRun refresh = Run_Details({folder_ + "/B160", "0", "1", "1", "-refresh"},
+                                           temp_.path(), nullptr, 20, settings);
+    EXPECT_EQ(refresh.code, 1);
+    EXPECT_LT(refresh.seconds, 10.0);
+    EXPECT_EQ(refresh.err, version);
+    const DetailsRun window = Run_Details({folder_ + "/B160", "0", "1", "1"}, temp_.path(), &save, 20,
+                                          settings);
+    EXPECT_EQ(window.code, 1);
+    EXPECT_LT(window.seconds, 10.0);
+    for (const std::string& named :
+         {version, "details: the picture " + env + "/act_but.bmp cannot be read: no regular file\n",
+          "details: the settings file " + config +
+              "/details/settings cannot be read (no regular file); its settings are not used\n"})
+      EXPECT_NE(window.err.find(named), std::string::npos) << named << window.err;
+  }
+}
+
+// Without DRAM the program says once, in its own words, what is missing, and goes on with the
+// shipped annexes.
+TEST_F(FileNamesProgram, WithoutDramTheProgramSaysWhatIsMissing) {
+  Place_Example(folder_, "B160");
+  const DetailsRun run = Run_Details({folder_ + "/B160", "0", "1", "1", "-refresh"}, temp_.path(),
+                                     nullptr, 60, {{"DRAM", ""}});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.out, "Die Umgebungsvariable DRAM (der Ordner der benutzerdefinierten nationalen "
+                     "Anhänge) ist nicht gesetzt: es stehen nur die mitgelieferten nationalen "
+                     "Anhänge zur Verfügung.\n");
+  EXPECT_TRUE(fs::is_regular_file(folder_ + "/B160_01.QLT"));
 }
 
 }  // namespace

@@ -139,8 +139,11 @@ TEST_F(InputCheck, TheLoadSpreadsThroughTheFlangeTheLoadPasses) {
   p_.girder.t_fu = 30.0;
   p_.girder.r = p_.girder.r_bottom = 27.0;
   ProfileRecord& bearer = p_.load_introduction.load_bearer;
+  bearer.source = kProfileParametric;
   bearer.type = kIProfile;
   bearer.rolled = 0;
+  bearer.h = 300.0;
+  bearer.b_fo = bearer.b_fu = 200.0;
   bearer.t_w = 10.0;
   bearer.t_fo = 20.0;
   bearer.t_fu = 30.0;
@@ -154,7 +157,7 @@ TEST_F(InputCheck, TheLoadSpreadsThroughTheFlangeTheLoadPasses) {
   for (const Case& c : cases) {
     p_.load_introduction.load_kind = c.load_kind;
     p_.transverse_loads.bottom_flange = c.bottom_flange;
-    p_.transverse_loads.s_s = -1.0;
+    p_.transverse_loads.s_s = 0.0;
     const std::string list = Printed([&](std::FILE* f) { Check_Details_Input(&p_, f, 2, 0); });
     const std::size_t girder = list.find("Lasteinzugsbreite durch den Tr\x84ger");
     ASSERT_NE(girder, std::string::npos) << list;
@@ -329,10 +332,10 @@ TEST_F(InputCheck, LoadsCountWhereACheckTakesThem) {
   // Plate buckling: M_z,Ed only with biaxial loading in the reduced stress method.
   Reset_Load_Tables(&p_, 1);
   p_.main_rows[0].M_z_Ed = std::nan("");
-  EXPECT_FALSE(Has_Non_Finite_Inputs(&p_));
+  EXPECT_FALSE(Has_Unprintable_Inputs(&p_));
   p_.biaxial = 1;
   p_.buckling.method = kReducedStressMethod;
-  EXPECT_TRUE(Has_Non_Finite_Inputs(&p_));
+  EXPECT_TRUE(Has_Unprintable_Inputs(&p_));
   EXPECT_NE(said().find("Fehler: Lk 1: M╬\\z,Ed╬r ungültig"_cp), none);
   p_.main_rows[0].M_z_Ed = 0.0;
   p_.biaxial = 0;
@@ -349,17 +352,17 @@ TEST_F(InputCheck, LoadsCountWhereACheckTakesThem) {
   EXPECT_EQ(said().find(below_0), none);
   li.check_sls = 1;
   EXPECT_NE(said().find(below_0), none);
-  EXPECT_FALSE(Has_Non_Finite_Inputs(&p_));
+  EXPECT_FALSE(Has_Unprintable_Inputs(&p_));
   p_.transverse_loads.F_z_Ed = 0.0;
   p_.transverse_loads.H_Ed_sls = -HUGE_VAL;
-  EXPECT_TRUE(Has_Non_Finite_Inputs(&p_));
+  EXPECT_TRUE(Has_Unprintable_Inputs(&p_));
   p_.transverse_loads.H_Ed_sls = 0.0;
   Reset_Ultimate_Load_List(&p_, 2);
   p_.ultimate_rows[1].M_x_Ed = std::nan("");
   li.check_uls = 0;
-  EXPECT_FALSE(Has_Non_Finite_Inputs(&p_));
+  EXPECT_FALSE(Has_Unprintable_Inputs(&p_));
   li.check_transverse = 1;
-  EXPECT_TRUE(Has_Non_Finite_Inputs(&p_));
+  EXPECT_TRUE(Has_Unprintable_Inputs(&p_));
   EXPECT_NE(said().find("Fehler: Lk 2 (GZT): M╬\\x,Ed╬r ungültig"_cp), none);
 }
 

@@ -2,11 +2,11 @@
 
 #include "codepage/codepage.h"
 #include "base/envlib/bounded_int.h"
-#include "base/envlib/input_files.h"
 #include "base/envlib/text_stream.h"
 #include "frame/tools/tool_start.h"
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/input.h"
+#include "platform/zuzivazevu/input_files.h"
 #include "platform/zuzivazevu/message_box.h"
 
 #include <fcntl.h>

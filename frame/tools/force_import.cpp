@@ -3,10 +3,10 @@
 #include "codepage/codepage.h"
 #include "base/envlib/bounded_int.h"
 #include "base/envlib/export_object.h"
-#include "base/envlib/input_files.h"
 #include "base/envlib/text_stream.h"
 #include "frame/tools/tool_start.h"
 #include "platform/zuzivazevu/environment.h"
+#include "platform/zuzivazevu/input_files.h"
 #include "platform/zuzivazevu/message_box.h"
 
 #include <unistd.h>

@@ -6,11 +6,13 @@
 #include "codepage/codepage.h"
 #include "base/envlib/file_names.h"
 #include "base/envlib/program_state.h"
+#include "base/envlib/save_failure.h"
 #include "base/print/print_list_aux.h"
 #include "base/print/title_file.h"
 #include "base/toollib/screen_utilities.h"
 #include "base/widgets/scroll_view.h"
 #include "base/widgets/scroll_view_edit.h"
+#include "details/beulen/critical_load/critical_load_cache.h"
 #include "drawings/screen_style.h"
 #include "frame/dialogs/small_dialogs.h"
 #include "frame/driver.h"
@@ -39,6 +41,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -201,12 +204,15 @@ bool Save_On_End() {
   DetailsPosition* p = &Current_Position;
   Store_Form_In_Position(p);
   const int failed = Save_Position_File();
+  const int reason = errno;
   Copy_Position_To_Form(p);
   if (failed) {
+    const char* name = Prefixed_Name(Position_File_Name);
     Init_Message();
     Set_Message_Title("Fehler beim Speichern");
     Fill_Message("Die Eingabedaten konnten nicht gespeichert werden!");
-    Fill_Message(Prefixed_Name(Position_File_Name));
+    Fill_Message(name);
+    Fill_Message(File_Failure_Reason(name, reason).c_str());
     Fill_Message("Die Bearbeitung wird fortgesetzt.");
     Draw_Message();
     return false;
@@ -237,8 +243,15 @@ void Carry_Out_Load_Page_Action() {
 
 // A page whose input changed shows no result of the old input: it is drawn again without them
 // before the input is checked (whose boxes stand over the page) and calculated anew.
-void Show_Page_Without_Old_Results() {
+// The position changed: the results shown and the critical load factors kept for the old input
+// are no longer its own.
+void Forget_Results() {
   Results_Current_Flag = 0;
+  Clear_Critical_Load_Cache();
+}
+
+void Show_Page_Without_Old_Results() {
+  Forget_Results();
   Clear_Scroll_View(view);
   Build_Page();
   Layout_Scroll_View(view);
@@ -253,7 +266,7 @@ void Page_Input() {
     const int r = Edit_Load_Table();
     if (r != 0) Forget_Shown_Input_Errors();
     if (r == 1 || r == 2) {
-      Results_Current_Flag = 0;
+      Forget_Results();
       return;
     }
     if (r != 0) {
@@ -418,8 +431,9 @@ int Run_Main_Window() {
   Set_Escape_Area_to_MouseMoveEvent(bar_area, 1);
   page_area = Add_Escape_Area_to_PS(9, 55, W - 26, H - 26, 1, 100);
   view = Create_Scroll_View(9, 55, W - 14, H - 14, 1, 1);
-  // A value typed into a field of a page is taken (checked, calculated) as soon as it is
-  // committed, not when the user leaves the row of fields.
+  // A value typed into a field of a page is taken (checked, calculated, shown) as soon as it is
+  // committed, not when the user leaves the row of fields; then editing goes on where the key
+  // that committed it pointed.
   Set_View_End_Fields_On_Change(view, 1);
   Set_Escape_Area_to_MouseMoveEvent(page_area, 1);
   Set_Scroll_View_Activity(view, 0);
@@ -440,6 +454,12 @@ int Run_Main_Window() {
     Build_Page();
     Change_Activity_PS(page_area, 1);
     Layout_Scroll_View(view);
+    // A changed value committed with Enter, Tab, Up or Down has been taken on the page drawn
+    // now: the field the key pointed to is edited next, before any other input.
+    if (Continue_Scroll_View_Edit(view)) {
+      Page_Input();
+      continue;
+    }
     const int r = Edit_Prop_Sheet();
     Prop_Sheet_Displacement(&displacement_x, &displacement_y);
     if (r == -1) {

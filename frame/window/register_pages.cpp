@@ -1,7 +1,9 @@
 #include "frame/window/register_pages.h"
 
 #include "codepage/codepage.h"
+#include "base/toollib/screen_utilities.h"
 #include "base/widgets/scroll_view.h"
+#include "base/widgets/utilisation_symbol.h"
 #include "details/beulen/options_page/buckling_page.h"
 #include "details/ermued/pages/fatigue_pages.h"
 #include "details/ermued/pages/load_introduction_page.h"
@@ -59,29 +61,21 @@ void Utilisation_Line(int view, int x, int y, const char* label, int label_x, co
   Text(view, x + 790, y, shown, colour);
 }
 
-// The rows of the buckling results stand 25 pixels below the top, one 22 pixels below the other,
-// beside the heading "Ausnutzung".
-constexpr int kResultsBelowTop = 25;
+// The rows of the buckling results stand beside the rows of the load table, one beside its
+// combination, under the heading "Ausnutzung": the table keeps its place whether they are shown
+// or not. Their frames begin 20 pixels right of the table, clear of where its name field takes a
+// click (14 pixels beyond the table).
 constexpr int kResultRowStep = 22;
+constexpr int kResultsRightOfTable = 35;
 
 bool Buckling_Results_Shown(const DetailsPosition* p) {
   return p->automatic_recalculation && Results_Current_Flag && p->buckling_kind &&
          !(p->buckling_object && p->buckling.method == 2 && p->buckling.given_stresses);
 }
 
-// The lowest pixel of the buckling result rows (their closing frame reaches 8 below the step
-// after the last row), or 0 when the page shows none.
-int Result_Rows_Bottom(const DetailsPosition* p, int top) {
-  if (!Buckling_Results_Shown(p) || p->main_count < 1 || !p->main_results) return 0;
-  return top + kResultsBelowTop + 24 + kResultRowStep * p->main_count + 8;
-}
-
 void Build_Load_Page_Of(int view, int x, int y, int right, int register_flag, const char* word) {
   DetailsPosition* p = &Current_Position;
   const int top = y;
-  // The result rows share their columns with the right end of the action row and with the load
-  // table: as many rows as do not fit above the action row push it and the table down.
-  const int rows_bottom = Result_Rows_Bottom(p, top);
   const int xp = x + 10;
   int yp = y + 25;
   const bool biaxial = p->buckling_kind && p->biaxial;
@@ -112,11 +106,17 @@ void Build_Load_Page_Of(int view, int x, int y, int right, int register_flag, co
   if (tool_installed < 0) tool_installed = Is_Force_Selection_Tool_Installed();
   int lowest = yp;
   if (tool_installed) {
-    yp = std::max(yp + 47, rows_bottom + 22 + 1);  // the buttons reach 22 above the line
-    Text(view, xp, yp, "Schnittgrößen aus       Bauteil importieren"_cp);
+    yp += 47;
+    // The picture goes into the gap of the text, "Bauteil" two pixels clear of its right edge.
+    const std::string import_from = "Schnittgrößen aus       Bauteil importieren"_cp;
+    const std::string import_text =
+        Open_Blank_Gap(import_from.c_str(), import_from.find("aus") + 3, x + 175 + 2 - xp, kFont);
+    Text(view, xp, yp, import_text.c_str());
     Add_View_Bitmap(view, "VuvZ7.bmp", x + 120, yp - 13, x + 175, yp + 3, -1);
     const int key = Nearest_Color_Index(192, 192, 192);
-    Add_View_Bitmap_Button(view, x + 255, yp - 22, 51, 33, "VuvGrImportButton.bmp", 0, key, 1,
+    // The button behind the text, where the text reaches beyond its place.
+    const int import_button_x = std::max(x + 255, xp + Get_Text_Pixel_Width_In_Font(import_text.c_str(), kFont) + 6);
+    Add_View_Bitmap_Button(view, import_button_x, yp - 22, 51, 33, "VuvGrImportButton.bmp", 0, key, 1,
                            Import_Button_Tooltip(), 1, &Load_Page_Actions.import_from_program,
                            nullptr);
     Text(view, x + 360, yp, "Schnittgrößen aus Text-Datei einlesen"_cp);
@@ -130,7 +130,7 @@ void Build_Load_Page_Of(int view, int x, int y, int right, int register_flag, co
   } else {
     Load_Page_Actions.import_from_program = 0;
     Load_Page_Actions.import_from_text_file = 0;
-    yp = std::max(yp + 47, rows_bottom + 14 + 1);  // the band reaches 14 above the line
+    yp += 47;
     Band(view, x + 795, yp, x + 920);
     Add_Action_Button(view, x + 820, yp, &Load_Page_Actions.clear_table, "Tabelle löschen"_cp, 0);
     lowest = yp + 5;
@@ -140,18 +140,21 @@ void Build_Load_Page_Of(int view, int x, int y, int right, int register_flag, co
   Activate_Load_Table(register_flag);
 
   if (p->automatic_recalculation && Results_Current_Flag) {
-    const int ly = top + kResultsBelowTop;
+    const int ly = top + 25;  // the line of the largest utilisation
     if (p->buckling_kind) {
       if (Buckling_Results_Shown(p)) {
-        // The heading: "Ausnutzung", the symbol and the unit between two separating lines; the
-        // rows of the combinations below it, their frames clear of the heading.
-        Text(view, x + 582, ly, "Ausnutzung");
-        Add_View_Line(view, x + 655, ly - 12, x + 655, ly + 4, Black());
-        Text(view, x + 660, ly, "U");
-        Add_View_Line(view, x + 675, ly - 12, x + 675, ly + 4, Black());
-        Text(view, x + 682, ly, "-");
-        int ry = ly + 24;
-        Draw_Result_Line(p, view, x + 670, &ry, kResultRowStep, 18, right - x - 40, 1, &preview_request);
+        // The heading one row above the first row: "Ausnutzung", the symbol and the unit between
+        // two separating lines; each combination's row on the base line of its load row.
+        int rows_top = 0, table_right = 0;
+        Load_Table_Placement(&rows_top, &table_right);
+        const int rx = table_right + kResultsRightOfTable, hy = rows_top + 10 - kResultRowStep;
+        Text(view, rx - 88, hy, "Ausnutzung");
+        Add_View_Line(view, rx - 15, hy - 12, rx - 15, hy + 4, Black());
+        Text(view, rx - 10, hy, "U");
+        Add_View_Line(view, rx + 5, hy - 12, rx + 5, hy + 4, Black());
+        Text(view, rx + 12, hy, "-");
+        int ry = rows_top + 10;
+        Draw_Result_Line(p, view, rx, &ry, kResultRowStep, 18, right - x - 40, 1, &preview_request);
       }
     } else if (p->fatigue_kind) {
       if (p->fatigue.max_utilisation > 0.01)

@@ -3,11 +3,11 @@
 #include "codepage/codepage.h"
 #include "base/envlib/allocation.h"
 #include "base/envlib/bounded_int.h"
-#include "base/envlib/input_files.h"
 #include "base/envlib/text_helpers.h"
 #include "base/envlib/text_stream.h"
 #include "base/messages/message_output.h"
 #include "platform/zuzivazevu/environment.h"
+#include "platform/zuzivazevu/input_files.h"
 
 #include <cctype>
 #include <cstdio>

@@ -2,18 +2,17 @@
 
 #include "codepage/codepage.h"
 #include "base/envlib/allocation.h"
-#include "base/envlib/input_files.h"
 #include "base/envlib/bounded_int.h"
+#include "base/envlib/safe_save.h"
 #include "nad/parameters/part_io.h"
 #include "platform/zuzivazevu/environment.h"
+#include "platform/zuzivazevu/input_files.h"
 
 #include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using nad_io::PartWriter;
 using nad_io::Same_Value;
@@ -139,10 +138,11 @@ std::string Env_Path(const char* variable, const char* rest) {
   return dir ? std::string(dir) + rest : std::string();
 }
 
-// Copies the whole file into the stream; true also when the file does not exist.
-bool Copy_Existing(const std::string& utf8_path, std::FILE* out) {
-  std::FILE* in = std::fopen(utf8_path.c_str(), "rb");
-  if (!in) return true;
+// Copies the whole file (code page 850 name) into the stream; true also when the file does not
+// exist, false when it is there and cannot be read whole (its sets would be lost).
+bool Copy_Existing(const std::string& path, std::FILE* out) {
+  std::FILE* in = Open_Input_File(path.c_str());
+  if (!in) return Input_File_Kind(path.c_str()) == InputFileKind::kMissing;
   char buffer[4096];
   std::size_t n;
   bool ok = true;
@@ -251,31 +251,15 @@ int Write_EC1_User_Set(int append, const char* name, const EC1WindSnowTables* re
   const std::string path = Env_Path("DRAM", "/WUSL-NADs.def");
   if (path.empty()) return 0;
   // The new file is written beside the old one and replaces it only when it is complete.
-  const std::string target = Cp850_To_Utf8(path);
-  std::string temporary = target + ".XXXXXX";
-  const int fd = mkstemp(temporary.data());
-  if (fd < 0) return 0;
-  const mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd, 0666 & ~mask);
-  std::FILE* out = fdopen(fd, "w");
-  if (!out) {
-    close(fd);
-    unlink(temporary.c_str());
-    return 0;
-  }
-  bool ok = !append || Copy_Existing(target, out);
-  if (ok) {
+  const int failed = Save_File_Safely(On_Disk_Name(path).c_str(), [&](std::FILE* out) {
+    if (append && !Copy_Existing(path, out)) return 1;
     PartWriter w(out);
     w.Put("#NAD\n");
     w.Put("%s\n", name ? name : "");
     w.Put("%d\n\n", record->variant_selector);
-    ok = !w.failed() && Write_EC1_Set_Values(out, record) >= 0;
-  }
-  ok = std::fclose(out) == 0 && ok;
-  if (ok) ok = std::rename(temporary.c_str(), target.c_str()) == 0;
-  if (!ok) unlink(temporary.c_str());
-  return ok ? 1 : 0;
+    return !w.failed() && Write_EC1_Set_Values(out, record) >= 0 ? 0 : 1;
+  });
+  return failed ? 0 : 1;
 }
 
 EC1Table* Set_EC1_Variant(EC1WindSnowTables* record, int variant) {

@@ -3,7 +3,6 @@
 #include "codepage/codepage.h"
 #include "base/envlib/allocation.h"
 #include "base/envlib/bounded_int.h"
-#include "base/envlib/input_files.h"
 #include "base/envlib/program_state.h"
 #include "base/envlib/text_stream.h"
 #include "base/messages/message_output.h"
@@ -13,6 +12,7 @@
 #include "nad/sets/set_files.h"
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/graphics.h"
+#include "platform/zuzivazevu/input_files.h"
 #include "platform/zuzivazevu/terminal_text.h"
 
 #include <cstdio>

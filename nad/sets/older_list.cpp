@@ -3,10 +3,10 @@
 #include "codepage/codepage.h"
 #include "base/envlib/allocation.h"
 #include "base/envlib/bounded_int.h"
-#include "base/envlib/input_files.h"
 #include "base/envlib/text_stream.h"
 #include "nad/parameters/ec0_parameters.h"
 #include "platform/zuzivazevu/environment.h"
+#include "platform/zuzivazevu/input_files.h"
 
 #include <cmath>
 #include <cstdio>

@@ -2,13 +2,16 @@
 
 #include "codepage/codepage.h"
 #include "base/envlib/bounded_int.h"
-#include "base/envlib/input_files.h"
+#include "base/envlib/safe_save.h"
 #include "base/envlib/text_stream.h"
 #include "nad/parameters/part_io.h"
 #include "nad/sets/active_set.h"
 #include "nad/sets/pending_note.h"
 #include "platform/zuzivazevu/environment.h"
+#include "platform/zuzivazevu/input_files.h"
+#include "platform/zuzivazevu/terminal_text.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -19,12 +22,6 @@ namespace {
 
 constexpr const char* kOlderFile = "/NADs-EC2.DEF";
 constexpr int kOlderLineLength = 300;
-
-// A set file is read only as a regular file of bounded size.
-std::FILE* Open_Path(const std::string& cp850_path, const char* mode) {
-  if (std::strcmp(mode, "r") == 0) return Open_Input_File(cp850_path.c_str());
-  return std::fopen(On_Disk_Name(cp850_path).c_str(), mode);
-}
 
 // DRAM/NADS/n.NAD, or the empty text without DRAM.
 std::string User_Set_Path(int file_number) {
@@ -47,15 +44,9 @@ bool Is_Directory(const std::string& cp850_path) {
 // Writes the set to the path through a work file beside it that replaces the old file only when
 // every write and the close succeeded.
 bool Write_Set_Replacing(const std::string& cp850_path, const NADSet* set) {
-  const std::string target = On_Disk_Name(cp850_path);
-  const std::string work = target + ".tmp";
-  std::FILE* stream = std::fopen(work.c_str(), "w");
-  if (!stream) return false;
-  bool ok = Write_NAD_File(stream, set) >= 0 && !std::ferror(stream);
-  ok = std::fclose(stream) == 0 && ok;
-  ok = ok && std::rename(work.c_str(), target.c_str()) == 0;
-  if (!ok) std::remove(work.c_str());
-  return ok;
+  return Save_File_Safely(On_Disk_Name(cp850_path).c_str(), [set](std::FILE* stream) {
+           return Write_NAD_File(stream, set) >= 0 ? 0 : 1;
+         }) == 0;
 }
 
 // Reads «name» and keeps at most the set name's length of it.
@@ -119,7 +110,7 @@ int Load_NAD_Set(int file_number, const char* name, NADSet* set) {
   if (!set) return 0;
   const std::string path = file_number != 0 ? User_Set_Path(file_number) : Builtin_Set_Path(name);
   if (path.empty()) return 0;
-  std::FILE* stream = Open_Path(path, "r");
+  std::FILE* stream = Open_Input_File(path.c_str());
   if (!stream) return 0;
   if (!Read_NAD_File(stream, set)) {
     std::fclose(stream);
@@ -237,22 +228,34 @@ void Discard_Germany_Copy() {
 }
 
 int Safeguard_Proper_Version() {
+  // What is missing is said once a run: the list is built again and again.
+  static bool said = false;
+  const auto say_once = [](const std::string& line) {
+    if (said) return;
+    said = true;
+    Terminal_Printf(stdout, "%s\n", line.c_str());
+  };
   const char* dram = KVXGetEnv("DRAM");
   if (!dram) {
-    std::printf("Safeguard_Proper_Version: ERROR %d\n", 1);
+    say_once("Die Umgebungsvariable DRAM (der Ordner der benutzerdefinierten nationalen Anhänge) "
+             "ist nicht gesetzt: es stehen nur die mitgelieferten nationalen Anhänge zur "
+             "Verfügung."_cp);
     return 0;
   }
   const std::string directory = std::string(dram) + "/NADS";
   if (Is_Directory(directory)) return 1;
   if (mkdir(On_Disk_Name(directory).c_str(), 0777) != 0) {
-    std::printf("Safeguard_Proper_Version: ERROR %d\n", 2);
+    say_once("Der Ordner "_cp + directory +
+             " der benutzerdefinierten nationalen Anhänge kann nicht angelegt werden: "_cp +
+             Utf8_To_Cp850(std::strerror(errno)));
     return 0;
   }
   if (!Is_Directory(directory)) {
-    std::printf("Safeguard_Proper_Version: ERROR %d\n", 3);
+    say_once("Der Ordner "_cp + directory +
+             " der benutzerdefinierten nationalen Anhänge ist nach dem Anlegen nicht zu finden."_cp);
     return 0;
   }
-  std::FILE* older = Open_Path(std::string(dram) + kOlderFile, "r");
+  std::FILE* older = Open_Input_File((std::string(dram) + kOlderFile).c_str());
   if (!older) return 1;
   auto record = std::make_unique<NADSet>();
   int counter = 1;

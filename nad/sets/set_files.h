@@ -44,7 +44,8 @@ int Write_Active_NAD_File(const char* identifier);
 void Copy_EC2_Of_Germany(EC2Parameters* record);
 // Converts the older file of all user sets into numbered set files, once per DRAM directory:
 // the existence of DRAM/NADS marks the conversion as done. Gives 1 when the directory was there
-// or has been made, 0 after one of the error lines on standard output.
+// or has been made, else 0: without DRAM, or when the directory cannot be made, a line on
+// standard output says so in the program's words (once a run).
 int Safeguard_Proper_Version();
 
 // Forgets the shipped "Deutschland" values loaded for Copy_EC2_Of_Germany, as at the start of a

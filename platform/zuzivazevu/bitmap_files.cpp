@@ -1,10 +1,10 @@
 // Bitmap files: Windows BMP pictures of the environment folder, read once and kept.
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,7 +12,9 @@
 #include "codepage/codepage.h"
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/graphics.h"
+#include "platform/zuzivazevu/input_files.h"
 #include "platform/zuzivazevu/screen_state.h"
+#include "platform/zuzivazevu/terminal_text.h"
 
 namespace {
 
@@ -27,12 +29,33 @@ std::uint32_t Le32(const unsigned char* p) {
 }
 std::uint16_t Le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
+// The bytes of a picture file, read as every file of the environment: a regular file of bounded
+// size (a device or a FIFO in its place is not read). One that cannot be read is named with its
+// reason on standard error, once (the picture is kept as missing).
+bool Read_Picture_Bytes(const std::filesystem::path& path, std::vector<unsigned char>& data) {
+  std::FILE* file = Open_Disk_Input_File(path.c_str());
+  int reason = errno;
+  if (file != nullptr) {
+    unsigned char buffer[65536];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+      data.insert(data.end(), buffer, buffer + n);
+    const bool failed = std::ferror(file) != 0;
+    reason = errno;
+    std::fclose(file);
+    if (!failed) return true;
+  }
+  Terminal_Printf(stderr, "details: the picture %s cannot be read: %s\n",
+                  Utf8_To_Cp850(path.string()).c_str(),
+                  Utf8_To_Cp850(Input_Failure_Text(reason)).c_str());
+  return false;
+}
+
 // Uncompressed BMP of 8, 24 or 32 bits a pixel.
 Picture Read_Bmp(const std::filesystem::path& path) {
   Picture pic;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return pic;
-  std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), {});
+  std::vector<unsigned char> data;
+  if (!Read_Picture_Bytes(path, data)) return pic;
   if (data.size() < 54 || data[0] != 'B' || data[1] != 'M') return pic;
   const std::uint32_t offset = Le32(&data[10]);
   const std::uint32_t header = Le32(&data[14]);
@@ -82,7 +105,7 @@ Picture Read_Bmp(const std::filesystem::path& path) {
 // application number, which holds the pictures an application draws in its own way, such as the
 // register labels of the banner), then without regard to case.
 std::filesystem::path Find_File(const std::string& cp850_name) {
-  std::string name = Cp850_To_Utf8(cp850_name);
+  std::string name = On_Disk_Name(cp850_name);
   std::replace(name.begin(), name.end(), '\\', '/');
   std::vector<std::filesystem::path> candidates{name};
   const std::string application = std::to_string(CurOb_Application_Number());

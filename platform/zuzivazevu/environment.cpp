@@ -1,5 +1,6 @@
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/headless.h"
+#include "platform/zuzivazevu/input_files.h"
 
 #include "codepage/codepage.h"
 
@@ -29,10 +30,10 @@ std::map<std::string, std::string>& Handed_Out_Values() {
   return values;
 }
 
-void Warn_Once(const std::string& name, const char* what) {
+void Warn_Once(const std::string& name, const char* what, const char* kind = "the setting") {
   static std::set<std::string> warned;
   if (!warned.insert(name).second) return;
-  std::fprintf(stderr, "details: the setting %s %s\n", name.c_str(), what);
+  std::fprintf(stderr, "details: %s %s %s\n", kind, name.c_str(), what);
 }
 
 // The process environment's value as code page 850; none for unset, empty or inexpressible.
@@ -91,12 +92,23 @@ std::optional<std::string> User_Settings_File() {
   return std::nullopt;
 }
 
-// The UTF-8 value of a setting in the settings file.
+// A settings file that is there and cannot be read (a device, a FIFO, one beyond the bound of
+// the environment's files, a read error) is named once; its settings are not used.
+void Warn_Unreadable_Settings(const std::string& path, int reason) {
+  const std::string what =
+      "cannot be read (" + Input_Failure_Text(reason) + "); its settings are not used";
+  Warn_Once(path, what.c_str(), "the settings file");
+}
+
+// The UTF-8 value of a setting in the settings file, read as every file of the environment.
 std::optional<std::string> User_Setting(const std::string& name) {
   const auto path = User_Settings_File();
   if (!path) return std::nullopt;
-  std::FILE* file = std::fopen(path->c_str(), "r");
-  if (file == nullptr) return std::nullopt;
+  std::FILE* file = Open_Disk_Input_File(path->c_str());
+  if (file == nullptr) {
+    if (errno != ENOENT) Warn_Unreadable_Settings(*path, errno);
+    return std::nullopt;
+  }
   std::optional<std::string> found;
   std::string line;
   int c = 0;
@@ -109,8 +121,12 @@ std::optional<std::string> User_Setting(const std::string& name) {
     if (equals == std::string::npos) continue;
     if (Trimmed(text.substr(0, equals)) == name) found = Trimmed(text.substr(equals + 1));
   }
+  const bool failed = std::ferror(file) != 0;
+  const int reason = errno;
   std::fclose(file);
-  return found;
+  if (!failed) return found;
+  Warn_Unreadable_Settings(*path, reason);
+  return std::nullopt;
 }
 
 }  // namespace

@@ -35,7 +35,10 @@ struct InputState {
   bool exhausted = false;
   bool close_requested = false;
   int (*close_callback)() = nullptr;
-  std::vector<Restriction> restrictions;
+  // The window's rectangle (Init_Mouse_Move_Restriction) and the boxes that confine the pointer
+  // above it (an open list), the last one holding.
+  std::vector<Restriction> window;
+  std::vector<Restriction> confinements;
   std::vector<std::pair<int, int>> saved_positions;
   int cursor = 0;
   // The buttons as the user holds them; M_LEFT and M_RIGHT may also be set by the program.
@@ -48,12 +51,22 @@ InputState& Input() {
   return state;
 }
 
-void Clamp_To_Restriction(int& x, int& y) {
-  const auto& r = Input().restrictions;
+void Clamp_To(const std::vector<Restriction>& r, int& x, int& y) {
   if (r.empty()) return;
   x = std::clamp(x, r.back().x1, std::max(r.back().x1, r.back().x2));
   y = std::clamp(y, r.back().y1, std::max(r.back().y1, r.back().y2));
 }
+
+// Moves and the wheel stay in the confining box, as a held pointer would.
+void Clamp_To_Restriction(int& x, int& y) {
+  const InputState& in = Input();
+  Clamp_To(in.confinements.empty() ? in.window : in.confinements, x, y);
+}
+
+// A button is reported where it was pressed, within the window only: the pointer cannot be held
+// in a box, so a press outside an open list stays outside it, where the list takes it for a
+// press elsewhere and closes without a change.
+void Clamp_To_Window(int& x, int& y) { Clamp_To(Input().window, x, y); }
 
 // The user asked to close the window: the close callback decides.
 void Handle_Close() {
@@ -81,7 +94,8 @@ void Reset_Input() {
   in.exhausted = false;
   in.exhausted_waits = 0;
   in.close_requested = false;
-  in.restrictions.clear();
+  in.window.clear();
+  in.confinements.clear();
   in.saved_positions.clear();
   M_LEFT = M_RIGHT = M_SCROLL = 0;
   LAST_SHEET_EDIT_KEY = 0;
@@ -135,7 +149,10 @@ bool Next_Input(Event& event, int timeout_ms) {
       case EventKind::kMove:
       case EventKind::kButtonDown:
       case EventKind::kButtonUp:
-        Clamp_To_Restriction(event.x, event.y);
+        if (event.kind == EventKind::kButtonDown || event.kind == EventKind::kButtonUp)
+          Clamp_To_Window(event.x, event.y);
+        else
+          Clamp_To_Restriction(event.x, event.y);
         M_XPOS = event.x;
         M_YPOS = event.y;
         M_SCROLL = event.kind == EventKind::kWheel ? event.wheel : 0;
@@ -303,19 +320,19 @@ void Restore_Mouse_Position() {
 }
 
 void Init_Mouse_Move_Restriction(int x1, int y1, int x2, int y2) {
-  auto& r = screen::Input().restrictions;
-  r.clear();
-  r.push_back({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
+  auto& in = screen::Input();
+  in.window = {{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)}};
+  in.confinements.clear();
 }
 
 void Pop_Mouse_Move_Restriction(int x1, int y1, int x2, int y2) {
-  screen::Input().restrictions.push_back(
+  screen::Input().confinements.push_back(
       {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
 }
 
 void Push_Mouse_Move_Restriction() {
-  auto& r = screen::Input().restrictions;
-  if (r.size() > 1) r.pop_back();
+  auto& r = screen::Input().confinements;
+  if (!r.empty()) r.pop_back();
 }
 
 void KVXSetFrameTitle(const char* title) {

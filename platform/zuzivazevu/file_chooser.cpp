@@ -47,7 +47,7 @@ fs::path Home() {
 // Where the chooser opens: the given directory when it exists here, else the home directory.
 fs::path Start_Directory(const char* cp850) {
   if (cp850 && *cp850) {
-    std::string utf8 = Cp850_To_Utf8(cp850);
+    std::string utf8 = On_Disk_Name(cp850);
     std::replace(utf8.begin(), utf8.end(), '\\', '/');
     std::error_code ec;
     fs::path p(utf8);
@@ -136,7 +136,7 @@ int KVXGetFileNameEx(KVXFileNameEx* request, char* name, int size) {
   c.dir = Start_Directory(request->start_directory);
   if (request->filters)
     for (int i = 0; request->filters[i] && request->filters[i][0] && request->filters[i + 1]; i += 2)
-      c.patterns.push_back(Cp850_To_Utf8(request->filters[i + 1]));
+      c.patterns.push_back(On_Disk_Name(request->filters[i + 1]));  // matched against names on disk
   const bool must_exist = (request->flags & 0x1) != 0;
   if (Headless_Screen_Active() || !Grafik_Mode_Active()) {
     std::string choice;
@@ -203,7 +203,7 @@ int KVXGetFileNameEx(KVXFileNameEx* request, char* name, int size) {
     }
     if (r == kOk || (r == kName && LAST_SHEET_EDIT_KEY == 13)) {
       if (!c.name[0]) continue;
-      std::string utf8 = Cp850_To_Utf8(c.name);
+      std::string utf8 = On_Disk_Name(c.name);
       std::replace(utf8.begin(), utf8.end(), '\\', '/');
       fs::path p(utf8);
       if (p.is_relative()) p = c.dir / p;

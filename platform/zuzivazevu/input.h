@@ -70,8 +70,10 @@ void Init_Mouse_Position(int x, int y);
 void Save_Mouse_Position();
 void Restore_Mouse_Position();
 void Init_Mouse_Move_Restriction(int x1, int y1, int x2, int y2);
-void Pop_Mouse_Move_Restriction(int x1, int y1, int x2, int y2);   // confines, keeping the last
-void Push_Mouse_Move_Restriction();                                // back to the last
+// Confines the pointer's moves and the wheel to a box, keeping the last box; a button pressed or
+// released outside it is reported where it happened (the pointer of the window cannot be held).
+void Pop_Mouse_Move_Restriction(int x1, int y1, int x2, int y2);
+void Push_Mouse_Move_Restriction();  // back to the last
 
 // Window of the program.
 void KVXSetFrameTitle(const char* title);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory_resource>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -57,8 +58,11 @@ BoxStore& Store() {
   return store;
 }
 
+// Indices stand in the line as their letters.
 void Print_Line(const char* text) {
-  Write_Cp850_As_Utf8(stdout, text);
+  std::string plain;
+  for (const screen::BoxLinePiece& piece : screen::Box_Line_Pieces(text ? text : "")) plain += piece.text;
+  Write_Cp850_As_Utf8(stdout, plain.c_str());
   std::fputc('\n', stdout);
 }
 

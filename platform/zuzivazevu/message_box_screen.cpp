@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "codepage/codepage.h"
 #include "platform/zuzivazevu/graphics.h"
@@ -29,6 +30,24 @@ struct BoxRect {
   int x1, y1, x2, y2;
 };
 
+constexpr int kLineFont = 0x1000, kIndexFont = 0x1002;
+
+int Line_Width(const std::string& line) {
+  int width = 0;
+  for (const screen::BoxLinePiece& piece : screen::Box_Line_Pieces(line))
+    width += screen::Text_Width(piece.text, piece.index ? kIndexFont : kLineFont);
+  return width;
+}
+
+// A line with its base line at y, its indices two pixels lower.
+void Draw_Line(int x, int y, const std::string& line) {
+  for (const screen::BoxLinePiece& piece : screen::Box_Line_Pieces(line)) {
+    const int font = piece.index ? kIndexFont : kLineFont;
+    screen::Draw_Text(x, piece.index ? y + 2 : y, piece.text, font, 0);
+    x += screen::Text_Width(piece.text, font);
+  }
+}
+
 // Defines the box's sheet and draws its lines and symbol.
 BoxRect Draw_Box(const MessageBoxContent& box) {
   // Symbol 3 is a question mark in a circle left of the lines.
@@ -38,8 +57,7 @@ BoxRect Draw_Box(const MessageBoxContent& box) {
   int width = std::max(220, screen::Text_Width(title, 0x11000) + 40);
   for (int i = 0; i < box.line_count; ++i) {
     bool centred;
-    width = std::max(width,
-                     screen::Text_Width(Shown(box.lines[i], centred), 0x1000) + text_left + 20);
+    width = std::max(width, Line_Width(Shown(box.lines[i], centred)) + text_left + 20);
   }
   width = std::min(width, NPIXEL_X - 20);
   const int height = std::min(33 + 12 + box.line_count * kLine + 50, NPIXEL_Y - 20);
@@ -49,9 +67,9 @@ BoxRect Draw_Box(const MessageBoxContent& box) {
   for (int i = 0; i < box.line_count && 33 + 12 + (i + 1) * kLine < height - 40; ++i) {
     bool centred;
     const std::string line = Shown(box.lines[i], centred);
-    const int w = screen::Text_Width(line, 0x1000);
+    const int w = Line_Width(line);
     const int x = centred ? (x1 + x2 - w) / 2 : x1 + text_left;
-    screen::Draw_Text(x, y1 + 33 + 12 + i * kLine + 10, line, 0x1000, 0);
+    Draw_Line(x, y1 + 33 + 12 + i * kLine + 10, line);
   }
   if (question_mark) {
     const int cx = x1 + 34, cy = y1 + 33 + 28;
@@ -128,12 +146,31 @@ void Install_Message_Boxes(bool on) {
   Set_Message_Box_Back_End(on ? Show_On_Screen : nullptr);
 }
 
+std::vector<BoxLinePiece> Box_Line_Pieces(const std::string& line) {
+  std::vector<BoxLinePiece> pieces;
+  bool index = false;
+  std::string text;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const bool mark = static_cast<unsigned char>(line[i]) == 0xCE && i + 1 < line.size() &&
+                      (line[i + 1] == '\\' || line[i + 1] == 'r');
+    if (!mark) {
+      text += line[i];
+      continue;
+    }
+    if (!text.empty()) pieces.push_back({text, index});
+    text.clear();
+    index = line[++i] == '\\';
+  }
+  if (!text.empty()) pieces.push_back({text, index});
+  return pieces;
+}
+
 bool Draw_Transient_Box(const MessageBoxContent& box) {
   if (!Grafik_Mode_Active()) return false;
   int width = 160;
   for (int i = 0; i < box.line_count; ++i) {
     bool centred;
-    width = std::max(width, screen::Text_Width(Shown(box.lines[i], centred), 0x1000) + 40);
+    width = std::max(width, Line_Width(Shown(box.lines[i], centred)) + 40);
   }
   width = std::min(width, NPIXEL_X - 20);
   const int height = std::min(24 + box.line_count * kLine, NPIXEL_Y - 20);
@@ -146,9 +183,9 @@ bool Draw_Transient_Box(const MessageBoxContent& box) {
   for (int i = 0; i < box.line_count && 12 + (i + 1) * kLine <= height; ++i) {
     bool centred;
     const std::string line = Shown(box.lines[i], centred);
-    const int w = screen::Text_Width(line, 0x1000);
+    const int w = Line_Width(line);
     const int x = centred ? (x1 + x2 - w) / 2 : x1 + 20;
-    screen::Draw_Text(x, y1 + 12 + i * kLine + 10, line, 0x1000, 0);
+    Draw_Line(x, y1 + 12 + i * kLine + 10, line);
   }
   pxFgc(fg);
   pxFlsh();

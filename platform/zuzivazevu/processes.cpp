@@ -75,7 +75,7 @@ int KVXSpawnv(int mode, const char* program, const char* const* arguments) {
   if (program == nullptr || *program == '\0') return -1;
   Collect_Ended_Children();
 
-  const std::string path = Cp850_To_Utf8(program);
+  const std::string path = On_Disk_Name(program);
   std::vector<std::string> texts;
   if (arguments == nullptr) texts.push_back(path);
   else

@@ -129,10 +129,13 @@ void Define_Call_Allways_Function(void (*function)());
 void Activate_Call_Allways_Function(int on);
 
 // Edit in place; the box's top left corner at (x, y), the text's base line at y + 14. Non-zero
-// when the user left with Enter, Tab or Down (on to the next field); zero for Esc (the value
-// stays as it was) or a click elsewhere.
+// when the user left with Enter or Tab (on to the next field); zero for Esc (the value stays as
+// it was), Shift+Tab, Up, Down (a table moves on by rows) or a click elsewhere. The key that
+// ended the edit is left in LAST_SHEET_EDIT_KEY. A number left as it was shown keeps its value.
 int Short_Edit_Float(int x, int y, const char* format, double* value);
-// The buffer holds length + 1 bytes (the text and its end).
+// The buffer holds length + 1 bytes (the text and its end). A text that ends in blanks (padded to
+// its length) is edited without them and padded again to its length when it is stored; a
+// character beyond the length is refused with a red frame.
 int Short_Edit_Text(int x, int y, char* buffer, int length, int mode);
 // The next Short_Edit_Text shows only this many characters and scrolls the text.
 void Set_Short_Edit_Text_Scrollmode(int visible);

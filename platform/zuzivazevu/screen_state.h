@@ -123,6 +123,14 @@ void Filled_Framed_Box(int x1, int y1, int x2, int y2, int fill);
 // screen. Remove_Transient_Box puts the pixels back.
 bool Draw_Transient_Box(const MessageBoxContent& box);
 void Remove_Transient_Box();
+// A line of a box split into its plain parts and its indices, written as the print list writes
+// them ("a╬\w╬r"): a box draws an index in the small font, two pixels lower; standard output
+// writes the letters of both in a row.
+struct BoxLinePiece {
+  std::string text;
+  bool index;
+};
+std::vector<BoxLinePiece> Box_Line_Pieces(const std::string& line);
 // A fresh start of the input when a screen opens.
 void Reset_Input();
 // Non-blocking: moves the events the back-end holds into the pending keys and mouse state.

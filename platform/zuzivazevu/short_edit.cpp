@@ -1,5 +1,5 @@
-// Editing in place: one line of text in a white box, ended by Enter, Tab, Down, Esc or a click
-// elsewhere.
+// Editing in place: one line of text in a white box, ended by Enter or Tab (go on to the next
+// field), Esc, Shift+Tab, Up, Down or a click elsewhere.
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -23,24 +23,36 @@ constexpr int kCell = 8;  // the fixed font's character width
 enum class End { kNext, kEsc, kClick };
 
 // Edits text (code page 850) in a box of `visible` characters at (x, y); at most max_len
-// characters; `accept` filters the typed characters.
+// characters; `accept` filters the typed characters. The box shows the part of the text around
+// the caret, from its first character while the text fits; a character beyond max_len is
+// refused, and the box's frame turns red until the next key.
 End Edit_Line(int x, int y, std::string& text, int max_len, int visible, bool (*accept)(int)) {
   const int x2 = x + kCell * visible + 9, y2 = y + 19;
+  const std::size_t cells = static_cast<std::size_t>(std::max(1, visible));
   std::size_t caret = text.size();
   std::size_t first = 0;  // first shown character
   bool fresh = true;      // the first typed character replaces the whole text
+  bool refused = false;   // the last typed character did not fit
   Save_Screen_Rectangle(x, y, x2, y2);
   auto draw = [&] {
+    // The caret may stand behind the last shown character, in the box's last cell.
     if (caret < first) first = caret;
-    if (caret > first + static_cast<std::size_t>(visible) - 1)
-      first = caret - static_cast<std::size_t>(visible) + 1;
+    if (caret > first + cells) first = caret - cells;
+    first = std::min(first, text.size() > cells ? text.size() - cells : 0);
     int cx1, cy1, cx2, cy2, fg;
     pxQVwp(&cx1, &cy1, &cx2, &cy2);
     pxQFgc(&fg);
     pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     look::Field_Box(x, y, x2, y2, true);
+    if (refused) {
+      pxFgc(Nearest_RGB_Color(220, 0, 0));
+      pxLine(x, y, x2, y);
+      pxLine(x2, y, x2, y2);
+      pxLine(x2, y2, x, y2);
+      pxLine(x, y2, x, y);
+    }
     pxView(x + 2, y + 2, x2 - 2, y2 - 2);
-    const std::string shown = text.substr(first, static_cast<std::size_t>(visible));
+    const std::string shown = text.substr(first, cells);
     if (fresh && !text.empty()) {
       pxFgc(Nearest_RGB_Color(10, 36, 106));
       pxRect(x + 5, y + 3, x + 5 + kCell * static_cast<int>(shown.size()) - 1, y + 16);
@@ -77,7 +89,7 @@ End Edit_Line(int x, int y, std::string& text, int max_len, int visible, bool (*
     if (e.kind != screen::EventKind::kKey) continue;
     const int key = getkey();
     LAST_SHEET_EDIT_KEY = key;
-    if (key == 13 || key == 9 || key == 336) {
+    if (key == 13 || key == 9) {
       end = End::kNext;
       break;
     }
@@ -85,10 +97,12 @@ End Edit_Line(int x, int y, std::string& text, int max_len, int visible, bool (*
       end = End::kEsc;
       break;
     }
-    if (key == 271 || key == 328) {  // Shift+Tab, Up: this field is done
+    // Shift+Tab, Up and Down: this field is done; a table moves on by rows itself.
+    if (key == 271 || key == 328 || key == 336) {
       end = End::kClick;
       break;
     }
+    refused = false;
     switch (key) {
       case 8:
         if (fresh) {
@@ -116,7 +130,10 @@ End Edit_Line(int x, int y, std::string& text, int max_len, int visible, bool (*
             text.clear();
             caret = 0;
           }
-          if (static_cast<int>(text.size()) < max_len) text.insert(caret++, 1, static_cast<char>(key));
+          if (static_cast<int>(text.size()) < max_len)
+            text.insert(caret++, 1, static_cast<char>(key));
+          else
+            refused = true;
         }
         break;
     }
@@ -191,10 +208,13 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
   const auto e = text.find_last_not_of(' ');
   text = b == std::string::npos ? std::string() : text.substr(b, e - b + 1);
   const int visible = std::max({Format_Width(conversion.c_str()), static_cast<int>(text.size()), 6}) + 1;
+  const std::string shown = text;
   const End end = Edit_Line(x, y, text, 40, visible, Number_Character);
   if (end == End::kEsc) return 0;
+  // The number shown and left as it was keeps the value with all its digits; an unreadable
+  // number leaves the value as it was.
   double v;
-  if (Parse_Number(text, v)) *value = v;  // an unreadable number leaves the value as it was
+  if (text != shown && Parse_Number(text, v)) *value = v;
   return end == End::kNext ? 1 : 0;
 }
 
@@ -203,9 +223,16 @@ int Short_Edit_Text(int x, int y, char* buffer, int length, int) {
   g_scroll_visible = 0;
   if (!buffer || length <= 0 || !Grafik_Mode_Active()) return 0;
   std::string text(buffer, strnlen(buffer, static_cast<std::size_t>(length)));
+  // A text padded with blanks to its length is edited without them (the caret goes behind its
+  // last character) and padded again to that length when it is stored.
+  const std::size_t padded = text.size();
+  const std::size_t last = text.find_last_not_of(' ');
+  const bool is_padded = !text.empty() && text.back() == ' ';
+  if (is_padded) text.erase(last == std::string::npos ? 0 : last + 1);
   const int visible = visible_wish > 0 && visible_wish < length ? visible_wish : length;
   const End end = Edit_Line(x, y, text, length, std::max(1, visible), Any_Character);
   if (end == End::kEsc) return 0;
+  if (is_padded && text.size() < padded) text.append(padded - text.size(), ' ');
   std::memcpy(buffer, text.data(), text.size());
   buffer[text.size()] = '\0';
   return end == End::kNext ? 1 : 0;

@@ -7,7 +7,7 @@
 
 #include "codepage/codepage.h"
 #include "base/envlib/allocation.h"
-#include "base/envlib/input_files.h"
+#include "platform/zuzivazevu/input_files.h"
 #include "platform/zuzivazevu/environment.h"
 #include "sectionlib/profile_tables/little_endian.h"
 

@@ -12,7 +12,7 @@
 
 #include "codepage/codepage.h"
 #include "base/envlib/text_stream.h"
-#include "base/envlib/input_files.h"
+#include "platform/zuzivazevu/input_files.h"
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/message_box.h"
@@ -50,7 +50,7 @@ OldProfileEntry g_old_entry;
 int Environment_File_Present(const char* name) {
   const char* exec = KVXGetEnv("EXEC");
   if (!exec) return 0;
-  return access(Cp850_To_Utf8(std::string(exec) + name).c_str(), F_OK) == 0 ? 1 : 0;
+  return access(On_Disk_Name(std::string(exec) + name).c_str(), F_OK) == 0 ? 1 : 0;
 }
 
 bool V2_In_Use() { return Profile_Manager_V2_Present() == 1; }
@@ -165,7 +165,7 @@ const char* Run_Profile_Manager(int transfer) {
   argv.push_back(nullptr);
   // A result left by an earlier run is no choice of this one.
   const std::string result_path = Environment_Path("TEMP", "/PROFIL");
-  if (!result_path.empty()) std::remove(Cp850_To_Utf8(result_path).c_str());
+  if (!result_path.empty()) std::remove(On_Disk_Name(result_path).c_str());
   std::fflush(nullptr);
   if (KVXSpawnv(1, program.c_str(), argv.data()) < 0) {
     Show_Lines({"Der Profilmanager kann nicht gestartet werden."});

@@ -9,9 +9,9 @@
 
 #include "codepage/codepage.h"
 #include "base/envlib/allocation.h"
-#include "base/envlib/input_files.h"
 #include "base/envlib/text_stream.h"
 #include "platform/zuzivazevu/environment.h"
+#include "platform/zuzivazevu/input_files.h"
 #include "sectionlib/profile_tables/little_endian.h"
 #include "sectionlib/profile_tables/profile_manager.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "codepage/codepage.h"
-#include "base/envlib/input_files.h"
+#include "platform/zuzivazevu/input_files.h"
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/prop_sheet.h"
 #include "sectionlib/profile_tables/profile_table.h"

@@ -8,12 +8,12 @@
 #include "codepage/codepage.h"
 #include "base/envlib/allocation.h"
 #include "base/envlib/file_names.h"
-#include "base/envlib/input_files.h"
 #include "base/envlib/safe_save.h"
 #include "base/envlib/text_stream.h"
 #include "sections/imported_sections/imported_sections.h"
 #include "sections/imported_sections/imported_sections_internal.h"
 #include "platform/zuzivazevu/file_search.h"
+#include "platform/zuzivazevu/input_files.h"
 #include "platform/zuzivazevu/message_box.h"
 
 namespace {

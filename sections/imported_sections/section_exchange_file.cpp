@@ -13,10 +13,10 @@
 #include "base/envlib/allocation.h"
 #include "base/envlib/bounded_int.h"
 #include "base/envlib/file_names.h"
-#include "base/envlib/input_files.h"
 #include "base/envlib/text_stream.h"
 #include "sections/imported_sections/imported_sections_internal.h"
 #include "platform/zuzivazevu/environment.h"
+#include "platform/zuzivazevu/input_files.h"
 
 namespace {
 

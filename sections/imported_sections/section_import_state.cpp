@@ -14,7 +14,7 @@ int g_import_switch = 0;
 int g_available = -1;  // not asked yet
 
 bool Runnable(const std::string& cp850_path) {
-  return access(Cp850_To_Utf8(cp850_path).c_str(), X_OK) == 0;
+  return access(On_Disk_Name(cp850_path).c_str(), X_OK) == 0;
 }
 
 }  // namespace

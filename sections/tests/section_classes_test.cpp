@@ -71,6 +71,10 @@ TEST_F(PartSlenderness, ClassesAndLimitsOfSinglePart) {
       {"internal, σ_com,Ed 100", Steel(), kInternalPart, 0, 60, 1, 100, 1.0, 3, 0, 0, 64.38},
       {"internal, α 0.3", Steel(), kInternalPart, 0, 60, 0.3, 0, 0, 1, 120, 0, 315.69},
       {"internal, pure bending", Steel(), kInternalPart, 0, 80, 0.5, 0, 0, 2, 72, 83, 124},
+      // EN 1993-1-1 Table 5.2: 42/(0.67 + 0.33ψ), 63.32 at ψ = −0.02 and 116.92 at ψ = −0.942.
+      {"internal, ψ −0.02", Steel(), kInternalPart, 0, 63.5, 0.98, 0, 0, 4, 0, 0, 63.32},
+      {"internal, ψ −0.942", Steel(), kInternalPart, 0, 116.5, 0.515, 0, 0, 3, 0, 0, 116.92},
+      {"internal, ψ −0.942, above", Steel(), kInternalPart, 0, 118, 0.515, 0, 0, 4, 0, 0, 116.92},
       {"outstand, α 0.6", Steel(), kOutstandPart, 0, 12, 0.6, 0, 0, 1, 15, 16.67, 18.08},
       // k_σ = 1.7 − 5ψ + 17.1ψ² = 12.63 at ψ = −2/3
       {"outstand, free edge in tension", Steel(), kOutstandPart, 0, 12, -0.6, 0, 0, 1, 19.36, 0,

@@ -117,6 +117,40 @@ TEST_F(ParagraphWriter, AnOpenLineIsClosedBeforeAParagraphChangeAndAtTheEnd) {
             "#END_OF_TEXT\n0x0\n-1\n");
 }
 
+// A line of its own never splits the open line: it follows the line's end, wherever that comes.
+TEST_F(ParagraphWriter, AnOwnLineFollowsTheOpenLine) {
+  struct Case {
+    const char* what;
+    void (*after)(std::FILE*);  // what follows the open line "a" and the own line
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"the line ends", [](std::FILE* f) { Qlt_Printf(f, "b\nc\n"); },
+       "\n#SHOWPARA\n0x0\n4\n-1\n ab\n note 1\n c\n"},
+      {"a paragraph change",
+       [](std::FILE* f) {
+         Qlt_New_Paragraph();
+         Qlt_Printf(f, "b\n");
+       },
+       "\n#SHOWPARA\n0x0\n4\n-1\n a\n note 1\n#END_OF_TEXT\n0x4\n0x0\n4\n-1\n b\n"},
+      {"the end of the block", [](std::FILE* f) { Qlt_End_Paragraph(f); },
+       "\n#SHOWPARA\n0x0\n4\n-1\n a\n note 1\n#END_OF_TEXT\n0x0\n-1\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MemoryList out;
+    Qlt_Printf(out.file(), "a");
+    EXPECT_EQ(Qlt_Print_Own_Line(out.file(), "note %d", 1), 0);
+    c.after(out.file());
+    EXPECT_EQ(out.text(), c.expected);
+    Qlt_End_Paragraph(nullptr);
+  }
+  // Without an open line it is written at once.
+  Qlt_Printf(list.file(), "a\n");
+  Qlt_Print_Own_Line(list.file(), "note\n");
+  EXPECT_EQ(list.text(), "\n#SHOWPARA\n0x0\n4\n-1\n a\n note\n");
+}
+
 TEST_F(ParagraphWriter, EndRecordFlags) {
   Qlt_Set_Para_Flags(0x80);
   Qlt_Printf(list.file(), "a\n");

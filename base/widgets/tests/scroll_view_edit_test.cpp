@@ -1,7 +1,6 @@
 // The edit step played by headless scripts: clicks, short keys, fields and drop-down lists.
 #include "base/widgets/scroll_view_edit.h"
 
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,10 +12,14 @@
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/input.h"
 #include "testing/golden.h"
+#include "testing/screen_pictures.h"
 
 namespace {
 
 using EditStep = ViewPage;
+using testing_support::Png_Pixel;
+
+const ListOption kGrades[] = {{0, "S235"}, {0, "S275"}, {0, "S355"}, {0, "S420"}, {0, "S460"}};
 
 int g_callback_value = -1;
 void Remember(int value) { g_callback_value = value; }
@@ -116,22 +119,62 @@ TEST_F(EditStep, GoOnSkipsADisabledField) {
 }
 
 // A view that ends its fields on a change: a changed value ends the step at the key that
-// committed it (Enter or Tab), an unchanged one moves on to the next field as before.
+// committed it (Enter or Tab), an unchanged one moves on to the next field as before. Once the
+// page is built again, editing goes on at the field after the changed one, with the keys typed
+// meanwhile; after the last field nothing is left to go on with.
 TEST_F(EditStep, AChangedValueEndsTheStepWhereTheViewAsksForIt) {
   for (const std::string key : {"Enter", "Tab"}) {
     SCOPED_TRACE(key);
     if (key == "Tab") TearDown();  // the screen of the first round
     Open(std::string("click 130 55\nkey ") + key + "\ntype 2\nkey " + key + "\ntype 3\nkey " + key + "\n");
     double a = 0, b = 0, c = 0;
+    auto build = [&] {
+      Clear_Scroll_View(view_);
+      Add_View_Number_Field(view_, 100, 40, &a, "%6.2f", 0, 0, nullptr);
+      Add_View_Number_Field(view_, 100, 70, &b, "%6.2f", 0, 0, nullptr);
+      Add_View_Number_Field(view_, 100, 100, &c, "%6.2f", 0, 0, nullptr);
+      Layout_Scroll_View(view_);
+    };
     Set_View_End_Fields_On_Change(view_, 1);
-    Add_View_Number_Field(view_, 100, 40, &a, "%6.2f", 0, 0, nullptr);
-    Add_View_Number_Field(view_, 100, 70, &b, "%6.2f", 0, 0, nullptr);
-    Add_View_Number_Field(view_, 100, 100, &c, "%6.2f", 0, 0, nullptr);
-    Layout_Scroll_View(view_);
+    build();
     EXPECT_EQ(Step(), 1);
     EXPECT_DOUBLE_EQ(a, 0.0);
     EXPECT_DOUBLE_EQ(b, 2.0);
     EXPECT_DOUBLE_EQ(c, 0.0);  // the "3" came after the step had ended
+    build();
+    EXPECT_EQ(Continue_Scroll_View_Edit(view_), 1);
+    EXPECT_EQ(Edit_Scroll_View(view_), 1);
+    EXPECT_DOUBLE_EQ(c, 3.0);
+    EXPECT_EQ(M_LEFT, 0);
+    build();
+    EXPECT_EQ(Continue_Scroll_View_Edit(view_), 0);
+  }
+}
+
+// The page built after the change may have no field left where editing would go on: a field
+// switched off there, or none of the kind; nothing is pressed then.
+TEST_F(EditStep, NoFieldWhereEditingWouldGoOnPressesNothing) {
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    if (round > 0) TearDown();  // the screen of the first round
+    Open("click 130 55\ntype 2\nkey Tab\n");
+    double a = 0, b = 0;
+    int off = 0, selection = 0;
+    Set_View_End_Fields_On_Change(view_, 1);
+    Add_View_Number_Field(view_, 100, 40, &a, "%6.2f", 0, 0, nullptr);
+    Add_View_Number_Field(view_, 100, 70, &b, "%6.2f", 0, 0, nullptr);
+    Layout_Scroll_View(view_);
+    EXPECT_EQ(Step(), 1);
+    EXPECT_DOUBLE_EQ(a, 2.0);
+    Clear_Scroll_View(view_);
+    Add_View_Number_Field(view_, 100, 40, &a, "%6.2f", 0, 0, nullptr);
+    if (round == 0)
+      Add_View_Number_Field(view_, 100, 70, &b, "%6.2f", 0, 0, &off);
+    else
+      Add_View_Option_List(view_, 100, 70, kGrades, 0, 6, 5, &selection, nullptr);
+    Layout_Scroll_View(view_);
+    EXPECT_EQ(Continue_Scroll_View_Edit(view_), 0);
+    EXPECT_EQ(M_LEFT, 0);
   }
 }
 
@@ -178,20 +221,6 @@ TEST_F(EditStep, TextFieldEditsTheCallersBufferWithinItsLength) {
   EXPECT_STREQ(name, "IPE 3000");
 }
 
-// The pixel of a PNG file as 0xRRGGBB, or 1 when it cannot be read.
-std::uint32_t Png_Pixel(const std::string& path, int x, int y) {
-  cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
-  std::uint32_t rgb = 1;
-  if (cairo_surface_status(png) == CAIRO_STATUS_SUCCESS) {
-    cairo_surface_flush(png);
-    const auto* data = cairo_image_surface_get_data(png);
-    const int stride = cairo_image_surface_get_stride(png);
-    rgb = *reinterpret_cast<const std::uint32_t*>(data + y * stride + 4 * x) & 0xFFFFFFu;
-  }
-  cairo_surface_destroy(png);
-  return rgb;
-}
-
 TEST_F(EditStep, BitmapButtonShowsHoveredAndPressedFacesAndStoresAfterRelease) {
   testing_support::TempDir dir;
   const std::string hovered = dir.file("hovered.png"), pressed = dir.file("pressed.png");
@@ -233,8 +262,6 @@ TEST_F(EditStep, HotSpotTooltipComesAndGoesWithTheMouse) {
   EXPECT_EQ(target, 0);
 }
 
-const ListOption kGrades[] = {{0, "S235"}, {0, "S275"}, {0, "S355"}, {0, "S420"}, {0, "S460"}};
-
 TEST_F(EditStep, OptionListOfFiveOpensBelowAndEnterStores) {
   Open("click 130 55\nkey Down\nkey Down\nkey Enter\n");
   int selection = 0;
@@ -262,6 +289,31 @@ TEST_F(EditStep, OptionListClosedByAnotherKeyOrAClick) {
   EXPECT_EQ(selection, 1);
   EXPECT_EQ(Step(), 1);
   EXPECT_EQ(selection, 3);
+}
+
+// The pointer is not held in an open list: a press below it, beside it or on its own field
+// closes it without a change, as Esc does, whatever row the moves there lit; a press below the
+// scroll bar of a long list does not scroll it either. The Enter after the press finds the list
+// closed. The list of five opens at (113, 65) to (193, 136), the long one reaches down to 435
+// with its bar from x 179 to 189.
+TEST_F(EditStep, APressOutsideAnOpenListClosesItWithoutAChange) {
+  static ListOption many[200];
+  for (ListOption& o : many) o = {0, "Profil"};
+  const struct {
+    const char* press;
+    int count;
+  } cases[] = {{"130 300", 5}, {"400 100", 5}, {"60 100", 5}, {"130 55", 5}, {"186 470", 200}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.press);
+    if (&c != cases) TearDown();  // the screen of the round before
+    Open(std::string("click 130 55\nmove 130 120\nclick ") + c.press + "\nkey Enter\n");
+    int selection = 1;
+    Add_View_Option_List(view_, 100, 40, c.count == 5 ? kGrades : many, 0, 6, c.count, &selection, nullptr);
+    Layout_Scroll_View(view_);
+    EXPECT_EQ(Step(), 1);
+    EXPECT_EQ(selection, 1);
+    EXPECT_EQ(Headless_Commands_Left(), 1);  // the Enter, which no open list took
+  }
 }
 
 TEST_F(EditStep, LongOptionListShowsTheSelectionInItsMiddle) {

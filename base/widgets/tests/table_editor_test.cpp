@@ -181,6 +181,34 @@ TEST_F(TableEditor, UpKeyEditsTheSameColumnOneRowHigher) {
   EXPECT_EQ(M_LEFT, 0);
 }
 
+TEST_F(TableEditor, DownKeyEditsTheSameColumnOneRowLower) {
+  // Row 2's field a gets 5; Down moves to row 3's field a (not on to the next field of row 2),
+  // which gets 7; Down in the last row goes nowhere.
+  Open("click 100 94\ntype 5\nkey Down\ntype 7\nkey Down\n");
+  Make({{1, 0, 1}, {2, 0, 2}, {3, 0, 3}});
+  EXPECT_EQ(Table_Step(), 1);
+  EXPECT_EQ(Column_A(), (std::vector<double>{1, 5, 7}));
+  EXPECT_EQ(M_LEFT, 0);
+}
+
+// On a view that ends its fields on a change, a value left by Down or Up ends the step for the
+// caller to take it; once the page is built again, editing goes on in the row below or above.
+TEST_F(TableEditor, AfterAChangeUpOrDownGoesOnWhereTheKeyPointed) {
+  for (const char* key : {"Down", "Up"}) {
+    SCOPED_TRACE(key);
+    if (key[0] == 'U') TearDown();  // the screen of the first round
+    Open(std::string("click 100 94\ntype 5\nkey ") + key + "\ntype 7\nkey Enter\n");
+    Set_View_End_Fields_On_Change(view_, 1);
+    Make({{1, 0, 1}, {2, 0, 2}, {3, 0, 3}});
+    EXPECT_EQ(Table_Step(), 1);
+    EXPECT_EQ(Column_A(), (std::vector<double>{1, 5, 3}));
+    ASSERT_EQ(Continue_Scroll_View_Edit(view_), 1);
+    EXPECT_EQ(Edit_Table_Editor(table_), 1);
+    EXPECT_EQ(Column_A(), key[0] == 'D' ? (std::vector<double>{1, 5, 7}) : (std::vector<double>{7, 5, 3}));
+    Delete_View_Tables(view_);
+  }
+}
+
 TEST_F(TableEditor, UpKeyAtTheTopOfTheScrolledViewScrollsByOneRow) {
   // Row 5 stands at the view's top edge; Up from row 6 scrolls one row back and edits row 5.
   Open("click 100 54\ntype 5\nkey Up\ntype 7\nclick 500 400\n");

@@ -48,10 +48,30 @@ CriticalLoadCache& Cache() {
 
 bool Near(double x, double y) { return std::fabs(x - y) <= 0.001; }
 
+// A request without a block is a plate without stiffeners: count 0.
 int Count_Of(const PanelStiffenerBlock* block) {
   if (!block) return 0;
   return block->count < 0 ? 0 : block->count > kPanelDistanceCount ? kPanelDistanceCount
                                                                       : block->count;
+}
+
+// The suppress-local mode acts only on a stiffened plate without shear and transverse load; the
+// key holds the mode that acts.
+int Acting_Suppress(int suppress, int n, double tau, double sigma_z) {
+  return suppress && n > 0 && std::fabs(tau) <= 0.001 && std::fabs(sigma_z) <= 0.001 ? 1 : 0;
+}
+
+// What the stiffener records of the tool take from the section besides what Same_Profile
+// compares: the section values, which a section given by a descriptor or imported carries alone,
+// and the moduli of its material.
+bool Same_Stiffener(const ProfileRecord& a, const ProfileRecord& b) {
+  if (!Same_Profile(&a, &b) || a.type != b.type) return false;
+  const ProfileSectionValues &u = a.values, &v = b.values;
+  return Near(a.h, b.h) && Near(a.t_w, b.t_w) && Near(a.b_fo, b.b_fo) && Near(a.t_fo, b.t_fo) &&
+         Near(a.b_fu, b.b_fu) && Near(a.t_fu, b.t_fu) && Near(u.A, v.A) && Near(u.I_y, v.I_y) &&
+         Near(u.I_z, v.I_z) && Near(u.I_T, v.I_T) && Near(u.y_s, v.y_s) && Near(u.z_s, v.z_s) &&
+         Near(a.material.E, b.material.E) && Near(a.material.nu, b.material.nu) &&
+         Near(a.material.f_y, b.material.f_y);
 }
 
 bool Matches(const CacheEntry& e, const PlateRecord& p, int bottom,
@@ -63,16 +83,18 @@ bool Matches(const CacheEntry& e, const PlateRecord& p, int bottom,
   if (!Near(e.sigma_lower, sigma_lower) || !Near(e.sigma_upper, sigma_upper) || !Near(e.tau, tau))
     return false;
   if (!Near(e.sigma_z, sigma_z)) return false;
-  if (std::fabs(sigma_z) > 0.001 && (!Near(e.l, l) || !Near(e.a_R, a_R) || e.bottom != bottom))
-    return false;
-  if (!block) return true;
   const int n = Count_Of(block);
   if (e.n != n) return false;
+  const int acting = Acting_Suppress(suppress, n, tau, sigma_z);
+  // The transverse load acts unless the suppress-local mode leaves it out.
+  if (std::fabs(sigma_z) > 0.001 && !acting &&
+      (!Near(e.l, l) || !Near(e.a_R, a_R) || e.bottom != bottom))
+    return false;
   if (n == 0) return true;
-  if (!Same_Profile(&e.section, &block->section)) return false;
+  if (!Same_Stiffener(e.section, block->section)) return false;
   for (int j = 0; j < n; ++j)
     if (!Near(e.distances[j], block->distances[j])) return false;
-  return e.suppress == suppress && e.foot_mode == Get_Stiffener_Foot_Mode();
+  return e.suppress == acting && e.foot_mode == Get_Stiffener_Foot_Mode();
 }
 
 }  // namespace
@@ -105,13 +127,11 @@ double Cache_Critical_Load_Factor(const PlateRecord* plate, int bottom,
   e.a_R = a_R;
   e.bottom = bottom;
   e.n = Count_Of(block);
-  if (block) {
-    e.suppress = suppress;
-    e.foot_mode = Get_Stiffener_Foot_Mode();
-    if (e.n > 0) {
-      Copy_Profile(&block->section, &e.section);
-      for (int j = 0; j < e.n; ++j) e.distances[j] = block->distances[j];
-    }
+  e.suppress = Acting_Suppress(suppress, e.n, tau, sigma_z);
+  e.foot_mode = Get_Stiffener_Foot_Mode();
+  if (e.n > 0) {
+    Copy_Profile(&block->section, &e.section);
+    for (int j = 0; j < e.n; ++j) e.distances[j] = block->distances[j];
   }
   e.alpha_cr = alpha_cr;
   ++cache.count;

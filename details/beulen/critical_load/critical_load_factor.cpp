@@ -24,7 +24,7 @@ namespace {
 
 const char* const P = Print_Line_Prefix;
 
-int solver_path = 3;
+int solver_path = pe::kCriticalLoadSolver;
 
 // The tool's records of one call, released on every path.
 struct ToolRecords {
@@ -48,10 +48,13 @@ struct BusyAnimation {
   }
 };
 
+// The tool's messages are lines of their own, also where the caller's line of factors is still
+// open: they follow it.
 void Print_Tool_Failure(std::FILE* print_list) {
   if (print_list)
-    Qlt_Printf(print_list, "%sEigenwertberechnung mit ╬\\Z7╬r-Werkzeug: Fehler bei der Berechnung %s\n"_cp,
-               P, Mark_Exclaim_Red());
+    Qlt_Print_Own_Line(print_list,
+                       "%sEigenwertberechnung mit ╬\\Z7╬r-Werkzeug: Fehler bei der Berechnung %s\n"_cp,
+                       P, Mark_Exclaim_Red());
 }
 
 bool Closed_Cell(int type) { return type == kCProfile || type == kUProfile || type == kTrapezoid; }
@@ -288,6 +291,9 @@ double Calc_Critical_Load_Factor(const PlateRecord* plate, double sigma_lower, d
     return -1.0;
   }
   // Refinement: o more terms along a and one more across per round, until the factor settles.
+  // A Ritz series approaches the factor from above, so the last, smallest factor is the result.
+  // The tolerance is relative to the factor (at least that of a factor of 1): a narrow strip's
+  // factor of thousands never agrees to thousandths, and need not.
   double tolerance = 0.0, difference = 0.0;
   bool settled = false;
   for (int round = 1; round <= 10; ++round) {
@@ -304,7 +310,7 @@ double Calc_Critical_Load_Factor(const PlateRecord* plate, double sigma_lower, d
         return -1.0;
       }
     }
-    tolerance = 0.005 * (1 + round / 2);
+    tolerance = 0.005 * (1 + round / 2) * std::max(1.0, std::fabs(next));
     difference = std::fabs(next - alpha);
     alpha = next;
     if (difference <= tolerance) {
@@ -318,9 +324,9 @@ double Calc_Critical_Load_Factor(const PlateRecord* plate, double sigma_lower, d
     return -1.0;
   }
   if (!settled && print_list)
-    Qlt_Printf(print_list,
-               "%sEigenwertberechnung mit ╬\\Z7╬r-Werkzeug: Fehlertoleranz nicht eingehalten (%.3lf > %.3lf) %s\n"_cp,
-               P, difference, tolerance, Mark_Exclaim_Red());
+    Qlt_Print_Own_Line(print_list,
+                       "%sEigenwertberechnung mit ╬\\Z7╬r-Werkzeug: Fehlertoleranz nicht eingehalten (%.3lf > %.3lf) %s\n"_cp,
+                       P, difference, tolerance, Mark_Exclaim_Red());
   if (alpha > 0.001)
     Cache_Critical_Load_Factor(plate, bottom, block, sigma_lower, sigma_upper, tau, sigma_z, l,
                                a_R, alpha, local_suppressed ? 1 : 0);

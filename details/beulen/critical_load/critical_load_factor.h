@@ -27,6 +27,6 @@ double Calc_Critical_Load_Factor(const PlateRecord* plate, double sigma_lower, d
                                  const PanelStiffenerBlock* block, int suppress,
                                  std::FILE* print_list);
 
-// The tool's solver path: 3 (the default) or, for the tests, 1 (Jacobi rotations). Gives the
-// previous one.
+// The tool's solver path: plate_eigenvalue::kCriticalLoadSolver (the default, 3) or, for the
+// tests, 1 (Jacobi rotations). Gives the previous one.
 int Set_Critical_Load_Solver(int solver);

@@ -330,13 +330,10 @@ void Print_And_Add_Resistances(_EffectiveAreaWork& w, const Pass& pass,
       Qlt_Printf(list, "%sFlächenträgheitsmoment I╬\\y,eff╬r = %.2lf cm╬/4╬r\n"_cp, P,
                  pass.I_eff * 1e-4);
     if (pass.W_eff > 0.001) {
+      // The fibre it refers to belongs to the value at every detail.
       Qlt_Printf(list, "%sWiderstandsmoment W╬\\y,eff╬r = %.2lf cm·"_cp, P, pass.W_eff * 0.001);
-      if (w.detail >= 2) {
-        Qlt_Printf(list, beside ? "\n%s" : " ", P);
-        Qlt_Printf(list, "%s", "╬Sbez. auf die Mittelebene des Druckflanschs\n"_cp);
-      } else {
-        Qlt_Printf(list, "\n");
-      }
+      Qlt_Printf(list, beside ? "\n%s" : " ", P);
+      Qlt_Printf(list, "%s", "╬Sbez. auf die Mittelebene des Druckflanschs\n"_cp);
     } else if (pass.W_o > 0.001 || pass.W_u > 0.001) {
       const double stop = 18.0;
       Qlt_Set_Tabs(2, nullptr, &stop, 1);
@@ -446,8 +443,17 @@ int Run_Pass(_EffectiveAreaWork& w, Pass& pass, Resistances& r, double& scale) {
       if (b_eff < 0.001) return 1;
       const double c = top ? w.c_o : w.c_u;
       const double b = 2.0 * (b_eff + c) + s.t_w;
-      if (list && w.detail >= 2)
-        Qlt_Printf(list, "%sGesamtbreite b = 2%sb╬\\eff╬r+t╬\\w╬r = %.1lf mm\n"_cp, P, X, b);
+      // The whole flange under its own symbol (b is the outstand), with the corner beside the web.
+      if (list && w.detail >= 2) {
+        if (c > 0.001)
+          Qlt_Printf(list,
+                     "%sGesamtbreite b╬\\f,eff╬r = 2%s(b╬\\eff╬r+c)+t╬\\w╬r = %.1lf mm,  b╬\\eff╬r = %.1lf mm,  c = %.1lf mm,  t╬\\w╬r = %.1lf mm\n"_cp,
+                     P, X, b, b_eff, c, s.t_w);
+        else
+          Qlt_Printf(list,
+                     "%sGesamtbreite b╬\\f,eff╬r = 2%sb╬\\eff╬r+t╬\\w╬r = %.1lf mm,  b╬\\eff╬r = %.1lf mm,  t╬\\w╬r = %.1lf mm\n"_cp,
+                     P, X, b, b_eff, s.t_w);
+      }
       const double effective = std::min(b, b_f);
       if (b_f - effective > 0.001) {
         b_f = effective;
@@ -665,6 +671,10 @@ int _Calc_Effective_Section(_EffectiveAreaWork& w) {
     }
     Qlt_Printf(list, " = %.3lf  %s  1  %s\n", eta,
                Compare_Sign_Le(static_cast<float>(eta), 1.0f), eta > 1.0 ? Mark_Not_Ok() : Mark_Ok());
+    // The passes were headed with N_Ed = 0 and M_Ed = 0: the forces of the combination again.
+    if (shown && separate && has_N && has_M)
+      Qlt_Printf(list, "%s  mit N╬\\Ed╬r = %.1lf kN,  M╬\\Ed╬r%s = %.1lf kNm\n"_cp, P, N * 0.001,
+                 shifted ? "'" : "", M * 1e-6);
   }
   return 0;
 }

@@ -107,6 +107,12 @@ struct PlateSolveOptions {
   int solver = 0;        // 1 Jacobi, 3 bisection, otherwise chosen per solve
 };
 
+// The path the program takes for the critical load factor of every plate, stiffened or not: the
+// bisection path, on whose independent blocks an unstiffened plate's system splits and whose
+// Lanczos recurrence takes the large coupled ones. The Jacobi path, which "chosen per solve"
+// gives an unstiffened plate, costs O(n^3) per sweep on the full system.
+constexpr int kCriticalLoadSolver = 3;
+
 struct PlateResult {
   int reserved = 0;
   int solved = 0;          // bit k: component k solved for a load case

@@ -29,6 +29,12 @@ double Euler_Stress(const PlateRecord& web, double b) {
                     : 0.0;
 }
 
+// F_cr of EN 1993-1-5 (6.5) per unit of k_F: 0.9·E·t_w³/h_w.
+double Critical_Load_Per_kF(const PlateRecord& web) {
+  const double h_w = web.b, t_w = web.t;
+  return h_w >= 0.001 ? 0.9 * web.material.E * t_w * t_w * t_w / h_w : 0.0;
+}
+
 // A comparison sign, in red bold where the bound it shows is violated.
 void Print_Sign(std::FILE* list, const char* sign, bool violated) {
   if (violated)
@@ -174,7 +180,9 @@ double Calc_Patch_Buckling_Coefficient(int load_type, const PlateRecord* web,
   const double F_cr2 = k_F2 * sigma_E2 * t_w * b_1;
   const double F_cr = F_cr1 + F_cr2 > 0.001 ? F_cr1 * F_cr2 / (F_cr1 + F_cr2) : 0.0;
   const double k_F1 = k_F;
-  k_F = sigma_E1 * t_w * h_w > 0.001 ? F_cr / (sigma_E1 * t_w * h_w) : 0.0;
+  // The k_F that gives this F_cr by (6.5).
+  const double per_k_F = Critical_Load_Per_kF(*web);
+  k_F = per_k_F > 0.001 ? F_cr / per_k_F : 0.0;
   if (full) {
     Qlt_Printf(print_list, "%sk╬\\F,1╬r = k╬\\F╬r = %.2lf\n"_cp, P, k_F1);
     const bool flange = t_f > 0.001;
@@ -199,9 +207,9 @@ double Calc_Patch_Buckling_Coefficient(int load_type, const PlateRecord* web,
     Qlt_Printf(print_list, "\n");
     Qlt_Printf(print_list, "%sF╬\\cr╬r = F╬\\cr,1╬r%sF╬\\cr,2╬r / (F╬\\cr,1╬r+F╬\\cr,2╬r) = %.1lf kN\n"_cp,
                P, X, F_cr * 0.001);
-    Qlt_Printf(print_list, "%sBeulwert k╬\\F╬r = F╬\\cr╬r/(╠╬\\E╬r%st╬\\w╬r%sh╬\\w╬r) = %.2lf"_cp, P, X,
-               X, k_F);
-    Qlt_Printf(print_list, "%s", ",  ╠╬\\E╬r = ╠╬\\E,1╬r\n"_cp);
+    Qlt_Printf(print_list, "%sBeulwert k╬\\F╬r = F╬\\cr╬r%sh╬\\w╬r/(0.9%sE%st╬\\w╬r·) = %.2lf"_cp, P, X,
+               X, X, k_F);
+    Qlt_Printf(print_list, ",  E = %.0lf N/mm²\n"_cp, web->material.E);
   }
   return k_F;
 }
@@ -236,7 +244,7 @@ double Calc_Patch_Load_Resistance(PatchLoadPanel* panel, std::FILE* print_list, 
   const double m_1 = p.b_f / t_w;
   const double m_2_initial = p.t_f > 0.001 && !variant ? 0.02 * (h_w / p.t_f) * (h_w / p.t_f) : 0.0;
   const bool stiffened_chi = type == kPatchInSpan && Present(p.stiffeners) && variant;
-  const double sigma_E = Euler_Stress(web, h_w);
+  const double per_k_F = Critical_Load_Per_kF(web);
   const bool loaded = p.F_z_Ed > 0.001;
   const bool double_load = p.a_R > 0.001;
   const double indent = Qlt_Get_Indent();
@@ -261,13 +269,11 @@ double Calc_Patch_Load_Resistance(PatchLoadPanel* panel, std::FILE* print_list, 
     if (p.factor_source == 0) {
       k_F = Calc_Patch_Buckling_Coefficient(type, &web, p.stiffeners, p.b_1, p.b_2, s_s, p.c,
                                             p.t_f, print_list, detail);
-      F_cr = k_F * sigma_E * t_w * h_w;
-      if (full) {
-        Qlt_Printf(print_list, "%skritische Beullast F╬\\cr╬r = k╬\\F╬r%s╠╬\\E╬r%st╬\\w╬r%sh╬\\w╬r = %.1lf kN,  "_cp,
-                   P, X, X, X, F_cr * 0.001);
-        _Print_Euler_Stress(print_list, "E", sigma_E, h_w);
-        Qlt_Printf(print_list, "\n");
-      }
+      F_cr = k_F * per_k_F;
+      if (full)
+        Qlt_Printf(print_list,
+                   "%skritische Beullast F╬\\cr╬r = 0.9%sk╬\\F╬r%sE%st╬\\w╬r·/h╬\\w╬r = %.1lf kN,  E = %.0lf N/mm²\n"_cp,
+                   P, X, X, X, F_cr * 0.001, web.material.E);
     } else if (p.factor_source == 1 || p.factor_source == 2) {
       double alpha = p.given_alpha_cr;
       if (p.factor_source == 1 && alpha < 0.001) {
@@ -292,7 +298,7 @@ double Calc_Patch_Load_Resistance(PatchLoadPanel* panel, std::FILE* print_list, 
             Qlt_Printf(print_list, ",  F╬\\z,Ed╬r = %.1lf kN"_cp, F * 0.001);
           Qlt_Printf(print_list, "\n");
         }
-        if (sigma_E * t_w * h_w > 0.001) k_F = F_cr / (sigma_E * t_w * h_w);
+        if (per_k_F > 0.001) k_F = F_cr / per_k_F;
       }
     }
     if (F_cr <= 0.001) no_critical = true;
@@ -306,7 +312,8 @@ double Calc_Patch_Load_Resistance(PatchLoadPanel* panel, std::FILE* print_list, 
       lambda_F = std::sqrt(F_y / F_cr);
       if (m_2 > 0.001 && !variant && lambda_F < 0.501) {
         if (full)
-          Qlt_Printf(print_list, "%s┼╬\\F╬r = %.3lf ¾ 0.5  ê  m╬\\2╬r = 0\n"_cp, P, lambda_F);
+          // λ_F' with m_2, beside the λ_F without it that follows.
+          Qlt_Printf(print_list, "%s┼╬\\F╬r' = %.3lf ¾ 0.5  ê  m╬\\2╬r = 0\n"_cp, P, lambda_F);
         m_2 = 0.0;
         length = Loaded_Length(type, s_s, p.c, p.t_f, m_1, m_2, k_F, web);
         F_y = f_y * t_w * length.l_y;

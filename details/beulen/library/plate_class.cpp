@@ -70,7 +70,7 @@ int Calc_Plate_Part_Class(int reversed, int kind, std::FILE* print_list, double 
         lim.l2 = 41.5 / alpha;
       }
       const double psi = 1.0 - 1.0 / alpha;
-      lim.l3 = psi >= -0.999 ? 126.0 / (2.0 + psi) : 62.0 * (1.0 - psi) * std::sqrt(-psi);
+      lim.l3 = Internal_Part_Class3_Limit(psi);
       if (sigma_com_Ed > 0.001 && gamma_M0 * sigma_com_Ed > 0.001) {
         lim.l3 *= std::sqrt(f_y / (gamma_M0 * sigma_com_Ed));
         relieved = true;

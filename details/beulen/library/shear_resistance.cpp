@@ -180,10 +180,10 @@ double Calc_Shear_Buckling_Resistance(ShearPanel* panel, std::FILE* print_list, 
         f[i].product = f[i].f_y * f[i].b * f[i].t;
         if (print) {
           Qlt_Printf(print_list,
-                     "%sFlansch %d: ╬tt╬\\f╬r = %.1lf mm,  b╬\\f╬r = %.1lf mm ¾ 2%s15%st╬\\f╬r%s¥ = %.1lf mm,  a = %.1lf mm\n"_cp,
-                     P, i + 1, fl.t, f[i].b, X, X, X, limit, a);
+                     "%sFlansch %d: ╬tt╬\\f╬r = %.1lf mm,  b╬\\f╬r = %.1lf mm ¾ 2%s15%st╬\\f╬r%s¥ + t╬\\w╬r = %.1lf mm,  ¥ = %.3lf,  t╬\\w╬r = %.1lf mm,  a = %.1lf mm\n"_cp,
+                     P, i + 1, fl.t, f[i].b, X, X, X, limit, epsilon, t_w, a);
           Qlt_Printf(print_list,
-                     "%s           ╬tc = a%s(0.25+(1.6%sb╬\\f╬r%st╬\\f╬r²%sf╬\\y╬r)/(t╬\\w╬r%sh╬\\w╬r²%sf╬\\y╬r)) = %.1lf mm\n"_cp,
+                     "%s           ╬tc = a%s(0.25+(1.6%sb╬\\f╬r%st╬\\f╬r²%sf╬\\yf╬r)/(t╬\\w╬r%sh╬\\w╬r²%sf╬\\yw╬r)) = %.1lf mm\n"_cp,
                      P, X, X, X, X, X, X, f[i].c);
         }
       }

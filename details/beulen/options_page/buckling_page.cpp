@@ -2,7 +2,9 @@
 
 #include "codepage/codepage.h"
 #include "base/widgets/field_callbacks.h"
+#include "base/toollib/screen_utilities.h"
 #include "base/widgets/scroll_view.h"
+#include "base/widgets/utilisation_symbol.h"
 #include "position/plate_buckling_records/buckling_form.h"
 #include "drawings/screen_style.h"
 #include "position/position_record.h"
@@ -259,7 +261,15 @@ void Shear_Lag_And_Effective_Values(Page& page, DetailsPosition* form) {
 
   if (b.method != kEffectiveAreaMethod) return;
   const int font = s.font_normal;
-  const char* separate = "A    aus Druck, W    aus Biegung";
+  // Each index "eff" stands in the gap behind its letter, the gap wide enough that the word
+  // after it keeps a blank's width clear of the index.
+  const int eff = Get_Text_Pixel_Width_In_Font("eff", s.font_index);
+  std::string label = "A    aus Druck, W    aus Biegung";
+  label = Open_Blank_Gap(label.c_str(), 1, Prefix_Width(label.c_str(), 1, font) + 1 + eff + 4, font);
+  const std::size_t w = label.find('W');
+  label = Open_Blank_Gap(label.c_str(), w + 1, Prefix_Width(label.c_str(), static_cast<int>(w) + 1, font) + 1 + eff + 4,
+                         font);
+  const char* separate = label.c_str();
   page.Radio(separate, 1, &b.separate_effective_values);
   page.Index(page.Choice_X() + Prefix_Width(separate, 1, font) + 1, "eff");
   page.Index(Behind(page.Choice_X(), separate, "W", font) + 1, "eff");
@@ -389,8 +399,7 @@ int Picture_And_Result(DetailsPosition* form, int view, int x, int top, int widt
     ry += 25;
     Add_View_Text(view, rx + 20, ry, "Maximale Ausnutzung", s.font_heading, s.black, 0);
     ry += 25;
-    Add_View_Text(view, rx + 20, ry, "U     =", s.font_normal, s.black, 0);
-    Add_View_Text(view, rx + 28, ry + 2, "max", s.font_index, s.black, 0);
+    Add_Utilisation_Symbol(view, rx + 20, rx + 28, ry, "U     =", "max", s.font_normal, s.font_index, s.black);
     int colour = 0;
     const char* shown = Max_Utilisation_Text(u, &colour);
     Add_View_Text(view, rx + 80, ry, shown, s.font_normal, colour, 0);

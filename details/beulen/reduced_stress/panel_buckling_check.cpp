@@ -76,9 +76,12 @@ double Interpolate_Rho_Column(const ReducedStressPanel* panel, std::FILE* print_
     if (print_list && detail >= 2) Qlt_Printf(print_list, "%skeine weitere Abminderung\n", P);
     return rho;
   }
+  // The final factor ρ_c (ρ_c,z) beside the plate's ρ (ρ_z) that it starts from.
+  const char* const final_rho = longitudinal ? "╦╬\\c╬r"_cp : "╦╬\\c,z╬r"_cp;
+  const char* const plate_rho = longitudinal ? "╦"_cp : "╦╬\\z╬r"_cp;
   if (lambda <= 0.001) {
     if (print_list && detail >= 1)
-      Qlt_Printf(print_list, "%s┼╬\\%s╬r ¾ 0: Abminderungsfaktor ╦╬\\%s╬r = 0 %s\n"_cp, P, idx, idx,
+      Qlt_Printf(print_list, "%s┼╬\\c╬r ¾ 0: Abminderungsfaktor %s = 0 %s\n"_cp, P, final_rho,
                  Mark_Exclaim_Red());
     return 0.0;
   }
@@ -99,8 +102,8 @@ double Interpolate_Rho_Column(const ReducedStressPanel* panel, std::FILE* print_
   if (xi_out) *xi_out = xi;
   if (print_list && detail >= 1) {
     Qlt_Printf(print_list,
-               "%sendgültiger Abminderungsfaktor ╦╬\\%s╬r = (╦╬\\%s╬r-╝╬\\c╬r)%sÐ%s(2-Ð) + ╝╬\\c╬r = %.3lf"_cp,
-               P, idx, idx, X, X, rho_c);
+               "%sendgültiger Abminderungsfaktor %s = (%s-╝╬\\c╬r)%sÐ%s(2-Ð) + ╝╬\\c╬r = %.3lf"_cp,
+               P, final_rho, plate_rho, X, X, rho_c);
     Qlt_Printf(print_list, "%s", "  mit  Ð"_cp);
     if (detail == 1) {
       Qlt_Printf(print_list, " = %.3lf", xi);
@@ -258,10 +261,19 @@ double Check_Buckling_Panel(ReducedStressPanel* panel, std::FILE* print_list, in
     Qlt_Printf(list, "\n");
   }
 
-  // 4. The critical load factor.
+  // 4. The critical load factor. ψ_x of the edge stresses serves ρ_x on every road of α_cr
+  // (EN 1993-1-5 10(5) takes ρ of 4.4(2) with the panel's own ψ).
   double alpha_cr = 0.0;
   bool failed = false;
   double psi_x = 0.0;
+  if (has_x) {
+    if (std::fabs(s_a - s_b) < 0.001) {
+      psi_x = 1.0;
+    } else {
+      const double larger = std::max(s_a, s_b);
+      psi_x = larger != 0.0 ? std::min(s_a, s_b) / larger : 0.0;
+    }
+  }
   const bool valid = Valid_Stiffeners(p);
   const int n = valid ? static_cast<int>(p.stiffeners.count) : 0;
   const bool annex_a2 = valid && p.sigma_sl > 0.001;
@@ -344,12 +356,6 @@ double Check_Buckling_Panel(ReducedStressPanel* panel, std::FILE* print_list, in
         }
       }
       plate.b = b;
-      if (std::fabs(s_a - s_b) < 0.001) {
-        psi_x = 1.0;
-      } else {
-        const double larger = std::max(s_a, s_b);
-        psi_x = larger != 0.0 ? std::min(s_a, s_b) / larger : 0.0;
-      }
     }
     if (has_z) {
       const double nu = plate.material.nu;
@@ -448,6 +454,10 @@ double Check_Buckling_Panel(ReducedStressPanel* panel, std::FILE* print_list, in
 
   // 6. Reduction factors and resistances.
   double rho_x = 0.0, sigma_x_Rd = 0.0, rho_z = 0.0, sigma_z_Rd = 0.0, chi_w = 0.0, tau_Rd = 0.0;
+  // Whether the interaction with column-like behaviour gave the final factors ρ_c and ρ_c,z.
+  bool column_x = false, column_z = false;
+  const auto rho_x_symbol = [&] { return column_x ? "╦╬\\c╬r"_cp : "╦"_cp; };
+  const auto rho_z_symbol = [&] { return column_z ? "╦╬\\c,z╬r"_cp : "╦╬\\z╬r"_cp; };
   if (sigma_Ed > 0.001) {
     if (full) Qlt_Printf(list, "%sPlattenbeulen:\n", P);
     const _Indented block(full);
@@ -463,8 +473,10 @@ double Check_Buckling_Panel(ReducedStressPanel* panel, std::FILE* print_list, in
       }
       if (annex_a2) plate.b = Calc_Stiffener_Plate_Width(&plate, &p.stiffeners, s_a, s_b, p.sigma_sl,
                                                          p.b_1, p.b_2);
+      const double plate_rho = rho_x;
       rho_x = Interpolate_Rho_Column(&p, list, lambda, s_b, s_a, p.sigma_sl, alpha_cr * sigma_Ed,
                                      rho_x, detail, "", p.source, p.orthotropic, nullptr);
+      column_x = rho_x != plate_rho;
       plate.b = b;
     }
     sigma_x_Rd = rho_x * f_y / g_M1;
@@ -501,8 +513,10 @@ double Check_Buckling_Panel(ReducedStressPanel* panel, std::FILE* print_list, in
     // The transverse column runs across the plate over the loaded length.
     plate.b = p.l_eff;
     plate.l = b;
+    const double plate_rho_z = rho_z;
     rho_z = Interpolate_Rho_Column(&p, list, lambda, sigma_z, sigma_z, 0.0, alpha_cr * sigma_z,
                                    rho_z, detail, "z", p.source, p.orthotropic, nullptr);
+    column_z = rho_z != plate_rho_z;
     plate.b = b;
     plate.l = a;
     sigma_z_Rd = rho_z * f_y / g_M1;
@@ -521,11 +535,13 @@ double Check_Buckling_Panel(ReducedStressPanel* panel, std::FILE* print_list, in
     Qlt_Printf(list, "Grenzbeulspannung%s ", count >= 2 ? "en" : "");
     const char* sep = "";
     if (sigma_x_Rd > 0.001) {
-      Qlt_Printf(list, "%s╠╬\\Rd╬r = ╦%sf╬\\y╬r/└╬\\M1╬r = %.1lf N/mm²"_cp, sep, X, sigma_x_Rd);
+      Qlt_Printf(list, "%s╠╬\\Rd╬r = %s%sf╬\\y╬r/└╬\\M1╬r = %.1lf N/mm²"_cp, sep, rho_x_symbol(), X,
+                 sigma_x_Rd);
       sep = ",  ";
     }
     if (sigma_z_Rd > 0.001) {
-      Qlt_Printf(list, "%s╠╬\\z,Rd╬r = ╦╬\\z╬r%sf╬\\y╬r/└╬\\M1╬r = %.1lf N/mm²"_cp, sep, X, sigma_z_Rd);
+      Qlt_Printf(list, "%s╠╬\\z,Rd╬r = %s%sf╬\\y╬r/└╬\\M1╬r = %.1lf N/mm²"_cp, sep, rho_z_symbol(), X,
+                 sigma_z_Rd);
       sep = ",  ";
     }
     if (tau_Rd > 0.001) {
@@ -535,7 +551,7 @@ double Check_Buckling_Panel(ReducedStressPanel* panel, std::FILE* print_list, in
       }
       Qlt_Printf(list, "%sÍ╬\\Rd╬r = ╝╬\\w╬r%sf╬\\y╬r/(3╬/1/2╬r%s└╬\\M1╬r) = %.1lf N/mm²"_cp, sep, X, X, tau_Rd);
     }
-    Qlt_Printf(list, ",  f╬\\y╬r = %.1lf N/mm²"_cp, f_y);
+    Qlt_Printf(list, ",  f╬\\y╬r = %.1lf N/mm²,  └╬\\M1╬r = %.2lf"_cp, f_y, g_M1);
     Qlt_Printf(list, "\n");
   }
 
@@ -576,10 +592,31 @@ double Check_Buckling_Panel(ReducedStressPanel* panel, std::FILE* print_list, in
       Qlt_Printf(list, " = %.3lf  %s  1  %s\n", U, Compare_Sign_Le(static_cast<float>(U), 1.0f),
                  U > 1.0 ? Mark_Not_Ok() : Mark_Ok());
     }
-    if (detail >= 1 && show_V) {
-      Qlt_Printf(list, "%s  mit V", P);
-      Qlt_Printf(list, " = ╦%s╦╬\\z╬r"_cp, X);
-      Qlt_Printf(list, " = %.3lf\n", V);
+    // The resistances of the verdict where no line above printed them, and V.
+    const bool resistances = compact && U > 0.001;
+    if (detail >= 1 && (show_V || resistances)) {
+      Qlt_Printf(list, "%s  mit ", P);
+      const char* sep = "";
+      if (resistances) {
+        if (t_x) {
+          Qlt_Printf(list, "╠╬\\Rd╬r = %.1lf N/mm²"_cp, sigma_x_Rd);
+          sep = ",  ";
+        }
+        if (t_z) {
+          Qlt_Printf(list, "%s╠╬\\z,Rd╬r = %.1lf N/mm²"_cp, sep, sigma_z_Rd);
+          sep = ",  ";
+        }
+        if (t_t) {
+          Qlt_Printf(list, "%sÍ╬\\Rd╬r = %.1lf N/mm²"_cp, sep, tau_Rd);
+          sep = ",  ";
+        }
+      }
+      if (show_V) {
+        Qlt_Printf(list, "%sV", sep);
+        Qlt_Printf(list, " = %s%s%s"_cp, rho_x_symbol(), X, rho_z_symbol());
+        Qlt_Printf(list, " = %.3lf", V);
+      }
+      Qlt_Printf(list, "\n");
     }
   }
   return U;

@@ -17,6 +17,19 @@
 #include "sections/profile_check.h"
 #include "sections/stiffened_section.h"
 
+NetFlange Fatigue_Net_Flange(const FatigueRun& run, const NotchRecord& r) {
+  NetFlange n;
+  n.applies = r.kind == 3 && (r.flags & kNotchPlainCategory) && (r.flags & kNotchTopFlange);
+  if (!n.applies) return n;
+  const Fastener& b = run.m->crane_runway.bolts;
+  n.d_0 = b.d + b.nominal_clearance;
+  n.t_f = run.t_o;
+  n.A_f = run.b_o * run.t_o;
+  const double net_area = n.A_f - 2.0 * n.t_f * n.d_0;
+  n.factor = net_area > 0.001 ? n.A_f / net_area : 1.0;
+  return n;
+}
+
 namespace {
 
 const char* const P = Print_Line_Prefix;
@@ -61,21 +74,25 @@ int Wheel_On_Top(FatigueRun& run) {
     if (run.I || run.L >= 2) {
       Qlt_Printf(list, "%swirksame Lasteinleitungslänge bezogen ...\n"_cp, P);
       Qlt_Printf(list, "%s... auf die Flanschaußenkante "_cp, P);
-      Qlt_Printf(list, "s╬\\s╬r = l╬\\eff╬r - 2%st╬\\f╬r = %.1lf mm"_cp, X, run.s_s);
+      Qlt_Printf(list, "s╬\\s╬r = l╬\\eff╬r - 2%st╬\\f╬r = %.1lf mm,  t╬\\f╬r = %.1lf mm"_cp, X, run.s_s,
+                 run.t_o);
       Qlt_Printf(list, " / ... auf den Steganschnitt ");
       Qlt_Printf(list, "%s", "s╬\\w╬r = l╬\\eff╬r"_cp);
       if (run.rolled) Qlt_Printf(list, " + 2%sr", X);
-      Qlt_Printf(list, " = %.1lf mm\n", run.s_w);
+      Qlt_Printf(list, " = %.1lf mm", run.s_w);
+      if (run.rolled) Qlt_Printf(list, ",  r = %.1lf mm", run.r);
+      Qlt_Printf(list, "\n");
       Qlt_Printf(list, "%slokale Spannungen ...\n", P);
     }
     const CraneRunway& c = m.crane_runway;
     if (m.crane_runway_present && run.s_s * run.t_w > 0.001) {
       const double s = -F / (run.s_s * run.t_w);
-      Qlt_Printf(list, "%s... an der Schiene ╠╬\\oz╬r = %.1lf N/mm², Í╬\\o╬r = %.1lf N/mm²"_cp, P, s,
+      // Each place its own index: the rail (r) and its weld (rw), the web and its weld (w).
+      Qlt_Printf(list, "%s... an der Schiene ╠╬\\oz,r╬r = %.1lf N/mm², Í╬\\o,r╬r = %.1lf N/mm²"_cp, P, s,
                  0.2 * std::fabs(s));
       if (c.fixing > 0 && 2.0 * c.weld_throat * run.s_s > 0.001) {
         const double w = -F / (2.0 * c.weld_throat * run.s_s);
-        Qlt_Printf(list, " / ... an der Schweißnaht ╠╬\\oz╬r = %.1lf N/mm², Í╬\\o╬r = %.1lf N/mm²"_cp,
+        Qlt_Printf(list, " / ... an der Schweißnaht ╠╬\\oz,rw╬r = %.1lf N/mm², Í╬\\o,rw╬r = %.1lf N/mm²"_cp,
                    w, 0.2 * std::fabs(w));
       }
       Qlt_Printf(list, "\n");
@@ -87,7 +104,7 @@ int Wheel_On_Top(FatigueRun& run) {
       const double a = m.girder.a_o;
       if (!run.rolled && 2.0 * a * run.s_w > 0.001) {
         const double w = -F / (2.0 * a * run.s_w);
-        Qlt_Printf(list, " / ... an der Schweißnaht ╠╬\\oz╬r = %.1lf N/mm², Í╬\\o╬r = %.1lf N/mm²"_cp,
+        Qlt_Printf(list, " / ... an der Schweißnaht ╠╬\\oz,w╬r = %.1lf N/mm², Í╬\\o,w╬r = %.1lf N/mm²"_cp,
                    w, 0.2 * std::fabs(w));
       }
       Qlt_Printf(list, "\n");
@@ -235,9 +252,6 @@ void Stresses_By_Kind(FatigueRun& run) {
   FatigueModel& m = *run.m;
   double c_o = 0, c_u = 0;
   Profile_Corner_Sizes(&m.girder, &c_o, &c_u, nullptr, nullptr);
-  const Fastener& b = m.crane_runway.bolts;
-  const double d0 = b.d + b.nominal_clearance;
-  const double A_f = run.b_o * run.t_o;
   const double h_w = run.h - run.t_o - run.t_u;
   for (int i = 0; i < m.notch_count; ++i) {
     const NotchRecord& r = m.notches[i];
@@ -245,9 +259,8 @@ void Stresses_By_Kind(FatigueRun& run) {
     double factor = 1.0, tau_factor = 1.0;
     if (r.kind == 3) {
       tau_factor = 0.0;
-      const bool net = (r.flags & kNotchPlainCategory) && (r.flags & kNotchTopFlange);
-      const double net_area = A_f - 2.0 * run.t_o * d0;
-      factor = net && net_area > 0.001 ? A_f / net_area : net ? 1.0 : 0.0;
+      const NetFlange net = Fatigue_Net_Flange(run, r);
+      factor = net.applies ? net.factor : 0.0;
     } else if (r.flags & kNotchWeld) {
       if (r.kind == 4) {
         double num = 0, den = 0;

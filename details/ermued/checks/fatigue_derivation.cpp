@@ -107,6 +107,12 @@ void Block_Ranges(FatigueRun& run) {
                            r.dsigma_z_rd > 0.001 && values[2] > 0.001, r.dsigma_y_rd > 0.001 && values[3] > 0.001};
     Column_Cells(run, kFormats, values, shown);
     Qlt_Printf(list, "\n");
+    // σ_x of a rail fastening in the top flange stands on the flange net of its holes.
+    const NetFlange net = Fatigue_Net_Flange(run, r);
+    if (net.applies && shown[0])
+      Qlt_Printf(list,
+                 "%s╬t╠╬\\x╬r im Nettoquerschnitt: A╬\\f╬r/(A╬\\f╬r-2╬/.╬rt╬\\f╬r╬/.╬rd╬\\0╬r) = %.3lf,  A╬\\f╬r = %.2lf cm²,  t╬\\f╬r = %.1lf mm,  d╬\\0╬r = %.1lf mm\n"_cp,
+                 P, net.factor, net.A_f * 0.01, net.t_f, net.d_0);
   }
   Qlt_Add_Space_Before(0.3);
 }
@@ -118,10 +124,11 @@ void Block_Equivalent(FatigueRun& run) {
   Heading(run, "Spannungsschwingbreiten infolge Ermüdung"_cp, false);
   if (run.I) {
     Qlt_Printf(list, "%s╬Sú╠╬\\x,f╬r╬S = ú╠╬\\x,Ed╬r%s╬S┼╬\\╠╬r╬S,  úÍ╬\\f╬r╬S = úÍ╬\\Ed╬r%s╬S┼╬\\Í╬r╬S"_cp, P, X, X);
+    // The local components come from the wheel alone: λ_σ+.
     if (run.wheel_bottom) {
-      Qlt_Printf(list, ",  ú╠╬\\y,f╬r╬S = ú╠╬\\y,Ed╬r%s╬S┼╬\\╠╬r╬S"_cp, X);
+      Qlt_Printf(list, ",  ú╠╬\\y,f╬r╬S = ú╠╬\\y,Ed╬r%s╬S┼╬\\╠+╬r╬S"_cp, X);
     } else if (run.col_z) {
-      Qlt_Printf(list, ",  ú╠╬\\z,f╬r╬S = ú╠╬\\z,Ed╬r%s╬S┼╬\\╠╬r╬S"_cp, X);
+      Qlt_Printf(list, ",  ú╠╬\\z,f╬r╬S = ú╠╬\\z,Ed╬r%s╬S┼╬\\╠+╬r╬S"_cp, X);
     }
     Qlt_Printf(list, "\n");
   }
@@ -136,7 +143,8 @@ void Block_Equivalent(FatigueRun& run) {
       continue;
     }
     std::string local;
-    if (r.kind == 3 && (r.flags & kNotchWheelStresses) && run.I) {
+    // Every point under the wheel takes λ_τ+ and λ_σ+ for its local components.
+    if ((r.flags & kNotchWheelStresses) && run.I) {
       auto add = [&local](const char* part) {
         if (!local.empty()) local += ",";
         local += part;

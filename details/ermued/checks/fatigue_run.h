@@ -29,6 +29,15 @@ struct FatigueRun {
   int rows() const { return m->combination_count > 0 ? m->combination_count : 1; }
 };
 
+// The factor A_f/(A_f − 2·t_f·d_0) that raises σ_x at a rail-fastening point of the top flange
+// to the flange net of the two holes (d_0 = d + Δd of the rail's bolts); 0 for a point of the
+// crane runway that carries no σ_x, 1 for a net area of 0.
+struct NetFlange {
+  bool applies = false;
+  double factor = 1.0, A_f = 0.0, t_f = 0.0, d_0 = 0.0;
+};
+NetFlange Fatigue_Net_Flange(const FatigueRun& run, const NotchRecord& r);
+
 // The derivation the check prints: the mean-stress and range lines (gives whether a range
 // failed), and the four result blocks.
 bool Fatigue_Range_Lines(FatigueRun& run);

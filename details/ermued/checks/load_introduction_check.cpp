@@ -439,7 +439,10 @@ int Check_Load_Introduction(DetailsPosition* position, std::FILE* print_list, in
     Qlt_Printf(list, " / auf den Steganschnitt ");
     Qlt_Printf(list, "%s", "s╬\\w╬r = l╬\\eff╬r"_cp);
     if (g.rolled) Qlt_Printf(list, " + 2%sr", X);
-    Qlt_Printf(list, " = %.1lf mm\n", s_w);
+    Qlt_Printf(list, " = %.1lf mm", s_w);
+    // The girder's radius: the load bearer's is printed above under the same letter.
+    if (g.rolled) Qlt_Printf(list, ",  r = %.1lf mm", r);
+    Qlt_Printf(list, "\n");
   }
 
   if (li.check_uls) {

@@ -332,15 +332,15 @@ int Check_Bottom_Flange_Points(LocalStressCheck* c, std::FILE* list, int level) 
       Qlt_Printf(list, "\n");
     }
     if (Present(sigma_x)) {
-      Qlt_Printf(list, "%sNormalspannung ╠╬\\x╬r = "_cp, P);
+      Qlt_Printf(list, "%sNormalspannung |╠╬\\x╬r| = "_cp, P);
       Stress_Verdict(list, std::fabs(sigma_x), c->sigma_rd, u_x);
     }
     if (Present(sigma_y)) {
-      Qlt_Printf(list, "%sNormalspannung ╠╬\\y╬r = "_cp, P);
+      Qlt_Printf(list, "%sNormalspannung |╠╬\\y╬r| = "_cp, P);
       Stress_Verdict(list, std::fabs(sigma_y), c->sigma_rd, u_y);
     }
     if (Present(tau)) {
-      Qlt_Printf(list, "%sSchubspannung Í = "_cp, P);
+      Qlt_Printf(list, "%sSchubspannung |Í| = "_cp, P);
       Shear_Verdict(list, std::fabs(tau), c->tau_rd, u_t);
     }
     if (equivalent) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "codepage/codepage.h"
@@ -102,6 +103,73 @@ void Gather(CombinationResult* results, int count, bool serviceability, double& 
   }
 }
 
+// η_1 of the interaction (EN 1993-1-5 7.2(1) with 4.6) from the gross elastic section: the
+// largest |N_Ed|/N_Rd + |M_y,Ed|/M_Rd of the ultimate combinations, N_Rd = A·f_y/γ_M0 and
+// M_Rd = W_el·f_y/γ_M0 with W_el at the extreme fibre; the moments about the stiffened section
+// as the web check takes them.
+struct SectionUtilisation {
+  double eta = 0.0;
+  int row = -1;
+  double N = 0.0, M = 0.0;  // of the governing row (N, Nmm)
+  bool moved = false;       // M about the stiffened section
+  double A = 0.0, I_y = 0.0, z_s = 0.0, h = 0.0, W_el = 0.0;
+  double f_y = 0.0, gamma_M0 = 0.0, N_Rd = 0.0, M_Rd = 0.0;
+};
+
+SectionUtilisation Gross_Section_Utilisation(DetailsPosition& p) {
+  SectionUtilisation s;
+  LoadIntroRun run;
+  if (Prepare_Run(&run, &p, nullptr, 0, 0) != 0) return s;
+  const ProfileRecord& g = run.girder;
+  s.A = g.values.A;
+  s.I_y = g.values.I_y;
+  s.z_s = g.values.z_s;
+  s.h = g.h;
+  const double z_max = std::max(s.z_s, s.h - s.z_s);
+  s.W_el = z_max > 0.001 ? s.I_y / z_max : 0.0;
+  s.f_y = g.material.f_y;
+  s.gamma_M0 = p.safety_factors.gamma_M0;
+  if (s.gamma_M0 < 0.001) return s;
+  s.N_Rd = s.A * s.f_y / s.gamma_M0;
+  s.M_Rd = s.W_el * s.f_y / s.gamma_M0;
+  if (s.N_Rd < 0.001 || s.M_Rd < 0.001) return s;
+  const bool moved = p.unstiffened_axis && (std::fabs(run.dz_s) > 0.001 || std::fabs(run.dy_s) > 0.001);
+  for (int i = 0; i < p.ultimate_count && p.ultimate_rows != nullptr; ++i) {
+    const LoadCombinationRow& row = p.ultimate_rows[i];
+    const double N = row.N_Ed;
+    const bool shifted = moved && std::fabs(N) > 0.001;
+    const double M = shifted ? row.M_y_Ed - N * run.dz_s : row.M_y_Ed;
+    const double eta = std::fabs(N) / s.N_Rd + std::fabs(M) / s.M_Rd;
+    if (eta > s.eta) {
+      s.eta = eta;
+      s.row = i;
+      s.N = N;
+      s.M = M;
+      s.moved = shifted;
+    }
+  }
+  return s;
+}
+
+// The lines of η_1: which of the two governs, the section's utilisation with its forces, its
+// resistances and their operands.
+void Print_Eta_1(std::FILE* list, double max_u_sigma, const SectionUtilisation& s) {
+  const double eta_1 = std::max(max_u_sigma, s.eta);
+  Qlt_Printf(list, ",  ┴╬\\1╬r = max(max U╬\\╠╬r, ┴╬\\N,M╬r) = max(%.3lf, %.3lf) = %.3lf"_cp,
+             max_u_sigma, s.eta, eta_1);
+  Qlt_Printf(list, "  (%s maßgebend)\n"_cp, s.eta > max_u_sigma ? "┴╬\\N,M╬r"_cp : "max U╬\\╠╬r"_cp);
+  Qlt_Printf(list, "%s  ┴╬\\N,M╬r = |N╬\\Ed╬r|/N╬\\Rd╬r + |M╬\\y,Ed╬r%s|/M╬\\Rd╬r = %.3lf"_cp, P,
+             s.moved ? "'" : "", s.eta);
+  Qlt_Printf(list, "  (Lk %d: N╬\\Ed╬r = %.1lf kN, M╬\\y,Ed╬r%s = %.1lf kNm)\n"_cp, s.row + 1,
+             s.N * 0.001, s.moved ? "'" : "", s.M * 1.0e-6);
+  Qlt_Printf(list,
+             "%s  N╬\\Rd╬r = A%sf╬\\y╬r/└╬\\M0╬r = %.1lf kN,  M╬\\Rd╬r = W╬\\el╬r%sf╬\\y╬r/└╬\\M0╬r = %.1lf kNm,  A = %.2lf cm²,  f╬\\y╬r = %.1lf N/mm²,  └╬\\M0╬r = %.2lf\n"_cp,
+             P, X, s.N_Rd * 0.001, X, s.M_Rd * 1.0e-6, s.A * 0.01, s.f_y, s.gamma_M0);
+  Qlt_Printf(list,
+             "%s  W╬\\el╬r = I╬\\y╬r/max(z╬\\s╬r, h-z╬\\s╬r) = %.1lf cm·,  I╬\\y╬r = %.2lf cm╬/4╬r,  z╬\\s╬r = %.1lf mm,  h = %.1lf mm\n"_cp,
+             P, s.W_el * 0.001, s.I_y * 1.0e-4, s.z_s, s.h);
+}
+
 // The web against transverse forces with the interaction of transverse load and equivalent
 // stress.
 void Check_Patch_Buckling(DetailsPosition& p, std::FILE* list, int detail) {
@@ -158,8 +226,11 @@ void Check_Patch_Buckling(DetailsPosition& p, std::FILE* list, int detail) {
   const double eta_2 = Calc_Patch_Load_Resistance(&panel, list, detail);
   li.u_patch = eta_2;
   Raise_Result(li.max_u, eta_2);
-  const double eta_1 = li.max_u_web;
-  if (!(eta_1 > 0.001 && eta_2 > 0.001)) return;
+  // η_1: the larger of the equivalent stress at the web root and the section's utilisation.
+  const double max_u_sigma = li.max_u_web;
+  if (!(max_u_sigma > 0.001 && eta_2 > 0.001)) return;
+  const SectionUtilisation section = Gross_Section_Utilisation(p);
+  const double eta_1 = std::max(max_u_sigma, section.eta);
   const double U = Patch_Interaction(eta_2, eta_1);
   if (list != nullptr) {
     if (detail > 0) Qlt_Add_Space_Before(0.3);
@@ -174,8 +245,11 @@ void Check_Patch_Buckling(DetailsPosition& p, std::FILE* list, int detail) {
     Qlt_Printf(list, "(┴╬\\2╬r + 0.8%s┴╬\\1╬r) / 1.4"_cp, X);
     Print_Utilisation_Tail(list, U);
     if (detail > 0) {
-      Qlt_Printf(list, "%s  mit  ┴╬\\2╬r = F╬\\z,Ed╬r/F╬\\z,Rd╬r = %.3lf,  ┴╬\\1╬r = max U╬\\╠╬r = %.3lf\n"_cp,
-                 P, eta_2, eta_1);
+      Qlt_Printf(list, "%s  mit  ┴╬\\2╬r = F╬\\z,Ed╬r/F╬\\z,Rd╬r = %.3lf"_cp, P, eta_2);
+      if (section.row >= 0)
+        Print_Eta_1(list, max_u_sigma, section);
+      else
+        Qlt_Printf(list, ",  ┴╬\\1╬r = max U╬\\╠╬r = %.3lf\n"_cp, eta_1);
     }
   }
   li.u_interaction = U;

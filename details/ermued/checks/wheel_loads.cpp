@@ -167,7 +167,16 @@ double Calc_Rail_Effective_Length(const ProfileRecord* girder, const CraneRunway
   if (Printing(list, level, 1)) {
     Qlt_Printf(list, "l╬\\eff╬r = %.2lf%s("_cp, k, X);
     Qlt_Printf(list, "%s", shear_fixed ? "I╬\\rf╬r"_cp : "(I╬\\r╬r+I╬\\f,eff╬r)"_cp);
-    Qlt_Printf(list, "/t╬\\w╬r)╬/1/3╬r = %.1lf mm\n"_cp, l_eff);
+    Qlt_Printf(list, "/t╬\\w╬r)╬/1/3╬r = %.1lf mm"_cp, l_eff);
+    // The operands: the second moments where the lines above did not print them.
+    if (!Printing(list, level, 2)) {
+      if (shear_fixed)
+        Qlt_Printf(list, ",  I╬\\rf╬r = %.2lf cm╬/4╬r"_cp, I / 1.0e4);
+      else
+        Qlt_Printf(list, ",  I╬\\r╬r = %.2lf cm╬/4╬r,  I╬\\f,eff╬r = %.2lf cm╬/4╬r"_cp, I_r / 1.0e4,
+                   I_f / 1.0e4);
+    }
+    Qlt_Printf(list, ",  t╬\\w╬r = %.1lf mm\n"_cp, girder->t_w);
   }
   return l_eff;
 }

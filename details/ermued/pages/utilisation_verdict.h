@@ -7,12 +7,6 @@
 // below 0.01 "XXXXXX" in grey. The colour comes back in *colour.
 const char* Utilisation_Verdict_Text(double u, double tolerance_percent, int* colour);
 
-// The symbol of a utilisation with its index: the symbol's letters (the text before its "=") at
-// x, the index two pixels lower at index_x and the "=" where the symbol text puts it, or 3 pixels
-// right of the index where that would touch it.
-void Add_Utilisation_Symbol(int view, int x, int index_x, int y, const char* symbol, const char* index, int font,
-                            int index_font, int colour);
-
 // "U     =" at label_x, the index "max" at index_x two pixels lower and the verdict text at
 // value_x on the baseline y, all three in the verdict's colour.
 void Add_Utilisation_Verdict_Line(int view, int label_x, int index_x, int value_x, int y, double u,

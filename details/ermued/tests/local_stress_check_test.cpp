@@ -241,8 +241,8 @@ TEST(LocalStressCheck, ComparisonStressFollowsFromItsPrintedOperands) {
       EXPECT_NEAR(v1[0], std::sqrt(x[0] * x[0] + 3 * t[0] * t[0]), 0.05);
     }
     EXPECT_NEAR(v2[0], std::sqrt(x[0] * x[0] + y[0] * y[0] - x[0] * y[0] + 3 * t[0] * t[0]), 0.05);
-    // The verdicts compare magnitudes.
-    EXPECT_TRUE(Contains(text, "Normalspannung ╠╬\\y╬r = "_cp + std::to_string(
+    // The verdicts compare magnitudes, printed as such.
+    EXPECT_TRUE(Contains(text, "Normalspannung |╠╬\\y╬r| = "_cp + std::to_string(
                                    static_cast<int>(std::fabs(k.sigma_uy))) + ".0"))
         << text;
   }

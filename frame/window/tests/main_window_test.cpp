@@ -24,6 +24,7 @@
 #include "sections/profile_record.h"
 #include "testing/golden.h"
 #include "testing/own_mounts.h"
+#include "testing/screen_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -876,8 +878,57 @@ std::string Item_Name(const ViewItem& item) {
          std::to_string(a.y1) + ")-(" + std::to_string(a.x2) + ", " + std::to_string(a.y2) + ")";
 }
 
-// The collisions on the pages of the window: two click targets that overlap, and a click target
-// that an item drawn after it (over it) covers, each as a line.
+bool Is_Field_Kind(int kind) {
+  return kind == kViewNumberField || kind == kViewTextField || kind == kViewOptionList || kind == kViewBitmapList;
+}
+
+// Items that hide what lies under them: pictures, painted areas, bands.
+bool Covers(const ViewItem& item) {
+  return item.kind == kViewBitmap || item.kind == kViewDrawingArea || item.kind == kViewPicture ||
+         item.kind == kViewFilledRectangle || item.kind == kViewBitmapButton || item.kind == kViewIcon;
+}
+
+bool Any_Overlap(const std::vector<view_detail::ItemArea>& words, const view_detail::ItemArea& area) {
+  for (const view_detail::ItemArea& word : words)
+    if (view_detail::Areas_Overlap(word, area)) return true;
+  return false;
+}
+
+// Two words that cannot be read apart: they overlap, or a word follows an index (a lower word)
+// with less than two pixels between them; an index right behind its symbol is how it is written.
+bool Run_Into_Each_Other(const view_detail::ItemArea& a, const view_detail::ItemArea& b) {
+  if (view_detail::Areas_Overlap(a, b)) return true;
+  if (a.y1 >= b.y2 || b.y1 >= a.y2) return false;
+  auto after_index = [](const view_detail::ItemArea& index, const view_detail::ItemArea& word) {
+    return index.y2 - index.y1 < word.y2 - word.y1 && word.x1 >= index.x2 && word.x1 - index.x2 < 2;
+  };
+  return after_index(a, b) || after_index(b, a);
+}
+
+// The texts that cannot be read: a word of a text that a picture drawn after it covers, and two
+// texts whose words run into each other (an index in the gap of its label stands clear of the
+// label's words).
+void Text_Faults(const std::vector<const ViewItem*>& items, std::vector<std::string>& faults) {
+  std::vector<std::vector<view_detail::ItemArea>> words_of;
+  for (const ViewItem* item : items) words_of.push_back(view_detail::Drawn_Words(*item));
+  for (std::size_t t = 0; t < items.size(); ++t) {
+    const std::vector<view_detail::ItemArea>& words = words_of[t];
+    if (words.empty()) continue;
+    for (std::size_t o = t + 1; o < items.size(); ++o) {
+      bool fault = false;
+      for (const view_detail::ItemArea& other : words_of[o])
+        for (const view_detail::ItemArea& word : words) fault = fault || Run_Into_Each_Other(word, other);
+      view_detail::ItemArea area;
+      if (fault)
+        faults.push_back("texts run into each other: " + Item_Name(*items[t]) + " and " + Item_Name(*items[o]));
+      else if (Covers(*items[o]) && view_detail::Drawn_Area(*items[o], &area) && Any_Overlap(words, area))
+        faults.push_back("text " + Item_Name(*items[t]) + " under " + Item_Name(*items[o]));
+    }
+  }
+}
+
+// The collisions on the pages of the window: two click targets that overlap, a click target that
+// an item drawn after it (over it) covers, and a text that cannot be read, each as a line.
 std::vector<std::string> Layout_Faults() {
   std::vector<std::string> faults;
   for (int v = 0; v < 16; ++v) {
@@ -885,8 +936,17 @@ std::vector<std::string> Layout_Faults() {
     if (!slot) continue;
     std::vector<const ViewItem*> items;
     for (const ViewItem* i = slot->first_item; i; i = i->next) items.push_back(i);
+    Text_Faults(items, faults);
     for (std::size_t t = 0; t < items.size(); ++t) {
       view_detail::ItemArea target;
+      // A field, also one switched off, drawn over a picture without a key colour cuts into it.
+      if (Is_Field_Kind(items[t]->kind) && view_detail::Drawn_Area(*items[t], &target))
+        for (std::size_t o = 0; o < t; ++o) {
+          view_detail::ItemArea picture;
+          if (items[o]->kind == kViewBitmap && items[o]->colour == -1 && view_detail::Drawn_Area(*items[o], &picture) &&
+              view_detail::Areas_Overlap(target, picture))
+            faults.push_back("field " + Item_Name(*items[t]) + " over " + Item_Name(*items[o]));
+        }
       if (!view_detail::Click_Area(*items[t], &target)) continue;
       for (std::size_t o = t + 1; o < items.size(); ++o) {
         view_detail::ItemArea other;
@@ -911,21 +971,41 @@ std::vector<std::string> Layout_Faults() {
 // Every register of the three applications, with 0 to 10 load combinations (in 163 in both load
 // tables), the automatic recalculation on and off: no click target overlaps another, and none
 // lies under an item drawn after it, where it would be seen covered and take a click meant for
-// what is seen. The buckling results are all equal, so that every row carries its button.
+// what is seen; no text lies under a picture drawn after it or runs into another text. The
+// buckling results are all equal, so that every row carries its button. A second round has the
+// force-selection tool in the environment (the import row of the load pages) and the girder from
+// the profile manager, with fewer combinations.
 TEST_F(MainWindow, NoClickTargetOverlapsOrLiesUnderAnotherItemOnAnyRegister) {
   for (int application : {160, 162, 163}) {
+   for (const bool tool : {false, true}) {
     const int code = In_Child(application, [&] {
       width_ = kUserW;
       height_ = kUserH;
+      if (tool) {
+        // The environment folder as it is, with the tool beside its files.
+        const std::string exec = dir_.file("exec" + std::to_string(application));
+        if (mkdir(exec.c_str(), 0755) != 0) return 91;
+        for (const auto& entry : std::filesystem::directory_iterator(DETAILS_ENV_DIR))
+          std::filesystem::create_symlink(entry.path(), exec + "/" + entry.path().filename().string());
+        std::filesystem::copy_file("/bin/true", exec + "/Lastkor.exe");
+        setenv("EXEC", exec.c_str(), 1);
+      }
       const std::vector<int> registers =
           application == 160 ? std::vector<int>{1, 2, 4} : std::vector<int>{1, 2, 3, 4};
+      const std::vector<int> counts = tool ? std::vector<int>{1, 10}
+                                           : std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
       std::set<std::string> faults;
-      for (int combinations = 0; combinations <= 10; ++combinations) {
+      for (int combinations : counts) {
         for (int online : {0, 1}) {
           Set_File_Prefix(id_.c_str());
           Set_Position_File_Names(id_, 1, 1);
           DetailsPosition* p = &Current_Position;
           New_Details_Position(p);
+          if (tool) {
+            p->girder.source = kProfileLibrary;
+            p->girder.type = kHProfile;
+            std::snprintf(p->girder.name, sizeof p->girder.name, "%-*s", kProfileNameSize - 1, "HE300B");
+          }
           Reset_Load_Tables(p, std::max(combinations, 1));
           for (int i = 0; i < p->main_count; ++i) p->main_rows[i].M_y_Ed = 1e8;
           if (combinations == 0) p->main_count = 0;
@@ -941,8 +1021,8 @@ TEST_F(MainWindow, NoClickTargetOverlapsOrLiesUnderAnotherItemOnAnyRegister) {
             for (const std::string& fault : Layout_Faults()) {
               const std::string where = std::to_string(application) + " register " + std::to_string(reg);
               if (faults.insert(where + ": " + fault).second)
-                std::fprintf(stderr, "%s, %d combinations, online %d: %s\n", where.c_str(), combinations,
-                             online, fault.c_str());
+                std::fprintf(stderr, "%s, %d combinations, online %d%s: %s\n", where.c_str(), combinations,
+                             online, tool ? ", with the tool" : "", fault.c_str());
             }
           }
         }
@@ -950,7 +1030,8 @@ TEST_F(MainWindow, NoClickTargetOverlapsOrLiesUnderAnotherItemOnAnyRegister) {
       return faults.empty() ? 0 : 1;
     });
     if (code == 77) GTEST_SKIP() << "the application number is fixed in this process";
-    EXPECT_EQ(code, 0) << application;
+    EXPECT_EQ(code, 0) << application << (tool ? " with the tool" : "");
+   }
   }
 }
 
@@ -992,9 +1073,9 @@ class UserScreen : public MainWindow {
 };
 
 // M160_02 with its four combinations, the third governing, on its load register with the
-// automatic recalculation switched on: the click on "maßgeb. Lk" of the third row shows the
-// preview of the governing combination, and "speichern und beenden" keeps the four combinations.
-// The clearing band lies where the rows leave it free.
+// automatic recalculation switched on: the click on "maßgeb. Lk" of the third row (beside the
+// third load row) shows the preview of the governing combination, and "speichern und beenden"
+// keeps the four combinations. The clearing band lies above the table, apart from the rows.
 TEST_F(UserScreen, TheGoverningButtonOverTheClearingBandKeepsTheCombinations) {
   if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
   Use_Example("M160_02");
@@ -1002,7 +1083,7 @@ TEST_F(UserScreen, TheGoverningButtonOverTheClearingBandKeepsTheCombinations) {
   const double u[4] = {0.762, 0.572, 0.953, 0.239};
   for (int i = 0; i < 4; ++i) Buckling_Double().rows[static_cast<std::size_t>(i)].u = u[i];
   const std::string close_preview = Click(kUserW / 2 + 70 + 40, kUserH - 1 - 36 + 10);
-  EXPECT_EQ(Run("click 182 30\nwait 10\nclick 918 27\nwait 10\nclick 880 145\nwait 10\n" + close_preview +
+  EXPECT_EQ(Run("click 182 30\nwait 10\nclick 918 27\nwait 10\nclick 895 284\nwait 10\n" + close_preview +
                 "wait 10\n" + kUserSave),
             1);
   bool previewed = false;
@@ -1016,7 +1097,8 @@ TEST_F(UserScreen, TheGoverningButtonOverTheClearingBandKeepsTheCombinations) {
 
 // The verdict follows the load table at once: M_y,Ed typed into the first of two rows and
 // committed by Enter or Tab, or left by Down, shows "nicht ok" on the page drawn right after the
-// key, before any further input (the screen then is the one the program leaves at the end).
+// key, before any further input (the screen then is the one the program leaves at the end, but
+// for the box of the field that the key went on to: V_z,Ed of the row, or M_y,Ed below).
 TEST_F(UserScreen, AValueCommittedInTheLoadTableShowsItsVerdictAtOnce) {
   if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
   for (const char* key : {"Enter", "Tab", "Down"}) {
@@ -1028,20 +1110,23 @@ TEST_F(UserScreen, AValueCommittedInTheLoadTableShowsItsVerdictAtOnce) {
     Buckling_Double().u_per_moment = 1 / 1.75e9;  // 1200 kNm: U 0.686, 2500 kNm: U 1.429; 2 kNm none
     Current_Register = 4;
     EXPECT_EQ(Run("wait 10\n"), 0);
-    ScreenPoint moment;  // the second cell of the row
+    ScreenPoint moment, next;  // the second cell of the row, the field the key goes on to
+    const int next_cell = std::string(key) == "Down" ? 5 : 3;
     int cells = 0;
-    for (int v = 0; v < 16 && moment.x < 0; ++v) {
+    for (int v = 0; v < 16 && next.x < 0; ++v) {
       const ScrollViewSlot* slot = Scroll_View_Slot(v);
       if (!slot) continue;
       for (const ViewItem* i = slot->first_item; i; i = i->next) {
-        if (i->kind != kViewNumberField || i->text != "%8.2f" || ++cells != 2) continue;
+        if (i->kind != kViewNumberField || i->text != "%8.2f") continue;
+        ++cells;
         int left = 0, top = 0;
         view_detail::Screen_Origin(*slot, &left, &top);
-        moment = {left + i->x1 + 20, top + i->y1 - 4};
-        break;
+        if (cells == 2) moment = {left + i->x1 + 20, top + i->y1 - 4};
+        if (cells == next_cell) next = {left + i->x1, top + i->y1};
       }
     }
     ASSERT_GE(moment.x, 0);
+    ASSERT_GE(next.x, 0);
     const std::string after_key = dir_.file("after_key.png");
     Current_Register = 4;
     EXPECT_EQ(Run(Click(moment.x, moment.y) + "type 2500\nkey " + key + "\nwait 10\npng " + after_key + "\n"), 0);
@@ -1049,7 +1134,53 @@ TEST_F(UserScreen, AValueCommittedInTheLoadTableShowsItsVerdictAtOnce) {
     for (const std::string& text : Headless_Drawn_Texts())
       if (text.find("  > 1  nicht ok !!") != std::string::npos || (text.size() == 5 && text[1] == '.')) last = text;
     EXPECT_EQ(last, "1.429  > 1  nicht ok !!");
-    EXPECT_EQ(Screen_Png_Difference(after_key, 0), 0.0);
+    // The box of the next field reaches from 8 left of and 14 above its text to 9 cells right.
+    EXPECT_EQ(testing_support::Png_Difference_Outside(after_key, next.x - 8, next.y - 14, next.x - 8 + 9 * 8 + 9,
+                                                      next.y + 5),
+              0.0);
+  }
+}
+
+// N, M and V typed into row 1 of B160_01, each committed by Tab with the automatic recalculation
+// off, by Enter with it on: every value is saved, and with the recalculation on the verdict drawn
+// last is the one of the new moment (U 0.686 of 1200 kNm, where the example's 1500 kNm gave
+// 0.857).
+TEST_F(UserScreen, ValuesTypedOneAfterTheOtherIntoALoadRowAreAllSaved) {
+  if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
+  for (int online : {0, 1}) {
+    SCOPED_TRACE(online);
+    Use_Example("B160_01");
+    Buckling_Double() = BucklingDouble{};
+    Buckling_Double().u_per_moment = 1 / 1.75e9;
+    Current_Register = 4;
+    EXPECT_EQ(Run("wait 10\n"), 0);
+    ScreenPoint normal_force;  // the first cell of the row
+    for (int v = 0; v < 16 && normal_force.x < 0; ++v) {
+      const ScrollViewSlot* slot = Scroll_View_Slot(v);
+      if (!slot) continue;
+      for (const ViewItem* i = slot->first_item; i && normal_force.x < 0; i = i->next) {
+        if (i->kind != kViewNumberField || i->text != "%8.2f") continue;
+        int left = 0, top = 0;
+        view_detail::Screen_Origin(*slot, &left, &top);
+        normal_force = {left + i->x1 + 20, top + i->y1 - 4};
+      }
+    }
+    ASSERT_GE(normal_force.x, 0);
+    const std::string key = online ? "key Enter\n" : "key Tab\n";
+    Current_Register = 4;
+    EXPECT_EQ(Run((online ? Click(kUserOnlineX, kBarY) + "wait 10\n" : std::string()) +
+                  Click(normal_force.x, normal_force.y) + "type -800\n" + key + "type 1200\n" + key +
+                  "type 150\n" + key + "wait 10\n" + kUserSave),
+              1);
+    std::string last;
+    for (const std::string& text : Headless_Drawn_Texts())
+      if (text.size() == 5 && text[1] == '.') last = text;
+    EXPECT_EQ(last, online ? "0.686" : "");
+    Read_Back();
+    ASSERT_EQ(Current_Position.main_count, 1);
+    EXPECT_DOUBLE_EQ(Current_Position.main_rows[0].N_Ed, -800e3);
+    EXPECT_DOUBLE_EQ(Current_Position.main_rows[0].M_y_Ed, 1200e6);
+    EXPECT_DOUBLE_EQ(Current_Position.main_rows[0].V_z_Ed, 150e3);
   }
 }
 

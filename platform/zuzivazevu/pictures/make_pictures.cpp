@@ -780,5 +780,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "make_pictures: cannot write into %s\n", argv[1]);
     return 1;
   }
-  return 0;
+  for (const std::string& cut : pictures::Cut_Texts())
+    std::fprintf(stderr, "make_pictures: a text reaches beyond its picture: %s\n", cut.c_str());
+  return pictures::Cut_Texts().empty() ? 0 : 1;
 }

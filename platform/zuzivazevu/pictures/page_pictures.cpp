@@ -225,7 +225,7 @@ void Flat_Rail(cairo_t* cr) {
   cairo_rectangle(cr, 45, 46, 30, 24);
   Rail_Fill(cr);
   Dimension(cr, 45, 75, 30, "b");
-  Markup(cr, 80, 62, "Flachstahl", 9, false);
+  Markup(cr, 4, 12, "Flachstahl", 9, false);
 }
 // A rail of head width hb, foot width fb, height h standing on the flange.
 void Profile_Rail(cairo_t* cr, double hb, double fb, double h, const char* name) {
@@ -278,9 +278,14 @@ void Location(cairo_t* cr, int where, bool bottom) {
   if (bottom)
     Load(cr, x - 8, x + 8, top + h, false, 2);
   else
-    Load(cr, x - 8, x + 8, top, true, 2);
+    Load(cr, x - 8, x + 8, top, true, 2, 14);  // below the heading
   if (where == 2) Dimension(cr, left, x, 117, "x<sub>e</sub>, c");
-  Markup(cr, where == 2 ? 110 : 75, 103, bottom ? "Last am Untergurt" : "Last am Obergurt", 9, false, 1);
+  // At the girder's end the text ends at the picture's right edge, clear of the load.
+  const char* load = bottom ? "Last am Untergurt" : "Last am Obergurt";
+  if (where == 2)
+    Markup(cr, 149, 103, load, 9, false, 2);
+  else
+    Markup(cr, 75, 103, load, 9, false, 1);
 }
 void Location_0(cairo_t* cr) { Location(cr, 0, false); }
 void Location_1(cairo_t* cr) { Location(cr, 1, false); }

@@ -2,9 +2,11 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <string>
 #include <vector>
 
 namespace pictures {
@@ -76,12 +78,28 @@ PangoLayout* Text_Layout(cairo_t* cr, const std::string& markup, double size, bo
 }
 }  // namespace
 
+std::vector<std::string>& Cut() {
+  static std::vector<std::string> cut;
+  return cut;
+}
+
+const std::vector<std::string>& Cut_Texts() { return Cut(); }
+
 double Markup(cairo_t* cr, double x, double y, const std::string& markup, double size, bool bold, int align) {
   PangoLayout* layout = Text_Layout(cr, markup, size, bold);
   int width = 0, height = 0;
   pango_layout_get_pixel_size(layout, &width, &height);
   const double baseline = pango_layout_get_baseline(layout) / static_cast<double>(PANGO_SCALE);
   const double left = align == 1 ? x - width / 2.0 : align == 2 ? x - width : x;
+  // Where the text reaches on the picture, whatever the drawing's transformation.
+  double x1 = left, y1 = y, x2 = left + width, y2 = y;
+  cairo_user_to_device(cr, &x1, &y1);
+  cairo_user_to_device(cr, &x2, &y2);
+  const int canvas = cairo_image_surface_get_width(cairo_get_target(cr));
+  if (std::min(x1, x2) < -0.5 || std::max(x1, x2) > canvas + 0.5)
+    Cut().push_back("\"" + markup + "\" from x " + std::to_string(static_cast<int>(std::min(x1, x2))) + " to " +
+                    std::to_string(static_cast<int>(std::max(x1, x2))) + " on a picture " +
+                    std::to_string(canvas) + " wide");
   cairo_move_to(cr, left, y - baseline);
   pango_cairo_show_layout(cr, layout);
   g_object_unref(layout);

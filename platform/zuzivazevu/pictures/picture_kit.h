@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace pictures {
 
@@ -34,6 +35,9 @@ double Markup(cairo_t* cr, double x, double y, const std::string& markup, double
               int align = 0);
 // The width the text would take.
 double Markup_Width(cairo_t* cr, const std::string& markup, double size, bool bold);
+// The texts that Markup drew reaching beyond the left or right edge of their picture, each with
+// where it reached: a picture must hold its texts whole.
+const std::vector<std::string>& Cut_Texts();
 
 // A straight arrow from (x1, y1) to its head at (x2, y2).
 void Arrow(cairo_t* cr, double x1, double y1, double x2, double y2, double width = 1.5);

@@ -11,6 +11,7 @@
 #include "platform/zuzivazevu/input.h"
 #include "platform/zuzivazevu/prop_sheet.h"
 #include "testing/golden.h"
+#include "testing/screen_pictures.h"
 
 namespace {
 
@@ -155,18 +156,70 @@ TEST_F(SheetTest, ScrollPositionStaysWithinTheContent) {
 
 }  // namespace
 
+// In-place editing of a text padded with blanks to its length of 40: the caret stands behind its
+// last character, the box shows the text from its first character, and the stored text is padded
+// again; a text without padding stays without. The last text drawn in the box is what is stored.
+TEST_F(SheetTest, ShortEditWorksOnAPaddedTextWithoutItsPadding) {
+  struct Case {
+    const char* text;
+    const char* script;
+    const char* stored;  // before its padding
+    int go_on;
+  } cases[] = {
+      {"Eigengewicht + Schnee", "key End\ntype Z\nkey Enter\n", "Eigengewicht + SchneeZ", 1},
+      {"Eigengewicht + Schnee", "type Z\nkey Tab\n", "Z", 1},  // a first key replaces the whole text
+      {"Montagezustand", "type XMontage neu\nkey Enter\n", "XMontage neu", 1},
+      {"Volllast", "key End\nkey Backspace\nkey Home\ntype V\nkey Down\n", "VVolllas", 0},
+      {"", "type Kennung\nkey Enter\n", "Kennung", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    if (&c != cases) TearDown();  // the screen of the case before
+    Open(c.script);
+    char buffer[41];
+    std::snprintf(buffer, sizeof buffer, "%-40s", c.text);
+    EXPECT_EQ(Short_Edit_Text(100, 100, buffer, 40, 0), c.go_on);
+    char padded[41];
+    std::snprintf(padded, sizeof padded, "%-40s", c.stored);
+    EXPECT_STREQ(buffer, padded);
+    EXPECT_EQ(Headless_Drawn_Texts().back(), c.stored);
+  }
+  TearDown();
+  Open("type abc\nkey Enter\n");
+  char name[12] = "B160.INP";
+  EXPECT_EQ(Short_Edit_Text(100, 100, name, 11, 0), 1);
+  EXPECT_STREQ(name, "abc");
+}
+
+// A character beyond the length of the text is refused, and the box's frame turns red until the
+// next key; the text stays at its length.
+TEST_F(SheetTest, ShortEditRefusesACharacterBeyondTheLengthWithARedFrame) {
+  testing_support::TempDir dir;
+  const std::string refused = dir.file("refused.png"), taken = dir.file("taken.png");
+  Open("key End\ntype XY\npng " + refused + "\nkey Backspace\ntype Z\npng " + taken + "\nkey Enter\n");
+  char buffer[6] = "abcd ";
+  EXPECT_EQ(Short_Edit_Text(100, 100, buffer, 5, 0), 1);
+  EXPECT_STREQ(buffer, "abcdZ");
+  // The top left corner of the box.
+  EXPECT_EQ(testing_support::Png_Pixel(refused, 100, 100), 0xDC0000u);
+  EXPECT_NE(testing_support::Png_Pixel(taken, 100, 100), 0xDC0000u);
+}
+
 // In-place editing of a number whose format has texts around the conversion: only the number is
-// in the box, so the typed value reads, and an untouched edit keeps the value.
+// in the box, so the typed value reads, and an untouched edit keeps the value, also with more
+// digits than the format shows.
 TEST_F(SheetTest, ShortEditTakesTheNumberOfAFormatWithTexts) {
   struct Case {
     const char* format;
     const char* typed;  // nullptr: Enter on the shown text
     double expected;
+    double value = 350.0;
   } cases[] = {
       {"1/%-3.0f", "400", 400.0},
       {"1/%-3.0f", nullptr, 350.0},
       {"%5.2f kN", "1,5", 1.5},
       {"%%%5.2f", "2", 2.0},
+      {"%5.2f", nullptr, 0.123456, 0.123456},
   };
   std::string script;
   for (const Case& c : cases) {
@@ -175,7 +228,7 @@ TEST_F(SheetTest, ShortEditTakesTheNumberOfAFormatWithTexts) {
   }
   Open(script);
   for (const Case& c : cases) {
-    double value = 350.0;
+    double value = c.value;
     EXPECT_EQ(Short_Edit_Float(100, 100, c.format, &value), 1) << c.format;
     EXPECT_DOUBLE_EQ(value, c.expected) << c.format;
   }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "codepage/codepage.h"
 #include "platform/zuzivazevu/dialogs.h"
@@ -42,6 +43,24 @@ TEST_F(ScreenDialogs, QuestionsTakeTheScriptsAnswersInOrder) {
   // The third question found no answer: a failure the test can see, answered "no".
   EXPECT_EQ(Headless_Unanswered_Questions(), 1);
   EXPECT_EQ(Screen_Pixel(320, 240), before);  // the box is gone again
+}
+
+// A box line with an index written as the print list writes it: the box draws the index apart
+// from the letters around it (in the small font, lower), standard output writes the letters in a
+// row; no markup byte reaches either.
+TEST_F(ScreenDialogs, ABoxLineShowsItsIndexAsAnIndex) {
+  const char* const line = "Fehler Kranschiene: Nahtdicke a╬\\w╬r überprüfen !"_cp;
+  Open("");
+  PrintMessage("%s", line);
+  std::vector<std::string> drawn;
+  for (const std::string& text : Headless_Drawn_Texts())
+    if (text.find("Naht") != std::string::npos || text == "w" || text.find("prüfen") != std::string::npos)
+      drawn.push_back(text);
+  EXPECT_EQ(drawn, (std::vector<std::string>{"Fehler Kranschiene: Nahtdicke a", "w", " überprüfen !"}));
+  TearDown();
+  testing::internal::CaptureStdout();
+  PrintMessage("%s", line);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Fehler Kranschiene: Nahtdicke aw überprüfen !\n");
 }
 
 TEST_F(ScreenDialogs, ScriptSettingsComeBeforeTheSettingsFile) {

@@ -72,6 +72,8 @@ TEST(CraneRunway, RailSectionValues) {
   };
   const Case cases[] = {
       {"narrow flat bar", kRailFlatBar, 0, 0, 20, 40, 0, 30, 30, 40, 40, 1200},
+      // A width below 0 is no rail to widen: it stays for the input check to refuse.
+      {"flat bar below 0", kRailFlatBar, 0, 0, -20, 40, 0, -20, -20, 40, 40, -800},
       {"flat bar, unknown wear", kRailFlatBar, 0, 3, 50, 30, 0, 50, 50, 30, 30, 1500},
       {"flat bar 12.5 %", kRailFlatBar, 0, 1, 50, 40, 0, 50, 50, 40, 35, 1750},
       {"A rail, unknown wear", kRailFormA, 2, 3, 0, 0, 2, 65, 175, 75, 67.5, 5030},

@@ -78,6 +78,43 @@ TEST_F(CacheTest, StiffenersAndFootMode) {
   EXPECT_EQ(Cache_Critical_Load_Factor(&plate, 0, block.get(), 80, 80, 0, 0, 0, 0, -1, 1), -1);
 }
 
+TEST_F(CacheTest, APlateWithoutStiffenersNeverTakesTheFactorOfAStiffenedOne) {
+  auto block = std::make_unique<PanelStiffenerBlock>();
+  *block = PanelStiffenerBlock{};
+  block->section = Test_Profile(kFlatBar, 100, 10);
+  block->count = 1;
+  block->distances[0] = 500;
+  EXPECT_EQ(Store(block.get(), 80, 3.111), -1);
+  EXPECT_EQ(Look_Up(nullptr, 80), -1);
+  EXPECT_EQ(Store(nullptr, 80, 1.188), -1);
+  EXPECT_EQ(Look_Up(nullptr, 80), 1.188);
+  EXPECT_EQ(Look_Up(block.get(), 80), 3.111);
+  // A block of count 0 is a plate without stiffeners.
+  block->count = 0;
+  EXPECT_EQ(Look_Up(block.get(), 80), 1.188);
+
+  // Sections that only their values tell apart (given by a descriptor): the values count.
+  block->count = 1;
+  block->section.source = kProfileDescriptor;
+  EXPECT_EQ(Store(block.get(), 90, 2.0), -1);
+  block->section.values.I_y += 1000.0;
+  EXPECT_EQ(Look_Up(block.get(), 90), -1);
+}
+
+TEST_F(CacheTest, SuppressModeActsOnlyWithoutShearAndTransverseLoad) {
+  auto block = std::make_unique<PanelStiffenerBlock>();
+  *block = PanelStiffenerBlock{};
+  block->section = Test_Profile(kFlatBar, 100, 10);
+  block->count = 1;
+  block->distances[0] = 500;
+  // Under shear the factor is that of the whole plate whatever the flag asks.
+  EXPECT_EQ(Cache_Critical_Load_Factor(&plate, 0, block.get(), 80, 80, 30, 0, 0, 0, 2.5, 0), -1);
+  EXPECT_EQ(Cache_Critical_Load_Factor(&plate, 0, block.get(), 80, 80, 30, 0, 0, 0, -1, 1), 2.5);
+  // Without shear the flag gives another factor.
+  EXPECT_EQ(Store(block.get(), 80, 2.0), -1);
+  EXPECT_EQ(Cache_Critical_Load_Factor(&plate, 0, block.get(), 80, 80, 0, 0, 0, 0, -1, 1), -1);
+}
+
 TEST_F(CacheTest, AtMost99Results) {
   for (int i = 0; i < 99; ++i) EXPECT_EQ(Store(nullptr, 10.0 + i, 1.0 + i), -1);
   EXPECT_EQ(Look_Up(nullptr, 108), 99);

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "codepage/codepage.h"
 #include "details/beulen/critical_load/critical_load_cache.h"
+#include "details/beulen/eigenvalue/plate_eigenvalue.h"
+#include "base/print/print_paragraphs.h"
 #include "sections/profile_check.h"
 #include "sections/tests/profile_fixtures.h"
 #include "sections/tests/record_streams.h"
@@ -143,10 +148,79 @@ TEST_F(ToolTest, StiffenersRaiseTheFactor) {
 
 TEST_F(ToolTest, FailedRunIsNotComputable) {
   plate.material.E = 0;  // K not positive definite
+  Qlt_Printf(list.file(), "Steg: ");
   EXPECT_EQ(Factor(100, 0, nullptr, list.file()), -1.0);
+  Qlt_Printf(list.file(), "-1\n");
   EXPECT_EQ(Cache_Critical_Load_Factor(&plate, 0, nullptr, 100, 100, 0, 0, 0, 0, -1, 0), -1.0);
-  EXPECT_NE(Text().find("Eigenwertberechnung mit ╬\\Z7╬r-Werkzeug: Fehler bei der Berechnung ╬{C 1 230 0 0}╬H!!"_cp),
+  // The red line follows the caller's line.
+  EXPECT_NE(Text().find(" Steg: -1\n Eigenwertberechnung mit ╬\\Z7╬r-Werkzeug: Fehler bei der Berechnung ╬{C 1 230 0 0}╬H!!"_cp),
             std::string::npos);
+}
+
+// α of an unstiffened plate (mm, N/mm²) from one run of the tool at m × n terms.
+double One_Run(const PlateRecord& p, double sigma, double tau, int m, int n) {
+  namespace pe = plate_eigenvalue;
+  pe::PlateModel model;
+  model.a = p.l * 0.1;
+  model.b = p.b * 0.1;
+  model.t = p.t * 0.1;
+  model.e_modulus = p.material.E * 1000.0;
+  model.shear_modulus = model.e_modulus / (2.0 * (1.0 + p.material.nu));
+  model.poisson = p.material.nu;
+  pe::PlateLoadCases cases;
+  pe::Resize_Plate_Load_Cases(&cases, 1);
+  pe::PlateLoadCase* load = pe::Get_Plate_Load_Case(&cases, 0);
+  for (double& s : load->sigma_x) s = sigma;
+  load->tau = tau;
+  const pe::PlateSolveOptions options{16, 1, m, n, 20, 200, 1e-6, 1, pe::kCriticalLoadSolver};
+  pe::PlateResult result;
+  pe::Solve_Plate_Buckling(&model, &cases, &options, &result);
+  const double alpha = pe::Get_Plate_Result(&result, 0, 0, 4);
+  pe::Release_Plate_Result(&result);
+  pe::Free_Plate_Load_Case_Items(&cases);
+  return alpha;
+}
+
+// The strip of the girder 1240 mm high (web 1200 × 10 mm) with its stiffener 24 mm above the
+// lower edge of the web, 1200 mm long, in tension there, under its shear 350 kN / (1200 · 10 mm²)
+// alone: a factor of about 6000. Its rounds differ by a quarter of a thousandth of it, which a
+// tolerance of thousandths of 1 never admits: it ran to 110 × 11 terms and printed the warning.
+TEST_F(ToolTest, ALargeFactorSettlesRelativeToItsSize) {
+  plate = Test_Plate(10, 24, 1200);
+  Init_Material(&plate.material);
+  const double tau = 350.0e3 / (1200.0 * 10.0);
+  const double alpha =
+      Calc_Critical_Load_Factor(&plate, 0, 0, tau, 0, 0, 0, 0, nullptr, 0, list.file());
+  // o = 10: the first run at 50 × 5 terms, the rounds at 60 × 6, 70 × 7, ...
+  const double first = One_Run(plate, 0, tau, 60, 6), second = One_Run(plate, 0, tau, 70, 7);
+  EXPECT_GT(alpha, 5000);
+  EXPECT_GT(first - second, 1e-4 * alpha);  // the rounds are told apart
+  EXPECT_LT(std::min(std::fabs(alpha - first), std::fabs(alpha - second)), 1e-9 * alpha);
+  EXPECT_EQ(Text().find("Fehlertoleranz"), std::string::npos);
+}
+
+// A strip 100 mm wide and 200 times as long buckles in 200 half-waves, which the 110 terms of
+// the last round along it cannot hold: every round still lowers the factor by a tenth. The
+// warning stays, on a line of its own after the open line of factors, with the tolerance of
+// the last round (round 6: 0.020) relative to the factor.
+TEST_F(ToolTest, AFactorThatDoesNotSettleWarnsOnALineOfItsOwn) {
+  plate = Test_Plate(10, 100, 20000);
+  Init_Material(&plate.material);
+  Qlt_Printf(list.file(), "Steg: ");
+  const double alpha = Factor(100, 0, nullptr, list.file());
+  Qlt_Printf(list.file(), "%.3lf\n", alpha);
+  const std::string text = Text();
+  char steg[64];
+  std::snprintf(steg, sizeof steg, " Steg: %.3lf\n", alpha);
+  const std::string line =
+      std::string(steg) + " Eigenwertberechnung mit ╬\\Z7╬r-Werkzeug: Fehlertoleranz nicht eingehalten ("_cp;
+  const std::size_t at = text.find(line);
+  ASSERT_NE(at, std::string::npos) << text;
+  double difference = 0, tolerance = 0;
+  ASSERT_EQ(std::sscanf(text.c_str() + at + line.size(), "%lf > %lf)", &difference, &tolerance), 2);
+  EXPECT_NEAR(tolerance, 0.020 * alpha, 0.0005);
+  EXPECT_GT(difference, tolerance);
+  EXPECT_NE(text.find(") ╬{C 1 230 0 0}╬H!!╬{C 768}\n"_cp, at), std::string::npos);
 }
 
 }  // namespace

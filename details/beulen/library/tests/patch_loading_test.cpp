@@ -40,11 +40,22 @@ struct PatchTest : sections_test::PrintListTest {
 };
 
 TEST_F(PatchTest, SingleLoadInTheSpan) {
-  // k_F 6.5, m_1 30, m_2 50, l_y 497.8, F_y 1767.1 kN, F_cr 1233.7 kN, λ_F 1.197, χ_F 0.418,
-  // L_eff 208.0 mm, F_z,Rd 671.1 kN.
-  EXPECT_NEAR(Calc_Patch_Load_Resistance(&panel, list.file(), 2), 500.0 / 671.1, 0.0005);
+  // k_F 6.5, m_1 30, m_2 50, l_y 497.8, F_y 1767.1 kN, F_cr = 0.9·k_F·E·t_w³/h_w (EN 1993-1-5
+  // (6.5)) = 1228.5 kN, λ_F 1.199, χ_F 0.417, L_eff 207.5 mm, F_z,Rd 669.7 kN.
+  EXPECT_NEAR(Calc_Patch_Load_Resistance(&panel, list.file(), 2), 500.0 / 669.7, 0.0005);
   EXPECT_TRUE(testing_support::Matches_Golden_File(testing_support::Text_Lines(Text()),
                                                    "library/tests/golden/patch_loading.txt"));
+}
+
+TEST_F(PatchTest, SlendernessWithAndWithoutM2UnderTheirOwnSymbols) {
+  // A stocky web of 25 mm: λ_F' = 0.459 with m_2 = 50, so m_2 = 0 and λ_F = 0.359 without it
+  // (EN 1993-1-5 6.5(3)); the two values under one symbol would contradict each other.
+  web.t = 25;
+  Calc_Patch_Load_Resistance(&panel, list.file(), 2);
+  const std::string text = testing_support::Text_Lines(Text());
+  EXPECT_NE(text.find("┼╬\\F╬r' = 0.459 ¾ 0.5  ê  m╬\\2╬r = 0"_cp), std::string::npos) << text;
+  EXPECT_NE(text.find("(F╬\\y╬r/F╬\\cr╬r)╬/1/2╬r = 0.359"_cp), std::string::npos) << text;
+  EXPECT_EQ(text.find("┼╬\\F╬r = 0.459"_cp), std::string::npos) << text;
 }
 
 TEST_F(PatchTest, LoadTypesAndDoubleLoad) {

@@ -140,6 +140,25 @@ TEST_F(PanelCheck, GivenFactorOfTheToolIsUsedAsIs) {
   EXPECT_EQ(Check_Buckling_Panel(&failed, nullptr, 0), -1.0);
 }
 
+TEST_F(PanelCheck, ReductionFactorTakesThePanelsStressRatioOnEveryRoad) {
+  // σ_a 200, σ_b 50: ψ = 0.25; α_cr 1 from the tool's stored value or given: α_ult = 355/200,
+  // λ_p = 1.332, ρ = (λ_p − 0.055·(3 + ψ))/λ_p² = 0.650 (EN 1993-1-5 4.4(2)), U = 200·1.1/(ρ·355).
+  for (const int source : {1, 2}) {
+    ReducedStressPanel& r = Plate(8, 970, 4000);
+    r.source = source;
+    r.given_alpha_cr = 1.0;
+    r.sigma_a = 200;
+    r.sigma_b = 50;
+    testing_support::MemoryList out;
+    const double U = Check_Buckling_Panel(&r, out.file(), 1);
+    Qlt_End_Paragraph(out.file());
+    const std::string text = testing_support::Text_Lines(out.text());
+    EXPECT_TRUE(Has(text, "= 0.650 ¾ 1"_cp)) << source << text;
+    EXPECT_TRUE(Has(text, "Ê = 0.250"_cp)) << source << text;
+    EXPECT_NEAR(U, 0.954, 0.0005) << source;
+  }
+}
+
 TEST_F(PanelCheck, NoCriticalStressIsNoResult) {
   ReducedStressPanel& r = Plate(8, 970, 4000);
   plate_.material.E = 0;

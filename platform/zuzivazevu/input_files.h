@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 // The bound of every such file, 64 MiB. The largest position file holds two load lists of 10 000
 // combinations each (the limit of the load-table editor and of the force import) with every value
@@ -21,3 +22,9 @@ InputFileKind Input_File_Kind(const char* name);
 // kMaxInputFileBytes (EFBIG) or cannot be opened. A file that grows beyond the bound while it is
 // read ends in a read error (EFBIG) there.
 std::FILE* Open_Input_File(const char* name);
+// The same for a name in the form the file system holds it (already crossed, or found there).
+std::FILE* Open_Disk_Input_File(const char* on_disk_name);
+
+// The reason of a refusal or failure of the two openers for the stand-in's own lines on standard
+// error (UTF-8): "no regular file" for EINVAL, otherwise the system's text.
+std::string Input_Failure_Text(int reason);

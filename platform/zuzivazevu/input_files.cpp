@@ -1,4 +1,4 @@
-#include "base/envlib/input_files.h"
+#include "platform/zuzivazevu/input_files.h"
 
 #include "codepage/codepage.h"
 
@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -73,16 +74,23 @@ std::FILE* Open_Input_File(const char* name) {
     errno = EINVAL;
     return nullptr;
   }
-  const std::string path = On_Disk_Name(name);
+  return Open_Disk_Input_File(On_Disk_Name(name).c_str());
+}
+
+std::FILE* Open_Disk_Input_File(const char* path) {
+  if (path == nullptr) {
+    errno = EINVAL;
+    return nullptr;
+  }
   struct stat state {};
-  if (stat(path.c_str(), &state) != 0) return nullptr;
+  if (stat(path, &state) != 0) return nullptr;
   if (!S_ISREG(state.st_mode)) {
     errno = _Not_Regular_Reason(state);
     return nullptr;
   }
   // Opened without waiting, and checked once more: what was put in its place since the look
   // above (a FIFO without a writer) neither blocks nor is read.
-  const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) return nullptr;
   int reason = 0;
   if (fstat(descriptor, &state) != 0) {
@@ -105,4 +113,8 @@ std::FILE* Open_Input_File(const char* name) {
   close(descriptor);
   errno = reason;
   return nullptr;
+}
+
+std::string Input_Failure_Text(int reason) {
+  return reason == EINVAL ? "no regular file" : std::strerror(reason);
 }

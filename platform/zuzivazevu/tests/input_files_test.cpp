@@ -1,4 +1,4 @@
-#include "base/envlib/input_files.h"
+#include "platform/zuzivazevu/input_files.h"
 
 #include "testing/golden.h"
 

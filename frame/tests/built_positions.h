@@ -1,0 +1,56 @@
+// Three positions built from the examples that put the fields of their kind into use: a single
+// plate panel under given stress states (B160_01), load introduction by ribs under the load
+// bearer (L163_01) and fatigue with own detail categories (F162_01).
+#pragma once
+
+#include "position/crane_runway_records/fatigue_params.h"
+#include "position/plate_buckling_records/buckling_params.h"
+#include "position/position_record.h"
+#include "sections/profile_record.h"
+
+namespace frame_test {
+
+// B160_01 as a single plate panel checked by the reduced stress method under given stress
+// states: state 1 σ_o = σ_u = 200, τ = 80 N/mm²; state 2 σ_o = 120, σ_u = −120, σ_z = 20 N/mm²
+// under a transverse load of 100 kN on 100 mm.
+inline void Single_Panel_With_Given_Stresses(DetailsPosition* p) {
+  p->buckling_object = 1;
+  BucklingParams& b = p->buckling;
+  b.method = kReducedStressMethod;
+  b.given_stresses = 1;
+  b.sigma_top[0] = b.sigma_bottom[0] = 200.0;
+  b.tau[0] = 80.0;
+  b.sigma_top[1] = 120.0;
+  b.sigma_bottom[1] = -120.0;
+  b.sigma_z[1] = 20.0;
+  b.transverse_load = 1;
+  p->transverse_loads.F_z_Ed = 100.0e3;
+  p->transverse_loads.s_s = 100.0;
+}
+
+// L163_01 with its transverse stiffeners as ribs under the load: flat bars 120 × 10 mm (length
+// and cut-out from the girder), welds of 4 mm.
+inline void Ribs_Under_The_Load_Bearer(DetailsPosition* p) {
+  p->transverse_stiffeners = 1;
+  p->load_introduction.with_ribs = 1;
+  ProfileRecord& rib = p->transverse_section;
+  rib.source = kProfileParametric;
+  rib.type = kFlatBar;
+  rib.h = 120.0;
+  rib.t_w = 10.0;
+  p->transverse_weld_web = 4.0;
+  p->transverse_weld_flange = 4.0;
+}
+
+// F162_01 with own detail categories at every point: Δσ_x,Rd 71, Δσ_z,Rd 56, Δτ_Rd 80 N/mm².
+inline void Own_Detail_Categories(DetailsPosition* p) {
+  FatigueParams& f = p->fatigue;
+  f.standard_categories = 0;
+  for (int i = 0; i < f.count; ++i) {
+    f.points[i].dsigma_x_rd = 71.0;
+    f.points[i].dsigma_z_rd = 56.0;
+    f.points[i].dtau_rd = 80.0;
+  }
+}
+
+}  // namespace frame_test

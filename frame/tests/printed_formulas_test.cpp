@@ -1,0 +1,158 @@
+// Every result line "symbol = formula = value" of the example print lists, and of the positions
+// built from them for the checks of the derivations, recomputed from the operands the list
+// prints (tools/printed_formulas): none differs beyond the printed digits.
+#include "tools/printed_formulas/printed_formulas.h"
+
+#include "codepage/codepage.h"
+#include "frame/tests/changed_examples.h"
+#include "frame/tests/checked_positions.h"
+#include "frame/tests/example_runs.h"
+#include "testing/golden.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using frame_test::PositionChange;
+using frame_test::ProgramRun;
+using testing_support::TempDir;
+
+// The differences of the list, one a line; the counts go to the test's output.
+std::string Differences(const std::string& name, const std::string& list) {
+  printed_formulas::Report report;
+  std::string error;
+  if (!printed_formulas::Check_Print_List(list, &report, &error)) return "unreadable: " + error;
+  std::printf("%s: %d formulas recomputed, %d with operands not printed where they stand\n",
+              name.c_str(), report.checked, report.unresolved);
+  std::string text;
+  for (const printed_formulas::Difference& d : report.differences)
+    text += printed_formulas::Describe(d) + "\n";
+  return text;
+}
+
+TEST(PrintedFormulas, ExamplePrintLists) {
+  const std::vector<frame_test::Example> examples = frame_test::Examples();
+  ASSERT_EQ(examples.size(), 5u);
+  for (const frame_test::Example& e : examples) {
+    const std::string list = frame_test::Refreshed_Print_List(e.name);
+    ASSERT_FALSE(list.empty()) << e.name;
+    EXPECT_EQ(Differences(e.name, list), "") << e.name;
+  }
+}
+
+// Each example at the full detail with the additional information, and the positions of the
+// tests of the derivations (frame/tests/checked_positions.h) at the standard and the full detail.
+TEST(PrintedFormulas, PositionsBuiltForTheChecks) {
+  const auto full = [](DetailsPosition* p) {
+    p->print_options.result_detail = 2;
+    p->print_options.additional_information = 1;
+  };
+  const auto at_full_detail = [full](const PositionChange& change) -> PositionChange {
+    return [full, change](DetailsPosition* p) {
+      change(p);
+      full(p);
+    };
+  };
+  const struct {
+    const char* example;
+    const char* what;
+    PositionChange change;
+  } positions[] = {
+      {"B160_01", "full detail", full},
+      {"M160_02", "full detail", full},
+      {"S160_03", "full detail", full},
+      {"F162_01", "full detail", full},
+      {"L163_01", "full detail", full},
+      {"S160_03", "web 9.0", frame_test::Stiffened_Example_With_Web(9.0, 1)},
+      {"S160_03", "web 9.3, full detail", frame_test::Stiffened_Example_With_Web(9.3, 2)},
+      {"S160_03", "box girder with a stiffener", frame_test::Box_Girder_Under_Compression(true)},
+      {"S160_03", "box girder, full detail",
+       at_full_detail(frame_test::Box_Girder_Under_Compression(false))},
+      {"L163_01", "300 kNm", frame_test::Load_Introduction_Under_Bending(1)},
+      {"L163_01", "300 kNm, full detail",
+       at_full_detail(frame_test::Load_Introduction_Under_Bending(2))},
+  };
+  for (const auto& p : positions) {
+    TempDir dir;
+    ProgramRun run;
+    if (!frame_test::Run_Changed(dir, p.example, p.change, run))
+      GTEST_SKIP() << "the application number is fixed in this process";
+    ASSERT_TRUE(run.listed) << p.example << ", " << p.what;
+    EXPECT_EQ(Differences(std::string(p.example) + ", " + p.what, run.list), "")
+        << p.example << ", " << p.what;
+  }
+}
+
+// The lines of the list that hold the text (numbered from 1 as the reader counts them).
+std::vector<int> Lines_With(const std::string& list, const std::string& text) {
+  std::vector<int> lines;
+  for (std::size_t at = list.find(text); at != std::string::npos; at = list.find(text, at + 1)) {
+    const int line = 1 + static_cast<int>(std::count(list.begin(), list.begin() + at, '\n'));
+    if (lines.empty() || lines.back() != line) lines.push_back(line);
+  }
+  return lines;
+}
+
+// The results whose lines were mended print every operand they use where they stand, and each
+// gives its value: the checker recomputes every line that holds them.
+TEST(PrintedFormulas, MendedResultsFollowFromTheOperandsBesideThem) {
+  const auto full = [](DetailsPosition* p) {
+    p->print_options.result_detail = 2;
+    p->print_options.additional_information = 1;
+  };
+  const auto as_is = [](DetailsPosition*) {};
+  const struct {
+    const char* example;
+    PositionChange change;
+    const char* text;  // UTF-8
+  } cases[] = {
+      // The verdict of a plate with the resistances it divides by.
+      {"S160_03", as_is, "((╠╬\\Ed╬r/╠╬\\Rd╬r)² + (Í╬\\Ed╬r/Í╬\\Rd╬r)²)╬/1/2╬r = "},
+      {"S160_03", as_is, "Nachweis: ╠╬\\Ed╬r/╠╬\\Rd╬r = "},
+      // ρ_c of the column-like interaction beside the plate's ρ, and the resistance with ρ_c.
+      {"S160_03", as_is, "endgültiger Abminderungsfaktor ╦╬\\c╬r = "},
+      {"S160_03", full, "╠╬\\Rd╬r = ╦╬\\c╬r╬/.╬rf╬\\y╬r/└╬\\M1╬r = "},
+      // The rail's effective length with I_rf and t_w, the web's s_w with the girder's r.
+      {"F162_01", as_is, "l╬\\eff╬r = 3.25"},
+      {"F162_01", as_is, "s╬\\w╬r = l╬\\eff╬r + 2╬/.╬rr = "},
+      {"L163_01", as_is, "s╬\\w╬r = l╬\\eff╬r + 2╬/.╬rr = "},
+      // The net flange of the rail fastening.
+      {"F162_01", as_is, "A╬\\f╬r/(A╬\\f╬r-2╬/.╬rt╬\\f╬r╬/.╬rd╬\\0╬r) = "},
+      // The flange width of the shear resistance with t_w, the whole flange under its own symbol.
+      {"M160_02", full, "¥ + t╬\\w╬r = "},
+      {"M160_02", full, "Gesamtbreite b╬\\f,eff╬r = "},
+      // The M-N interaction with the forces of the combination.
+      {"M160_02", as_is, "|N╬\\Ed╬r|/N╬\\Rd╬r + |M╬\\Ed╬r|/M╬\\Rd╬r = "},
+      // η_1 of the load introduction from the elastic section.
+      {"L163_01", frame_test::Load_Introduction_Under_Bending(1), "┴╬\\N,M╬r = |N╬\\Ed╬r|/N╬\\Rd╬r"},
+      {"L163_01", frame_test::Load_Introduction_Under_Bending(1), "N╬\\Rd╬r = A╬/.╬rf╬\\y╬r"},
+      {"L163_01", frame_test::Load_Introduction_Under_Bending(1), "W╬\\el╬r = I╬\\y╬r/max("},
+      {"L163_01", frame_test::Load_Introduction_Under_Bending(1), "max(0."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.example) + ": " + c.text);
+    TempDir dir;
+    ProgramRun run;
+    if (!frame_test::Run_Changed(dir, c.example, c.change, run))
+      GTEST_SKIP() << "the application number is fixed in this process";
+    ASSERT_TRUE(run.listed);
+    printed_formulas::Report report;
+    std::string error;
+    ASSERT_TRUE(printed_formulas::Check_Print_List(run.list, &report, &error)) << error;
+    const std::vector<int> lines = Lines_With(run.list, Utf8_To_Cp850(c.text));
+    ASSERT_FALSE(lines.empty()) << Cp850_To_Utf8(run.list);
+    for (const int line : lines)
+      EXPECT_NE(std::find(report.checked_lines.begin(), report.checked_lines.end(), line),
+                report.checked_lines.end())
+          << "line " << line << " not recomputed";
+    for (const printed_formulas::Difference& d : report.differences)
+      ADD_FAILURE() << printed_formulas::Describe(d);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// The window of the program driven by headless scripts as an engineer types a position in, on the
+// bundled examples with the real checks: only what the user pointed at or typed changes, and the
+// saved position and print list show it. The screen is 1280 x 900 pixels.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "codepage/codepage.h"
+#include "frame/tests/example_runs.h"
+#include "testing/golden.h"
+
+namespace {
+
+using frame_test::Example;
+using testing_support::Read_Whole_File;
+using testing_support::TempDir;
+
+// "Ende" in the button bar, then "speichern und beenden" of the question.
+const std::string kSave = "wait 10\nclick 1252 27\nwait 10\nclick 724 503\nwait 10\n";
+// The third tab: the load register of application 160.
+const std::string kLoadRegister = "wait 10\nclick 182 30\nwait 10\n";
+// The button of the automatic recalculation.
+const std::string kOnline = "click 919 27\nwait 10\n";
+
+struct Saved {
+  int code = -1;
+  std::string position, list;
+};
+
+// Runs the window on the example's files (or on the given position file) in a fresh folder with
+// the script; the saved position file and print list.
+Saved Run_Window(const std::string& name, const std::string& script, const std::string* position = nullptr) {
+  Saved saved;
+  Example e;
+  if (!frame_test::Find_Example(name, &e)) return saved;
+  TempDir folder, temp;
+  frame_test::Copy_Example(e, folder.path());
+  if (position) std::ofstream(folder.file(name + ".INP"), std::ios::binary) << *position;
+  std::string said;
+  saved.code = frame_test::Run_Example(e, folder.path(), temp.path(), &script, &said);
+  Read_Whole_File(folder.file(name + ".INP"), saved.position);
+  Read_Whole_File(folder.file(name + ".QLT"), saved.list);
+  return saved;
+}
+
+bool Holds(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// B160_01 saved with S235 fails ("1.289 > 1 nicht ok"). The open list of "Stahlsorte" does not
+// hold the pointer: a press on the empty page below it or right of it closes it without a change,
+// and so does the press on "Ende" after Enter on an unchanged "Kennung" has opened the list of
+// "Profilklasse". The position saved afterwards is byte for byte the one saved before.
+TEST(WindowInput, APressOutsideAnOpenListChangesNothing) {
+  const Saved s235 = Run_Window("B160_01", "wait 10\nclick 220 103\nwait 10\nclick 150 121\n" + kSave);
+  ASSERT_EQ(s235.code, 1);
+  ASSERT_TRUE(Holds(s235.list, "Stahlgüte S235\n"_cp));
+  ASSERT_TRUE(Holds(s235.list, "U = 1.289  >  1"));
+  const char* const scripts[] = {
+      "wait 10\nclick 220 103\nwait 10\nclick 600 700\n",
+      "wait 10\nclick 220 103\nwait 10\nclick 634 171\n",
+      "wait 10\nclick 200 125\nkey Enter\nwait 10\nclick 1252 27\nwait 10\n",
+  };
+  for (const char* script : scripts) {
+    SCOPED_TRACE(script);
+    const Saved s = Run_Window("B160_01", script + kSave, &s235.position);
+    EXPECT_EQ(s.code, 1);
+    EXPECT_EQ(s.position, s235.position);
+    EXPECT_TRUE(Holds(s.list, "Stahlgüte S235\n"_cp));
+    EXPECT_TRUE(Holds(s.list, "U = 1.289  >  1"));
+    EXPECT_TRUE(Holds(s.list, "nicht ok !!"));
+  }
+}
+
+// The names of the load rows of M160_02 are padded with blanks to 40 characters: End and "Z"
+// append the Z to the name of row 1, and a name typed over the selected one of row 4 is saved as
+// typed, each padded again.
+TEST(WindowInput, TypingIntoAPaddedNameKeepsEveryCharacter) {
+  const Saved s = Run_Window("M160_02", kLoadRegister + "click 450 240\nkey End\ntype Z\nkey Enter\nwait 10\n" +
+                                            "click 450 306\ntype XMontage neu\nkey Enter\n" + kSave);
+  ASSERT_EQ(s.code, 1);
+  EXPECT_TRUE(Holds(s.position, "\n Eigengewicht~+~SchneeZ~~~~~~~~~~~~~~~~~~\n"));
+  EXPECT_TRUE(Holds(s.position, "\n XMontage~neu~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n"));
+  EXPECT_FALSE(Holds(s.position, "Montagezustand"));
+}
+
+// With the automatic recalculation on, duplicating a row hides the results until the next
+// calculation; the table stays where it was, so that a second click on the button of row 3 of
+// M160_02 duplicates row 3 again: "Volllast" three times between the rows around it.
+TEST(WindowInput, DuplicatingARowTwiceWithOnlineOnCopiesTheSameRow) {
+  const Saved s =
+      Run_Window("M160_02", kLoadRegister + kOnline + "click 42 284\nwait 10\nclick 42 284\nwait 10\n" + kSave);
+  ASSERT_EQ(s.code, 1);
+  const std::string volllast = "\n Volllast~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n"
+                               " -1000000.000000 300000.000000 1500000000.000000 0.000000 0.000000 0.000000";
+  const std::string wind = "-600000.000000 250000.000000 900000000.000000 0.000000 0.000000 0.000000";
+  EXPECT_TRUE(Holds(s.position, (wind + volllast + volllast + volllast + "\n Montagezustand").c_str()));
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Test of the README's example commands: the lines of the example run as written, from a folder in
+# which "build" is the build folder (the README's commands start in the checkout's root), with a
+# home folder of the test's own. "refresh": the -refresh example writes the print list of the
+# example position, says nothing and ends with code 1. "window": the window example, driven by a
+# headless script that saves at once ("Ende", "speichern und beenden"), saves the example's girder
+# (web 1000 mm high), not the empty position of a missing file.
+# Arguments: the build folder, the README and the example (refresh or window).
+set -euo pipefail
+build=$(cd "$1" && pwd)
+readme=$2
+example=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+ln -s "$build" "$work/build"
+mkdir "$work/home"
+# The README's indented blocks that run the program on the copied example; the -refresh one ends
+# in -refresh.
+commands=$(awk -v want="$example" '
+  function flush() {
+    if (block ~ /build\/bin\/details "\$HOME\/details-work\/B160"/ &&
+        ((want == "refresh") == (block ~ /-refresh\n$/)))
+      printf "%s", block
+    block = ""
+  }
+  /^    / { block = block substr($0, 5) "\n"; next }
+  { flush() }
+  END { flush() }' "$readme")
+if [ -z "$commands" ]; then
+  echo "readme: no $example command found" >&2
+  exit 1
+fi
+set +e
+if [ "$example" = window ]; then
+  # The window of 1280 x 900: "Ende" in the button bar, then the question's OK.
+  printf 'wait 10\nclick 1252 27\nwait 10\nclick 724 503\nwait 10\n' > "$work/script"
+  (cd "$work" && export HOME="$work/home" DETAILS_SCREEN_SCRIPT="$work/script" \
+     DETAILS_SCREEN_SIZE=1280x900 TEMP="$work" && eval "$commands")
+else
+  (cd "$work" && export HOME="$work/home" TEMP="$work" && eval "$commands") > "$work/said" 2>&1
+fi
+code=$?
+set -e
+position=$work/home/details-work/B160_01
+if [ "$example" = window ]; then
+  if [ "$code" -ne 1 ]; then
+    echo "readme: the window command ended with $code, not saved (1)" >&2
+    exit 1
+  fi
+  if ! grep -q ' 1000\.000000' "$position.INP"; then
+    echo "readme: the saved position is not the example's girder" >&2
+    exit 1
+  fi
+else
+  if [ "$code" -ne 1 ] || [ -s "$work/said" ]; then
+    echo "readme: the -refresh command ended with $code (not 1) or said:" >&2
+    cat "$work/said" >&2
+    exit 1
+  fi
+  if ! grep -q '^#CONTENTS' "$position.QLT"; then
+    echo "readme: the -refresh command wrote no print list" >&2
+    exit 1
+  fi
+fi
+if [ ! -d "$work/home/details-annexes/NADS" ]; then
+  echo "readme: the annex folder of the user's was not taken as DRAM" >&2
+  exit 1
+fi
+echo "readme: the $example command ran on the example"

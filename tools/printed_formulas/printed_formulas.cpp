@@ -1,0 +1,243 @@
+// The chains "symbol = formula = value" of each line, the operands they take from the lines
+// around them and the comparison of every formula with its printed value.
+#include "tools/printed_formulas/printed_formulas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "codepage/codepage.h"
+#include "tools/printed_formulas/formula_internal.h"
+#include "viewer/print_list_reader.h"
+
+namespace printed_formulas {
+namespace {
+
+constexpr char kPi[] = "\xC9";  // π of the print font
+
+struct Definition {
+  std::string name;
+  _Interval value;
+  std::size_t position = 0;  // token index in the line
+  int chain = 0;
+};
+
+struct Check {
+  _TermPointer term;
+  std::size_t position = 0;
+  int chain = 0;
+  _Interval printed;
+  double printed_value = 0.0;
+};
+
+struct ParsedLine {
+  int number = 0;
+  double indent = 0.0;
+  int section = 0;
+  bool continuation = false;  // the line goes on with the one before it (indented by blanks)
+  std::string text;
+  std::vector<Definition> definitions;
+  std::vector<Check> checks;
+};
+
+// A token that may stand in a term: where the search for the start of a chain's first term stops.
+bool In_Term(const _Token& t) {
+  switch (t.kind) {
+    case _Kind::kNumber: case _Kind::kSymbol: case _Kind::kFunction: case _Kind::kSquare:
+    case _Kind::kCube: case _Kind::kExponent: case _Kind::kUnit:
+      return true;
+    case _Kind::kOperator:
+      return t.text != ",";
+    default:
+      return false;
+  }
+}
+
+// The chains of a line: their definitions and the formulas to recompute.
+void Read_Chains(const std::vector<_Token>& tokens, ParsedLine& line) {
+  int chain = 0;
+  std::vector<bool> consumed(tokens.size(), false);
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i].kind != _Kind::kEquals || consumed[i]) continue;
+    consumed[i] = true;
+    // The first term: the shortest start from which a term reaches the "=" exactly.
+    std::size_t boundary = i;
+    while (boundary > 0 && In_Term(tokens[boundary - 1])) --boundary;
+    std::vector<_TermPointer> terms;
+    std::vector<std::size_t> starts;
+    for (std::size_t s = boundary; s < i; ++s) {
+      _TermPointer t;
+      const auto end = _Parse_Term(tokens, s, &t);
+      if (end && *end == i) {
+        terms.push_back(t);
+        starts.push_back(s);
+        break;
+      }
+    }
+    if (terms.empty()) continue;
+    std::size_t at = i;
+    for (;;) {
+      _TermPointer t;
+      const auto end = _Parse_Term(tokens, at + 1, &t);
+      if (!end) break;
+      terms.push_back(t);
+      starts.push_back(at + 1);
+      if (*end < tokens.size() && tokens[*end].kind == _Kind::kEquals) {
+        at = *end;
+        consumed[at] = true;
+        continue;
+      }
+      break;
+    }
+    // The value: the last term that is a number alone.
+    int value = -1;
+    for (std::size_t k = 0; k < terms.size(); ++k)
+      if (_Plain_Number(*terms[k])) value = static_cast<int>(k);
+    if (value < 0) continue;
+    ++chain;
+    const _Term& v = *terms[static_cast<std::size_t>(value)];
+    const double printed = v.op == _Term::Op::kNegate ? -v.args[0]->value : v.value;
+    const double half = v.op == _Term::Op::kNegate ? v.args[0]->half : v.half;
+    const _Interval interval{printed - half, printed + half};
+    for (std::size_t k = 0; k < terms.size(); ++k) {
+      const _Term& t = *terms[k];
+      if (t.op == _Term::Op::kSymbol)
+        line.definitions.push_back({t.name, interval, starts[k], chain});
+      else if (t.op == _Term::Op::kAbsSymbol)
+        line.definitions.push_back({"|" + t.name + "|", interval, starts[k], chain});
+      else if (!_Plain_Number(t))
+        line.checks.push_back({terms[k], starts[k], chain, interval, printed});
+    }
+  }
+}
+
+class Scope {
+ public:
+  explicit Scope(const std::vector<ParsedLine>& lines) : lines_(lines) {}
+
+  std::optional<_Interval> Find(std::size_t l, const Check& c, const std::string& name) const {
+    const ParsedLine& line = lines_[l];
+    // 1. The line itself: the nearest definition before the formula, else the first after it.
+    const Definition* before = nullptr;
+    const Definition* after = nullptr;
+    for (const Definition& d : line.definitions) {
+      if (d.chain == c.chain || d.name != name) continue;
+      if (d.position < c.position)
+        before = &d;
+      else if (!after)
+        after = &d;
+    }
+    if (before) return before->value;
+    if (after) return after->value;
+    // 2. The lines that continue it.
+    for (std::size_t j = l + 1; j < lines_.size() && lines_[j].continuation &&
+                                lines_[j].section == line.section;
+         ++j)
+      if (const Definition* d = First(lines_[j], name)) return d->value;
+    // 3. Back through the section, through the lines visible from here: every line of the
+    // formula's own block (deeper ones included, the derivations of its parts), then the lines
+    // of the blocks around it, not those inside an earlier block.
+    bool inside = true;
+    double floor = line.indent;
+    for (std::size_t j = l; j-- > 0;) {
+      const ParsedLine& other = lines_[j];
+      if (other.section != line.section) break;
+      if (inside && other.indent < line.indent - 1e-6) inside = false;
+      if (!inside) {
+        if (other.indent > floor + 1e-6) continue;
+        floor = other.indent;
+      }
+      if (const Definition* d = Last(other, name)) return d->value;
+    }
+    if (name == kPi) return _Interval{std::numbers::pi, std::numbers::pi};
+    return std::nullopt;
+  }
+
+ private:
+  static const Definition* First(const ParsedLine& line, const std::string& name) {
+    for (const Definition& d : line.definitions)
+      if (d.name == name) return &d;
+    return nullptr;
+  }
+  static const Definition* Last(const ParsedLine& line, const std::string& name) {
+    const Definition* found = nullptr;
+    for (const Definition& d : line.definitions)
+      if (d.name == name) found = &d;
+    return found;
+  }
+
+  const std::vector<ParsedLine>& lines_;
+};
+
+}  // namespace
+
+Report Check_Lines(const std::vector<Line>& lines) {
+  std::vector<ParsedLine> parsed;
+  parsed.reserve(lines.size());
+  int section = 0;
+  for (const Line& l : lines) {
+    if (l.text.find("\xCE@") != std::string::npos) ++section;
+    ParsedLine p;
+    p.number = l.number;
+    p.indent = l.indent;
+    p.section = section;
+    p.continuation = l.text.rfind("  ", 0) == 0;
+    p.text = l.text;
+    Read_Chains(_Tokenize(l.text), p);
+    parsed.push_back(std::move(p));
+  }
+  Report report;
+  const Scope scope(parsed);
+  for (std::size_t l = 0; l < parsed.size(); ++l) {
+    for (const Check& c : parsed[l].checks) {
+      std::string missing;
+      const auto value = _Evaluate(*c.term, [&](const std::string& name) {
+        const auto found = scope.Find(l, c, name);
+        if (!found && missing.empty() && name[0] != '|') missing = name;
+        return found;
+      });
+      if (!value) {
+        ++report.unresolved;
+        report.unjudged.push_back(
+            {parsed[l].number, _Describe(*c.term), Cp850_To_Utf8(missing)});
+        continue;
+      }
+      ++report.checked;
+      report.checked_lines.push_back(parsed[l].number);
+      const double slack = 1e-9 * std::max(1.0, std::fabs(c.printed_value));
+      if (value->high < c.printed.low - slack || value->low > c.printed.high + slack) {
+        report.differences.push_back({parsed[l].number, Cp850_To_Utf8(parsed[l].text),
+                                      _Describe(*c.term), c.printed_value, value->low,
+                                      value->high});
+      }
+    }
+  }
+  return report;
+}
+
+bool Check_Print_List(std::string_view bytes, Report* report, std::string* error) {
+  print_list_view::PrintListDocument document;
+  if (!print_list_view::Parse_Print_List(bytes, &document, error)) return false;
+  std::vector<Line> lines;
+  double indent = 0.0;
+  for (const print_list_view::Item& item : document.items) {
+    if (item.kind == print_list_view::ItemKind::kParagraphBegin) indent = item.format.left_indent;
+    if (item.kind == print_list_view::ItemKind::kTextLine)
+      lines.push_back({item.text, indent, item.line});
+  }
+  if (report) *report = Check_Lines(lines);
+  return true;
+}
+
+std::string Describe(const Difference& d) {
+  char numbers[160];
+  std::snprintf(numbers, sizeof numbers, "printed %.6g, the operands give %.6g .. %.6g",
+                d.printed, d.low, d.high);
+  return "line " + std::to_string(d.line) + ": " + d.formula + ": " + numbers + "\n    " + d.text;
+}
+
+}  // namespace printed_formulas

@@ -1,0 +1,111 @@
+// The check of printed formulas on lines as the program prints them: results that follow from
+// their operands pass, those that do not are found, operands that are not printed leave the
+// formula unjudged.
+#include "tools/printed_formulas/printed_formulas.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "codepage/codepage.h"
+
+namespace {
+
+using printed_formulas::Check_Lines;
+using printed_formulas::Line;
+using printed_formulas::Report;
+
+Report Check(const std::vector<std::string>& utf8, std::vector<double> indents = {}) {
+  std::vector<Line> lines;
+  for (std::size_t i = 0; i < utf8.size(); ++i)
+    lines.push_back({Utf8_To_Cp850(utf8[i]), i < indents.size() ? indents[i] : 0.0,
+                     static_cast<int>(i + 1)});
+  return Check_Lines(lines);
+}
+
+TEST(PrintedFormulas, ResultsRecomputedFromTheirPrintedOperands) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+    int checked, differences;
+  };
+  const Case cases[] = {
+      {"operands after the result, a root and the multiplication dot",
+       {"bezogener Schlankheitsgrad ┼╬\\p╬r = ┼╬\\c╬r = (║╬\\ult╬r/║╬\\cr╬r)╬/1/2╬r = 0.713,  "
+        "║╬\\ult╬r = 2.162,  ║╬\\cr╬r = 4.248"},
+       1, 0},
+      {"EN 1993-1-5 4.4(2) with ψ and a cut at 1",
+       {"Abminderungsfaktor ╦ = (┼╬\\p╬r-0.055╬/.╬r(3+Ê))/┼╬\\p╬r² = 0.966 ¾ 1  für ┼╬\\p╬r > "
+        "0.5 + (0.085-0.055╬/.╬rÊ)╬/1/2╬r = 0.753,  Ê = 0.382,  ┼╬\\p╬r = 0.792"},
+       2, 0},
+      {"the same with ψ = 0 printed: ρ 1.000 is not what ψ 0.382 gives",
+       {"┼╬\\p╬r = 0.792,  Ê = 0.382",
+        "Abminderungsfaktor ╦ = (┼╬\\p╬r-0.055╬/.╬r(3+Ê))/┼╬\\p╬r² = 1.000 ¾ 1"},
+       1, 1},
+      {"units: cm², N/mm² and kN",
+       {"A = 149.08 cm²,  f╬\\y╬r = 235.0 N/mm²,  └╬\\M0╬r = 1.00",
+        "N╬\\Rd╬r = A╬/.╬rf╬\\y╬r/└╬\\M0╬r = 3503.4 kN"},
+       1, 0},
+      {"cm⁴, mm and cm³ with max",
+       {"W╬\\el╬r = I╬\\y╬r/max(z╬\\s╬r, h-z╬\\s╬r) = 1677.7 cm·,  I╬\\y╬r = 25165.90 cm╬/4╬r,  "
+        "z╬\\s╬r = 150.0 mm,  h = 300.0 mm"},
+       1, 0},
+      {"a wrong section modulus",
+       {"W╬\\el╬r = I╬\\y╬r/max(z╬\\s╬r, h-z╬\\s╬r) = 1777.7 cm·,  I╬\\y╬r = 25165.90 cm╬/4╬r,  "
+        "z╬\\s╬r = 150.0 mm,  h = 300.0 mm"},
+       1, 1},
+      {"a term of printed numbers keeps their rounding",
+       {"Nachweis: ((╠╬\\Ed╬r/╠╬\\Rd╬r)² + (Í╬\\Ed╬r/Í╬\\Rd╬r)²)╬/1/2╬r = 0.252╬/1/2╬r = 0.502"},
+       1, 0},
+      {"magnitudes, and the cube of the print font",
+       {"╠╬\\x╬r = -41.3 N/mm²,  t = 10.0 mm",
+        "|╠╬\\x╬r|/t· = 0.0413 N/mm²"},
+       1, 0},
+      {"an operand not printed leaves the formula unjudged",
+       {"╠╬\\Rd╬r = f╬\\y╬r/└╬\\M0╬r = 235.0 N/mm²"}, 0, 0},
+      {"numbers in brackets after the value are operands of their own",
+       {"b = 400.0 mm,  ╦ = 0.847",
+        "wirksame Breite b╬\\c,eff╬r = ╦╬/.╬rb = 338.9 mm (b╬\\e1╬r = 169.5 mm, b╬\\e2╬r = 169.4 mm)",
+        "b╬\\e1╬r + b╬\\e2╬r = 338.9 mm"},
+       2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Report r = Check(c.lines);
+    std::string found;
+    for (const auto& d : r.differences) found += printed_formulas::Describe(d) + "\n";
+    EXPECT_EQ(r.checked, c.checked) << found;
+    EXPECT_EQ(r.differences.size(), static_cast<std::size_t>(c.differences)) << found;
+  }
+}
+
+// An operand is searched back through the formula's own block with the blocks inside it, and
+// then through the lines of the blocks around it, not inside an earlier block nor before the
+// section's numbered heading.
+TEST(PrintedFormulas, OperandsAreTakenFromTheBlocksAround) {
+  const std::vector<std::string> lines = {
+      "┼╬\\p╬r = 0.500",  // the section before
+      "╬@2.1. Lk 1",
+      "Einzelfeld 1:",
+      "┼╬\\p╬r = 0.800",
+      "Plattenbeulen:",
+      "╦ = 0.9",
+      "Schubbeulen:",
+      "╝╬\\w╬r = 0.83/┼╬\\p╬r = 1.038",
+      "x = ╦╬/.╬rb = 90.0 mm,  b = 100.0 mm",
+      "╠╬\\Rd╬r = ╦╬/.╬rb = 90.0 mm,  b = 100.0 mm",
+  };
+  const Report r = Check(lines, {0, 0, 0.3, 0.6, 0.6, 0.9, 0.6, 0.9, 0.9, 0.6});
+  // χ_w from λ_p = 0.8 of its subpanel; ρ of the block before not for the shear block, but for
+  // the resistance of the subpanel that holds both.
+  EXPECT_EQ(r.checked, 2);
+  EXPECT_EQ(r.unresolved, 1);
+  EXPECT_TRUE(r.differences.empty());
+
+  const Report fresh = Check({"╦ = 0.9", "╬@3. Endergebnis", "╠╬\\Rd╬r = ╦╬/.╬rb = 90.0 mm,  b = 100.0 mm"});
+  EXPECT_EQ(fresh.checked, 0);
+  EXPECT_EQ(fresh.unresolved, 1);
+}
+
+}  // namespace
