@@ -7,11 +7,15 @@
 // its records and, while the drawing file is open (drawings/drawing_file.h), its entity there.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/print/print_graphics.h"
+#include "platform/zizuviverav/text_alignment.h"
 
 // --- State of a block ---
 
@@ -95,25 +99,61 @@ int Show_Fill_Colour_Samples();
 // In place: 0xAE becomes "<", 0xAF ">", CR and LF a blank.
 void _Plot_Clean_Text(char* text);
 
-// Labels that avoid each other. While a registry is set, every text record written adds the box
-// it covers (page cm of the block, by the print font's character: 0.2 cm wide, 0.25 cm high), and
-// a text of Plot_Text_Aligned whose box would cover one added before takes the next free place:
-// the other side of its point across, along, or both, then the same one and two text heights up
-// or down; where none is free it keeps its place.
+// Labels clear of each other and of the drawing.
+//
+// The tries of a label at its point, in order: its own alignment, the other side of the point
+// across the text, along it, both (of a centred text either side); then the same alignments
+// moved up and down the page by one, two, three and four steps (a step: half the label's height
+// and the gap between labels), in the same order at each. Of its tries a label takes the first
+// that covers the least: nothing, else only drawn lines, else fills, else fills darker than
+// middle grey (on which a text is hard to read), else a place beyond a plate from its point (a
+// label moved through a plate seems to name what lies on its other side), else other labels,
+// last a place outside its drawing. Two labels closer than the gap count as covering each other.
+// The print-list sketch and the screen sketch both place their labels by this rule, each with
+// the boxes of its texts as it draws them.
 struct PlotLabelBox {
-  double x1, y1, x2, y2;
+  double x1, y1, x2, y2;  // x1 < x2, y1 < y2
 };
-void Plot_Set_Label_Registry(std::vector<PlotLabelBox>* boxes);
-std::vector<PlotLabelBox>* Plot_Label_Registry();
-// The box of a text record at the page point with its alignment code (record 9 and 10, 200 + ...)
-// and angle in degrees; its record joins the registry; whether a box covers none of it; the free
-// place of an aligned text (its point and alignment changed in place).
-PlotLabelBox _Plot_Label_Box(double px, double py, int code, double degrees,
-                             const std::string& text);
-void _Plot_Record_Label(double px, double py, int code, double degrees, const std::string& text);
-bool _Plot_Label_Is_Free(const PlotLabelBox& box);
-void _Plot_Free_Label_Place(double* x, double* y, int* horizontal, int* vertical,
-                            const std::string& text);
+struct PlotLabelTry {
+  int horizontal, vertical;  // alignment codes as Plot_Text_Aligned takes them
+  int steps;                 // steps down the page (negative: up)
+};
+enum class PlotLabelCover { kNothing, kLines, kFills, kDarkFills, kBeyondFill, kLabels, kOutside };
+std::vector<PlotLabelTry> Plot_Label_Tries(int horizontal, int vertical);
+// The index of the first try of the least cover (0 for none), the covers given per try.
+std::size_t Plot_Least_Covering_Try(const std::vector<PlotLabelCover>& covers);
+bool Plot_Labels_Touch(const PlotLabelBox& a, const PlotLabelBox& b, double gap);
+
+// The labels of a block placed by the rule above. The block is drawn twice: first as a plan into
+// a memory stream, which the print-list viewer reads back as it draws it; this gives the drawn
+// lines and fills, the texts that keep their places (every text not written by
+// Plot_Text_Aligned), the block's extent, and the box of the glyphs of each text of
+// Plot_Text_Aligned as drawn (ascenders and descenders, at the text height and style in force).
+// In the second drawing, the real one, each text of Plot_Text_Aligned takes its place by the rule,
+// clear of all of the plan and of the labels placed before it; its point and alignment change,
+// its text does not. Without a plan (and while the plan is drawn) texts keep their places.
+class PlotLabelPlan {
+ public:
+  PlotLabelPlan();
+  // Ends the plan: texts keep their places again.
+  ~PlotLabelPlan();
+  PlotLabelPlan(const PlotLabelPlan&) = delete;
+  PlotLabelPlan& operator=(const PlotLabelPlan&) = delete;
+  // Draws the plan: `block` writes the whole block, its head to its end record, into the stream
+  // it is given; the graphics writer's state after it is the one before it. The drawing that
+  // follows places its labels by the plan (when no memory stream could be opened for it, its
+  // texts keep their places).
+  void Draw(const std::function<void(std::FILE*)>& block);
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+// The text writers' part: every text record written notes whether its text may move; a text of
+// Plot_Text_Aligned takes its place (its model y and alignment codes changed in place).
+void _Plot_Note_Text_Record(bool movable);
+void _Plot_Place_Label(double* y, int* horizontal, int* vertical, const std::string& text);
 
 void Plot_Text(double x, double y, const char* text);
 void Plot_Text_Rotated(double x, double y, const char* text);
@@ -137,7 +177,10 @@ void Plot_Circled_Text(double x, double y, double height, double scale, const ch
 void Plot_Circled_Text_Printf(double x, double y, double height, double scale,
                               const char* format, ...) __attribute__((format(printf, 5, 6)));
 void Plot_Circled_Number(double x, double y, double height, double scale, int number);
-// 200 + horizontal part + vertical part (records 9 and 10).
+// The end and the edge of a text at its point for the alignment codes, and the code of records 9
+// and 10 made of them (200 + horizontal part + vertical part).
+text_alignment::End Plot_Text_End(int horizontal);
+text_alignment::Edge Plot_Text_Edge(int vertical);
 int Plot_Alignment_Code(int horizontal, int vertical);
 // 1 + 3 column + row of the drawing file, 5 for other combinations.
 int Drawing_File_Alignment(int horizontal, int vertical);

@@ -1,9 +1,11 @@
 // The drawing of a graphic block's records into shapes of the page (the table of page_layout.h).
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "codepage/codepage.h"
+#include "platform/zizuviverav/text_alignment.h"
 #include "viewer/markup_text.h"
 #include "viewer/page_layout.h"
 #include "viewer/symbol_pictures.h"
@@ -94,7 +96,8 @@ class Drawer {
     clip_.shapes.push_back(std::move(s));
   }
 
-  // A text at the point; code < 0: on the baseline from the point.
+  // A text at the point; a code that is no alignment (the records 2 and 3 give none): on the
+  // baseline from the point.
   void Text(double x, double y, const std::string& cp850, int code, bool at_angle) {
     GraphicShape s;
     s.kind = GraphicShape::Kind::kText;
@@ -104,12 +107,10 @@ class Drawer {
     s.utf8 = state_.style == 4 ? Plain_Text(cp850) : Cp850_To_Utf8(cp850);
     s.cap_height = On_Page(state_.height * (state_.style == 3 ? 0.7 : 1.0) * scale_);
     s.angle = at_angle ? state_.angle : 0.0;
-    if (code >= 0) {
-      if (code & 256) s.angle = 90.0;
-      const int part = (code & 255) - 200;
-      const int h = part & ~7, v = part & 7;
-      s.horizontal = h == 8 ? 1 : h == 24 ? 2 : 0;
-      s.vertical = v == 1 ? 1 : v == 2 ? 2 : 0;
+    if (const std::optional<text_alignment::Alignment> a = text_alignment::Read_Code(code)) {
+      if (a->turned) s.angle = 90.0;
+      s.end = a->end;
+      s.edge = a->edge;
     }
     clip_.shapes.push_back(std::move(s));
   }
@@ -141,7 +142,8 @@ class Drawer {
     for (int i = 0; i < 4; ++i) Line(xs[i], ys[i], xs[(i + 1) % 4], ys[(i + 1) % 4], 0.015);
     state_.height = std::min(0.25, h / 2);
     state_.style = 0;
-    Text(x + w / 2, y + h / 2, name, 210, false);
+    Text(x + w / 2, y + h / 2, name,
+         text_alignment::Code(text_alignment::End::kCentre, text_alignment::Edge::kMiddle), false);
     state_ = kept;
   }
 

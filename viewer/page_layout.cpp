@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -200,53 +201,90 @@ class Layouter {
       }
   }
 
-  double Next_Tab(double offset, double char_width) const {
+  // The column a tab goes to from a column (character widths of the print font from the tab
+  // origin, as the writers count their stops): the first stop not before it, after a text that
+  // ends there, else the first stop beyond it; none when it lies past the last stop.
+  std::optional<double> Next_Stop(double column, bool after_text) const {
+    const double from = after_text ? column - 1e-6 : column + 1e-6;
     if (format_.tab_step > 0) {
-      const double step = format_.tab_step_unit == 1 ? format_.tab_step : format_.tab_step * kTableChar;
-      return (std::floor(offset / step + 1e-9) + 1) * step;
+      const double step = format_.tab_step_unit == 1 ? format_.tab_step / kTableChar : format_.tab_step;
+      return std::ceil(from / step) * step;
     }
     for (const TabStop& t : format_.tabs) {
-      const double at = t.unit == 1 ? t.position : t.position * kTableChar;
-      if (at > offset + 1e-9) return at;
+      const double at = t.unit == 1 ? t.position / kTableChar : t.position;
+      if (at > from) return at;
     }
-    return offset + char_width;  // beyond the last stop: one blank
+    return std::nullopt;
   }
 
-  // Splits a line into visual lines that fit between x0 and right, at blanks where it may break.
+  // Splits a line into visual lines that fit between x0 and right. A line breaks before a tab or
+  // at a blank where it may (Break_Points), at a weak blank only when the line has no other
+  // place; a word longer than the room breaks where it overflows. A tab goes to the first stop at
+  // or beyond the characters before it, so that a text that runs past a stop takes the next one;
+  // past the last stop it is a blank. The text after a break starts the next line at the column
+  // of the text it belongs to, the stop its tab went to (a tab at the break goes on from there),
+  // or the line's own start, unless that leaves less than a quarter of the line.
   std::vector<std::vector<Placed>> Fit(const std::vector<Glyph>& glyphs, double x0, double right,
                                        double tab_origin, double cw) {
+    struct Start {
+      double x, column;
+    };
+    // A place to break at: a blank, which the break drops, or a tab, which goes on from the next
+    // line's start.
+    struct Break {
+      std::size_t at = 0;      // places on the line before it
+      std::size_t resume = 0;  // the glyph the next line starts with
+      Start start{};           // where the text it stands in began
+      bool found = false;
+    };
+    const Start line_start{x0, (x0 - tab_origin) / kTableChar};
+    const std::vector<int> strength = Break_Points(glyphs);
     std::vector<std::vector<Placed>> lines(1);
-    double x = x0;
-    int last_blank = -1;
-    const std::vector<bool> breakable = Break_Points(glyphs);
-    for (std::size_t index = 0; index < glyphs.size(); ++index) {
+    Start at = line_start, text = line_start;
+    bool after_text = false;  // a glyph stands between the last tab or the line's start and here
+    bool printed = false;     // the line holds a glyph that is no blank: a break keeps it
+    Break normal, weak;
+    for (std::size_t index = 0; index < glyphs.size();) {
       const Glyph& g = glyphs[index];
       if (g.tab) {
-        x = tab_origin + Next_Tab(x - tab_origin, cw);
+        if (printed) normal = Break{lines.back().size(), index, text, true};
+        if (const std::optional<double> stop = Next_Stop(at.column, after_text)) {
+          at = {tab_origin + *stop * kTableChar, *stop};
+          text = at;
+        } else {
+          at = {at.x + cw, at.column + 1.0};
+        }
+        after_text = false;
+        ++index;
         continue;
       }
       const double advance = g.style.script != 0 ? cw * kScriptShare : cw;
       std::vector<Placed>* cur = &lines.back();
-      if (x + advance > right + 1e-6 && !cur->empty() && x0 + 2 * cw < right &&
+      if (at.x + advance > right + 1e-6 && printed && x0 + 2 * cw < right &&
           lines.size() < 1000) {
-        std::vector<Placed> moved;
-        if (last_blank >= 0) {
-          moved.assign(cur->begin() + last_blank + 1, cur->end());
-          cur->resize(static_cast<std::size_t>(last_blank));
+        const Break& b = normal.found ? normal : weak;
+        const bool at_blank = b.found;
+        Start next = at_blank ? b.start : text;
+        if (right - next.x < (right - x0) / 4) next = line_start;
+        if (at_blank) {
+          cur->resize(b.at);
+          index = b.resume;
         }
         lines.emplace_back();
-        cur = &lines.back();
-        x = x0;
-        for (Placed& p : moved) {
-          p.x = x;
-          x += p.advance;
-          cur->push_back(p);
-        }
-        last_blank = -1;
+        at = text = next;
+        after_text = printed = false;
+        normal = weak = Break{};
+        continue;
       }
-      cur->push_back(Placed{g, x, advance});
-      if (breakable[index]) last_blank = static_cast<int>(cur->size()) - 1;
-      x += advance;
+      if (strength[index] > 0 && printed) {
+        Break& b = strength[index] > 1 ? normal : weak;
+        b = Break{cur->size(), index + 1, text, true};
+      }
+      cur->push_back(Placed{g, at.x, advance});
+      at = {at.x + advance, at.column + advance / cw};
+      after_text = true;
+      printed = printed || g.utf8 != " ";
+      ++index;
     }
     return lines;
   }
@@ -328,14 +366,26 @@ class Layouter {
     return any && (emphasised || last == ":");
   }
 
-  // The places where a line may break: its blanks, but not those inside a coloured marker
-  // ("nicht ok !!") nor those between a verdict's arrow and the marker that closes it, so that
-  // a verdict wraps as one word.
-  static std::vector<bool> Break_Points(const std::vector<Glyph>& glyphs) {
+  // The places where a line may break, by strength: its blanks (2), but not those inside a
+  // coloured marker ("nicht ok !!") nor those between a verdict's arrow and the marker that closes
+  // it, so that a verdict wraps as one word, nor those after an equals sign, so that a value stays
+  // with it (0); the blanks before an equals sign and the one after the value it gives (before
+  // its unit) are weak (1): the line breaks there only when it has no other place, never between
+  // a symbol and its value.
+  static std::vector<int> Break_Points(const std::vector<Glyph>& glyphs) {
     const std::string arrow = "\xE2\x87\x92";  // ⇒, the print font's arrow in UTF-8
-    std::vector<bool> breakable(glyphs.size(), false);
-    for (std::size_t i = 0; i < glyphs.size(); ++i)
-      breakable[i] = !glyphs[i].tab && glyphs[i].utf8 == " ";
+    std::vector<int> breakable(glyphs.size(), 0);
+    const auto blank = [&](std::size_t i) { return !glyphs[i].tab && glyphs[i].utf8 == " "; };
+    for (std::size_t i = 0; i < glyphs.size(); ++i) breakable[i] = blank(i) ? 2 : 0;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+      if (glyphs[i].tab || glyphs[i].utf8 != "=") continue;
+      std::size_t k = i + 1;
+      for (; k < glyphs.size() && blank(k); ++k) breakable[k] = 0;
+      // The value's own blank, before its unit, is weak.
+      while (k < glyphs.size() && !glyphs[k].tab && !blank(k)) ++k;
+      if (k < glyphs.size() && blank(k)) breakable[k] = std::min(breakable[k], 1);
+      for (k = i; k-- > 0 && blank(k);) breakable[k] = std::min(breakable[k], 1);
+    }
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
       if (glyphs[i].tab || glyphs[i].utf8 == " " || glyphs[i].style.colour == 0) continue;
       // A coloured marker: back to the verdict's arrow when one stands before it on the line
@@ -356,7 +406,7 @@ class Layouter {
         ++end;
       // A long coloured text (a red line) is no marker: it breaks at its blanks.
       if (end - start <= kMarkerGlyphs)
-        for (std::size_t k = start + 1; k < end; ++k) breakable[k] = false;
+        for (std::size_t k = start + 1; k < end; ++k) breakable[k] = 0;
       i = end;
     }
     return breakable;

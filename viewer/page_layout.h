@@ -29,9 +29,9 @@
 //   3 0.50, 4 0.25, others 0.18 mm; 6 line width in cm until the next pen; 38 dash pattern in cm
 //   (count 0 solid);
 //   texts 2, 3, 9, 10 in DejaVu Sans with the height (13, cm; 0.25 at a block's start) that of a
-//   capital; 2 and 3 start on the baseline at their point, 9 and 10 are placed by their code
-//   (200 + horizontal 0 left, 8 centre, 24 right + vertical 1 top, 2 middle, 4 baseline at the
-//   point; 256 added turns the text vertical); 3 and 10 stand at the text angle of 14 (degrees,
+//   capital; 2 and 3 start on the baseline at their point, 9 and 10 are placed by their alignment
+//   code (platform/zizuviverav/text_alignment.h; a code that is no alignment starts on the
+//   baseline at the point); 3 and 10 stand at the text angle of 14 (degrees,
 //   counter-clockwise on the page); style 7 = 3 sets a text at 0.7 of the height, style 4 shows the
 //   print font's symbol bytes as their Greek letters and signs, other styles plain code page 850;
 //   30 saves this state and 31 restores it (a stack; an unmatched 31 and 52, 53 change nothing);
@@ -46,9 +46,11 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/zizuviverav/text_alignment.h"
 #include "viewer/print_list_reader.h"
 
 namespace print_list_view {
@@ -81,9 +83,18 @@ struct GraphicShape {
   std::string utf8;             // texts
   double cap_height = 0.25;     // texts: height of a capital
   double angle = 0.0;           // texts: degrees, counter-clockwise
-  int horizontal = 0;           // texts: 0 left, 1 centre, 2 right of the anchor
-  int vertical = 0;             // texts: 0 baseline, 1 top, 2 middle at the anchor
+  // Texts: the end and the edge of the text at its anchor.
+  text_alignment::End end = text_alignment::End::kLeft;
+  text_alignment::Edge edge = text_alignment::Edge::kBaseline;
 };
+
+// The box on the page that the glyphs of a text shape cover as the painter draws them: its ink,
+// ascenders and descenders included, turned with the text; page cm.
+struct GraphicTextInk {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+// Nothing for a shape that is no text or draws no glyph (blanks only).
+std::optional<GraphicTextInk> Graphic_Text_Ink(const GraphicShape& text);
 
 // The shapes of one graphic block and the rectangle they are clipped to.
 struct GraphicClip {

@@ -3,6 +3,8 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -18,6 +20,9 @@ constexpr double kPointsPerCm = 72.0 / 2.54;
 constexpr const char* kFontFamily = "DejaVu Sans Mono";
 constexpr const char* kGraphicFontFamily = "DejaVu Sans";
 constexpr double kCapShare = 0.729;  // height of a capital of DejaVu Sans, share of the em
+constexpr double kPi = 3.14159265358979323846;
+// Units per cm at which the glyphs of a graphic text are measured.
+constexpr double kMeasureScale = 1000.0;
 
 void Set_Colour(cairo_t* cr, std::uint32_t rgb) {
   cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0,
@@ -43,7 +48,11 @@ void Paint_Text(cairo_t* cr, PangoLayout* layout, const TextRun& run, double sca
   pango_cairo_show_layout(cr, layout);
 }
 
-void Paint_Graphic_Text(cairo_t* cr, PangoLayout* layout, const GraphicShape& s, double scale) {
+// Sets the layout up for the text of a graphic block as it is drawn at `scale` units per cm: the
+// font whose capital has the text's height, the text; gives where the layout's corner lies from
+// the text's point before the text is turned.
+void Lay_Out_Graphic_Text(PangoLayout* layout, const GraphicShape& s, double scale, double* dx,
+                          double* dy) {
   PangoFontDescription* font = pango_font_description_new();
   pango_font_description_set_family(font, kGraphicFontFamily);
   const double em = s.cap_height / kCapShare * scale;
@@ -57,15 +66,32 @@ void Paint_Graphic_Text(cairo_t* cr, PangoLayout* layout, const GraphicShape& s,
   const double baseline = pango_layout_get_baseline(layout) / static_cast<double>(PANGO_SCALE);
   const double w = width / static_cast<double>(PANGO_SCALE);
   const double cap = s.cap_height * scale;
-  const double dx = s.horizontal == 1 ? -w / 2 : s.horizontal == 2 ? -w : 0.0;
-  const double dy = s.vertical == 1 ? cap : s.vertical == 2 ? cap / 2 : 0.0;
+  using text_alignment::Edge;
+  using text_alignment::End;
+  *dx = s.end == End::kCentre ? -w / 2 : s.end == End::kRight ? -w : 0.0;
+  *dy = (s.edge == Edge::kTop ? cap : s.edge == Edge::kMiddle ? cap / 2 : 0.0) - baseline;
+}
+
+void Paint_Graphic_Text(cairo_t* cr, PangoLayout* layout, const GraphicShape& s, double scale) {
+  double dx = 0.0, dy = 0.0;
+  Lay_Out_Graphic_Text(layout, s, scale, &dx, &dy);
   cairo_save(cr);
   Set_Colour(cr, s.colour);
   cairo_translate(cr, s.xs[0] * scale, s.ys[0] * scale);
-  cairo_rotate(cr, -s.angle * 3.14159265358979323846 / 180.0);
-  cairo_move_to(cr, dx, dy - baseline);
+  cairo_rotate(cr, -s.angle * kPi / 180.0);
+  cairo_move_to(cr, dx, dy);
   pango_cairo_show_layout(cr, layout);
   cairo_restore(cr);
+}
+
+// Font options of every page: metrics and outlines unhinted, so that a text has the same extent
+// at every scale.
+void Set_Page_Font_Options(cairo_t* cr) {
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
 }
 
 void Paint_Graphic(cairo_t* cr, PangoLayout* layout, const GraphicClip& g, double scale) {
@@ -108,11 +134,7 @@ void Paint_Graphic(cairo_t* cr, PangoLayout* layout, const GraphicClip& g, doubl
 
 void Paint_Page(cairo_t* cr, const Page& page, double scale) {
   cairo_save(cr);
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_set_font_options(cr, options);
-  cairo_font_options_destroy(options);
+  Set_Page_Font_Options(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
   for (const Stroke& s : page.strokes) {
     Set_Colour(cr, s.colour);
@@ -126,6 +148,37 @@ void Paint_Page(cairo_t* cr, const Page& page, double scale) {
   for (const TextRun& run : page.texts) Paint_Text(cr, layout, run, scale);
   g_object_unref(layout);
   cairo_restore(cr);
+}
+
+std::optional<GraphicTextInk> Graphic_Text_Ink(const GraphicShape& text) {
+  if (text.kind != GraphicShape::Kind::kText || text.xs.empty() || text.ys.empty()) return std::nullopt;
+  // One measuring layout for the program's run, on a surface of its own.
+  static cairo_surface_t* const surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  static cairo_t* const cr = [] {
+    cairo_t* c = cairo_create(surface);
+    Set_Page_Font_Options(c);
+    return c;
+  }();
+  static PangoLayout* const layout = pango_cairo_create_layout(cr);
+  double dx = 0.0, dy = 0.0;
+  Lay_Out_Graphic_Text(layout, text, kMeasureScale, &dx, &dy);
+  PangoRectangle ink{};
+  pango_layout_get_extents(layout, &ink, nullptr);
+  if (ink.width <= 0 || ink.height <= 0) return std::nullopt;
+  const double left = dx + ink.x / static_cast<double>(PANGO_SCALE);
+  const double top = dy + ink.y / static_cast<double>(PANGO_SCALE);
+  const double right = left + ink.width / static_cast<double>(PANGO_SCALE);
+  const double bottom = top + ink.height / static_cast<double>(PANGO_SCALE);
+  // Turned as the painter turns the text: counter-clockwise on the page, whose y runs down.
+  const double a = text.angle * kPi / 180.0, c = std::cos(a), s = std::sin(a);
+  GraphicTextInk box{1e300, 1e300, -1e300, -1e300};
+  for (const double u : {left, right})
+    for (const double v : {top, bottom}) {
+      const double x = text.xs[0] + (u * c + v * s) / kMeasureScale;
+      const double y = text.ys[0] + (v * c - u * s) / kMeasureScale;
+      box = {std::min(box.x1, x), std::min(box.y1, y), std::max(box.x2, x), std::max(box.y2, y)};
+    }
+  return box;
 }
 
 bool Write_Pdf(const LaidOutList& list, const std::string& path, std::string* error) {

@@ -1,94 +1,353 @@
-// The labels of a block that avoid each other: the boxes of the texts written so far, and the
-// place a new aligned text takes so that it covers none of them.
+// The one placer of labels: the order of a label's tries and the choice among them, and the plan
+// of a block by which the texts of Plot_Text_Aligned keep clear of each other and of the drawing.
+#include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawings/plot_graphics.h"
+#include "viewer/page_layout.h"
+#include "viewer/print_list_reader.h"
 
 namespace {
 
-std::vector<PlotLabelBox>* registry = nullptr;
+using print_list_view::GraphicShape;
 
-// The print font's box of a character of a block's label, page cm.
-constexpr double kCharacterWidth = 0.2;
-constexpr double kTextHeight = 0.25;
+// Page cm between two labels, and the colour of the paper (a fill of it is no fill on the page).
+constexpr double kLabelGap = 0.05;
+constexpr std::uint32_t kPaper = 0xFFFFFF;
+// Far less than any length of a drawing: what only touches an edge does not lie on it.
+constexpr double kTouch = 1e-6;
+// Page cm between the places looked at on the way from a label's point to the label.
+constexpr double kWayStep = 0.01;
+constexpr double kThrough = 0.1;
 
-bool Covers(const PlotLabelBox& a, const PlotLabelBox& b) {
-  return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+// Whether the segment crosses the inside of the box (Liang-Barsky clipping).
+bool Segment_Crosses(double x1, double y1, double x2, double y2, const PlotLabelBox& b) {
+  double t0 = 0.0, t1 = 1.0;
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 - b.x1, b.x2 - x1, y1 - b.y1, b.y2 - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] <= 0.0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0.0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    if (t0 >= t1) return false;
+  }
+  return true;
 }
 
-std::size_t Characters(const std::string& text) {
-  std::size_t n = 0;
-  for (unsigned char c : text)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
+PlotLabelBox Grown(const PlotLabelBox& b, double by) {
+  return {b.x1 - by, b.y1 - by, b.x2 + by, b.y2 + by};
+}
+
+struct Line {
+  double x1, y1, x2, y2, width;
+};
+
+struct Fill {
+  std::vector<double> xs, ys;
+  PlotLabelBox bounds;
+  bool dark;  // darker than middle grey: a text on it is hard to read
+};
+
+bool Inside_Fill(const Fill& f, double x, double y) {
+  if (x < f.bounds.x1 || x > f.bounds.x2 || y < f.bounds.y1 || y > f.bounds.y2) return false;
+  bool inside = false;
+  const std::size_t n = f.xs.size();
+  for (std::size_t i = 0, j = n - 1; i < n; j = i++)
+    if ((f.ys[i] > y) != (f.ys[j] > y) &&
+        x < (f.xs[j] - f.xs[i]) * (y - f.ys[i]) / (f.ys[j] - f.ys[i]) + f.xs[i])
+      inside = !inside;
+  return inside;
+}
+
+// Whether the fill (even-odd, as the viewer fills it) covers some of the inside of the box.
+bool Fill_Covers(const Fill& f, const PlotLabelBox& b) {
+  if (f.bounds.x2 <= b.x1 || b.x2 <= f.bounds.x1 || f.bounds.y2 <= b.y1 || b.y2 <= f.bounds.y1)
+    return false;
+  const std::size_t n = f.xs.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t j = (i + 1) % n;
+    if (Segment_Crosses(f.xs[i], f.ys[i], f.xs[j], f.ys[j], b)) return true;
+  }
+  // No edge inside the box: the box lies wholly inside or outside the fill.
+  return Inside_Fill(f, (b.x1 + b.x2) / 2.0, (b.y1 + b.y2) / 2.0);
+}
+
+std::optional<PlotLabelBox> Ink_Box(const GraphicShape& text) {
+  const std::optional<print_list_view::GraphicTextInk> ink = print_list_view::Graphic_Text_Ink(text);
+  if (!ink) return std::nullopt;
+  return PlotLabelBox{ink->x1, ink->y1, ink->x2, ink->y2};
 }
 
 }  // namespace
 
-void Plot_Set_Label_Registry(std::vector<PlotLabelBox>* boxes) { registry = boxes; }
+std::vector<PlotLabelTry> Plot_Label_Tries(int horizontal, int vertical) {
+  // The other sides: of a centred text both.
+  const std::vector<int> along = horizontal == 0 ? std::vector<int>{2}
+                                 : horizontal == 4 ? std::vector<int>{2, 0}
+                                                   : std::vector<int>{0};
+  const std::vector<int> across = vertical == 1 ? std::vector<int>{3}
+                                  : vertical == 4 ? std::vector<int>{1, 3}
+                                                  : std::vector<int>{1};
+  std::vector<std::pair<int, int>> alignments = {{horizontal, vertical}};
+  for (const int v : across) alignments.emplace_back(horizontal, v);
+  for (const int h : along) alignments.emplace_back(h, vertical);
+  for (const int h : along)
+    for (const int v : across) alignments.emplace_back(h, v);
+  std::vector<PlotLabelTry> tries;
+  for (const int steps : {0, -1, 1, -2, 2, -3, 3, -4, 4})
+    for (const auto& [h, v] : alignments) tries.push_back({h, v, steps});
+  return tries;
+}
 
-std::vector<PlotLabelBox>* Plot_Label_Registry() { return registry; }
+std::size_t Plot_Least_Covering_Try(const std::vector<PlotLabelCover>& covers) {
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < covers.size(); ++i)
+    if (covers[i] < covers[best]) best = i;
+  return best;
+}
 
-PlotLabelBox _Plot_Label_Box(double px, double py, int code, double degrees,
-                             const std::string& text) {
-  const double width = kCharacterWidth * static_cast<double>(Characters(text));
-  const double height = kTextHeight;
-  int c = code >= 200 ? code - 200 : 4;
-  if (c >= 256) {
-    c -= 256;
-    degrees += 90.0;
+bool Plot_Labels_Touch(const PlotLabelBox& a, const PlotLabelBox& b, double gap) {
+  return a.x1 < b.x2 + gap && b.x1 < a.x2 + gap && a.y1 < b.y2 + gap && b.y1 < a.y2 + gap;
+}
+
+// The plan of a block, on the page of the viewer at its own scale: cm from the block's upper left
+// corner, y down the page.
+struct PlotLabelPlan::Impl {
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  std::FILE* stream = nullptr;
+  bool planning = false, placing = false;
+  // Written while the plan is drawn: per text record whether it may move, and the texts of
+  // Plot_Text_Aligned with the alignment their writers ask for.
+  struct Wanted {
+    std::string text;
+    int horizontal, vertical;
+  };
+  std::vector<bool> movable;
+  std::vector<Wanted> wanted;
+  // Read back from the plan.
+  double x1 = 0, y1 = 0, x2 = 1, y2 = 1;  // the block's extent line
+  double width = 0, height = 0;
+  std::vector<Line> lines;
+  std::vector<Fill> fills;
+  std::vector<PlotLabelBox> labels;     // the texts that keep their places, then those placed
+  std::vector<GraphicShape> to_place;   // the texts of Plot_Text_Aligned as the plan drew them
+  // Where each of them goes: its alignment codes and how far down the page it moves.
+  struct Place {
+    int horizontal, vertical;
+    double down;
+  };
+  std::vector<std::optional<Place>> places;
+  std::size_t next = 0;                 // the next text of Plot_Text_Aligned in the drawing
+
+  void Read(const std::string& bytes);
+  void Place_Labels();
+  // How much the label box covers; a fill on the way from its point (px, py) to it, and not
+  // under the label's end of the way, lies between the label and its point.
+  PlotLabelCover Cover(const PlotLabelBox& box, double px, double py) const;
+  // The page point of a point of the records, and back.
+  double Page_Y(double py) const { return height - (py - y1) / (y2 - y1) * height; }
+  double Record_Y(double page_y) const { return y1 + (height - page_y) / height * (y2 - y1); }
+};
+
+namespace {
+PlotLabelPlan::Impl* current = nullptr;
+}  // namespace
+
+void PlotLabelPlan::Impl::Read(const std::string& bytes) {
+  print_list_view::PrintListDocument document;
+  std::string error;
+  if (!print_list_view::Parse_Print_List(bytes, &document, &error)) return;
+  const print_list_view::Graphic* g = nullptr;
+  for (const print_list_view::Item& item : document.items)
+    if (item.kind == print_list_view::ItemKind::kGraphic) g = &item.graphic;
+  if (g == nullptr || g->x2 == g->x1 || g->y2 == g->y1) return;
+  x1 = g->x1;
+  x2 = g->x2;
+  y1 = g->y1;
+  y2 = g->y2;
+  width = std::fabs(x2 - x1);
+  height = std::fabs(y2 - y1);
+  const print_list_view::GraphicClip drawn = print_list_view::Draw_Graphic_Records(*g, 0.0, 0.0, width, height);
+  std::size_t texts = 0;
+  for (const GraphicShape& s : drawn.shapes) texts += s.kind == GraphicShape::Kind::kText;
+  // Each text record draws one text; a plan that reads otherwise places nothing.
+  if (texts != movable.size()) return;
+  std::size_t t = 0;
+  for (const GraphicShape& s : drawn.shapes) {
+    switch (s.kind) {
+      case GraphicShape::Kind::kLine:
+        lines.push_back({s.xs[0], s.ys[0], s.xs[1], s.ys[1], s.width});
+        break;
+      case GraphicShape::Kind::kPolygon: {
+        if (s.colour == kPaper || s.xs.size() < 3) break;
+        const double luminance = 0.299 * ((s.colour >> 16) & 0xFF) + 0.587 * ((s.colour >> 8) & 0xFF) +
+                                 0.114 * (s.colour & 0xFF);
+        Fill f{s.xs, s.ys, {1e300, 1e300, -1e300, -1e300}, luminance < 127.5};
+        for (std::size_t i = 0; i < s.xs.size(); ++i)
+          f.bounds = {std::min(f.bounds.x1, s.xs[i]), std::min(f.bounds.y1, s.ys[i]),
+                      std::max(f.bounds.x2, s.xs[i]), std::max(f.bounds.y2, s.ys[i])};
+        fills.push_back(std::move(f));
+        break;
+      }
+      case GraphicShape::Kind::kText:
+        if (movable[t]) {
+          to_place.push_back(s);
+        } else if (const std::optional<PlotLabelBox> box = Ink_Box(s)) {
+          labels.push_back(*box);
+        }
+        ++t;
+        break;
+    }
   }
-  const int h = c & 24, v = c & 7;
-  const double along = h == 8 ? -width / 2.0 : h == 24 ? -width : 0.0;
-  // Across the text downward on the page from its top edge: top, middle or baseline at the point.
-  const double across = v == 1 ? 0.0 : v == 2 ? -height / 2.0 : -height;
-  // Record y runs down the page in a block drawn downward, up in the others.
-  const double down = Plot_State.y_downward ? 1.0 : -1.0;
-  const double a = degrees * std::numbers::pi / 180.0;
-  const double dx = std::cos(a), dy = -std::sin(a) * down, nx = std::sin(a), ny = std::cos(a) * down;
-  PlotLabelBox box{1e300, 1e300, -1e300, -1e300};
-  for (const double u : {along, along + width})
-    for (const double w : {across, across + height}) {
-      const double x = px + u * dx + w * nx, y = py + u * dy + w * ny;
-      box = {std::min(box.x1, x), std::min(box.y1, y), std::max(box.x2, x), std::max(box.y2, y)};
+  if (to_place.size() != wanted.size()) {
+    to_place.clear();
+    return;
+  }
+  Place_Labels();
+}
+
+// The labels in the order they are drawn, each clear of the drawing and of those before it.
+void PlotLabelPlan::Impl::Place_Labels() {
+  const std::size_t n = to_place.size();
+  struct Tries {
+    std::vector<PlotLabelTry> tries;
+    std::vector<PlotLabelBox> boxes;
+    std::vector<PlotLabelCover> covers;  // by the drawing and the texts that keep their places
+    double step = 0.0;
+  };
+  std::vector<Tries> all(n);
+  places.assign(n, std::nullopt);
+  for (std::size_t i = 0; i < n; ++i) {
+    Tries& t = all[i];
+    GraphicShape shape = to_place[i];
+    t.tries = Plot_Label_Tries(wanted[i].horizontal, wanted[i].vertical);
+    // The glyphs' box at each alignment at the point (the tries of no steps come first); a step
+    // moves it by half its height and the gap.
+    std::vector<PlotLabelBox> at_point;
+    for (const PlotLabelTry& a : t.tries) {
+      if (a.steps != 0) break;
+      shape.end = Plot_Text_End(a.horizontal);
+      shape.edge = Plot_Text_Edge(a.vertical);
+      const std::optional<PlotLabelBox> ink = Ink_Box(shape);
+      if (!ink) break;
+      at_point.push_back(*ink);
     }
-  return box;
-}
-
-void _Plot_Record_Label(double px, double py, int code, double degrees, const std::string& text) {
-  if (registry && !text.empty()) registry->push_back(_Plot_Label_Box(px, py, code, degrees, text));
-}
-
-bool _Plot_Label_Is_Free(const PlotLabelBox& box) {
-  if (!registry) return true;
-  for (const PlotLabelBox& other : *registry)
-    if (Covers(box, other)) return false;
-  return true;
-}
-
-void _Plot_Free_Label_Place(double* x, double* y, int* horizontal, int* vertical,
-                            const std::string& text) {
-  if (!registry || text.empty()) return;
-  const PlotState& s = Plot_State;
-  // The other side of the point across and along the text, and both; then the same moved by one
-  // and two text heights up and down the page.
-  const int h = *horizontal, v = *vertical;
-  const int other_h = h == 0 ? 2 : 0, other_v = v == 1 ? 3 : 1;
-  const int alignments[4][2] = {{h, v}, {h, other_v}, {other_h, v}, {other_h, other_v}};
-  const double step = kTextHeight / std::fabs(s.y_scale) * (s.y_downward ? 1.0 : -1.0);
-  for (const double shift : {0.0, -1.0, 1.0, -2.0, 2.0})
-    for (const auto& alignment : alignments) {
-      const double ty = *y + shift * step;
-      const PlotLabelBox box = _Plot_Label_Box(*x * s.x_scale, ty * s.y_scale,
-                                               Plot_Alignment_Code(alignment[0], alignment[1]),
-                                               0.0, text);
-      if (!_Plot_Label_Is_Free(box)) continue;
-      *y = ty;
-      *horizontal = alignment[0];
-      *vertical = alignment[1];
-      return;
+    if (at_point.empty()) continue;  // nothing drawn, nothing to keep clear
+    t.step = (at_point[0].y2 - at_point[0].y1 + kLabelGap) / 2.0;
+    for (std::size_t k = 0; k < t.tries.size(); ++k) {
+      const PlotLabelBox& b = at_point[k % at_point.size()];
+      const double dy = t.tries[k].steps * t.step;
+      t.boxes.push_back({b.x1, b.y1 + dy, b.x2, b.y2 + dy});
+      t.covers.push_back(Cover(t.boxes.back(), shape.xs[0], shape.ys[0]));
     }
+  }
+  const std::size_t fixed = labels.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Tries& t = all[i];
+    if (t.boxes.empty()) continue;
+    std::vector<PlotLabelCover> covers = t.covers;
+    for (std::size_t k = 0; k < covers.size(); ++k)
+      for (std::size_t l = fixed; l < labels.size(); ++l)
+        if (Plot_Labels_Touch(t.boxes[k], labels[l], kLabelGap))
+          covers[k] = std::max(covers[k], PlotLabelCover::kLabels);
+    const std::size_t chosen = Plot_Least_Covering_Try(covers);
+    labels.push_back(t.boxes[chosen]);
+    places[i] = Place{t.tries[chosen].horizontal, t.tries[chosen].vertical,
+                      t.tries[chosen].steps * t.step};
+  }
+}
+
+PlotLabelCover PlotLabelPlan::Impl::Cover(const PlotLabelBox& box, double px, double py) const {
+  if (box.x1 < -kTouch || box.y1 < -kTouch || box.x2 > width + kTouch || box.y2 > height + kTouch)
+    return PlotLabelCover::kOutside;
+  for (const PlotLabelBox& other : labels)
+    if (Plot_Labels_Touch(box, other, kLabelGap)) return PlotLabelCover::kLabels;
+  // The way from the point to the nearest point of the label, looked at every kWayStep: a fill
+  // that it runs through for kThrough or more and that the label's end of the way is not on (a
+  // mark at the point, a dot or an arrow's head, is no plate).
+  const double qx = std::clamp(px, box.x1, box.x2), qy = std::clamp(py, box.y1, box.y2);
+  const int samples = static_cast<int>(std::ceil(std::hypot(qx - px, qy - py) / kWayStep));
+  for (const Fill& f : fills) {
+    if (samples < 2 || Inside_Fill(f, qx, qy)) continue;
+    int inside = 0;
+    for (int i = 1; i < samples; ++i) {
+      const double t = static_cast<double>(i) / samples;
+      inside += Inside_Fill(f, px + t * (qx - px), py + t * (qy - py));
+    }
+    if (inside * kWayStep >= kThrough) return PlotLabelCover::kBeyondFill;
+  }
+  const PlotLabelBox inside = Grown(box, -kTouch);
+  bool on_fill = false;
+  for (const Fill& f : fills)
+    if (Fill_Covers(f, inside)) {
+      if (f.dark) return PlotLabelCover::kDarkFills;
+      on_fill = true;
+    }
+  if (on_fill) return PlotLabelCover::kFills;
+  for (const Line& l : lines)
+    if (Segment_Crosses(l.x1, l.y1, l.x2, l.y2, Grown(inside, l.width / 2.0)))
+      return PlotLabelCover::kLines;
+  return PlotLabelCover::kNothing;
+}
+
+PlotLabelPlan::PlotLabelPlan() : impl_(std::make_unique<Impl>()) {}
+
+PlotLabelPlan::~PlotLabelPlan() {
+  if (current == impl_.get()) current = nullptr;
+  if (impl_->stream) std::fclose(impl_->stream);
+  std::free(impl_->buffer);
+}
+
+void PlotLabelPlan::Draw(const std::function<void(std::FILE*)>& block) {
+  Impl& p = *impl_;
+  p.stream = open_memstream(&p.buffer, &p.size);
+  if (p.stream == nullptr) return;
+  p.planning = true;
+  current = &p;
+  const PlotState kept = Plot_State;
+  block(p.stream);
+  Plot_State = kept;
+  p.planning = false;
+  const bool written = std::fclose(p.stream) == 0;
+  p.stream = nullptr;
+  if (written && p.buffer) p.Read(std::string(p.buffer, p.size));
+  p.placing = true;
+}
+
+void _Plot_Note_Text_Record(bool movable) {
+  if (current && current->planning) current->movable.push_back(movable);
+}
+
+void _Plot_Place_Label(double* y, int* horizontal, int* vertical,
+                       const std::string& text) {
+  if (!current) return;
+  PlotLabelPlan::Impl& p = *current;
+  if (p.planning) {
+    p.wanted.push_back({text, *horizontal, *vertical});
+    return;
+  }
+  if (!p.placing || p.next >= p.places.size()) return;
+  const std::size_t index = p.next++;
+  // Not the text the plan drew there, or nothing drawn: it keeps its place.
+  if (p.wanted[index].text != text || !p.places[index]) return;
+  const PlotLabelPlan::Impl::Place& place = *p.places[index];
+  *horizontal = place.horizontal;
+  *vertical = place.vertical;
+  if (place.down != 0.0)
+    *y = p.Record_Y(p.Page_Y(*y * Plot_State.y_scale) + place.down) / Plot_State.y_scale;
 }

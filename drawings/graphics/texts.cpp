@@ -16,6 +16,15 @@ namespace {
 constexpr double kDegrees = 180.0 / std::numbers::pi;
 constexpr std::size_t kFormattedMax = 255;
 
+// The fixed alignments of the texts that keep their codes.
+using text_alignment::Edge;
+using text_alignment::End;
+constexpr int kCentred = text_alignment::Code(End::kCentre, Edge::kMiddle);
+constexpr int kCentredAbove = text_alignment::Code(End::kCentre, Edge::kBaseline);
+constexpr int kCentredVertical = text_alignment::Code(End::kCentre, Edge::kMiddle, true);
+constexpr int kRightMiddle = text_alignment::Code(End::kRight, Edge::kMiddle);
+constexpr int kLeftMiddle = text_alignment::Code(End::kLeft, Edge::kMiddle);
+
 // The text as it may stand between guillemets: a guillemet or a line end would end it and let
 // the rest read as records, so 0xAE becomes "<", 0xAF ">" and CR and LF a blank.
 std::string Record_Text(const char* text) {
@@ -65,11 +74,10 @@ void Angle_Record() {
                   (Plot_State.text_angle - Plot_State.rotation) * kDegrees);
 }
 
-// Record 9 or 10 at a page point given twice.
-void Box_Record(int number, double px, double py, int code, const std::string& text) {
-  _Plot_Record_Label(px, py, code,
-                     number == 10 ? (Plot_State.text_angle - Plot_State.rotation) * kDegrees : 0.0,
-                     text);
+// Record 9 or 10 at a page point given twice; movable: the text of Plot_Text_Aligned.
+void Box_Record(int number, double px, double py, int code, const std::string& text,
+                bool movable = false) {
+  _Plot_Note_Text_Record(movable);
   Fprintf_If_Open(Plot_State.print_list, " %d %lf %lf %lf %lf %d \xAE%s\xAF\n", number, px, py, px,
                   py, code, text.c_str());
 }
@@ -103,7 +111,7 @@ void Framed_Core(double x, double y, double height, double scale, const std::str
   Plot_Line(x - f, y + e, x + f, y + e);
   Plot_Line(x + f, y + e, x + f, y - e);
   Plot_Line(x + f, y - e, x - f, y - e);
-  Angled_Box_Text(x, y, text, 210, 5);
+  Angled_Box_Text(x, y, text, kCentred, 5);
   Plot_Restore_State();
 }
 
@@ -117,7 +125,7 @@ void Circled_Core(double x, double y, double height, double scale, const std::st
   if (text.size() <= 1) diameter *= 1.5;
   Plot_Filled_Circle(x, y, diameter);
   Plot_Arc(x, y, diameter, 0.0, 360.0);
-  Angled_Box_Text(x, y, text, 210, 5);
+  Angled_Box_Text(x, y, text, kCentred, 5);
   Plot_Restore_State();
 }
 
@@ -131,10 +139,18 @@ void _Plot_Clean_Text(char* text) {
   }
 }
 
+text_alignment::End Plot_Text_End(int horizontal) {
+  using text_alignment::End;
+  return horizontal == 0 ? End::kLeft : horizontal == 4 ? End::kCentre : End::kRight;
+}
+
+text_alignment::Edge Plot_Text_Edge(int vertical) {
+  using text_alignment::Edge;
+  return vertical == 1 ? Edge::kBaseline : vertical == 4 ? Edge::kMiddle : Edge::kTop;
+}
+
 int Plot_Alignment_Code(int horizontal, int vertical) {
-  const int h = horizontal == 0 ? 0 : horizontal == 4 ? 8 : 24;
-  const int v = vertical == 1 ? 4 : vertical == 4 ? 2 : 1;
-  return 200 + h + v;
+  return text_alignment::Code(Plot_Text_End(horizontal), Plot_Text_Edge(vertical));
 }
 
 int Drawing_File_Alignment(int horizontal, int vertical) {
@@ -146,7 +162,7 @@ int Drawing_File_Alignment(int horizontal, int vertical) {
 
 void Plot_Text(double x, double y, const char* text) {
   const std::string t = Record_Text(text);
-  _Plot_Record_Label(x * Plot_State.x_scale, y * Plot_State.y_scale, 204, 0.0, t);
+  _Plot_Note_Text_Record(false);
   Fprintf_If_Open(Plot_State.print_list, " 2 %lf %lf \xAE%s\xAF\n", x * Plot_State.x_scale,
                   y * Plot_State.y_scale, t.c_str());
   File_Text(x, y, t, 7, FileAngle::kZero, 0.0);
@@ -157,15 +173,14 @@ void Plot_Text_Rotated(double x, double y, const char* text) {
   double tx = 0.0, ty = 0.0;
   _Plot_Turn(x, y, &tx, &ty);
   Angle_Record();
-  _Plot_Record_Label(tx * Plot_State.x_scale, ty * Plot_State.y_scale, 204,
-                     (Plot_State.text_angle - Plot_State.rotation) * kDegrees, t);
+  _Plot_Note_Text_Record(false);
   Fprintf_If_Open(Plot_State.print_list, " 3 %lf %lf \xAE%s\xAF\n", tx * Plot_State.x_scale,
                   ty * Plot_State.y_scale, t.c_str());
   File_Text(tx, ty, t, 7, FileAngle::kGiven, File_Degrees());
 }
 
 void Plot_Text_At_Angle(double x, double y, const char* text) {
-  Angled_Box_Text(x, y, Record_Text(text), 210, 5);
+  Angled_Box_Text(x, y, Record_Text(text), kCentred, 5);
 }
 
 void Plot_Text_At_Angle_Aligned(double x, double y, int horizontal, int vertical,
@@ -183,27 +198,27 @@ void Plot_Text_Aligned(double x, double y, int horizontal, int vertical, const c
   va_start(args, format);
   const std::string text = Record_Text(Formatted(format, args).c_str());
   va_end(args);
-  _Plot_Free_Label_Place(&x, &y, &horizontal, &vertical, text);
+  _Plot_Place_Label(&y, &horizontal, &vertical, text);
   Box_Record(9, x * Plot_State.x_scale, y * Plot_State.y_scale,
-             Plot_Alignment_Code(horizontal, vertical), text);
+             Plot_Alignment_Code(horizontal, vertical), text, true);
   File_Text(x, y, text, Drawing_File_Alignment(horizontal, vertical), FileAngle::kGiven,
             File_Degrees());
 }
 
 void Plot_Text_Centred(double x, double y, const char* text) {
-  Fixed_Box_Text(x, y, text, 210, 5, FileAngle::kZero);
+  Fixed_Box_Text(x, y, text, kCentred, 5, FileAngle::kZero);
 }
 void Plot_Text_Centred_Above(double x, double y, const char* text) {
-  Fixed_Box_Text(x, y, text, 212, 6, FileAngle::kZero);
+  Fixed_Box_Text(x, y, text, kCentredAbove, 6, FileAngle::kZero);
 }
 void Plot_Text_Centred_Vertical(double x, double y, const char* text) {
-  Fixed_Box_Text(x, y, text, 466, 5, FileAngle::kNinety);
+  Fixed_Box_Text(x, y, text, kCentredVertical, 5, FileAngle::kNinety);
 }
 void Plot_Text_Right_Middle(double x, double y, const char* text) {
-  Fixed_Box_Text(x, y, text, 226, 8, FileAngle::kZero);
+  Fixed_Box_Text(x, y, text, kRightMiddle, 8, FileAngle::kZero);
 }
 void Plot_Text_Left_Middle(double x, double y, const char* text) {
-  Fixed_Box_Text(x, y, text, 202, 2, FileAngle::kZero);
+  Fixed_Box_Text(x, y, text, kLeftMiddle, 2, FileAngle::kZero);
 }
 
 void Plot_Framed_Text(double x, double y, double height, const char* text) {

@@ -211,9 +211,6 @@ void Draw_Notch_Points(const _SketchFrame& f) {
   Set_Plot_Colour(kSketchBlue);
   const int count = std::min(d.point_count, kSketchPointsMax);
   const double z_s = d.girder.values.z_s;
-  // A number's box by the print font's character width and text height, in model lengths.
-  const double character = 0.18 * u, height = 0.25 * u;
-  std::vector<_LabelBox> labels;
   for (int i = 0; i < count; ++i) {
     const SketchPoint& p = d.points[i];
     if (p.kind < 0) continue;
@@ -221,27 +218,13 @@ void Draw_Notch_Points(const _SketchFrame& f) {
     Plot_Filled_Circle(x, y, N);
     Plot_Arc(x, y, N, 0.0, 360.0);
     // Right of the axis the number hangs from its point's height, left of it the number stands
-    // on it; it ends at the anchor above the centroid and starts there below it. A number that
-    // would cover one drawn before goes to the other end of its anchor or the other side of the
-    // point's height.
+    // on it; it ends at the anchor above the centroid and starts there below it, where it keeps
+    // clear of the other labels and of the drawing.
     char number[16];
     std::snprintf(number, sizeof number, "%d", i + 1);
-    const double width = character * MT_String_Length(number);
     const bool right = x > x0 + 0.001, ending = y <= y0 + z_s + 0.001;
     const double anchor = right ? x + 0.05 * u : x - 0.05 * u;
-    const double away = right ? -height : height;  // to the other side of the height
-    _LabelBox places[4];
-    double heights[4];
-    for (int k = 0; k < 4; ++k) {
-      const bool ends = ending != ((k & 1) != 0);
-      heights[k] = (k & 2) != 0 ? y + away : y;
-      const double left = ends ? anchor - width : anchor;
-      const double top = right ? heights[k] : heights[k] - height;
-      places[k] = {left, top, left + width, top + height};
-    }
-    const int k = _Free_Label_Place(places, &labels);
-    const int horizontal = ending != ((k & 1) != 0) ? 2 : 0;
-    Plot_Text_Aligned(anchor, heights[k], horizontal, right ? 3 : 1, "%s", number);
+    Plot_Text_Aligned(anchor, y, ending ? 2 : 0, right ? 3 : 1, "%s", number);
   }
 }
 
@@ -302,6 +285,47 @@ bool Size_Sketch(_SketchFrame& f, SketchData* sketch, double fixed_scale, double
   return true;
 }
 
+// The records of the block after its head, into the print list (and the drawing file when it is
+// open): the prologue, the scale label, the drawing steps and the overlays. The steps work on a
+// copy of the frame, so that the plan and the block start from the same one.
+void Draw_Sketch(_SketchFrame f, std::FILE* print_list, std::FILE* file, double centroid_dy,
+                 double centroid_dz, double stress_top, double stress_bottom) {
+  const SketchData* sketch = f.d;
+  const double u = f.u;
+  Plot_Detail_Block_Records(print_list);
+  if (file) {
+    Set_Drawing_Font(0);
+    Set_Drawing_Layer(0);
+    Set_Drawing_Linetype(0);
+    Set_Drawing_Pen(0);
+    Set_Drawing_Filling(-1);
+  }
+  // Only a scale the block keeps is labelled.
+  if (f.scale_kept && sketch->scale_text_switch) {
+    Set_Plot_Colour(kSketchGreen);
+    Plot_Text_Aligned(-(2.0 * f.m_x + 0.4) * u, -(f.t + f.label_room - 0.1) * u, 0, 3,
+                      "Maßstab 1:%.1lf"_cp, f.N);
+    Set_Plot_Colour(kSketchBlack);
+  }
+
+  if (sketch->fatigue_plate_flag) _Sketch_Fatigue_Plate(f);
+  _Sketch_Transverse_Stiffener(f);
+  _Sketch_Girder_Section(f);
+  _Sketch_Web_Row(f);
+  _Sketch_Flange_Rows(f);
+  _Sketch_Flange_Widths(f);
+  if (sketch->crane_runway_flag)
+    _Sketch_Rail(f);
+  else
+    _Sketch_Load_Bearer(f);
+  _Sketch_Loads(f);
+
+  Draw_Centroid_Axes(f, centroid_dy, centroid_dz);
+  Draw_Profile_Name(f);
+  if (stress_top > 0.001 || stress_bottom > 0.001) Draw_Stress_Diagram(f, stress_top, stress_bottom);
+  Draw_Notch_Points(f);
+}
+
 }  // namespace
 
 void Draw_Position_Sketch(SketchData* sketch, double centroid_dy, double centroid_dz,
@@ -340,52 +364,23 @@ void Draw_Position_Sketch(SketchData* sketch, double centroid_dy, double centroi
 
   const double x1 = -(a + 0.4) * u, y1 = f.H_m + f.t * u;
   const double x2 = f.W + (f.c * f.m_x + 0.4) * u, y2 = -(f.t + f.label_room) * u;
+  // The labels of the sketch keep clear of each other and of the drawing: the block is drawn once
+  // as their plan (without the drawing file), then for real.
+  PlotLabelPlan labels;
+  labels.Draw([&](std::FILE* plan) {
+    Plot_Begin_Block(plan, x1, y1, x2, y2, f.s, f.s, 0.0, nullptr);
+    Draw_Sketch(f, plan, nullptr, centroid_dy, centroid_dz, stress_top, stress_bottom);
+    Fprintf_If_Open(plan, " -1\n");
+  });
+
   Plot_Begin_Block(print_list, x1, y1, x2, y2, f.s, f.s, 0.0, nullptr);
-  // The labels of the sketch avoid each other: one that would cover a label drawn before takes
-  // the next free place.
-  std::vector<PlotLabelBox> labels;
-  Plot_Set_Label_Registry(&labels);
   std::string temp_name;
   std::FILE* file = drawing_file ? Open_Drawing_File(&temp_name) : nullptr;
   if (file) {
     Begin_Drawing_File(file, x1, y1, x2, y2, f.s, 0.0, "%s: %s", Position_Title.number,
                        Position_Title.title);
   }
-
-  Plot_Detail_Block_Records(print_list);
-  if (file) {
-    Set_Drawing_Font(0);
-    Set_Drawing_Layer(0);
-    Set_Drawing_Linetype(0);
-    Set_Drawing_Pen(0);
-    Set_Drawing_Filling(-1);
-  }
-  // Only a scale the block keeps is labelled.
-  if (f.scale_kept && sketch->scale_text_switch) {
-    Set_Plot_Colour(kSketchGreen);
-    Plot_Text_Aligned(-(2.0 * f.m_x + 0.4) * u, -(f.t + f.label_room - 0.1) * u, 0, 3,
-                      "Maßstab 1:%.1lf"_cp, f.N);
-    Set_Plot_Colour(kSketchBlack);
-  }
-
-  if (sketch->fatigue_plate_flag) _Sketch_Fatigue_Plate(f);
-  _Sketch_Transverse_Stiffener(f);
-  _Sketch_Girder_Section(f);
-  _Sketch_Web_Row(f);
-  _Sketch_Flange_Rows(f);
-  _Sketch_Flange_Widths(f);
-  if (sketch->crane_runway_flag)
-    _Sketch_Rail(f);
-  else
-    _Sketch_Load_Bearer(f);
-  _Sketch_Loads(f);
-
-  Draw_Centroid_Axes(f, centroid_dy, centroid_dz);
-  Draw_Profile_Name(f);
-  if (stress_top > 0.001 || stress_bottom > 0.001) Draw_Stress_Diagram(f, stress_top, stress_bottom);
-  Draw_Notch_Points(f);
-
-  Plot_Set_Label_Registry(nullptr);
+  Draw_Sketch(f, print_list, file, centroid_dy, centroid_dz, stress_top, stress_bottom);
   Fprintf_If_Open(print_list, " -1\n");
   QLT_setYPositionCM(print_list, 4, -0.5);
   if (file) Close_Drawing_File(temp_name);

@@ -8,6 +8,7 @@
 
 #include "base/toollib/numeric_tools.h"
 #include "drawings/pixel_symbols.h"
+#include "drawings/plot_graphics.h"
 #include "drawings/position_drawings.h"
 #include "drawings/screen_part.h"
 #include "drawings/kit/kept_colour.h"
@@ -524,7 +525,7 @@ void Notch_Points(const Screen& s) {
   const int colours[6] = {st.blue, st.brown_2, st.green, st.orange, st.red, st.black};
   static const unsigned char kDisc[5] = {0x70, 0xF8, 0xF8, 0xF8, 0x70};
   const int z_s = s.L(p.girder.values.z_s);
-  std::vector<_LabelBox> labels;
+  std::vector<PlotLabelBox> labels;
   for (int i = 0; i < count; ++i) {
     const NotchPoint& n = fp.points[i];
     if (n.kind < 0) continue;
@@ -536,21 +537,27 @@ void Notch_Points(const Screen& s) {
     char number[16];
     std::snprintf(number, sizeof number, "%d", i + 1);
     // The number left of the point (ending 2 pixels before it) or right of it (starting 3
-    // pixels after it), with its base line 2 pixels above the point or 8 below it; a number that
-    // would cover or touch one drawn before (closer than a blank) goes to the other side or a
-    // text height further away.
+    // pixels after it), with its base line 2 pixels above the point or 8 below it; where it would
+    // cover or touch one drawn before (closer than a blank) it takes its next try.
     const bool left = x <= s.x_c, below = s.L(n.z_f) > z_s;
     const int width = Pixel_Text_Width(number, 1), ascent = 8, descent = 2, blank = 3;
-    _LabelBox places[4];
-    int starts[4], bases[4];
-    for (int k = 0; k < 4; ++k) {
-      const bool on_left = left != ((k & 1) != 0), further = (k & 2) != 0;
-      starts[k] = on_left ? Pixel_Text_Start(x - 2, number, 1, 1) : x + 3;
-      bases[k] = (below ? y + 8 : y - 2) + (further ? (below ? 1 : -1) * (ascent + descent) : 0);
-      places[k] = {static_cast<double>(starts[k] - blank), static_cast<double>(bases[k] - ascent),
-                   static_cast<double>(starts[k] + width + blank), static_cast<double>(bases[k] + descent)};
+    const std::vector<PlotLabelTry> tries = Plot_Label_Tries(left ? 2 : 0, below ? 3 : 1);
+    std::vector<PlotLabelBox> places;
+    std::vector<PlotLabelCover> covers;
+    std::vector<int> starts, bases;
+    for (const PlotLabelTry& t : tries) {
+      starts.push_back(t.horizontal == 2 ? Pixel_Text_Start(x - 2, number, 1, 1) : x + 3);
+      bases.push_back((t.vertical == 3 ? y + 8 : y - 2) + t.steps * (ascent + descent + blank) / 2);
+      places.push_back({static_cast<double>(starts.back()), static_cast<double>(bases.back() - ascent),
+                        static_cast<double>(starts.back() + width),
+                        static_cast<double>(bases.back() + descent)});
+      const bool covered = std::any_of(labels.begin(), labels.end(), [&](const PlotLabelBox& l) {
+        return Plot_Labels_Touch(places.back(), l, blank);
+      });
+      covers.push_back(covered ? PlotLabelCover::kLabels : PlotLabelCover::kNothing);
     }
-    const int k = _Free_Label_Place(places, &labels);
+    const std::size_t k = Plot_Least_Covering_Try(covers);
+    labels.push_back(places[k]);
     Draw_Pixel_Text(starts[k], bases[k], number, 0, colour, 1);
   }
 }

@@ -2,8 +2,6 @@
 // girder dimensions) shared by its steps, and the steps themselves.
 #pragma once
 
-#include <vector>
-
 #include "drawings/section_detail.h"
 #include "drawings/sketch_data.h"
 
@@ -59,16 +57,6 @@ bool _Choose_Sketch_Scale(_SketchFrame& f, double fixed_scale, double room_width
 // The page extent of the sketch's block at the scale s, cm.
 double _Sketch_Block_Width(const _SketchFrame& f, double s);
 double _Sketch_Block_Height(const _SketchFrame& f, double s, double label_room);
-
-// The box a label covers, x1 < x2 and y1 < y2, in the units of its drawing.
-struct _LabelBox {
-  double x1, y1, x2, y2;
-};
-// Where a point's label goes so that it covers none of the labels placed before it: of its four
-// candidate boxes (its usual place, the other side of the point, the other height, both), the first
-// that overlaps no box of `placed`, else the usual one. The chosen box joins `placed`; gives its
-// index.
-int _Free_Label_Place(const _LabelBox (&candidates)[4], std::vector<_LabelBox>* placed);
 
 // Number of stiffeners of a row the sketch draws.
 int _Sketch_Row_Count(const StiffenerRow& row);

@@ -17,6 +17,7 @@
 #include "base/print/title_file.h"
 #include "drawings/sketch_data.h"
 #include "drawings/tests/drawing_file_reader.h"
+#include "drawings/tests/drawn_texts.h"
 #include "drawings/tests/plot_fixture.h"
 
 namespace {
@@ -317,24 +318,10 @@ TEST_F(SketchTest, NumbersOfNeighbouringPointsDoNotCoverEachOther) {
       sketch->points[i].z_f = pair.z_f;
     }
     Draw();
-    // The boxes the viewer gives the two numbers: 0.18 cm a character, 0.25 cm high, placed by
-    // the alignment code (ending at x or starting there; hanging from y or standing on it).
-    double box[2][4];
-    for (int i = 0; i < 2; ++i) {
-      const std::vector<double> v = Text_Record(std::to_string(i + 1));
-      ASSERT_EQ(v.size(), 5u) << pair.y_f << " " << pair.z_f;
-      const int code = static_cast<int>(v[4]) - 200;
-      const double width = 0.18, height = 0.25;
-      const double left = (code & ~7) == 24 ? v[0] - width : v[0];
-      const double top = (code & 7) == 1 ? v[1] : v[1] - height;
-      box[i][0] = left;
-      box[i][1] = top;
-      box[i][2] = left + width;
-      box[i][3] = top + height;
-    }
-    const bool overlap = box[0][0] < box[1][2] - 1e-9 && box[1][0] < box[0][2] - 1e-9 &&
-                         box[0][1] < box[1][3] - 1e-9 && box[1][1] < box[0][3] - 1e-9;
-    EXPECT_FALSE(overlap) << pair.y_f << " " << pair.z_f;
+    // The glyph boxes of the two numbers as the viewer draws the block keep a gap.
+    const std::vector<drawings_test::DrawnText> texts = drawings_test::Drawn_Texts(list.text());
+    EXPECT_GT(drawings_test::Apart(drawings_test::Box_Of(texts, "1"), drawings_test::Box_Of(texts, "2")), 0.04)
+        << pair.y_f << " " << pair.z_f;
   }
 }
 

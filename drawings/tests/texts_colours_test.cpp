@@ -24,43 +24,6 @@ TEST_F(GraphicTexts, AlignmentCodesOfThePrintListAndTheDrawingFile) {
   EXPECT_EQ(Written(), " 9 1.000000 2.000000 1.000000 2.000000 201 \xAE" "Feld 3\xAF\n");
 }
 
-TEST_F(GraphicTexts, ALabelThatWouldCoverOneDrawnBeforeTakesTheNextFreePlace) {
-  Open_Upward_Block();
-  std::vector<PlotLabelBox> labels;
-  Plot_Set_Label_Registry(&labels);
-  // A dimension text turned by 90 degrees, then a label centred on the same point: it goes to the
-  // other side of its point along the text (left-aligned there, past the turned text's box).
-  Plot_Set_Text_Angle(90.0 * 3.141592653589793 / 180.0);
-  Plot_Text_At_Angle(2.0, 2.0, "19");
-  Plot_Set_Text_Angle(0.0);
-  ASSERT_EQ(labels.size(), 1u);
-  Clear();
-  Plot_Text_Aligned(2.0, 2.0, 2, 4, "%s", "HE300B");
-  ASSERT_EQ(labels.size(), 2u);
-  EXPECT_FALSE(labels[0].x1 < labels[1].x2 && labels[1].x1 < labels[0].x2 &&
-               labels[0].y1 < labels[1].y2 && labels[1].y1 < labels[0].y2)
-      << Written();
-  // A label clear of the others keeps its place and alignment; so does every label without a
-  // registry.
-  Clear();
-  Plot_Text_Aligned(8.0, 8.0, 2, 3, "%s", "a5");
-  EXPECT_EQ(Written(), " 9 8.000000 8.000000 8.000000 8.000000 225 \xAE" "a5\xAF\n");
-  Plot_Set_Label_Registry(nullptr);
-  Clear();
-  Plot_Text_Aligned(2.0, 2.0, 2, 4, "%s", "HE300B");
-  EXPECT_EQ(Written(), " 9 2.000000 2.000000 2.000000 2.000000 226 \xAE" "HE300B\xAF\n");
-  // Boxes of the alignment codes, 0.2 cm a character and 0.25 cm high, in a block drawn upward:
-  // a text hanging from its point lies below it.
-  const PlotLabelBox hanging = _Plot_Label_Box(1.0, 1.0, 201, 0.0, "ab");
-  EXPECT_DOUBLE_EQ(hanging.x1, 1.0);
-  EXPECT_DOUBLE_EQ(hanging.x2, 1.4);
-  EXPECT_DOUBLE_EQ(hanging.y1, 0.75);
-  EXPECT_DOUBLE_EQ(hanging.y2, 1.0);
-  const PlotLabelBox centred = _Plot_Label_Box(1.0, 1.0, 210, 90.0, "ab");
-  EXPECT_NEAR(centred.x1, 0.875, 1e-12);
-  EXPECT_NEAR(centred.y2, 1.2, 1e-12);
-}
-
 TEST_F(GraphicTexts, FormattedTextsAreCutTo255Characters) {
   Open_Upward_Block();
   Plot_Text_Aligned(0.0, 0.0, 4, 4, "%s", std::string(300, 'x').c_str());

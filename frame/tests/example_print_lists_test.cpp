@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +15,7 @@
 #include "viewer/markup_text.h"
 #include "viewer/page_layout.h"
 #include "viewer/print_list_reader.h"
+#include "platform/zizuviverav/text_alignment.h"
 #include "viewer/tests/page_checks.h"
 
 namespace {
@@ -111,22 +112,6 @@ TEST(ExamplePrintLists, NoTextIsBoldOrItalicUnlessItsOwnLineSaysSo) {
   }
 }
 
-// The sketch block of the first page: the graphic that holds the most texts.
-const GraphicClip* Sketch_Block(const LaidOutList& pages) {
-  const GraphicClip* sketch = nullptr;
-  std::size_t most = 0;
-  if (pages.pages.empty()) return nullptr;
-  for (const GraphicClip& g : pages.pages[0].graphics) {
-    const std::size_t texts = static_cast<std::size_t>(std::count_if(
-        g.shapes.begin(), g.shapes.end(), [](const GraphicShape& s) { return s.kind == GraphicShape::Kind::kText; }));
-    if (texts > most) {
-      most = texts;
-      sketch = &g;
-    }
-  }
-  return sketch;
-}
-
 TEST(ExamplePrintLists, AScaleLabelTellsTheScaleTheSketchIsPrintedAt) {
   // The block is written at the scale of its label; printed smaller or larger it would lie.
   int labelled = 0;
@@ -155,51 +140,133 @@ TEST(ExamplePrintLists, AScaleLabelTellsTheScaleTheSketchIsPrintedAt) {
   EXPECT_GT(labelled, 0);  // the fatigue example keeps its fixed scale and its label
 }
 
-// A text's box on the page: its anchor, alignment and height, the width from the number of its
-// characters (DejaVu Sans: about 0.8 of a capital's height per character on the average), turned
-// with the text.
-struct Box {
-  double x1, y1, x2, y2;
-};
+// The glyph box of a text of a graphic block as the viewer draws it (ascenders and descenders
+// included), page cm; none for a text of blanks.
+using Box = print_list_view::GraphicTextInk;
 
-Box Text_Box(const GraphicShape& s) {
-  std::size_t chars = 0;
-  for (unsigned char c : s.utf8)
-    if ((c & 0xC0) != 0x80) ++chars;
-  const double width = 0.8 * s.cap_height * static_cast<double>(chars), height = s.cap_height;
-  const double along = s.horizontal == 0 ? 0.0 : s.horizontal == 1 ? -width / 2 : -width;
-  const double across = s.vertical == 1 ? 0.0 : s.vertical == 2 ? -height / 2 : -height;
-  const double x = s.xs.empty() ? 0.0 : s.xs[0], y = s.ys.empty() ? 0.0 : s.ys[0];
-  // Along the text at the angle counter-clockwise on the page (y runs down), across it downward.
-  const double a = s.angle * std::numbers::pi / 180.0;
-  const double dx = std::cos(a), dy = -std::sin(a), nx = std::sin(a), ny = std::cos(a);
-  Box box{1e9, 1e9, -1e9, -1e9};
-  for (const double u : {along, along + width})
-    for (const double v : {across, across + height}) {
-      const double px = x + u * dx + v * nx, py = y + u * dy + v * ny;
-      box = {std::min(box.x1, px), std::min(box.y1, py), std::max(box.x2, px), std::max(box.y2, py)};
-    }
-  return box;
+bool Closer_Than(const Box& a, const Box& b, double gap) {
+  return a.x1 < b.x2 + gap && b.x1 < a.x2 + gap && a.y1 < b.y2 + gap && b.y1 < a.y2 + gap;
 }
 
-TEST(ExamplePrintLists, NoTwoLabelsOfASketchCoverEachOther) {
-  for (const std::string name : {"F162_01", "L163_01"}) {
+// Whether the polygon (filled even-odd, as the viewer fills it) covers some of the box: looked at
+// on a grid of points a twentieth of a millimetre apart inside the box.
+bool Covers(const GraphicShape& fill, const Box& b) {
+  constexpr double kGrid = 0.005;
+  const std::size_t n = fill.xs.size();
+  for (double y = b.y1 + kGrid / 2; y < b.y2; y += kGrid)
+    for (double x = b.x1 + kGrid / 2; x < b.x2; x += kGrid) {
+      int crossings = 0;
+      for (std::size_t i = 0; i < n; ++i) {
+        const double ax = fill.xs[i], ay = fill.ys[i], bx = fill.xs[(i + 1) % n], by = fill.ys[(i + 1) % n];
+        if ((ay <= y) != (by <= y) && x < ax + (y - ay) / (by - ay) * (bx - ax)) ++crossings;
+      }
+      if (crossings % 2 == 1) return true;
+    }
+  return false;
+}
+
+struct Label {
+  const GraphicShape* shape;
+  Box box;
+};
+
+// The texts of a block with their glyph boxes, and its drawn fills (a fill of the paper's white
+// is none).
+std::vector<Label> Labels(const GraphicClip& g) {
+  std::vector<Label> labels;
+  for (const GraphicShape& s : g.shapes)
+    if (const std::optional<Box> box = print_list_view::Graphic_Text_Ink(s)) labels.push_back({&s, *box});
+  return labels;
+}
+std::vector<const GraphicShape*> Fills(const GraphicClip& g) {
+  std::vector<const GraphicShape*> fills;
+  for (const GraphicShape& s : g.shapes)
+    if (s.kind == GraphicShape::Kind::kPolygon && s.colour != 0xFFFFFF) fills.push_back(&s);
+  return fills;
+}
+
+// Page cm by which two texts of a sketch stay apart at least.
+constexpr double kApart = 0.02;
+
+// A dimension's whole number and the decimal written small beside it (at three quarters of its
+// height, along the same line) are one text.
+bool Number_And_Its_Decimal(const GraphicShape& a, const GraphicShape& b) {
+  const GraphicShape& small = a.cap_height < b.cap_height ? a : b;
+  const GraphicShape& large = &small == &a ? b : a;
+  return small.angle == large.angle && std::fabs(small.cap_height / large.cap_height - 0.75) < 0.01 &&
+         small.utf8.find_first_not_of("0123456789") == std::string::npos;
+}
+
+TEST(ExamplePrintLists, TheLabelsOfASketchNeitherTouchNorLieOnItsFillsWhereTheyHadAFreePlace) {
+  int sketches = 0;
+  for (const std::string& name : kExamples) {
     SCOPED_TRACE(name);
     const LaidOut l = Lay_Out_Example(name);
-    const GraphicClip* sketch = Sketch_Block(l.pages);
-    ASSERT_NE(sketch, nullptr);
-    std::vector<std::pair<Box, std::string>> labels;
-    for (const GraphicShape& s : sketch->shapes)
-      if (s.kind == GraphicShape::Kind::kText && s.utf8.find_first_not_of(' ') != std::string::npos)
-        labels.emplace_back(Text_Box(s), s.utf8);
-    ASSERT_GT(labels.size(), 10u);
-    for (std::size_t i = 0; i < labels.size(); ++i)
-      for (std::size_t j = i + 1; j < labels.size(); ++j) {
-        const Box& a = labels[i].first;
-        const Box& b = labels[j].first;
-        const bool cover = a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
-        EXPECT_FALSE(cover) << "\"" << labels[i].second << "\" and \"" << labels[j].second << "\"";
+    for (std::size_t p = 0; p < l.pages.pages.size(); ++p)
+      for (const GraphicClip& g : l.pages.pages[p].graphics) {
+        const std::vector<Label> labels = Labels(g);
+        if (labels.size() < 5) continue;  // the logo, heading numbers and small pictures
+        ++sketches;
+        const std::vector<const GraphicShape*> fills = Fills(g);
+        for (std::size_t i = 0; i < labels.size(); ++i)
+          for (std::size_t j = i + 1; j < labels.size(); ++j)
+            EXPECT_FALSE(Closer_Than(labels[i].box, labels[j].box, kApart) &&
+                         !Number_And_Its_Decimal(*labels[i].shape, *labels[j].shape))
+                << "page " << p + 1 << ": \"" << labels[i].shape->utf8 << "\" and \""
+                << labels[j].shape->utf8 << "\"";
+        // A label of the sketch's own (written level, not along a dimension line) that lies on a
+        // fill had no other side of its point free: off the fills, off the other texts and inside
+        // the block.
+        for (const Label& label : labels) {
+          if (label.shape->angle != 0.0) continue;
+          const auto on_fill = [&](const Box& b) {
+            return std::any_of(fills.begin(), fills.end(), [&](const GraphicShape* f) { return Covers(*f, b); });
+          };
+          if (!on_fill(label.box)) continue;
+          using text_alignment::Edge;
+          using text_alignment::End;
+          for (const End end : {End::kLeft, End::kRight})
+            for (const Edge edge : {Edge::kTop, Edge::kBaseline}) {
+              GraphicShape other = *label.shape;
+              other.end = end;
+              other.edge = edge;
+              const Box b = *print_list_view::Graphic_Text_Ink(other);
+              const bool inside = b.x1 >= g.x && b.y1 >= g.y && b.x2 <= g.x + g.width && b.y2 <= g.y + g.height;
+              const bool clear = std::none_of(labels.begin(), labels.end(), [&](const Label& o) {
+                return o.shape != label.shape && Closer_Than(o.box, b, kApart);
+              });
+              EXPECT_FALSE(inside && clear && !on_fill(b))
+                  << "page " << p + 1 << ": \"" << label.shape->utf8 << "\" lies on a fill";
+            }
+        }
       }
+  }
+  EXPECT_GE(sketches, 5);
+}
+
+// Whether the text is a value: a number, signed or not.
+bool Starts_With_Value(const std::string& text) {
+  const std::size_t at = text.find_first_not_of(' ');
+  if (at == std::string::npos) return false;
+  const char c = text[at];
+  return (c >= '0' && c <= '9') || ((c == '-' || c == '+' || c == '.') && at + 1 < text.size() &&
+                                    text[at + 1] >= '0' && text[at + 1] <= '9');
+}
+
+TEST(ExamplePrintLists, NoValueStartsALineWhoseEqualsSignEndedTheLineBefore) {
+  for (const std::string& name : kExamples) {
+    SCOPED_TRACE(name);
+    const LaidOut l = Lay_Out_Example(name);
+    for (std::size_t p = 0; p < l.pages.pages.size(); ++p) {
+      const std::vector<viewer_test::PrintedLine> lines = viewer_test::Printed_Lines(l.pages.pages[p]);
+      for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string before = lines[i - 1].Text();
+        const std::size_t last = before.find_last_not_of(' ');
+        if (last == std::string::npos || before[last] != '=') continue;
+        EXPECT_FALSE(Starts_With_Value(lines[i].Text()))
+            << "page " << p + 1 << ": \"" << before << "\" / \"" << lines[i].Text() << "\"";
+      }
+    }
   }
 }
 

@@ -325,7 +325,10 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char* text, int length, int al
 }
 
 // The font, display and desktop libraries keep caches for the whole run, which the leak checker
-// of the sanitizer build would report as leaks of the program.
+// of the sanitizer build would report as leaks of the program; its statistics of them stay off
+// standard error, which the programs keep for their own messages (a leak is still reported).
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig.so\n"
          "leak:libpango\n"

@@ -3,11 +3,14 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <string>
 
@@ -15,6 +18,7 @@
 #include "base/print/print_paragraphs.h"
 #include "position/print_list_frame.h"
 #include "platform/zizuviverav/layout_records.h"
+#include "platform/zizuviverav/text_alignment.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/headless.h"
 #include "platform/zuzivazevu/prop_sheet.h"
@@ -226,6 +230,72 @@ TEST_F(DrawnBlock, ThePageMatchesTheStoredPictures) {
   const double view = Png_Difference(shot, testing_support::Test_Data_Path("tests/golden/graphic_block_view.png"), 48);
   EXPECT_GE(view, 0.0) << "reference picture missing (UPDATE_GOLDEN=1 writes it)";
   EXPECT_LT(view, 0.01);
+}
+
+// The glyph box of a text of a graphic block is where the painter puts its ink, ascenders,
+// descenders and umlaut dots included, at each alignment and turned: the text painted alone at
+// 400 pixels a cm has its darkened pixels inside the box and reaching each of its edges.
+TEST(GraphicTextInk, TheBoxIsWhereThePainterPutsTheGlyphs) {
+  using text_alignment::Edge;
+  using text_alignment::End;
+  struct Case {
+    const char* utf8;
+    End end;
+    Edge edge;
+    double angle;
+  } cases[] = {{"yf", End::kCentre, Edge::kMiddle, 0.0},
+               {"Äg,", End::kLeft, Edge::kTop, 0.0},
+               {"HE400A", End::kRight, Edge::kBaseline, 0.0},
+               {"19", End::kCentre, Edge::kMiddle, 90.0},
+               {"Trägerkreuzung", End::kRight, Edge::kTop, 0.0}};
+  constexpr double kScale = 400.0;  // pixels per cm
+  constexpr int kWidth = 3200, kHeight = 1600;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    GraphicShape text;
+    text.kind = GraphicShape::Kind::kText;
+    text.xs = {4.0};
+    text.ys = {2.0};
+    text.utf8 = c.utf8;
+    text.cap_height = 0.25;
+    text.angle = c.angle;
+    text.end = c.end;
+    text.edge = c.edge;
+    Page page;
+    page.graphics.push_back(GraphicClip{0.0, 0.0, 8.0, 4.0, {text}});
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
+    cairo_t* cr = cairo_create(image);
+    cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+    cairo_paint(cr);
+    Paint_Page(cr, page, kScale);
+    cairo_destroy(cr);
+    cairo_surface_flush(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    int x1 = kWidth, y1 = kHeight, x2 = -1, y2 = -1;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        const std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(data + y * stride)[x];
+        if ((pixel & 0xFF) > 0xC0) continue;  // paper, or the faint edge of a glyph
+        x1 = std::min(x1, x);
+        y1 = std::min(y1, y);
+        x2 = std::max(x2, x + 1);
+        y2 = std::max(y2, y + 1);
+      }
+    cairo_surface_destroy(image);
+    const std::optional<GraphicTextInk> box = Graphic_Text_Ink(text);
+    ASSERT_TRUE(box);
+    constexpr double kPixels = 2.5 / kScale;
+    EXPECT_NEAR(x1 / kScale, box->x1, kPixels);
+    EXPECT_NEAR(y1 / kScale, box->y1, kPixels);
+    EXPECT_NEAR(x2 / kScale, box->x2, kPixels);
+    EXPECT_NEAR(y2 / kScale, box->y2, kPixels);
+  }
+  GraphicShape blanks;
+  blanks.kind = GraphicShape::Kind::kText;
+  blanks.xs = blanks.ys = {1.0};
+  blanks.utf8 = "   ";
+  EXPECT_FALSE(Graphic_Text_Ink(blanks));
 }
 
 TEST(DimensionPage, DimensionLinesAndAxisCrossesMatchTheStoredPicture) {

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,9 +14,11 @@
 #include "base/print/picture_lines.h"
 #include "drawings/plot_graphics.h"
 #include "position/print_list_frame.h"
+#include "platform/zizuviverav/text_alignment.h"
 #include "position/wrapped_text.h"
 #include "testing/golden.h"
 #include "testing/streams.h"
+#include "viewer/page_layout.h"
 #include "viewer/print_list_reader.h"
 #include "viewer/tests/graphic_fixture.h"
 
@@ -69,6 +73,39 @@ TEST(GraphicRecords, EveryRecordOfTheDrawingsWriterReadsBack) {
       EXPECT_EQ(r.values.size(), 1u + 2u * static_cast<std::size_t>(r.values[0]));
     }
   }
+}
+
+TEST(GraphicRecords, TextsStandByTheAlignmentTheirWritersAskFor) {
+  using text_alignment::Edge;
+  using text_alignment::End;
+  testing_support::MemoryList list;
+  Plot_Begin_Block_Uniform(list.file(), 0.0, 0.0, 10.0, 10.0, 1.0, 0.0, nullptr);
+  struct Case {
+    int horizontal, vertical;
+    End end;
+    Edge edge;
+  } cases[] = {{0, 3, End::kLeft, Edge::kTop},      {4, 4, End::kCentre, Edge::kMiddle},
+               {2, 1, End::kRight, Edge::kBaseline}, {0, 1, End::kLeft, Edge::kBaseline},
+               {7, 9, End::kRight, Edge::kTop}};
+  for (const Case& c : cases) Plot_Text_Aligned(1.0, 1.0, c.horizontal, c.vertical, "%s", "T");
+  Plot_Text_Centred_Vertical(1.0, 1.0, "V");
+  // A code that is no alignment stands on its baseline from its point.
+  std::fputs(" 9 1 1 1 1 203 \xAEX\xAF\n -1\n", list.file());
+  const std::vector<Graphic> g = Graphics_Of(list.text());
+  ASSERT_EQ(g.size(), 1u);
+  std::vector<print_list_view::GraphicShape> texts;
+  for (const print_list_view::GraphicShape& s : print_list_view::Draw_Graphic_Records(g[0], 0, 0, 10, 10).shapes)
+    if (s.kind == print_list_view::GraphicShape::Kind::kText) texts.push_back(s);
+  ASSERT_EQ(texts.size(), std::size(cases) + 2);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(texts[i].end, cases[i].end) << i;
+    EXPECT_EQ(texts[i].edge, cases[i].edge) << i;
+    EXPECT_EQ(texts[i].angle, 0.0) << i;
+  }
+  EXPECT_EQ(texts[std::size(cases)].end, End::kCentre);
+  EXPECT_EQ(texts[std::size(cases)].angle, 90.0);
+  EXPECT_EQ(texts.back().end, End::kLeft);
+  EXPECT_EQ(texts.back().edge, Edge::kBaseline);
 }
 
 TEST(GraphicRecords, BlocksOfTheTextWritersAndThePositionFrameReadBack) {
