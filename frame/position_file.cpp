@@ -274,7 +274,7 @@ void Export_Position() {
   const std::string name = Export_File_Name(p);
   if (name.empty()) {
     PrintMessage("%s", "Die Daten können nicht exportiert werden!"_cp);
-  } else if (Save_File_Safely(On_Disk_Name(name).c_str(), [p](std::FILE* out) {
+  } else if (Save_File_Not_Through_Link(On_Disk_Name(name).c_str(), [p](std::FILE* out) {
                return Write_Position_Contents(out, p);
              }) != 0) {
     PrintMessage("%s", "Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!"_cp);

@@ -45,7 +45,7 @@ int Write_Buckling_Result_File(const char* path, const CombinationResult* rows, 
     add("\n");
   }
   const std::string windows = Cp850_To_Cp1252(text);
-  return Save_File_Safely(path, [&windows](std::FILE* file) {
+  return Save_File_Not_Through_Link(path, [&windows](std::FILE* file) {
     return std::fwrite(windows.data(), 1, windows.size(), file) == windows.size() ? 0 : 1;
   });
 }

@@ -7,8 +7,9 @@
 // Writes the file at the path (header lines, then one line per combination of the main load
 // list); the preconditions column is written when there is a combination and the precondition
 // check is on. version is the program's version text, when the text of the date and time.
-// The file is written through a temporary file beside it: 0, or 1 when it could not be written
-// (the old file then stays as it was; errno tells why).
+// The file is written through a temporary file beside it, never through a symbolic link that
+// stands at the path (its name is fixed in a folder others may write): 0, or 1 when it could not
+// be written (the old file then stays as it was; errno tells why, ELOOP for a link).
 int Write_Buckling_Result_File(const char* path, const CombinationResult* rows, int count,
                                int precondition_check, const char* version, const char* when);
 

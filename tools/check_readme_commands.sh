@@ -4,8 +4,10 @@
 # home folder of the test's own. "refresh": the -refresh example writes the print list of the
 # example position, says nothing and ends with code 1. "window": the window example, driven by a
 # headless script that saves at once ("Ende", "speichern und beenden"), saves the example's girder
-# (web 1000 mm high), not the empty position of a missing file.
-# Arguments: the build folder, the README and the example (refresh or window).
+# (web 1000 mm high), not the empty position of a missing file. "pdf": after the -refresh example,
+# the README's PDF command writes the PDF of its print list, whose pages, rendered, are the pages of
+# the PDF that make demo lays out of the same list with the environment folder set.
+# Arguments: the build folder, the README and the example (refresh, window or pdf).
 set -euo pipefail
 build=$(cd "$1" && pwd)
 readme=$2
@@ -19,7 +21,9 @@ mkdir "$work/home"
 commands=$(awk -v want="$example" '
   function flush() {
     if (block ~ /build\/bin\/details "\$HOME\/details-work\/B160"/ &&
-        ((want == "refresh") == (block ~ /-refresh\n$/)))
+        ((want != "window") == (block ~ /-refresh\n$/)))
+      printf "%s", block
+    if (want == "pdf" && block ~ /build\/bin\/print_list_to_pdf "\$HOME\/details-work\/B160_01.QLT"/)
       printf "%s", block
     block = ""
   }
@@ -36,6 +40,9 @@ if [ "$example" = window ]; then
   printf 'wait 10\nclick 1252 27\nwait 10\nclick 724 503\nwait 10\n' > "$work/script"
   (cd "$work" && export HOME="$work/home" DETAILS_SCREEN_SCRIPT="$work/script" \
      DETAILS_SCREEN_SIZE=1280x900 TEMP="$work" && eval "$commands")
+elif [ "$example" = pdf ]; then
+  (cd "$work" && export HOME="$work/home" TEMP="$work" && unset EXEC DATA DRAM &&
+     eval "$commands") > "$work/said" 2>&1
 else
   (cd "$work" && export HOME="$work/home" TEMP="$work" && eval "$commands") > "$work/said" 2>&1
 fi
@@ -51,6 +58,31 @@ if [ "$example" = window ]; then
     echo "readme: the saved position is not the example's girder" >&2
     exit 1
   fi
+elif [ "$example" = pdf ]; then
+  if [ "$code" -ne 0 ] || [ ! -s "$position.pdf" ]; then
+    echo "readme: the PDF command ended with $code or wrote no PDF:" >&2
+    cat "$work/said" >&2
+    exit 1
+  fi
+  env_dir="$build/env"
+  EXEC="$env_dir" DATA="$env_dir" DRAM="$env_dir" "$build/bin/print_list_to_pdf" \
+    "$position.QLT" "$work/demo.pdf" > /dev/null
+  mkdir "$work/pages"
+  pdftoppm -r 60 -png "$position.pdf" "$work/pages/readme"
+  pdftoppm -r 60 -png "$work/demo.pdf" "$work/pages/demo"
+  readme_pages=$(ls "$work/pages" | grep -c '^readme')
+  demo_pages=$(ls "$work/pages" | grep -c '^demo')
+  if [ "$readme_pages" -ne "$demo_pages" ] || [ "$demo_pages" -eq 0 ]; then
+    echo "readme: the PDF has $readme_pages pages, the demo's $demo_pages" >&2
+    exit 1
+  fi
+  for page in "$work/pages"/demo*.png; do
+    other="$work/pages/readme${page##*/demo}"
+    if ! cmp -s "$page" "$other"; then
+      echo "readme: page ${page##*/demo} of the PDF differs from the demo's" >&2
+      exit 1
+    fi
+  done
 else
   if [ "$code" -ne 1 ] || [ -s "$work/said" ]; then
     echo "readme: the -refresh command ended with $code (not 1) or said:" >&2

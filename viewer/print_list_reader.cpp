@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "codepage/codepage.h"
+#include "platform/zuzivazevu/input_files.h"
 
 namespace print_list_view {
 namespace {
@@ -623,14 +624,14 @@ bool Parse_Print_List(std::string_view bytes, PrintListDocument* document, std::
 
 bool Read_Print_List_File(const std::string& path, PrintListDocument* document,
                           std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = "Druckliste nicht lesbar: "_cp + Utf8_To_Cp850(path);
-    return false;
-  }
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    if (error) *error = "Druckliste nicht lesbar: "_cp + Utf8_To_Cp850(path);
+  // A print list is read as every input file: a regular file of bounded size, so that a device,
+  // a FIFO or an endless file in its place ends the read at once with its reason.
+  std::string bytes;
+  if (!Read_Disk_Input_File(path.c_str(), &bytes)) {
+    const int reason = errno;
+    if (error)
+      *error = "Druckliste nicht lesbar: "_cp + Utf8_To_Cp850(path) + ": " +
+               Utf8_To_Cp850(Input_Failure_Text(reason));
     return false;
   }
   return Parse_Print_List(bytes, document, error);

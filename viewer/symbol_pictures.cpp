@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
 #include <iterator>
 #include <map>
 #include <mutex>
 #include <optional>
 
 #include "codepage/codepage.h"
+#include "platform/zuzivazevu/input_files.h"
+#include "platform/zuzivazevu/terminal_text.h"
 
 namespace print_list_view {
 namespace {
@@ -47,8 +50,16 @@ std::optional<Graphic> Load(const std::string& cp850_name) {
     if (!dir || !*dir) continue;
     const std::filesystem::path file = Find_In(dir, name);
     if (file.empty()) continue;
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read as every file of the environment: a regular file of bounded size; one that cannot be
+    // read is named with its reason (the picture then stays missing there).
+    std::string bytes;
+    if (!Read_Disk_Input_File(file.c_str(), &bytes)) {
+      const int reason = errno;
+      Terminal_Printf(stderr, "details: the picture %s cannot be read: %s\n",
+                      Utf8_To_Cp850(file.string()).c_str(),
+                      Utf8_To_Cp850(Input_Failure_Text(reason)).c_str());
+      continue;
+    }
     PrintListDocument document;
     std::string error;
     if (!Parse_Print_List(bytes, &document, &error)) continue;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -23,6 +24,17 @@ constexpr char kTempEnding[] = ".XXXXXX";
 constexpr std::size_t kTempEndingLength = sizeof kTempEnding - 1;
 // Symbolic links followed to the file a save writes, as the system follows them at most.
 constexpr int kMaxLinks = 40;
+// The signals that stop a run: a stop, an interrupt, and a terminal that closed under it.
+constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
+// Copies of a file kept aside, numbered behind the first one's name, before keeping gives up.
+constexpr int kMaxKeptCopies = 1000;
+
+sigset_t _Stop_Signals() {
+  sigset_t stops;
+  sigemptyset(&stops);
+  for (const int signal_number : kStopSignals) sigaddset(&stops, signal_number);
+  return stops;
+}
 
 // A save under way: its temporary file, which a stop signal removes, and the stream that writes
 // it with the reason of its first write that failed. The names stand in fixed storage, which the
@@ -118,9 +130,26 @@ int _Close_Save(void* cookie) {
   return -1;
 }
 
+// The folder that holds the name ("." for a bare name).
+std::string _Folder_Of(const std::string& name) {
+  const std::size_t slash = name.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : name.substr(0, slash);
+}
+
+// Whether the system follows the link for an open where links in shared folders are guarded: a
+// link in a sticky folder that everybody may write is followed only when it belongs to the user
+// or to the folder's owner; anyone else's link there may have been planted to redirect the save.
+bool _Link_May_Be_Followed(const std::string& link, const struct stat& link_state) {
+  struct stat folder {};
+  if (stat(_Folder_Of(link).c_str(), &folder) != 0) return true;  // the walk below fails itself
+  const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+  return !shared || link_state.st_uid == geteuid() || link_state.st_uid == folder.st_uid;
+}
+
 // The file the path leads to, through every symbolic link (a link that leads nowhere leads to
-// the file it names, which the save creates). False, with errno, when a link cannot be read or
-// the links do not end.
+// the file it names, which the save creates). False, with errno, when a link cannot be read, the
+// links do not end (ELOOP), or a link may not be followed (EACCES, as the system refuses it).
 bool _Save_Target(const char* path, std::string* target) {
   std::string at = path;
   for (int links = 0;; ++links) {
@@ -132,6 +161,10 @@ bool _Save_Target(const char* path, std::string* target) {
     if (!S_ISLNK(state.st_mode)) break;
     if (links == kMaxLinks) {
       errno = ELOOP;
+      return false;
+    }
+    if (!_Link_May_Be_Followed(at, state)) {
+      errno = EACCES;
       return false;
     }
     char link[PATH_MAX];
@@ -184,8 +217,8 @@ int _Save(const char* path, const char* keep_suffix, const std::function<int(std
   // The old file steps aside under its new name (a file that went meanwhile leaves nothing to
   // keep), and comes back when the new one cannot take its place.
   const std::string old_file = _Replaced_File(temp_name);
-  const std::string kept = old_file + keep_suffix;
-  const bool stepped_aside = std::rename(old_file.c_str(), kept.c_str()) == 0;
+  std::string kept;
+  const bool stepped_aside = Keep_File_Aside(old_file.c_str(), keep_suffix, &kept) == 0;
   if (!stepped_aside && errno != ENOENT) return Finish_Safe_Save(path, temp_name, false);
   if (Finish_Safe_Save(path, temp_name, true) == 0) return 0;
   const int failure = errno;
@@ -222,10 +255,7 @@ std::FILE* Begin_Safe_Save(const char* path, std::string* temp_name) {
   std::memcpy(save->temp_name, pattern.c_str(), pattern.size() + 1);
   // A stop signal that comes while the file is being made (also one that waits for the end of
   // the system call) is held until the file is in the list that the signal handler removes.
-  sigset_t stops, before;
-  sigemptyset(&stops);
-  sigaddset(&stops, SIGTERM);
-  sigaddset(&stops, SIGINT);
+  sigset_t stops = _Stop_Signals(), before;
   pthread_sigmask(SIG_BLOCK, &stops, &before);
   const int descriptor = mkstemp(save->temp_name);
   const int made = errno;
@@ -297,14 +327,59 @@ int Save_File_Keeping_Old(const char* path, const char* suffix,
   return _Save(path, suffix, writer);
 }
 
+int Save_File_Not_Through_Link(const char* path, const std::function<int(std::FILE*)>& writer) {
+  struct stat state {};
+  if (path != nullptr && lstat(path, &state) == 0 && S_ISLNK(state.st_mode)) {
+    errno = ELOOP;
+    return 1;
+  }
+  // A link put there from now on is replaced by the rename, never written through.
+  return _Save(path, nullptr, writer);
+}
+
+bool Save_Refuses_Link(const char* path) {
+  struct stat state {};
+  return path != nullptr && lstat(path, &state) == 0 && S_ISLNK(state.st_mode) &&
+         !_Link_May_Be_Followed(path, state);
+}
+
+int Keep_File_Aside(const char* path, const char* suffix, std::string* kept_name) {
+  if (path == nullptr || suffix == nullptr) {
+    errno = EINVAL;
+    return 1;
+  }
+  const std::string first = std::string(path) + suffix;
+  for (int number = 1; number <= kMaxKeptCopies; ++number) {
+    const std::string name = number == 1 ? first : first + "." + std::to_string(number);
+    bool kept = renameat2(AT_FDCWD, path, AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0;
+    if (!kept && errno == EINVAL) {
+      // A file system that cannot rename without replacing: a name that is taken is skipped.
+      struct stat state {};
+      if (lstat(name.c_str(), &state) == 0) errno = EEXIST;
+      else kept = std::rename(path, name.c_str()) == 0;
+    }
+    if (kept) {
+      if (kept_name != nullptr) *kept_name = name;
+      return 0;
+    }
+    if (errno != EEXIST) return 1;
+  }
+  errno = EEXIST;
+  return 1;
+}
+
 void Remove_Temporary_Saves_On_Stop() {
   struct sigaction action {};
   action.sa_handler = _Remove_Temporary_Saves;
   action.sa_flags = SA_RESETHAND;
-  sigemptyset(&action.sa_mask);
-  sigaddset(&action.sa_mask, SIGTERM);
-  sigaddset(&action.sa_mask, SIGINT);
-  for (const int signal_number : {SIGTERM, SIGINT}) sigaction(signal_number, &action, nullptr);
+  action.sa_mask = _Stop_Signals();
+  for (const int signal_number : kStopSignals) {
+    // A stop signal the caller ignores (a run under nohup, a batch in the background) stays
+    // ignored: the run goes on, and no temporary file is left by it.
+    struct sigaction before {};
+    if (sigaction(signal_number, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+    sigaction(signal_number, &action, nullptr);
+  }
 }
 
 void Begin_Leading_Save() {

@@ -1,7 +1,10 @@
 // Saving a file without ever truncating the old one first.
 //
 // A path is the file system's form of the name (On_Disk_Name). A save through a symbolic link
-// writes the file the link leads to and leaves the link; what stands there and is no regular file
+// writes the file the link leads to and leaves the link, where the system would follow the link
+// for an open with links in shared folders guarded: in a sticky folder that everybody may write
+// only a link of the user or of the folder's owner; another's link there refuses the save
+// (EACCES), as a link that leads round in a loop does (ELOOP). What stands there and is no regular file
 // (a device, a FIFO, a directory) is never written over: the save is refused (EINVAL, EISDIR for
 // a directory). The new file is readable and writable by its owner and has the mode the umask
 // gives, never more than the old file had.
@@ -19,10 +22,24 @@ int Save_File_Safely(const char* path, const std::function<int(std::FILE*)>& wri
 
 // The same, and the old file is kept under its name followed by the suffix (a rename, which
 // needs no right to read it) just before the new file takes its place; when it cannot be kept
-// (a folder that refuses the rename), nothing is saved and errno tells why. A suffix file of an
-// earlier save is replaced.
+// (a folder that refuses the rename), nothing is saved and errno tells why. A copy kept by an
+// earlier save stays: the new copy takes a name of its own (Keep_File_Aside).
 int Save_File_Keeping_Old(const char* path, const char* suffix,
                           const std::function<int(std::FILE*)>& writer);
+
+// The same for a file of a fixed name in a folder that others may write (TEMP): a symbolic link
+// standing at the path is never followed, the save is refused (ELOOP); one put there later is
+// replaced by the rename, never written through.
+int Save_File_Not_Through_Link(const char* path, const std::function<int(std::FILE*)>& writer);
+
+// Whether a save refuses the symbolic link that stands at the path (a link of another user in a
+// sticky folder that everybody may write); false for anything else.
+bool Save_Refuses_Link(const char* path);
+
+// Renames the file to its name followed by the suffix, or, where an earlier copy holds that name,
+// to the first free one of that name followed by ".2", ".3" ...; never over an existing file. 0
+// with the name taken, else 1 with errno (ENOENT: no file to keep).
+int Keep_File_Aside(const char* path, const char* suffix, std::string* kept_name);
 
 // The same in two halves for a writer that closes the file itself: Begin_Safe_Save opens a
 // temporary file beside the file the path leads to and names it; null when it cannot be created
@@ -51,7 +68,7 @@ void End_Leading_Save(bool saved);
 // ran in between). The file is closed either way.
 bool Close_Saved_File(std::FILE* file);
 
-// From now on a stop signal (SIGTERM, SIGINT) removes the temporary files of the saves under way
-// before the program ends by it, as it would have without (for a run without a window, which
-// has no stop signals of its own).
+// From now on a stop signal (SIGTERM, SIGINT, SIGHUP) removes the temporary files of the saves
+// under way before the program ends by it, as it would have without (for a run without a window,
+// which has no stop signals of its own). A stop signal the process ignores stays ignored.
 void Remove_Temporary_Saves_On_Stop();

@@ -5,8 +5,9 @@
 #include <string>
 
 // The reason, in code page 850, why the file of the name (code page 850) could not be read or
-// saved: a name that stands for a device or a FIFO (refused with EINVAL, also behind a link) is
-// named as what it is, every other reason is the system's text.
+// saved: a name that stands for a device or a FIFO (refused with EINVAL, also behind a link) and a
+// link a save does not follow (EACCES in a shared folder, ELOOP at a fixed name) are named as
+// what they are, every other reason is the system's text.
 std::string File_Failure_Reason(const char* path, int reason);
 
 // In -refresh one line on standard error: the text, the file and the reason; otherwise a box

@@ -1,9 +1,12 @@
 #include "base/print/title_file.h"
 
 #include "base/envlib/file_names.h"
+#include "codepage/codepage.h"
 #include "platform/zuzivazevu/input_files.h"
+#include "platform/zuzivazevu/terminal_text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -38,6 +41,11 @@ void Copy_Cut(char* target, const std::string& text, std::size_t limit) {
   target[n] = '\0';
 }
 
+void _Report_Unreadable(const char* path, int reason) {
+  Terminal_Printf(stderr, "details: the title file %s cannot be read: %s\n", path,
+                  Utf8_To_Cp850(Input_Failure_Text(reason)).c_str());
+}
+
 }  // namespace
 
 int Read_Position_Title(const char* identifier) {
@@ -52,7 +60,14 @@ int Read_Position_Title(const char* identifier) {
 int Read_Position_Title_File(const char* path) {
   Position_Title.number[0] = Position_Title.title[0] = '\0';
   std::FILE* file = path ? Open_Input_File(path) : nullptr;
-  if (!file) return 1;
+  if (!file) {
+    // A missing title file is a position without a title; one that is there and cannot be read
+    // (a device, a FIFO, beyond the bound) is named with its reason, and the run goes on.
+    const int reason = errno;
+    if (path != nullptr && Input_File_Kind(path) != InputFileKind::kMissing)
+      _Report_Unreadable(path, reason);
+    return 1;
+  }
   std::string first, second, third;
   int result = 0;
   if (!Read_Line(file, first)) {
@@ -68,6 +83,11 @@ int Read_Position_Title_File(const char* path) {
     Copy_Cut(Position_Title.number, first.substr(0, colon), kNumberLength);
     if (colon != std::string::npos) Copy_Cut(Position_Title.title, first.substr(colon + 1),
                                              kTitleLength);
+  }
+  if (std::ferror(file)) {
+    _Report_Unreadable(path, errno);
+    Position_Title.number[0] = Position_Title.title[0] = '\0';
+    result = 1;
   }
   std::fclose(file);
   return result;

@@ -25,5 +25,6 @@ extern char Title_File_Suffix[32];
 // read (then number and title are empty, or only the number is set when line 3 is missing).
 int Read_Position_Title(const char* identifier);
 // Reads the title file at the path (code page 850, a regular file of bounded size); result as
-// above.
+// above. A title file that is there and cannot be read (no regular file, beyond the bound, a read
+// error) is named with its reason in one line on standard error.
 int Read_Position_Title_File(const char* path);

@@ -10,6 +10,9 @@
 // "<TEMP>/<name>.args"; the force selection adds whether its exchange file (first argument)
 // existed while it ran. As "7za" it writes the file named by its fourth argument into the folder
 // of its "-o" argument.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -63,9 +66,13 @@ int main(int argc, char** argv) {
                        : name == "Lastkor.exe"                     ? "Lastkor.res"
                        : name == "Sekmat" || name == "PROFILE"     ? "PROFIL"
                                                                    : nullptr;
-    if (file != nullptr) {
-      std::ofstream out(temp + "/" + file, std::ios::binary);
-      out << result;
+    // The result file has a fixed name in TEMP: never written through a link standing there.
+    const int out = file == nullptr ? -1
+                                    : open((temp + "/" + file).c_str(),
+                                           O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (out >= 0) {
+      const bool whole = write(out, result.data(), result.size()) == static_cast<ssize_t>(result.size());
+      if (close(out) != 0 || !whole) return 1;
     }
   }
   return status;

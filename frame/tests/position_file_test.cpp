@@ -239,27 +239,40 @@ TEST_F(PositionFile, AFailedWriteIsReported) {
   std::fclose(full);
 }
 
+// Each unreadable file is kept beside the new one; a second one takes a name of its own and the
+// copy kept the first time stays.
 TEST_F(PositionFile, SavingKeepsAnUnreadableFileBesideTheNewOne) {
   TempDir dir;
   Set_File_Prefix(dir.file("ABCD").c_str());
   Set_Position_File_Names(dir.file("ABCD"), 7, 1);
-  std::FILE* file = std::fopen(dir.file("ABCD_07.INP").c_str(), "w");
-  std::fputs(" 22\n broken\n", file);
-  std::fclose(file);
-  Refresh_Mode_Flag = 0;
-  testing::internal::CaptureStdout();  // the box "Lesefehler" without a screen
-  EXPECT_EQ(Read_Position_File(), 0);
-  std::string box = testing::internal::GetCapturedStdout();
-  EXPECT_NE(box.find("Lesefehler"), std::string::npos);
-  EXPECT_EQ(Position_File_Unreadable, 1);
-  EXPECT_EQ(Save_Position_File(), 0);
-  EXPECT_EQ(Position_File_Unreadable, 0);
-  std::string kept;
-  ASSERT_TRUE(Read_Whole_File(dir.file("ABCD_07.INP.unreadable"), kept));
-  EXPECT_EQ(kept, " 22\n broken\n");
-  // The new file reads back.
-  EXPECT_EQ(Read_Position_File(), 0);
-  EXPECT_EQ(Position_File_Unreadable, 0);
+  const struct {
+    const char* bytes;
+    const char* kept_as;
+  } rounds[] = {{" 22\n broken\n", "ABCD_07.INP.unreadable"},
+                {" 22\n broken again\n", "ABCD_07.INP.unreadable.2"}};
+  for (const auto& round : rounds) {
+    SCOPED_TRACE(round.kept_as);
+    std::FILE* file = std::fopen(dir.file("ABCD_07.INP").c_str(), "w");
+    std::fputs(round.bytes, file);
+    std::fclose(file);
+    Refresh_Mode_Flag = 0;
+    testing::internal::CaptureStdout();  // the box "Lesefehler" without a screen
+    EXPECT_EQ(Read_Position_File(), 0);
+    std::string box = testing::internal::GetCapturedStdout();
+    EXPECT_NE(box.find("Lesefehler"), std::string::npos);
+    EXPECT_EQ(Position_File_Unreadable, 1);
+    EXPECT_EQ(Save_Position_File(), 0);
+    EXPECT_EQ(Position_File_Unreadable, 0);
+    std::string kept;
+    ASSERT_TRUE(Read_Whole_File(dir.file(round.kept_as), kept));
+    EXPECT_EQ(kept, round.bytes);
+    // The new file reads back.
+    EXPECT_EQ(Read_Position_File(), 0);
+    EXPECT_EQ(Position_File_Unreadable, 0);
+  }
+  std::string first;
+  ASSERT_TRUE(Read_Whole_File(dir.file(rounds[0].kept_as), first));
+  EXPECT_EQ(first, rounds[0].bytes);
   Release_Details_Position(&Current_Position);
 }
 

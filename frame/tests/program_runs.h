@@ -41,10 +41,11 @@ using Settings = std::vector<std::pair<std::string, std::string>>;
 // Runs the program with the arguments (after argv[0]) in a process of its own, the environment
 // folder of the build and TEMP in the temp folder, then the settings; with a script the headless
 // window, without one no display. Standard output and error into files. With stop_after_ms at
-// or above 0 the run gets SIGTERM after that time.
+// or above 0 the run gets the stop signal (SIGTERM unless given) after that time.
 inline DetailsRun Run_Details(const std::vector<std::string>& args, const std::string& temp,
                               const std::string* script = nullptr, int seconds = 60,
-                              const Settings& settings = {}, int stop_after_ms = -1) {
+                              const Settings& settings = {}, int stop_after_ms = -1,
+                              int stop_signal = SIGTERM) {
   const std::string out_file = temp + "/stdout.txt", err_file = temp + "/stderr.txt";
   const std::string script_file = temp + "/script.txt";
   if (script != nullptr) std::ofstream(script_file, std::ios::binary) << *script;
@@ -52,6 +53,8 @@ inline DetailsRun Run_Details(const std::vector<std::string>& args, const std::s
   std::fflush(nullptr);
   const pid_t pid = fork();
   if (pid == 0) {
+    // The run meets the stop signals as from a terminal, whatever the test's own caller ignores.
+    for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) signal(signal_number, SIG_DFL);
     setenv("DETAILS_APPLICATION", "160", 1);
     for (const char* name : {"EXEC", "DATA", "DRAM"}) setenv(name, DETAILS_ENV_DIR, 1);
     setenv("TEMP", temp.c_str(), 1);
@@ -88,7 +91,7 @@ inline DetailsRun Run_Details(const std::vector<std::string>& args, const std::s
     }
     const auto now = std::chrono::steady_clock::now();
     if (!stopped && now >= stop) {
-      kill(pid, SIGTERM);
+      kill(pid, stop_signal);
       stopped = true;
     }
     if (now > end) {

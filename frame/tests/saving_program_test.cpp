@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +26,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -226,27 +228,152 @@ TEST(SavingProgram, AFullDiskIsNamedInTheWindowAsInRefresh) {
   EXPECT_EQ(code, 0);
 }
 
-// SIGTERM at any moment of -refresh: the run ends by the signal, and no temporary file of the
-// print list or the drawing file is left, whenever the signal came.
+// A stop signal at any moment of -refresh (SIGTERM, and SIGHUP of a terminal that closed under a
+// batch run): the run ends by the signal, and no temporary file of the print list or the drawing
+// file is left, whenever the signal came.
 TEST(SavingProgram, AStopSignalDuringRefreshLeavesNoTemporaryFile) {
-  TempDir dir, temp;
-  const std::string folder = dir.file("work");
-  fs::create_directory(folder);
-  const std::set<std::string> placed = {"S160_03.INP", "S160_03.TXT"};
-  for (const std::string& name : placed) Write_File(folder + "/" + name, Content(Example_File(name)));
-  int stopped = 0;
-  for (int after = 0; after <= 80; after += 4) {
-    SCOPED_TRACE(after);
-    const DetailsRun run = Run_Details({folder + "/S160", "0", "3", "1", "-refresh"}, temp.path(),
-                                       nullptr, 20, {{"DETAILS_APPLICATION", "160"}}, after);
-    if (run.signal == SIGTERM) ++stopped;
-    else EXPECT_EQ(run.code, 1) << run.err;
-    for (const std::string& name : Names(folder))
-      EXPECT_TRUE(placed.count(name) || name == "S160_03.QLT" || name == "S1600001.SPF") << name;
-    for (const std::string& name : Names(temp.path()))
-      EXPECT_NE(name.rfind("beulres.dat.", 0), 0u) << name;
+  for (const int stop_signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(stop_signal));
+    TempDir dir, temp;
+    const std::string folder = dir.file("work");
+    fs::create_directory(folder);
+    const std::set<std::string> placed = {"S160_03.INP", "S160_03.TXT"};
+    for (const std::string& name : placed) Write_File(folder + "/" + name, Content(Example_File(name)));
+    int stopped = 0;
+    for (int after = 0; after < 90; after += 3) {
+      SCOPED_TRACE(after);
+      const DetailsRun run = Run_Details({folder + "/S160", "0", "3", "1", "-refresh"}, temp.path(),
+                                         nullptr, 20, {{"DETAILS_APPLICATION", "160"}}, after,
+                                         stop_signal);
+      if (run.signal == stop_signal) ++stopped;
+      else EXPECT_EQ(run.code, 1) << run.err;
+      for (const std::string& name : Names(folder))
+        EXPECT_TRUE(placed.count(name) || name == "S160_03.QLT" || name == "S1600001.SPF") << name;
+      for (const std::string& name : Names(temp.path()))
+        EXPECT_NE(name.rfind("beulres.dat.", 0), 0u) << name;
+    }
+    EXPECT_GT(stopped, 0);  // some runs were stopped while they wrote
   }
-  EXPECT_GT(stopped, 0);  // some runs were stopped while they wrote
+}
+
+// Runs -refresh of the identifier (file number file_id) in this process (a child of the test),
+// TEMP in the folder: the exit code; what it wrote on standard error goes into the file.
+int Refresh_Here(const std::string& id, const char* file_id, const std::string& temp,
+                 const std::string& errors) {
+  setenv("DETAILS_APPLICATION", "160", 1);
+  if (CurOb_Application_Number() != 160) return kApplicationNotSet;
+  for (const char* name : {"EXEC", "DATA", "DRAM"}) setenv(name, DETAILS_ENV_DIR, 1);
+  for (const char* name : {"TEMP", "DETAILS_PRIVATE_DATAPATH", "XDG_CONFIG_HOME"})
+    setenv(name, temp.c_str(), 1);
+  if (!std::freopen(errors.c_str(), "w", stderr)) return 91;
+  std::vector<std::string> args = {"details", id, "0", file_id, "1", "-refresh"};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::fflush(nullptr);
+  const int code = Run_Program(static_cast<int>(args.size()), argv.data());
+  std::fflush(nullptr);
+  return code;
+}
+
+// Links in a sticky folder that everybody may write (the shared TEMP), where the user runs
+// -refresh, as root and as an ordinary user: the print list's link of another user is refused
+// with the reason and its target stays; the user's own link is followed. The result file of the
+// fixed name beulres.dat is written through no link: another's link there is refused, its target
+// (a file only its owner may read) stays.
+TEST(SavingProgram, LinksPlantedInASharedFolderRedirectNoSave) {
+  const passwd* nobody = getpwnam("nobody");
+  if (geteuid() != 0 || nobody == nullptr) GTEST_SKIP() << "links of other users need root to make";
+  const uid_t nobody_uid = nobody->pw_uid, stranger = 4242;
+  const struct {
+    bool as_nobody, own_link;
+  } cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.as_nobody ? "as nobody" : "as root") +
+                 (c.own_link ? ", own link" : ", another's link"));
+    TempDir dir;
+    const std::string shared = dir.file("shared");
+    const std::string list_target = dir.file("profile"), result_target = dir.file("secret");
+    ASSERT_EQ(mkdir(shared.c_str(), 0700), 0);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    const uid_t user = c.as_nobody ? nobody_uid : 0;
+    const uid_t other = c.as_nobody ? stranger : nobody_uid;
+    for (const auto& [link, target, owner] :
+         {std::tuple{shared + "/S160_03.QLT", list_target, c.own_link ? user : other},
+          std::tuple{shared + "/beulres.dat", result_target, other}}) {
+      fs::create_symlink(target, link);
+      ASSERT_EQ(lchown(link.c_str(), owner, static_cast<gid_t>(-1)), 0);
+    }
+    const std::string errors = dir.file("stderr.txt");
+    const auto body = [&] {
+      Write_File(list_target, "victim\n");
+      Write_File(result_target, "secret\n");
+      if (chmod(result_target.c_str(), 0600) != 0) return 10;
+      // The example with its result-file switch on.
+      std::string position = Content(Example_File("S160_03.INP"));
+      const std::size_t second_line = position.find('\n') + 1;
+      if (position.compare(second_line, 11, " 0 0 0 0 0\n") != 0) return 11;
+      position.replace(second_line, 11, " 0 1 0 0 0\n");
+      Write_File(shared + "/S160_03.INP", position);
+      Write_File(shared + "/S160_03.TXT", Content(Example_File("S160_03.TXT")));
+      return Refresh_Here(shared + "/S160", "3", shared, errors);
+    };
+    const int code = c.as_nobody ? testing_support::As_Ordinary_User(dir.path(), body)
+                                 : testing_support::In_Prepared_Child([] { return 0; }, body);
+    if (code == testing_support::kNoOrdinaryUser) GTEST_SKIP() << testing_support::kNoOrdinaryUserReason;
+    if (code == kApplicationNotSet) GTEST_SKIP() << "the application number is fixed in this process";
+    EXPECT_EQ(code, 1);
+    const std::string said = Content(errors);
+    for (const std::string& link : {shared + "/S160_03.QLT", shared + "/beulres.dat"})
+      EXPECT_TRUE(fs::is_symlink(link)) << link;
+    EXPECT_EQ(Content(result_target), "secret\n");
+    if (c.own_link) {
+      // The list written, the result file is refused (after a list that is not saved, it is
+      // not written at all).
+      EXPECT_NE(Content(list_target).find("#CONTENTS"), std::string::npos);
+      EXPECT_NE(said.find("beulres.dat: eine Verknüpfung, der hier nicht gefolgt wird"),
+                std::string::npos) << said;
+    } else {
+      EXPECT_EQ(Content(list_target), "victim\n");
+      EXPECT_NE(said.find("S160_03.QLT: eine Verknüpfung eines anderen Benutzers"), std::string::npos)
+          << said;
+    }
+    for (const std::string& name : Names(shared))
+      EXPECT_EQ(name.find(".XXXXXX"), std::string::npos) << name;
+  }
+}
+
+// A position the user cannot reach is no missing one: behind a link loop or a link into a
+// folder the user may not search, -refresh ends with the read error and its reason, and the old
+// print list stays.
+TEST(SavingProgram, AnUnreachablePositionIsAReadErrorThatKeepsTheOldList) {
+  const struct {
+    const char* target;
+    int reason;
+  } cases[] = {{"B160_01.INP", ELOOP}, {"locked/B160_01.INP", EACCES}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    TempDir dir;
+    const std::string folder = dir.file("work");
+    const int code = testing_support::As_Ordinary_User(dir.path(), [&] {
+      if (mkdir(folder.c_str(), 0700) != 0 || mkdir((folder + "/locked").c_str(), 0700) != 0) return 10;
+      Write_File(folder + "/locked/B160_01.INP", Content(Example_File("B160_01.INP")));
+      if (chmod((folder + "/locked").c_str(), 0600) != 0) return 11;
+      Write_File(folder + "/B160_01.TXT", Content(Example_File("B160_01.TXT")));
+      Write_File(folder + "/B160_01.QLT", "old list\n");
+      fs::create_symlink(c.target, folder + "/B160_01.INP");
+      if (access((folder + "/B160_01.INP").c_str(), F_OK) == 0) return testing_support::kNoOrdinaryUser;
+      return Refresh_Here(folder + "/B160", "1", dir.path(), dir.file("stderr.txt"));
+    });
+    if (code == testing_support::kNoOrdinaryUser) GTEST_SKIP() << testing_support::kNoOrdinaryUserReason;
+    if (code == kApplicationNotSet) GTEST_SKIP() << "the application number is fixed in this process";
+    EXPECT_EQ(code, 1);
+    const std::string said = Content(dir.file("stderr.txt"));
+    EXPECT_NE(said.find("kann nicht gelesen werden: " + std::string(std::strerror(c.reason))),
+              std::string::npos) << said;
+    EXPECT_EQ(Content(folder + "/B160_01.QLT"), "old list\n");
+    EXPECT_FALSE(fs::exists(folder + "/B1600001.SPF"));
+  }
 }
 
 }  // namespace

@@ -64,8 +64,9 @@ bool Viewer_Still_Runs() {
   return false;
 }
 
-// Runs the program with the arguments, its standard output into the file; the exit status, or
-// -1 when it could not be run or did not end normally.
+// Runs the program with the arguments, its standard output into the file (of a fixed name in
+// TEMP: never through a link standing there); the exit status, or -1 when it could not be run or
+// did not end normally.
 int Run_With_Output(const std::string& program, const std::vector<std::string>& arguments,
                     const std::string& output) {
   std::vector<std::string> texts;
@@ -78,7 +79,7 @@ int Run_With_Output(const std::string& program, const std::vector<std::string>& 
   posix_spawn_file_actions_init(&actions);
   const std::string output_utf8 = On_Disk_Name(output);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output_utf8.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+                                   O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0644);
   pid_t pid = 0;
   const int started = posix_spawn(&pid, texts[0].c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);

@@ -213,7 +213,7 @@ int Offer_Backup_Recovery() {
     Output_Error_Message("%s", "Datensatz der temporären Sicherung nicht lesbar!"_cp);
     result = 1;
     // The ".bak" is the only copy of the aborted session: keep it under a name of its own.
-    if (set.on) std::rename(set.temporary.c_str(), (set.temporary + ".unreadable").c_str());
+    if (set.on) Keep_File_Aside(set.temporary.c_str(), ".unreadable", nullptr);
   }
   Remove_Backups();
   return result;

@@ -33,18 +33,12 @@ std::uint16_t Le16(const unsigned char* p) { return static_cast<std::uint16_t>(p
 // size (a device or a FIFO in its place is not read). One that cannot be read is named with its
 // reason on standard error, once (the picture is kept as missing).
 bool Read_Picture_Bytes(const std::filesystem::path& path, std::vector<unsigned char>& data) {
-  std::FILE* file = Open_Disk_Input_File(path.c_str());
-  int reason = errno;
-  if (file != nullptr) {
-    unsigned char buffer[65536];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-      data.insert(data.end(), buffer, buffer + n);
-    const bool failed = std::ferror(file) != 0;
-    reason = errno;
-    std::fclose(file);
-    if (!failed) return true;
+  std::string bytes;
+  if (Read_Disk_Input_File(path.c_str(), &bytes)) {
+    data.assign(bytes.begin(), bytes.end());
+    return true;
   }
+  const int reason = errno;
   Terminal_Printf(stderr, "details: the picture %s cannot be read: %s\n",
                   Utf8_To_Cp850(path.string()).c_str(),
                   Utf8_To_Cp850(Input_Failure_Text(reason)).c_str());

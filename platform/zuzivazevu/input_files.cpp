@@ -65,7 +65,9 @@ int _Not_Regular_Reason(const struct stat& state) { return S_ISDIR(state.st_mode
 
 InputFileKind Input_File_Kind(const char* name) {
   struct stat state {};
-  if (name == nullptr || stat(On_Disk_Name(name).c_str(), &state) != 0) return InputFileKind::kMissing;
+  if (name == nullptr) return InputFileKind::kMissing;
+  if (stat(On_Disk_Name(name).c_str(), &state) != 0)
+    return errno == ENOENT ? InputFileKind::kMissing : InputFileKind::kUnreachable;
   return S_ISREG(state.st_mode) ? InputFileKind::kRegular : InputFileKind::kOther;
 }
 
@@ -113,6 +115,20 @@ std::FILE* Open_Disk_Input_File(const char* path) {
   close(descriptor);
   errno = reason;
   return nullptr;
+}
+
+bool Read_Disk_Input_File(const char* path, std::string* bytes) {
+  std::FILE* file = Open_Disk_Input_File(path);
+  if (file == nullptr) return false;
+  char buffer[65536];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+    if (bytes != nullptr) bytes->append(buffer, n);
+  const bool failed = std::ferror(file) != 0;
+  const int reason = errno;
+  std::fclose(file);
+  if (failed) errno = reason;
+  return !failed;
 }
 
 std::string Input_Failure_Text(int reason) {

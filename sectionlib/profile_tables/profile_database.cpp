@@ -1,6 +1,8 @@
 #include "sectionlib/profile_tables/profile_database.h"
 
+#include <cerrno>
 #include <cmath>
+#include <set>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -9,6 +11,7 @@
 #include "base/envlib/allocation.h"
 #include "platform/zuzivazevu/input_files.h"
 #include "platform/zuzivazevu/environment.h"
+#include "platform/zuzivazevu/terminal_text.h"
 #include "sectionlib/profile_tables/little_endian.h"
 
 namespace {
@@ -76,6 +79,14 @@ bool Search(std::FILE* file, const char* key, ProfileDataRecord* record) {
   return false;
 }
 
+// Names the table and what is wrong with it in one line on standard error, once for each.
+void _Report_Damaged_Table(const std::string& path, const std::string& reason) {
+  static std::set<std::string> said;
+  if (!said.insert(path + '\n' + reason).second) return;
+  Terminal_Printf(stderr, "details: the profile database %s cannot be read: %s\n", path.c_str(),
+                  reason.c_str());
+}
+
 }  // namespace
 
 int Profile_Family_Letter(int index) { return index >= 0 && index <= 9 ? kFamilies[index] : 0; }
@@ -130,11 +141,31 @@ int Compare_Profile_Names(const char* a, const char* b) {
 ProfileDataRecord* Find_Profile_Data(const char* name) {
   const char* data = KVXGetEnv("DATA");
   if (!name || !data) return nullptr;
-  std::FILE* file = Open_Input_File((std::string(data) + "/ProfilData.bin").c_str());
-  if (!file) return nullptr;
+  const std::string path = std::string(data) + "/ProfilData.bin";
+  std::FILE* file = Open_Input_File(path.c_str());
+  if (!file) {
+    const int reason = errno;
+    if (Input_File_Kind(path.c_str()) != InputFileKind::kMissing)
+      _Report_Damaged_Table(path, Utf8_To_Cp850(Input_Failure_Text(reason)));
+    return nullptr;
+  }
   auto* record = static_cast<ProfileDataRecord*>(KVX_MALLOC(sizeof(ProfileDataRecord)));
   if (record) std::memset(record, 0, sizeof *record);
-  const bool found = record && Search(file, name, record) && Profile_Data_Values_Finite(record);
+  const bool matched = record && Search(file, name, record);
+  const bool found = matched && Profile_Data_Values_Finite(record);
+  // A profile that is not found in a damaged table is no input error of the position's: the
+  // table is named with what is wrong with it.
+  if (!found) {
+    const int reason = errno;
+    long size = -1;
+    if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
+    if (std::ferror(file))
+      _Report_Damaged_Table(path, Utf8_To_Cp850(Input_Failure_Text(reason)));
+    else if (matched)
+      _Report_Damaged_Table(path, "the record of " + std::string(name) + " holds values that are not finite");
+    else if (size < 0 || size % kProfileDataRecordSize != 0)
+      _Report_Damaged_Table(path, "cut short (no whole number of records)");
+  }
   std::fclose(file);
   if (!found) {
     Free_Profile_Data_Record(record);

@@ -47,7 +47,10 @@ int Compare_Profile_Names(const char* a, const char* b);
 
 // A new record whose name or alias equals the name (ignoring the case of letters), or null: no
 // DATA, no file, no memory, no such profile, or a profile with a value that is not finite. The
-// caller owns the record (Free_Profile_Data_Record).
+// caller owns the record (Free_Profile_Data_Record). A file that is there and cannot be read (no
+// regular file, beyond the bound, a read error), and one in which the profile is not found because
+// the file is damaged (cut short, the profile's values not finite), is named with the reason in
+// one line on standard error, once for each reason.
 ProfileDataRecord* Find_Profile_Data(const char* name);
 
 // Frees the record and its texts.

@@ -2,12 +2,16 @@
 // stored pictures in the PDF and in the headless page view, and the position after a block.
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -380,6 +384,30 @@ TEST(SymbolPictures, TheEnvironmentsPictureIsDrawnWhereTheListNamesIt) {
   for (const TextRun& run : page.texts) names += run.utf8 + " ";
   EXPECT_EQ(names.find("ZEICHEN"), std::string::npos) << names;
   EXPECT_NE(names.find("FEHLT.ocm"), std::string::npos) << names;
+}
+
+// A picture file beyond the bound of every input file is not read: it stays the framed box with
+// its name, at once, and is named with the reason on standard error.
+TEST(SymbolPictures, APictureBeyondTheBoundIsNamedAndNotRead) {
+  testing_support::TempDir dir;
+  { std::ofstream(dir.file("Riesig.ocm"), std::ios::binary) << "#SHOWGRAFIC\n"; }
+  ASSERT_EQ(truncate(dir.file("Riesig.ocm").c_str(), 65LL << 20), 0);  // sparse, no disk taken
+  const char* kept = std::getenv("EXEC");
+  const std::string before = kept ? kept : "";
+  setenv("EXEC", dir.path().c_str(), 1);
+  const std::string text = Written([](std::FILE* f) { Print_Symbol_Picture(f, "RIESIG", 3.0, 1.0); });
+  const auto start = std::chrono::steady_clock::now();
+  testing::internal::CaptureStderr();
+  const LaidOutList laid = Lay_Out(text);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  if (kept) setenv("EXEC", before.c_str(), 1); else unsetenv("EXEC");
+  EXPECT_NE(said.find("Riesig.ocm cannot be read: " + std::string(std::strerror(EFBIG))),
+            std::string::npos) << said;
+  ASSERT_EQ(laid.pages.size(), 1u);
+  std::string names;
+  for (const TextRun& run : laid.pages[0].texts) names += run.utf8 + " ";
+  EXPECT_NE(names.find("RIESIG.ocm"), std::string::npos) << names;
 }
 
 }  // namespace

@@ -3,9 +3,16 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -309,6 +316,31 @@ TEST(Converter, WritesThePdfBesideTheListOrSaysWhyNot) {
   EXPECT_NE(error.find("status 1"), std::string::npos) << error;
   std::string unused;
   EXPECT_FALSE(testing_support::Read_Whole_File(dir.file("cut.pdf"), unused));
+}
+
+// A list that is a device, a FIFO without a writer or beyond the bound of every input file is
+// not read: the converter ends at once with the reason and writes no PDF.
+TEST(Converter, AListThatIsNoBoundedFileEndsAtOnceWithTheReason) {
+  testing_support::TempDir dir;
+  ASSERT_EQ(mkfifo(dir.file("fifo.QLT").c_str(), 0644), 0);
+  { std::ofstream(dir.file("big.QLT"), std::ios::binary) << "\n#SHOWPARA\n"; }
+  ASSERT_EQ(truncate(dir.file("big.QLT").c_str(), 65LL << 20), 0);  // sparse, no disk taken
+  const struct {
+    std::string list;
+    const char* reason;
+  } cases[] = {{"/dev/zero", "no regular file"},
+               {dir.file("fifo.QLT"), "no regular file"},
+               {dir.file("big.QLT"), std::strerror(EFBIG)}};
+  for (const auto& c : cases) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::string said = Output_Of("'" VIEWER_CONVERTER "' '" + c.list + "' '" +
+                                       dir.file("out.pdf") + "' 2>&1; echo status $?");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.list;
+    EXPECT_NE(said.find("Druckliste nicht lesbar: " + c.list + ": " + c.reason), std::string::npos)
+        << said;
+    EXPECT_NE(said.find("status 1"), std::string::npos) << said;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("out.pdf"))) << c.list;
+  }
 }
 
 }  // namespace

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "codepage/codepage.h"
@@ -57,6 +63,34 @@ TEST(TitleFile, OneAndThreeLineForms) {
   }
   EXPECT_EQ(Read_Position_Title_File(dir.file("fehlt.TXT").c_str()), 1);
   EXPECT_STREQ(Position_Title.number, "");
+}
+
+// A title file that is there and cannot be read (a device, a FIFO, beyond the bound) gives no
+// title, at once, and one line on standard error with the file and the reason; a missing one
+// says nothing.
+TEST(TitleFile, OneThatCannotBeReadIsNamedWithTheReason) {
+  TempDir dir;
+  ASSERT_EQ(mkfifo(dir.file("fifo.TXT").c_str(), 0644), 0);
+  Write_File(dir.file("big.TXT"), "1:Titel\n");
+  ASSERT_EQ(truncate(dir.file("big.TXT").c_str(), 1LL << 30), 0);  // sparse, no disk taken
+  const struct {
+    std::string path;
+    std::string said;
+  } cases[] = {{"/dev/zero", "the title file /dev/zero cannot be read: no regular file\n"},
+               {dir.file("fifo.TXT"), "the title file " + dir.file("fifo.TXT") +
+                                          " cannot be read: no regular file\n"},
+               {dir.file("big.TXT"), "the title file " + dir.file("big.TXT") +
+                                         " cannot be read: " + std::strerror(EFBIG) + "\n"},
+               {dir.file("fehlt.TXT"), ""}};
+  for (const auto& c : cases) {
+    const auto start = std::chrono::steady_clock::now();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Read_Position_Title_File(c.path.c_str()), 1) << c.path;
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.path;
+    EXPECT_EQ(said.empty() ? said : said.substr(said.find(' ') + 1), c.said) << said;
+    EXPECT_STREQ(Position_Title.title, "");
+  }
 }
 
 TEST(TitleFile, NamedByTheFirstFourCharactersOfTheIdentifier) {

@@ -45,6 +45,8 @@ TEST(InputFiles, OnlyARegularFileIsOpened) {
   fs::create_symlink("/dev/zero", dir.file("zero"));
   fs::create_symlink(dir.file("none"), dir.file("dangling"));
   fs::create_directory(dir.file("folder"));
+  fs::create_symlink(dir.file("loop"), dir.file("loop"));
+  std::ofstream(dir.file("plain"), std::ios::binary) << "x";
   const struct {
     std::string name;
     InputFileKind kind;
@@ -54,7 +56,9 @@ TEST(InputFiles, OnlyARegularFileIsOpened) {
                  {"/dev/null", InputFileKind::kOther, EINVAL},
                  {dir.file("folder"), InputFileKind::kOther, EISDIR},
                  {dir.file("none"), InputFileKind::kMissing, ENOENT},
-                 {dir.file("dangling"), InputFileKind::kMissing, ENOENT}};
+                 {dir.file("dangling"), InputFileKind::kMissing, ENOENT},
+                 {dir.file("loop"), InputFileKind::kUnreachable, ELOOP},
+                 {dir.file("plain/B160_01.INP"), InputFileKind::kUnreachable, ENOTDIR}};
   const auto start = std::chrono::steady_clock::now();
   for (const auto& r : refused) {
     EXPECT_EQ(Input_File_Kind(r.name.c_str()), r.kind) << r.name;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -157,6 +160,37 @@ TEST_F(ProfileDatabase, SmallFilesUnknownValuesAndNoFile) {
   KVXSetEnv("DATA", nullptr);
   EXPECT_EQ(Find_Profile_Data("HEA100"), nullptr);
   EXPECT_EQ(Find_Profile_Data(nullptr), nullptr);
+}
+
+// A profile not found because the table is damaged or no file names the table and the reason on
+// standard error; a profile the sound table does not hold, and a missing table, say nothing.
+TEST_F(ProfileDatabase, ADamagedTableIsNamedWithTheReason) {
+  const std::string path = dir_.file("ProfilData.bin");
+  const std::string table = Record({0, 0, "HEA100", "", {1}}) + Record({0, 0, "HE280A", "", {2}});
+  const struct {
+    std::string bytes;  // "fifo": a FIFO in the table's place
+    const char* reason;  // null: nothing said
+  } cases[] = {{table, nullptr},
+               {table.substr(0, table.size() - 7), "cut short (no whole number of records)"},
+               {table.substr(0, kProfileDataRecordSize) + Record({0, 0, "HE280A", "", {2, NAN}}),
+                "the record of HE280A holds values that are not finite"},
+               {"fifo", "no regular file"}};
+  for (const auto& c : cases) {
+    std::remove(path.c_str());
+    if (c.bytes == "fifo") ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    else std::ofstream(path, std::ios::binary) << c.bytes;
+    testing::internal::CaptureStderr();
+    // In the sound table a profile it does not hold.
+    EXPECT_EQ(Find_Profile_Data(c.reason ? "HE280A" : "HE300A"), nullptr);
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (c.reason == nullptr) EXPECT_EQ(said, "") << said;
+    else
+      EXPECT_EQ(said, "details: the profile database " + path + " cannot be read: " + c.reason + "\n");
+  }
+  std::remove(path.c_str());
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Find_Profile_Data("HE280A"), nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(ProfileNames, CompareLikeTheFileIsSorted) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/envlib/safe_save.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/prop_sheet.h"
 #include "sectionlib/profile_tables/profile_database.h"
@@ -59,13 +60,13 @@ std::string Compact(std::string text) {
   return out;
 }
 
+// The answer "PROFIL" in TEMP, a folder others may write: never through a link standing there.
 bool Write_Result(const std::string& name) {
   const char* temp = std::getenv("TEMP");
   const std::string folder = temp && *temp ? temp : "/tmp";
-  std::FILE* file = std::fopen((folder + "/PROFIL").c_str(), "w");
-  if (!file) return false;
-  const bool ok = std::fprintf(file, "%s\n", name.c_str()) > 0;
-  return std::fclose(file) == 0 && ok;
+  return Save_File_Not_Through_Link((folder + "/PROFIL").c_str(), [&name](std::FILE* file) {
+           return std::fprintf(file, "%s\n", name.c_str()) > 0 ? 0 : 1;
+         }) == 0;
 }
 
 }  // namespace

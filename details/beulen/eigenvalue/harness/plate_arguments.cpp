@@ -1,5 +1,6 @@
 #include "details/beulen/eigenvalue/harness/plate_arguments.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace plate_eigenvalue {
@@ -14,15 +15,20 @@ const char* const kPlateUsage =
     "  -trans X,A,I,IT[,E]  transverse stiffener\n"
     "  -local EDGE,X,L,S    local load on edge 0 (y = 0) or 1 (y = b): start, length (cm),\n"
     "                       intensity (N/mm2)\n"
-    "  -M M -N N (default 5 5)  -modes K  -flags F (default 16)\n"
+    "  -M M -N N (default 5 5)  -modes K  -flags F (1 to 255, default 16)\n"
     "  -solver 3 (default)  the path of the details program for every plate: Cholesky,\n"
     "                       bisection, the Lanczos recurrence for large coupled blocks\n"
     "  -solver 1            Jacobi rotations (slow above a few hundred unknowns)\n"
     "  -solver 0            chosen per plate: Jacobi without stiffeners and local loads,\n"
     "                       else as 3\n"
-    "  -parts P (default 1)  -series S (default 20)  -sweeps S (default 200)  -tol T\n";
+    "  -parts P (0 to 7, default 1)  -series S (1 to 40, default 20)  -sweeps S (default 200)\n"
+    "  -tol T (above 0)   every number finite, every whole number 1 or more unless given\n";
 
 namespace {
+
+// The largest whole number an option takes; the local-load series uses at most 40 terms.
+constexpr int kMaxWhole = 1000000;
+constexpr int kMaxSeriesTerms = 40;
 
 bool Parse_Numbers(const char* text, std::vector<double>& out) {
   out.clear();
@@ -30,7 +36,7 @@ bool Parse_Numbers(const char* text, std::vector<double>& out) {
   while (*p != '\0') {
     char* end = nullptr;
     const double v = std::strtod(p, &end);
-    if (end == p) return false;
+    if (end == p || !std::isfinite(v)) return false;
     out.push_back(v);
     p = end;
     if (*p == ',') {
@@ -90,6 +96,10 @@ bool Parse_Plate_Arguments(int argc, const char* const* argv, PlateArguments* ou
       x = v[0];
       return true;
     };
+    // A whole number within its range (both ends included).
+    auto whole = [&](int& x, int lowest, int highest) {
+      return Parse_Int(value, x) && x >= lowest && x <= highest;
+    };
     bool ok = true;
     if (key == "-a") ok = number(r.model.a);
     else if (key == "-b") ok = number(r.model.b);
@@ -113,14 +123,14 @@ bool Parse_Plate_Arguments(int argc, const char* const* argv, PlateArguments* ou
     } else if (key == "-local") {
       ok = Parse_Numbers(value, v) && v.size() == 4 && (v[0] == 0 || v[0] == 1);
       if (ok) r.locals.push_back(PlateLocalLoad{static_cast<int>(v[0]), v[1], v[2], v[3]});
-    } else if (key == "-M") ok = Parse_Int(value, options.terms_x) && options.terms_x > 0;
-    else if (key == "-N") ok = Parse_Int(value, options.terms_y) && options.terms_y > 0;
-    else if (key == "-solver") ok = Parse_Int(value, options.solver);
-    else if (key == "-modes") ok = Parse_Int(value, options.modes) && options.modes > 0;
-    else if (key == "-flags") ok = Parse_Int(value, options.flags);
-    else if (key == "-parts") ok = Parse_Int(value, options.series_parts);
-    else if (key == "-series") ok = Parse_Int(value, options.series_terms);
-    else if (key == "-sweeps") ok = Parse_Int(value, options.max_sweeps);
+    } else if (key == "-M") ok = whole(options.terms_x, 1, kMaxWhole);
+    else if (key == "-N") ok = whole(options.terms_y, 1, kMaxWhole);
+    else if (key == "-solver") ok = whole(options.solver, 0, 3) && options.solver != 2;
+    else if (key == "-modes") ok = whole(options.modes, 1, kMaxWhole);
+    else if (key == "-flags") ok = whole(options.flags, 1, 255);  // the components, bits 0 to 7
+    else if (key == "-parts") ok = whole(options.series_parts, 0, 7);  // bits 0 to 2
+    else if (key == "-series") ok = whole(options.series_terms, 1, kMaxSeriesTerms);
+    else if (key == "-sweeps") ok = whole(options.max_sweeps, 1, kMaxWhole);
     else if (key == "-tol") ok = number(options.tolerance) && options.tolerance > 0;
     else {
       *error = "unknown option " + key;
@@ -138,6 +148,24 @@ bool Parse_Plate_Arguments(int argc, const char* const* argv, PlateArguments* ou
   if (!(r.model.poisson > -1 && r.model.poisson < 0.5)) {
     *error = "nu must lie in (-1, 0.5)";
     return false;
+  }
+  // The stiffeners and the local loads lie on the plate.
+  for (const auto* list : {&r.longitudinal, &r.transverse}) {
+    const double width = list == &r.longitudinal ? r.model.b : r.model.a;
+    for (const PlateStiffener& s : *list) {
+      if (!(s.position > 0 && s.position < width) || s.area < 0 || s.inertia < 0 || s.torsion < 0) {
+        *error = list == &r.longitudinal
+                     ? "a longitudinal stiffener must lie inside 0 < Y < b with A, I, IT not negative"
+                     : "a transverse stiffener must lie inside 0 < X < a with A, I, IT not negative";
+        return false;
+      }
+    }
+  }
+  for (const PlateLocalLoad& load : r.locals) {
+    if (!(load.position >= 0 && load.length > 0 && load.position + load.length <= r.model.a)) {
+      *error = "a local load must lie on the edge: X >= 0, L > 0, X + L <= a";
+      return false;
+    }
   }
   r.model.shear_modulus = r.model.e_modulus / (2 * (1 + r.model.poisson));
   return true;

@@ -45,4 +45,46 @@ TEST(PlateArguments, AnExplicitSolverKeepsItsMeaning) {
   }
 }
 
+// Every option has its range: a value outside it is refused with the option named, never masked
+// or taken for another (a series of no terms would drop the local load from the factor).
+TEST(PlateArguments, AValueOutsideItsRangeIsRefused) {
+  const std::vector<const char*> plate = {"-a", "100", "-b", "50", "-t", "1", "-sx", "100",
+                                          "-local", "0,10,20,100"};
+  const struct {
+    std::vector<const char*> extra;
+    const char* named;
+  } bad[] = {{{"-series", "0"}, "-series"},       {{"-series", "-5"}, "-series"},
+             {{"-series", "41"}, "-series"},      {{"-parts", "-3"}, "-parts"},
+             {{"-parts", "8"}, "-parts"},         {{"-flags", "0"}, "-flags"},
+             {{"-flags", "256"}, "-flags"},       {{"-solver", "2"}, "-solver"},
+             {{"-solver", "-1"}, "-solver"},      {{"-sweeps", "0"}, "-sweeps"},
+             {{"-M", "0"}, "-M"},                 {{"-modes", "-1"}, "-modes"},
+             {{"-tol", "0"}, "-tol"},             {{"-tau", "nan"}, "-tau"},
+             {{"-sx", "inf"}, "-sx"},             {{"-E", "1e999"}, "-E"},
+             {{"-long", "60,10,100,1"}, "longitudinal"},  // beyond b
+             {{"-trans", "0,10,100,1"}, "transverse"},    // on the plate's end
+             {{"-long", "25,-1,100,1"}, "longitudinal"},
+             {{"-local", "1,90,20,100"}, "local load"},   // beyond a
+             {{"-local", "0,10,0,100"}, "local load"}};
+  for (const auto& b : bad) {
+    std::vector<const char*> args = {"plate_eigenvalue"};
+    args.insert(args.end(), plate.begin(), plate.end());
+    args.insert(args.end(), b.extra.begin(), b.extra.end());
+    PlateArguments out;
+    std::string error;
+    EXPECT_FALSE(Parse_Plate_Arguments(static_cast<int>(args.size()), args.data(), &out, &error))
+        << b.extra[0] << " " << b.extra[1];
+    EXPECT_NE(error.find(b.named), std::string::npos) << error;
+  }
+  // The ends of the ranges are taken.
+  std::vector<const char*> ends = plate;
+  ends.insert(ends.end(), {"-series", "40", "-parts", "0", "-flags", "255", "-solver", "0",
+                           "-local", "1,80,20,100", "-long", "25,10,100,1"});
+  const PlateArguments taken = Parsed(ends);
+  EXPECT_EQ(taken.options.series_terms, 40);
+  EXPECT_EQ(taken.options.series_parts, 0);
+  EXPECT_EQ(taken.options.flags, 255);
+  EXPECT_EQ(taken.locals.size(), 2u);
+}
+
 }  // namespace
