@@ -6,8 +6,13 @@
 # headless script that saves at once ("Ende", "speichern und beenden"), saves the example's girder
 # (web 1000 mm high), not the empty position of a missing file. "pdf": after the -refresh example,
 # the README's PDF command writes the PDF of its print list, whose pages, rendered, are the pages of
-# the PDF that make demo lays out of the same list with the environment folder set.
-# Arguments: the build folder, the README and the example (refresh, window or pdf).
+# the PDF that make demo lays out of the same list with the environment folder set. "new_position":
+# the window on an identifier without a position file, saved at once, writes the new position and
+# its print list with the input error of the girder without dimensions, and no drawing file.
+# "application": after the -refresh example, the fatigue example run as application 160 ends with
+# "Nachweis erbracht" in the print list's end result, and code 1.
+# Arguments: the build folder, the README and the example (refresh, window, pdf, new_position or
+# application).
 set -euo pipefail
 build=$(cd "$1" && pwd)
 readme=$2
@@ -20,10 +25,14 @@ mkdir "$work/home"
 # in -refresh.
 commands=$(awk -v want="$example" '
   function flush() {
-    if (block ~ /build\/bin\/details "\$HOME\/details-work\/B160"/ &&
+    if (want != "new_position" && block ~ /build\/bin\/details "\$HOME\/details-work\/B160"/ &&
         ((want != "window") == (block ~ /-refresh\n$/)))
       printf "%s", block
     if (want == "pdf" && block ~ /build\/bin\/print_list_to_pdf "\$HOME\/details-work\/B160_01.QLT"/)
+      printf "%s", block
+    if (want == "new_position" && block ~ /build\/bin\/details "\$HOME\/details-work\/Mein" 0 1 1\n$/)
+      printf "%s", block
+    if (want == "application" && block ~ /build\/bin\/details "\$HOME\/details-work\/F162" 0 1 1 -refresh\n$/)
       printf "%s", block
     block = ""
   }
@@ -35,7 +44,7 @@ if [ -z "$commands" ]; then
   exit 1
 fi
 set +e
-if [ "$example" = window ]; then
+if [ "$example" = window ] || [ "$example" = new_position ]; then
   # The window of 1280 x 900: "Ende" in the button bar, then the question's OK.
   printf 'wait 10\nclick 1252 27\nwait 10\nclick 724 503\nwait 10\n' > "$work/script"
   (cd "$work" && export HOME="$work/home" DETAILS_SCREEN_SCRIPT="$work/script" \
@@ -49,7 +58,29 @@ fi
 code=$?
 set -e
 position=$work/home/details-work/B160_01
-if [ "$example" = window ]; then
+if [ "$example" = new_position ]; then
+  new=$work/home/details-work/Mein
+  if [ "$code" -ne 1 ] || [ ! -s "${new}_01.INP" ] || [ -e "${new}0001.SPF" ]; then
+    echo "readme: the new position ended with $code, or was not saved, or got a drawing file" >&2
+    exit 1
+  fi
+  if ! grep -aq 'Fehler in den Eingabedaten' "${new}_01.QLT"; then
+    echo "readme: the new position's print list names no input error" >&2
+    exit 1
+  fi
+elif [ "$example" = application ]; then
+  list=$work/home/details-work/F162_01.QLT
+  if [ "$code" -ne 1 ] || [ -s "$work/said" ]; then
+    echo "readme: the fatigue example as 160 ended with $code (not 1) or said:" >&2
+    cat "$work/said" >&2
+    exit 1
+  fi
+  # The end result: the section "3. Endergebnis" up to "4. Vorschriften".
+  if ! sed -n '/Endergebnis/,/Vorschriften/p' "$list" | grep -aq 'Nachweis erbracht'; then
+    echo "readme: the fatigue example as 160 does not end with Nachweis erbracht" >&2
+    exit 1
+  fi
+elif [ "$example" = window ]; then
   if [ "$code" -ne 1 ]; then
     echo "readme: the window command ended with $code, not saved (1)" >&2
     exit 1

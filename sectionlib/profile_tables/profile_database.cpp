@@ -162,7 +162,7 @@ ProfileDataRecord* Find_Profile_Data(const char* name) {
     if (std::ferror(file))
       _Report_Damaged_Table(path, Utf8_To_Cp850(Input_Failure_Text(reason)));
     else if (matched)
-      _Report_Damaged_Table(path, "the record of " + std::string(name) + " holds values that are not finite");
+      _Report_Damaged_Table(path, "the profile's record holds values that are not finite");
     else if (size < 0 || size % kProfileDataRecordSize != 0)
       _Report_Damaged_Table(path, "cut short (no whole number of records)");
   }

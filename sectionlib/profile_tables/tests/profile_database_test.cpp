@@ -173,7 +173,7 @@ TEST_F(ProfileDatabase, ADamagedTableIsNamedWithTheReason) {
   } cases[] = {{table, nullptr},
                {table.substr(0, table.size() - 7), "cut short (no whole number of records)"},
                {table.substr(0, kProfileDataRecordSize) + Record({0, 0, "HE280A", "", {2, NAN}}),
-                "the record of HE280A holds values that are not finite"},
+                "the profile's record holds values that are not finite"},
                {"fifo", "no regular file"}};
   for (const auto& c : cases) {
     std::remove(path.c_str());
