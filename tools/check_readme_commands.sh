@@ -58,75 +58,55 @@ fi
 code=$?
 set -e
 position=$work/home/details-work/B160_01
-if [ "$example" = new_position ]; then
-  new=$work/home/details-work/Mein
-  if [ "$code" -ne 1 ] || [ ! -s "${new}_01.INP" ] || [ -e "${new}0001.SPF" ]; then
-    echo "readme: the new position ended with $code, or was not saved, or got a drawing file" >&2
-    exit 1
-  fi
-  if ! grep -aq 'Fehler in den Eingabedaten' "${new}_01.QLT"; then
-    echo "readme: the new position's print list names no input error" >&2
-    exit 1
-  fi
-elif [ "$example" = application ]; then
-  list=$work/home/details-work/F162_01.QLT
-  if [ "$code" -ne 1 ] || [ -s "$work/said" ]; then
-    echo "readme: the fatigue example as 160 ended with $code (not 1) or said:" >&2
-    cat "$work/said" >&2
-    exit 1
-  fi
-  # The end result: the section "3. Endergebnis" up to "4. Vorschriften".
-  if ! sed -n '/Endergebnis/,/Vorschriften/p' "$list" | grep -aq 'Nachweis erbracht'; then
-    echo "readme: the fatigue example as 160 does not end with Nachweis erbracht" >&2
-    exit 1
-  fi
-elif [ "$example" = window ]; then
-  if [ "$code" -ne 1 ]; then
-    echo "readme: the window command ended with $code, not saved (1)" >&2
-    exit 1
-  fi
-  if ! grep -q ' 1000\.000000' "$position.INP"; then
-    echo "readme: the saved position is not the example's girder" >&2
-    exit 1
-  fi
-elif [ "$example" = pdf ]; then
-  if [ "$code" -ne 0 ] || [ ! -s "$position.pdf" ]; then
-    echo "readme: the PDF command ended with $code or wrote no PDF:" >&2
-    cat "$work/said" >&2
-    exit 1
-  fi
-  env_dir="$build/env"
-  EXEC="$env_dir" DATA="$env_dir" DRAM="$env_dir" "$build/bin/print_list_to_pdf" \
-    "$position.QLT" "$work/demo.pdf" > /dev/null
-  mkdir "$work/pages"
-  pdftoppm -r 60 -png "$position.pdf" "$work/pages/readme"
-  pdftoppm -r 60 -png "$work/demo.pdf" "$work/pages/demo"
-  readme_pages=$(ls "$work/pages" | grep -c '^readme')
-  demo_pages=$(ls "$work/pages" | grep -c '^demo')
-  if [ "$readme_pages" -ne "$demo_pages" ] || [ "$demo_pages" -eq 0 ]; then
-    echo "readme: the PDF has $readme_pages pages, the demo's $demo_pages" >&2
-    exit 1
-  fi
-  for page in "$work/pages"/demo*.png; do
-    other="$work/pages/readme${page##*/demo}"
-    if ! cmp -s "$page" "$other"; then
-      echo "readme: page ${page##*/demo} of the PDF differs from the demo's" >&2
-      exit 1
-    fi
-  done
-else
-  if [ "$code" -ne 1 ] || [ -s "$work/said" ]; then
-    echo "readme: the -refresh command ended with $code (not 1) or said:" >&2
-    cat "$work/said" >&2
-    exit 1
-  fi
-  if ! grep -q '^#CONTENTS' "$position.QLT"; then
-    echo "readme: the -refresh command wrote no print list" >&2
-    exit 1
-  fi
-fi
-if [ ! -d "$work/home/details-annexes/NADS" ]; then
-  echo "readme: the annex folder of the user's was not taken as DRAM" >&2
+# Ends the test with the reason; "said" adds what the commands wrote.
+fail() {
+  echo "readme: $1" >&2
+  if [ "${2:-}" = said ]; then cat "$work/said" >&2; fi
   exit 1
-fi
+}
+case "$example" in
+  new_position)
+    new=$work/home/details-work/Mein
+    { [ "$code" -eq 1 ] && [ -s "${new}_01.INP" ] && [ ! -e "${new}0001.SPF" ]; } ||
+      fail "the new position ended with $code, or was not saved, or got a drawing file"
+    grep -aq 'Fehler in den Eingabedaten' "${new}_01.QLT" ||
+      fail "the new position's print list names no input error"
+    ;;
+  application)
+    { [ "$code" -eq 1 ] && [ ! -s "$work/said" ]; } ||
+      fail "the fatigue example as 160 ended with $code (not 1) or said:" said
+    # The end result: the section "3. Endergebnis" up to "4. Vorschriften".
+    result=$(sed -n '/Endergebnis/,/Vorschriften/p' "$work/home/details-work/F162_01.QLT")
+    grep -aq 'Nachweis erbracht' <<< "$result" ||
+      fail "the fatigue example as 160 does not end with Nachweis erbracht"
+    ;;
+  window)
+    [ "$code" -eq 1 ] || fail "the window command ended with $code, not saved (1)"
+    grep -q ' 1000\.000000' "$position.INP" || fail "the saved position is not the example's girder"
+    ;;
+  pdf)
+    { [ "$code" -eq 0 ] && [ -s "$position.pdf" ]; } ||
+      fail "the PDF command ended with $code or wrote no PDF:" said
+    env_dir="$build/env"
+    EXEC="$env_dir" DATA="$env_dir" DRAM="$env_dir" "$build/bin/print_list_to_pdf" \
+      "$position.QLT" "$work/demo.pdf" > /dev/null
+    mkdir "$work/pages"
+    pdftoppm -r 60 -png "$position.pdf" "$work/pages/readme"
+    pdftoppm -r 60 -png "$work/demo.pdf" "$work/pages/demo"
+    readme_pages=$(ls "$work/pages" | grep -c '^readme')
+    demo_pages=$(ls "$work/pages" | grep -c '^demo')
+    { [ "$readme_pages" -eq "$demo_pages" ] && [ "$demo_pages" -gt 0 ]; } ||
+      fail "the PDF has $readme_pages pages, the demo's $demo_pages"
+    for page in "$work/pages"/demo*.png; do
+      cmp -s "$page" "$work/pages/readme${page##*/demo}" ||
+        fail "page ${page##*/demo} of the PDF differs from the demo's"
+    done
+    ;;
+  *)
+    { [ "$code" -eq 1 ] && [ ! -s "$work/said" ]; } ||
+      fail "the -refresh command ended with $code (not 1) or said:" said
+    grep -q '^#CONTENTS' "$position.QLT" || fail "the -refresh command wrote no print list"
+    ;;
+esac
+[ -d "$work/home/details-annexes/NADS" ] || fail "the annex folder of the user's was not taken as DRAM"
 echo "readme: the $example command ran on the example"
