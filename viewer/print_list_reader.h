@@ -95,7 +95,9 @@ struct PrintListDocument {
 // far.
 bool Parse_Print_List(std::string_view bytes, PrintListDocument* document, std::string* error);
 
-// The same for a file (the path as the file system spells it).
+// The same for a file (the path as the file system spells it), read as every input file: only a
+// regular file within the bound of platform's input files; else false at once with the error
+// "Druckliste nicht lesbar: PATH: REASON".
 bool Read_Print_List_File(const std::string& path, PrintListDocument* document, std::string* error);
 
 }  // namespace print_list_view

@@ -9,6 +9,7 @@
 
 #include "base/envlib/safe_save.h"
 #include "platform/zuzivazevu/graphics.h"
+#include "platform/zuzivazevu/input_files.h"
 #include "platform/zuzivazevu/prop_sheet.h"
 #include "sectionlib/profile_tables/profile_database.h"
 
@@ -34,11 +35,12 @@ std::vector<Family> All_Families() {
           {'F', "Flachstahl", {}},         {'O', "Rundstahl", {}}};
 }
 
-// The names of the database sorted into their families; false when the file cannot be opened.
+// The names of the database sorted into their families; false when the file cannot be opened
+// (read as every file of the environment: a regular file within the bound).
 bool Read_Database(std::vector<Family>* families) {
   const char* data = std::getenv("DATA");
   if (!data || !*data) return false;
-  std::FILE* file = std::fopen((std::string(data) + "/ProfilData.bin").c_str(), "rb");
+  std::FILE* file = Open_Disk_Input_File((std::string(data) + "/ProfilData.bin").c_str());
   if (!file) return false;
   ProfileDataRecord record{};
   while (Read_Profile_Data_Record(file, &record)) {
