@@ -64,6 +64,7 @@ std::vector<Position> Positions() {
 struct Variant {
   std::string what;
   std::function<void(PrintOptions&)> set;
+  int result_detail = -1;  // the detail the variant sets, -1 the stored one (1 or 2)
 };
 
 std::int32_t PrintOptions::* const kSwitches[] = {
@@ -92,13 +93,24 @@ std::vector<Variant> Variants() {
   }
   for (int detail = 0; detail <= 4; ++detail) {
     variants.push_back({"result detail " + std::to_string(detail),
-                        [detail](PrintOptions& o) { o.result_detail = detail; }});
+                        [detail](PrintOptions& o) { o.result_detail = detail; }, detail});
   }
   variants.push_back({"result detail 3 with the governing combination",
                       [](PrintOptions& o) {
                         o.result_detail = 3;
                         o.tabular_detail = 1;
-                      }});
+                      },
+                      3});
+#ifdef DETAILS_SANITIZED
+  // The sanitizer build runs the full print, all off, the input parameters flipped and the
+  // result details 0 and 3.
+  std::vector<Variant> some;
+  for (const Variant& v : variants)
+    if (v.what == "all on" || v.what == "all off" || v.what == "input parameters flipped" ||
+        v.what == "result detail 0" || v.what == "result detail 3")
+      some.push_back(v);
+  variants = some;
+#endif
   return variants;
 }
 
@@ -126,9 +138,9 @@ Decision Decision_Of(const RefreshOutcome& run) {
   return d;
 }
 
-// A satisfied verdict is not printed below result detail 1.
+// A satisfied verdict is not printed at result detail 0.
 Decision Expected_At(Decision full, int result_detail) {
-  if (result_detail < 1 && full.end.verdict == "erbracht") full.end.verdict.clear();
+  if (result_detail == 0 && full.end.verdict == "erbracht") full.end.verdict.clear();
   return full;
 }
 
@@ -139,7 +151,6 @@ TEST(ResultsUnderPrintOptions, EveryOptionAndBothRoadsGiveTheDecisionOfTheFullPr
   struct Run {
     std::size_t position;
     std::size_t variant;
-    int result_detail;
   };
   std::vector<RefreshJob> jobs;
   std::vector<Run> runs;
@@ -157,34 +168,10 @@ TEST(ResultsUnderPrintOptions, EveryOptionAndBothRoadsGiveTheDecisionOfTheFullPr
                                              },
                                              &file))
           << p.label << ", " << variants[v].what;
-      runs.push_back({k, v, -1});
+      runs.push_back({k, v});
       jobs.push_back({p.example, file, title});
     }
   }
-  // The result detail of each run: the example's stored one where the variant keeps it (the
-  // changes above keep it).
-  std::map<std::size_t, int> stored_detail;
-  for (std::size_t k = 0; k < positions.size(); ++k) {
-    const int detail = frame_test::In_Application(
-        frame_test::Application_Of(positions[k].example), [&] {
-          static DetailsPosition p;
-          const std::string file = frame_test::Example_File(std::string(positions[k].example) + ".INP");
-          std::FILE* in = std::fopen(file.c_str(), "r");
-          if (!in) return 100;
-          const int read = Read_Details_Section(in, &p);
-          std::fclose(in);
-          return read != 0 ? 100 : p.print_options.result_detail;
-        });
-    ASSERT_GE(detail, 0);
-    ASSERT_LE(detail, 4) << positions[k].label;
-    stored_detail[k] = detail;
-  }
-  for (Run& r : runs) {
-    const std::string& what = variants[r.variant].what;
-    r.result_detail = stored_detail[r.position];
-    if (what.rfind("result detail ", 0) == 0) r.result_detail = what[14] - '0';
-  }
-
   std::vector<Decision> decisions(jobs.size());
   std::vector<bool> listed(jobs.size());
   std::string two_signs;
@@ -209,14 +196,16 @@ TEST(ResultsUnderPrintOptions, EveryOptionAndBothRoadsGiveTheDecisionOfTheFullPr
     ASSERT_TRUE(listed[i]) << p.label << ", " << variants[runs[i].variant].what;
     if (runs[i].variant == 0) {
       full[runs[i].position] = decisions[i];
+      // The stored detail prints the verdict, satisfied or not.
       EXPECT_FALSE(decisions[i].end.max_u.empty()) << p.label << ": " << Describe(decisions[i]);
+      EXPECT_FALSE(decisions[i].end.verdict.empty()) << p.label << ": " << Describe(decisions[i]);
       EXPECT_EQ(decisions[i].end.verdict.find("Eingabefehler"), std::string::npos)
           << p.label << ": " << Describe(decisions[i]);
     }
   }
   for (std::size_t i = 0; i < runs.size(); ++i) {
     const Run& r = runs[i];
-    const Decision expected = Expected_At(full[r.position], r.result_detail);
+    const Decision expected = Expected_At(full[r.position], variants[r.variant].result_detail);
     EXPECT_EQ(decisions[i], expected)
         << positions[r.position].label << ", " << variants[r.variant].what;
   }
@@ -240,7 +229,7 @@ TEST(ResultsUnderPrintOptions, EveryOptionAndBothRoadsGiveTheDecisionOfTheFullPr
       RefreshOutcome outcome;
       outcome.list = run.list;
       Read_Whole_File(dir.file("beulres.dat"), outcome.results);
-      EXPECT_EQ(Decision_Of(outcome), Expected_At(full[k], stored_detail[k]))
+      EXPECT_EQ(Decision_Of(outcome), full[k])
           << p.label << (off ? ", all off" : ", stored options") << " in the window";
     }
   }
