@@ -19,6 +19,7 @@
 #include "drawings/plot_palette.h"
 #include "drawings/position_drawings.h"
 #include "position/combination_result.h"
+#include "position/crane_runway_records/fatigue_params.h"
 #include "frame/failure_text.h"
 #include "frame/input_check.h"
 #include "frame/input_protocol.h"
@@ -600,7 +601,13 @@ void Calculate_And_Print_Position(DetailsPosition* p, std::FILE* list, int combi
   p->max_utilisation = 0.0;
   const int application = CurOb_Application_Number();
   if (application == 160 || application == 162 || application == 163) EC3_1_8_Note_Flag = 0;
+  // What the checks take is brought up to date here, before anything is printed or checked: the
+  // print of the input reads it and changes nothing, whichever options it runs with.
   if (p->safety_factors.standard) Apply_NAD_Safety_Factors(&p->safety_factors);
+  if (p->fatigue_kind) {
+    Update_Damage_Equivalence_Factors(&p->fatigue, p->crane_runway_flag ? &p->crane_runway : nullptr,
+                                      nullptr);
+  }
   const bool edition_181 = application == 181;
   kChapterLevel = edition_181 ? Current_Heading_Level : 1;
   if (list != nullptr) {

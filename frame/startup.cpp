@@ -12,6 +12,7 @@
 #include "frame/driver.h"
 #include "frame/input_check.h"
 #include "frame/main_window.h"
+#include "frame/new_position.h"
 #include "frame/position_file.h"
 #include "frame/startup_state.h"
 #include "gui/details_form.h"
@@ -158,6 +159,9 @@ int Run_Program(int argc, char** argv) {
       Report_Unreadable_Position_File();
       return 1;
     }
+    // The position is brought up to date as the window does after reading it (the position's
+    // steel in every part, λ from the crane class), so that the list computes with what it prints.
+    Refresh_After_Input();
     Write_Print_List();
     return 1;
   }

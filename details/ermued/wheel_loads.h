@@ -32,12 +32,14 @@ double Calc_Rail_Effective_Length(const ProfileRecord* girder, const CraneRunway
 double Calc_Wheel_Effective_Length(const ProfileRecord* girder, int wheel_position, double n,
                                    double x_w, double x_e, std::FILE* print_list, int level);
 // σ_T,Ed in the web from the torsion of the top flange under the eccentricity e_y of the wheel
-// load, with a the spacing of the transverse stiffeners; the rail's torsion constant counts for a
-// shear-fixed rail. 0 when there is no torsion to consider (load or eccentricity within the web),
-// -1 when it cannot be determined (no stiffener spacing, a web or top flange without thickness),
-// with a red line in the print list. At level 1 the line is left open for the caller.
-double Calc_Web_Bending_Stress(const ProfileRecord* girder, double e_y, double a, double F_z_Ed,
-                               const CraneRunway* runway, std::FILE* print_list, int level);
+// load, with a the spacing of the transverse stiffeners, into *sigma_T (its sign that of e_y); the
+// rail's torsion constant counts for a shear-fixed rail. *sigma_T is 0 when there is no torsion to
+// consider (load or eccentricity within the web). 0, or 1 when it cannot be determined (no
+// stiffener spacing, a web or top flange without thickness; *sigma_T 0), with a red line in the
+// print list. At level 1 the line is left open for the caller.
+int Calc_Web_Bending_Stress(const ProfileRecord* girder, double e_y, double a, double F_z_Ed,
+                            const CraneRunway* runway, std::FILE* print_list, int level,
+                            double* sigma_T);
 // σ_ux,Ed and σ_uy,Ed at the points 0, 1, 2 of the bottom flange under a wheel at the distance n
 // from the flange edge; a_R is the distance of the wheels (below 1.5·b_fu, 0 included, the
 // stresses of two wheels add up: doubled). With the unreinforced-end switch (wheel at an

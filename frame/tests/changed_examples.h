@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "codepage/codepage.h"
@@ -132,6 +133,49 @@ inline bool Run_Changed(const testing_support::TempDir& dir, const char* example
   EXPECT_EQ(written, 0) << example;
   run = Run_Program(dir.path(), example, DETAILS_ENV_DIR, script);
   return true;
+}
+
+// The end result of a print list: the max U of its last line "...: max U = ..." with the
+// governing combination or point in brackets ("[Lk 3] 0.953"), and the verdict ("erbracht",
+// "erbracht mit Toleranz", "nicht gewährleistet" in code page 850, "" when none is printed)
+// after "Fehler, " for failed checks and "Eingabefehler, " for an input error.
+struct EndResult {
+  std::string max_u;
+  std::string verdict;
+  bool operator==(const EndResult&) const = default;
+};
+
+inline void PrintTo(const EndResult& r, std::ostream* out) {
+  *out << "max U \"" << Cp850_To_Utf8(r.max_u) << "\", verdict \"" << Cp850_To_Utf8(r.verdict) << "\"";
+}
+
+inline EndResult End_Result(const std::string& list) {
+  EndResult r;
+  const auto line_at = [&list](std::size_t at) {
+    const std::size_t start = list.rfind('\n', at);
+    const std::size_t from = start == std::string::npos ? 0 : start + 1;
+    return list.substr(from, list.find('\n', at) - from);
+  };
+  const std::string label = Utf8_To_Cp850("╬tmax U = ");
+  const std::size_t at = list.rfind(label);
+  if (at != std::string::npos) {
+    const std::string line = line_at(at);
+    const std::size_t tag = line.find(" [");
+    if (tag != std::string::npos) r.max_u = line.substr(tag + 1, line.find(']', tag) - tag) + " ";
+    const std::string value = list.substr(at + label.size());
+    r.max_u += value.substr(0, value.find(' '));
+  }
+  if (list.find("Fehler bei den Nachweisen") != std::string::npos) r.verdict = "Fehler, ";
+  if (list.find("Fehler in den Eingabedaten") != std::string::npos) r.verdict += "Eingabefehler, ";
+  const std::size_t satisfied = list.rfind("Nachweis erbracht");
+  const std::size_t failed = list.rfind(Utf8_To_Cp850("Tragfähigkeit nicht gewährleistet"));
+  if (satisfied != std::string::npos && (failed == std::string::npos || satisfied > failed)) {
+    r.verdict += line_at(satisfied).find("Toleranz") != std::string::npos ? "erbracht mit Toleranz"
+                                                                           : "erbracht";
+  } else if (failed != std::string::npos) {
+    r.verdict += Utf8_To_Cp850("nicht gewährleistet");
+  }
+  return r;
 }
 
 }  // namespace frame_test

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "position/crane_runway_records/crane_runway.h"
 #include "position/position_record.h"
 #include "position/load_tables.h"
 #include "position/plate_buckling_records/buckling_params.h"
@@ -56,6 +57,72 @@ inline PositionChange Load_Introduction_Under_Bending(int result_detail) {
   return [result_detail](DetailsPosition* p) {
     p->ultimate_rows[0].M_y_Ed = 300.0e6;
     p->print_options.result_detail = result_detail;
+  };
+}
+
+// The stiffened example as a welded I 1250 of S235 (web 1200 × 12, flanges 350 × 25), its flat
+// 120 × 12 400 mm below the top flange (subpanels 400 and 800 mm deep), transverse flats every
+// 2400 mm, checked by the effective cross-section method with the buckling factors of the code
+// under V_z,Ed = 1200 kN alone; the detailed print list with the steel's strengths.
+inline void Web_With_One_Stiffener_Near_A_Flange(DetailsPosition* p) {
+  p->material.grade = 0;
+  Check_Material(&p->material, 0.0, nullptr, 0, "");
+  ProfileRecord& g = p->girder;
+  Copy_Material(&p->material, &g.material);
+  g.h = 1250.0;
+  g.t_w = 12.0;
+  g.b_fo = g.b_fu = 350.0;
+  g.t_fo = g.t_fu = 25.0;
+  Check_Profile(&g, nullptr, 0, "");
+  StiffenerGroup& group = p->stiffener_groups[0];
+  Copy_Material(&p->material, &group.section.material);
+  Check_Profile(&group.section, nullptr, 0, "");
+  group.first_distance = g.t_fo + 400.0;
+  Copy_Material(&p->material, &p->transverse_section.material);
+  Check_Profile(&p->transverse_section, nullptr, 0, "");
+  p->transverse_spacing = 2400.0;
+  p->buckling.method = kEffectiveAreaMethod;
+  p->buckling.factor_source = kFactorsByCode;
+  Reset_Load_Tables(p, 1);
+  p->main_rows[0].V_z_Ed = 1200.0e3;
+  p->print_options.result_detail = kResultDetailed;
+  p->print_options.additional_information = 1;
+}
+
+// The load-introduction example as a crane runway (its defaults: a flat bar welded on, crane
+// class S2) checked at the serviceability limit state under the wheel load F_z,Ed with M_y,Ed
+// 80 kNm and V_z,Ed 100 kN.
+inline void Crane_Runway_In_Service(DetailsPosition* p, double F_z_Ed) {
+  p->crane_runway_flag = 1;
+  Set_Crane_Runway_Defaults(&p->crane_runway);
+  p->transverse_loads.F_z_Ed = F_z_Ed;
+  p->load_introduction.check_sls = 1;
+  p->main_rows[0].M_y_Ed = 80.0e6;
+  p->main_rows[0].V_z_Ed = 100.0e3;
+}
+
+// The load-introduction example as the runway of an underslung crane: HE300B, the wheels on the
+// bottom flange 20 mm from its edges and outside the girder's end regions, axles 1500 mm apart,
+// F_z,Ed 20 kN at the serviceability limit state under M_y,Ed 80 kNm and V_z,Ed 100 kN. The
+// example's load bearer (a crossing girder) stays as it is: a crane runway has none.
+inline void Wheels_On_The_Bottom_Flange(DetailsPosition* p) {
+  Crane_Runway_In_Service(p, 20.0e3);
+  TransverseLoads& t = p->transverse_loads;
+  t.bottom_flange = 1;
+  t.wheel_position = 1;
+  t.n_y = 20.0;
+  t.a_R = 1500.0;
+}
+
+// The load-introduction example as the runway of a crane on a rail of the top flange, the wheel
+// 15 mm off the web's axis, F_z,Ed 60 kN; with `bolted` the rail is held by HV bolts instead of
+// its welds.
+inline PositionChange Rail_On_The_Top_Flange(bool bolted) {
+  return [bolted](DetailsPosition* p) {
+    Crane_Runway_In_Service(p, 60.0e3);
+    if (bolted) p->crane_runway.fixing = 0;
+    p->transverse_loads.bottom_flange = 0;
+    p->transverse_loads.e_y = 15.0;
   };
 }
 

@@ -203,4 +203,90 @@ TEST(CheckedPositions, FatigueRangesFollowFromTheFactorsTheListPrints) {
   EXPECT_NEAR(-sigma_x, M * 1.0e6 * z_s / (I_y * 1.0e4) * factor, 0.1) << Cp850_To_Utf8(point);
 }
 
+// B160_01 (S355) whose girder record was stored with another steel: grade 0 (S235), and with an
+// elastic modulus of -1 in the position's steel. The list names S355 and computes with it: the
+// end result of the example as it is, and the steel's E of 210000 N/mm² where it is printed.
+TEST(CheckedPositions, TheListComputesWithTheSteelItPrints) {
+  TempDir plain_dir;
+  ProgramRun plain;
+  if (!Run_Changed(plain_dir, "B160_01", [](DetailsPosition*) {}, plain))
+    GTEST_SKIP() << "the application number is fixed in this process";
+  ASSERT_TRUE(plain.listed);
+  const frame_test::EndResult expected = frame_test::End_Result(plain.list);
+  EXPECT_EQ(expected.max_u, "0.953");
+  const struct {
+    const char* what;
+    void (*change)(DetailsPosition*);
+  } cases[] = {
+      {"girder of S235", [](DetailsPosition* p) {
+         p->girder.material.grade = 0;
+         Check_Material(&p->girder.material, 0.0, nullptr, 0, "");
+       }},
+      {"E of -1", [](DetailsPosition* p) {
+         p->material.E = -1.0;
+         p->print_options.additional_information = 1;
+       }},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    ProgramRun run;
+    ASSERT_TRUE(Run_Changed(dir, "B160_01", c.change, run));
+    ASSERT_TRUE(run.listed) << c.what;
+    EXPECT_TRUE(Has(run.list, "Stahlgüte S355")) << c.what;
+    for (const double E : Values_After(run.list, "Elastizitätsmodul E╬\\╬r = "_cp))
+      EXPECT_EQ(E, 210000.0) << c.what;
+    EXPECT_EQ(frame_test::End_Result(run.list), expected)
+        << c.what << ": " << Cp850_To_Utf8(frame_test::End_Result(run.list).max_u);
+  }
+}
+
+// σ_T,Ed of each web bending stress the list prints at the standard detail.
+std::vector<double> Web_Bending_Stresses(const std::string& list) {
+  return Values_After(list, "kNm  ê  ╠╬\\T╬r = "_cp);
+}
+
+// The runway mirrored: the wheel's eccentricity e_y = ±15 mm and the notch points' y with it.
+// The fatigue example with its transverse stiffeners (points on both sides of the web) and the
+// load-introduction example under a crane on a welded rail give mirrored web bending stresses, the same max U and the same
+// verdict on either side.
+TEST(CheckedPositions, AMirroredRunwayGivesMirroredStressesAndTheSameVerdict) {
+  const struct {
+    const char* example;
+    frame_test::PositionChange runway;
+  } cases[] = {{"F162_01", [](DetailsPosition* p) { p->transverse_stiffeners = 1; }},
+               {"L163_01", frame_test::Rail_On_The_Top_Flange(false)}};
+  for (const auto& c : cases) {
+    std::vector<double> stresses[2];
+    frame_test::EndResult ends[2];
+    for (const int side : {0, 1}) {
+      const double sign = side == 0 ? 1.0 : -1.0;
+      TempDir dir;
+      ProgramRun run;
+      const auto change = [&](DetailsPosition* p) {
+        c.runway(p);
+        p->transverse_loads.e_y = sign * 15.0;
+        for (int i = 0; i < p->fatigue.count; ++i) p->fatigue.points[i].y_f *= sign;
+        p->print_options.result_detail = 1;
+      };
+      if (!Run_Changed(dir, c.example, change, run))
+        GTEST_SKIP() << "the application number is fixed in this process";
+      ASSERT_TRUE(run.listed);
+      stresses[side] = Web_Bending_Stresses(run.list);
+      ends[side] = frame_test::End_Result(run.list);
+      ASSERT_FALSE(stresses[side].empty()) << c.example << "\n" << Cp850_To_Utf8(run.list);
+      EXPECT_EQ(ends[side].verdict.find("Fehler"), std::string::npos)
+          << c.example << " e_y = " << sign * 15.0 << "\n" << Cp850_To_Utf8(run.list);
+    }
+    ASSERT_EQ(stresses[0].size(), stresses[1].size()) << c.example;
+    for (std::size_t i = 0; i < stresses[0].size(); ++i) {
+      EXPECT_GT(stresses[0][i], 0.1) << c.example;
+      EXPECT_EQ(stresses[1][i], -stresses[0][i]) << c.example;
+    }
+    // The value of max U, without the governing point, which changes sides with the wheel.
+    const auto value = [](const std::string& max_u) { return max_u.substr(max_u.rfind(' ') + 1); };
+    EXPECT_EQ(value(ends[1].max_u), value(ends[0].max_u)) << c.example;
+    EXPECT_EQ(ends[1].verdict, ends[0].verdict) << c.example;
+  }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "frame/tests/built_positions.h"
 #include "frame/tests/changed_examples.h"
 #include "frame/tests/example_runs.h"
+#include "frame/tests/parallel_refreshes.h"
 #include "position/position_record.h"
 #include "testing/golden.h"
 #include "viewer/print_list_reader.h"
@@ -47,10 +48,6 @@ struct SweptPosition {
   std::string file;
   std::string title;
 };
-
-std::string Title_File_Name(const std::string& name) {
-  return name.substr(0, 4) + "_" + name.substr(name.find('_') + 1) + ".TXT";
-}
 
 // A floating-point field of the file: where its text stands.
 struct Field {
@@ -103,12 +100,7 @@ std::vector<Field> Float_Fields(const std::string& file) {
   return fields;
 }
 
-// What one run of the program left behind.
-struct Outcome {
-  bool listed = false;
-  std::string list;
-  std::string drawing;
-};
+using Outcome = frame_test::RefreshOutcome;
 
 struct Job {
   const SweptPosition* position;
@@ -120,94 +112,16 @@ struct Job {
 // job's outcome in the order the runs end.
 void Run_All(const std::vector<Job>& jobs, int parallel,
              const std::function<void(const Job&, const Outcome&)>& done) {
-  struct Slot {
-    TempDir dir;
-    pid_t pid = 0;
-    const Job* job = nullptr;
-  };
-  std::vector<std::unique_ptr<Slot>> slots;
-  for (int i = 0; i < parallel; ++i) slots.push_back(std::make_unique<Slot>());
-  const std::string env = DETAILS_ENV_DIR;
-  std::size_t next = 0, running = 0;
-  auto start = [&](Slot& slot, const Job& job) {
-    const SweptPosition& p = *job.position;
-    for (const fs::directory_entry& entry : fs::directory_iterator(slot.dir.path()))
-      fs::remove_all(entry.path());
-    std::ofstream(slot.dir.file(p.name + ".INP"), std::ios::binary) << job.file;
-    std::ofstream(slot.dir.file(Title_File_Name(p.name)), std::ios::binary) << p.title;
-    const std::string id = slot.dir.file(p.name.substr(0, p.name.find('_')));
-    const std::string file_id = p.name.substr(p.name.find('_') + 1);
-    const std::string application = std::to_string(frame_test::Application_Of(p.name));
-    // A spawned child (no copy of this process), with the environment of the position's run.
-    std::vector<std::string> environment = {
-        "DETAILS_APPLICATION=" + application, "EXEC=" + env, "DATA=" + env, "DRAM=" + env,
-        "TEMP=" + slot.dir.path(), "DETAILS_PRIVATE_DATAPATH=" + slot.dir.path()};
-    for (char** e = environ; *e != nullptr; ++e) {
-      const std::string entry = *e;
-      const std::string name = entry.substr(0, entry.find('='));
-      if (name != "DETAILS_APPLICATION" && name != "EXEC" && name != "DATA" && name != "DRAM" &&
-          name != "TEMP" && name != "DETAILS_PRIVATE_DATAPATH")
-        environment.push_back(entry);
-    }
-    std::vector<char*> envp;
-    for (std::string& e : environment) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string program = DETAILS_PROGRAM, zero = "0", one = "1", refresh = "-refresh";
-    std::string id_text = id, file_text = file_id;
-    char* argv[] = {program.data(), id_text.data(), zero.data(), file_text.data(), one.data(),
-                    refresh.data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, DETAILS_PROGRAM, &actions, nullptr, argv, envp.data()) != 0) pid = 0;
-    posix_spawn_file_actions_destroy(&actions);
-    if (pid == 0) {
-      done(job, Outcome{});
-      return;
-    }
-    slot.pid = pid;
-    slot.job = &job;
-    ++running;
-  };
-  while (next < jobs.size() || running > 0) {
-    for (auto& slot : slots) {
-      if (slot->pid == 0 && next < jobs.size()) start(*slot, jobs[next++]);
-    }
-    int status = 0;
-    const pid_t ended = waitpid(-1, &status, 0);
-    if (ended <= 0) break;
-    for (auto& slot : slots) {
-      if (slot->pid != ended) continue;
-      slot->pid = 0;
-      --running;
-      Outcome outcome;
-      const std::string& name = slot->job->position->name;
-      outcome.listed = Read_Whole_File(slot->dir.file(name + ".QLT"), outcome.list);
-      for (const fs::directory_entry& entry : fs::directory_iterator(slot->dir.path())) {
-        if (entry.path().extension() == ".SPF") Read_Whole_File(entry.path().string(), outcome.drawing);
-      }
-      done(*slot->job, outcome);
-    }
-  }
-}
-
-int Parallel_Runs() {
-  const char* given = std::getenv("DETAILS_SWEEP_JOBS");
-  const int n = given != nullptr ? std::atoi(given) : 4;
-  return std::clamp(n, 1, 16);
-}
-
-// The example as a position of its own kind, read, changed and written as the program writes it.
-bool Built_Position(const char* example, const std::function<void(DetailsPosition*)>& change,
-                    std::string* file) {
-  TempDir dir;
-  const int written = frame_test::In_Application(frame_test::Application_Of(example), [&] {
-    return frame_test::Write_Changed_Example(dir.path(), example, change);
+  std::vector<frame_test::RefreshJob> runs;
+  for (const Job& job : jobs) runs.push_back({job.position->name, job.file, job.position->title});
+  frame_test::Run_Refreshes(runs, parallel, [&](std::size_t i, const Outcome& outcome) {
+    done(jobs[i], outcome);
   });
-  return written == 0 && Read_Whole_File(dir.file(std::string(example) + ".INP"), *file);
 }
+
+using frame_test::Built_Position;
+using frame_test::Parallel_Runs;
+using frame_test::Title_File_Name;
 
 // The positions of the sweep: the bundled examples, and three built from them that put the
 // fields of their kind into use: a single plate panel with given stress states, load

@@ -1,6 +1,7 @@
 // Every result line "symbol = formula = value" of the example print lists, and of the positions
 // built from them for the checks of the derivations, recomputed from the operands the list
-// prints (tools/printed_formulas): none differs beyond the printed digits.
+// prints (tools/printed_formulas): none differs beyond the printed digits, and no force or moment
+// is printed with both signs within one load combination's part.
 #include "tools/printed_formulas/printed_formulas.h"
 
 #include "codepage/codepage.h"
@@ -22,7 +23,8 @@ using frame_test::PositionChange;
 using frame_test::ProgramRun;
 using testing_support::TempDir;
 
-// The differences of the list, one a line; the counts go to the test's output.
+// The differences of the list and the forces and moments printed with both signs in one
+// combination's part, one a line; the counts go to the test's output.
 std::string Differences(const std::string& name, const std::string& list) {
   printed_formulas::Report report;
   std::string error;
@@ -32,6 +34,8 @@ std::string Differences(const std::string& name, const std::string& list) {
   std::string text;
   for (const printed_formulas::Difference& d : report.differences)
     text += printed_formulas::Describe(d) + "\n";
+  for (const printed_formulas::SignConflict& c : report.sign_conflicts)
+    text += "two signs: " + printed_formulas::Describe(c) + "\n";
   return text;
 }
 

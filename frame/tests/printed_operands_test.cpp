@@ -2,6 +2,7 @@
 // give the result it prints, to the printed digits.
 #include "codepage/codepage.h"
 #include "frame/tests/changed_examples.h"
+#include "frame/tests/checked_positions.h"
 #include "position/crane_runway_records/crane_runway.h"
 #include "position/load_tables.h"
 #include "position/plate_buckling_records/buckling_params.h"
@@ -37,42 +38,13 @@ std::string Line_With(const std::string& text, const std::string& label) {
   return text.substr(from, text.find('\n', at) - from);
 }
 
-// The stiffened example as a welded I 1250 of S235 (web 1200 × 12, flanges 350 × 25), its flat
-// 120 × 12 400 mm below the top flange (subpanels 400 and 800 mm deep), transverse flats every
-// 2400 mm, checked by the effective cross-section method with the buckling factors of the code
-// under V_z,Ed = 1200 kN alone; the detailed print list with the steel's strengths.
-void Web_With_One_Stiffener_Near_A_Flange(DetailsPosition* p) {
-  p->material.grade = 0;
-  Check_Material(&p->material, 0.0, nullptr, 0, "");
-  ProfileRecord& g = p->girder;
-  Copy_Material(&p->material, &g.material);
-  g.h = 1250.0;
-  g.t_w = 12.0;
-  g.b_fo = g.b_fu = 350.0;
-  g.t_fo = g.t_fu = 25.0;
-  Check_Profile(&g, nullptr, 0, "");
-  StiffenerGroup& group = p->stiffener_groups[0];
-  Copy_Material(&p->material, &group.section.material);
-  Check_Profile(&group.section, nullptr, 0, "");
-  group.first_distance = g.t_fo + 400.0;
-  Copy_Material(&p->material, &p->transverse_section.material);
-  Check_Profile(&p->transverse_section, nullptr, 0, "");
-  p->transverse_spacing = 2400.0;
-  p->buckling.method = kEffectiveAreaMethod;
-  p->buckling.factor_source = kFactorsByCode;
-  Reset_Load_Tables(p, 1);
-  p->main_rows[0].V_z_Ed = 1200.0e3;
-  p->print_options.result_detail = kResultDetailed;
-  p->print_options.additional_information = 1;
-}
-
 // The subpanel beside the flange is stocky; the wider one is checked for shear buckling with its
 // own width b' in the slenderness and the web's depth h_w in V_bw,Rd, and V_bw,Rd follows from
 // the operands the list prints: χ_w of the subpanel, f_y of the steel, h_w and t_w, γ_M1.
 TEST(PrintedOperands, SubpanelShearBucklingOfAStiffenedWeb) {
   TempDir dir;
   ProgramRun run;
-  if (!Run_Changed(dir, "S160_03", Web_With_One_Stiffener_Near_A_Flange, run)) {
+  if (!Run_Changed(dir, "S160_03", frame_test::Web_With_One_Stiffener_Near_A_Flange, run)) {
     GTEST_SKIP() << "the application number is fixed in this process";
   }
   ASSERT_TRUE(run.listed);
@@ -149,31 +121,13 @@ std::vector<PointStresses> Superposed_Stresses(const std::string& text) {
   return points;
 }
 
-// The load-introduction example as the runway of an underslung crane: HE300B, the wheels on the
-// bottom flange 20 mm from its edges and outside the girder's end regions, axles 1500 mm apart,
-// F_z,Ed 20 kN at the serviceability limit state under M_y,Ed 80 kNm and V_z,Ed 100 kN. The
-// example's load bearer (a crossing girder) stays as it is: a crane runway has none.
-void Wheels_On_The_Bottom_Flange(DetailsPosition* p) {
-  p->crane_runway_flag = 1;
-  Set_Crane_Runway_Defaults(&p->crane_runway);
-  TransverseLoads& t = p->transverse_loads;
-  t.bottom_flange = 1;
-  t.wheel_position = 1;
-  t.F_z_Ed = 20.0e3;
-  t.n_y = 20.0;
-  t.a_R = 1500.0;
-  p->load_introduction.check_sls = 1;
-  p->main_rows[0].M_y_Ed = 80.0e6;
-  p->main_rows[0].V_z_Ed = 100.0e3;
-}
-
 // σ_v = (σ_x² + σ_y² − σ_x·σ_y + 3τ²)^½ of each point from its printed signed stresses, where σ_y
 // has the other sign than σ_x: to the printed digits, and within what the rounding of the
 // operands to 0.1 N/mm² leaves open.
 TEST(PrintedOperands, SuperposedStressesOfAWheelOnTheBottomFlange) {
   TempDir dir;
   ProgramRun run;
-  if (!Run_Changed(dir, "L163_01", Wheels_On_The_Bottom_Flange, run)) {
+  if (!Run_Changed(dir, "L163_01", frame_test::Wheels_On_The_Bottom_Flange, run)) {
     GTEST_SKIP() << "the application number is fixed in this process";
   }
   ASSERT_TRUE(run.listed);

@@ -109,11 +109,14 @@ int Read_Fatigue_Params(std::FILE* stream, FatigueParams* params, int version);
 // the position's crane runway, or null for a position without one.
 void Update_Damage_Equivalence_Factors(FatigueParams* params, const CraneRunway* runway,
                                        std::FILE* print_list);
+// The λ line as the factors stand (brought up to date before); nothing without a print list.
+void Print_Damage_Equivalence_Factors(const FatigueParams* params, const CraneRunway* runway,
+                                      std::FILE* print_list);
 // The γ_Mf line of the input protocol.
 void Print_Fatigue_Safety_Factor(const FatigueParams* params, std::FILE* print_list);
-// The "Parameter" block of the input protocol (after the same update of λ); nothing without a
-// print list or outside the fatigue kind.
-void Print_Fatigue_Params(FatigueParams* params, int fatigue_kind, const CraneRunway* runway,
+// The "Parameter" block of the input protocol with λ as they stand; nothing without a print list
+// or outside the fatigue kind.
+void Print_Fatigue_Params(const FatigueParams* params, int fatigue_kind, const CraneRunway* runway,
                           std::FILE* print_list);
 // The category table of the notch points, given a print list.
 void Print_Detail_Categories(const FatigueParams* params, std::FILE* print_list);

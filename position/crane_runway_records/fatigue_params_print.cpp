@@ -30,18 +30,12 @@ void Update_Damage_Equivalence_Factors(FatigueParams* params, const CraneRunway*
                                        std::FILE* print_list) {
   if (!params) return;
   FatigueParams* p = params;
-  std::FILE* list = print_list;
   if (!runway) {
     p->lambda_sigma_plus = p->lambda_sigma;
     p->lambda_tau_plus = p->lambda_tau;
-    if (list) {
-      Print_Lambda_Line(p, list);
-      Qlt_Printf(list, "\n");
-    }
-    return;
-  }
-  const int k = runway->crane_class;
-  if (p->lambdas_from_crane_class && k >= 0 && k < kCraneClasses) {
+  } else if (p->lambdas_from_crane_class && runway->crane_class >= 0 &&
+             runway->crane_class < kCraneClasses) {
+    const int k = runway->crane_class;
     p->lambda_sigma = kLambdaSigma[k];
     p->lambda_tau = kLambdaTau[k];
     // The local wheel stresses take the factors of the next class; S9 has none above it, and
@@ -50,19 +44,32 @@ void Update_Damage_Equivalence_Factors(FatigueParams* params, const CraneRunway*
       p->lambda_sigma_plus = kLambdaSigma[k + 1];
       p->lambda_tau_plus = kLambdaTau[k + 1];
     }
-    if (list) {
-      Qlt_Printf(list,
-                 "Schadensäquivalenzfaktoren für Kranklasse S%d: ┼╬\\╠╬r = %.3lf, "
-                 "┼╬\\Í╬r = %.3lf,  "_cp,
-                 k, p->lambda_sigma, p->lambda_tau);
-      if (k + 1 < kCraneClasses) Qlt_Printf(list, "Kranklasse S%d: ", k + 1);
-      Print_Lambda_Plus(p, list);
-      Qlt_Printf(list, "\n");
-    }
+  }
+  Print_Damage_Equivalence_Factors(p, runway, print_list);
+}
+
+void Print_Damage_Equivalence_Factors(const FatigueParams* params, const CraneRunway* runway,
+                                      std::FILE* print_list) {
+  if (!params || !print_list) return;
+  const FatigueParams* p = params;
+  std::FILE* list = print_list;
+  if (!runway) {
+    Print_Lambda_Line(p, list);
+    Qlt_Printf(list, "\n");
+    return;
+  }
+  const int k = runway->crane_class;
+  if (p->lambdas_from_crane_class && k >= 0 && k < kCraneClasses) {
+    Qlt_Printf(list,
+               "Schadensäquivalenzfaktoren für Kranklasse S%d: ┼╬\\╠╬r = %.3lf, "
+               "┼╬\\Í╬r = %.3lf,  "_cp,
+               k, p->lambda_sigma, p->lambda_tau);
+    if (k + 1 < kCraneClasses) Qlt_Printf(list, "Kranklasse S%d: ", k + 1);
+    Print_Lambda_Plus(p, list);
+    Qlt_Printf(list, "\n");
     return;
   }
   // Given factors.
-  if (!list) return;
   Print_Lambda_Line(p, list);
   if (std::fabs(p->lambda_sigma_plus - p->lambda_sigma) > 0.001 ||
       std::fabs(p->lambda_tau_plus - p->lambda_tau) > 0.001) {
@@ -84,11 +91,11 @@ void Print_Fatigue_Safety_Factor(const FatigueParams* params, std::FILE* print_l
   Qlt_Printf(print_list, "Ermüdungsfestigkeit └╬\\Mf╬r = %.2lf\n"_cp, p->gamma_mf);
 }
 
-void Print_Fatigue_Params(FatigueParams* params, int fatigue_kind, const CraneRunway* runway,
+void Print_Fatigue_Params(const FatigueParams* params, int fatigue_kind, const CraneRunway* runway,
                           std::FILE* print_list) {
   if (!params || !print_list || !fatigue_kind) return;
   Qlt_Printf(print_list, "%s", "╬HParameter\n"_cp);
-  Update_Damage_Equivalence_Factors(params, runway, print_list);
+  Print_Damage_Equivalence_Factors(params, runway, print_list);
   Print_Detail_Category_Table(params, print_list);
 }
 

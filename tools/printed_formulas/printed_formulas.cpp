@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "codepage/codepage.h"
 #include "tools/printed_formulas/formula_internal.h"
@@ -38,6 +39,7 @@ struct ParsedLine {
   int number = 0;
   double indent = 0.0;
   int section = 0;
+  int combination = 0;  // the load combination's part the line belongs to, 0 none
   bool continuation = false;  // the line goes on with the one before it (indented by blanks)
   std::string text;
   std::vector<Definition> definitions;
@@ -173,24 +175,90 @@ class Scope {
   const std::vector<ParsedLine>& lines_;
 };
 
+// The level of a numbered heading ("╬@2.1. Lk 1" is 2), 0 for a line that is none.
+int Heading_Level(const std::string& text) {
+  const std::size_t at = text.find("\xCE@");
+  if (at == std::string::npos) return 0;
+  int level = 0;
+  for (std::size_t i = at + 2; i < text.size() && text[i] != ' '; ++i)
+    if (text[i] == '.') ++level;
+  return std::max(level, 1);
+}
+
+bool Is_Combination_Heading(const std::string& text) {
+  const std::size_t at = text.find("\xCE@");
+  return at != std::string::npos && text.find("Lk ", at) != std::string::npos;
+}
+
+// A force or moment: N, M, V, F or H with or without index.
+bool Force_Or_Moment(const std::string& name) {
+  if (name.empty() || std::string("NMVFH").find(name[0]) == std::string::npos) return false;
+  return name.size() == 1 || name[1] == '_' || name[1] == '\'';
+}
+
+// Each force or moment of a combination's part printed with both signs.
+void Find_Sign_Conflicts(const std::vector<ParsedLine>& lines, Report& report) {
+  struct Seen {
+    int line;
+    double value;
+  };
+  std::vector<std::pair<std::string, Seen>> seen;
+  int part = 0;
+  for (const ParsedLine& line : lines) {
+    if (line.combination != part) {
+      seen.clear();
+      part = line.combination;
+    }
+    if (part == 0) continue;
+    for (const Definition& d : line.definitions) {
+      if (!Force_Or_Moment(d.name)) continue;
+      const int sign = d.value.low > 0.0 ? 1 : d.value.high < 0.0 ? -1 : 0;
+      if (sign == 0) continue;
+      const double value = 0.5 * (d.value.low + d.value.high);
+      bool known = false;
+      for (const auto& [name, first] : seen) {
+        if (name != d.name) continue;
+        known = true;
+        if ((first.value > 0.0) != (sign > 0)) {
+          report.sign_conflicts.push_back({line.number, first.line, Cp850_To_Utf8(d.name), value,
+                                           first.value, Cp850_To_Utf8(line.text)});
+        }
+        break;
+      }
+      if (!known) seen.push_back({d.name, {line.number, value}});
+    }
+  }
+}
+
 }  // namespace
 
 Report Check_Lines(const std::vector<Line>& lines) {
   std::vector<ParsedLine> parsed;
   parsed.reserve(lines.size());
   int section = 0;
+  int combination = 0, combination_level = 0, combinations = 0;
   for (const Line& l : lines) {
-    if (l.text.find("\xCE@") != std::string::npos) ++section;
+    if (const int level = Heading_Level(l.text); level > 0) {
+      ++section;
+      if (Is_Combination_Heading(l.text)) {
+        combination = ++combinations;
+        combination_level = level;
+      } else if (combination != 0 && level <= combination_level) {
+        combination = 0;
+      }
+    }
     ParsedLine p;
     p.number = l.number;
     p.indent = l.indent;
     p.section = section;
+    p.combination = combination;
     p.continuation = l.text.rfind("  ", 0) == 0;
     p.text = l.text;
     Read_Chains(_Tokenize(l.text), p);
     parsed.push_back(std::move(p));
   }
   Report report;
+  Find_Sign_Conflicts(parsed, report);
   const Scope scope(parsed);
   for (std::size_t l = 0; l < parsed.size(); ++l) {
     for (const Check& c : parsed[l].checks) {
@@ -238,6 +306,13 @@ std::string Describe(const Difference& d) {
   std::snprintf(numbers, sizeof numbers, "printed %.6g, the operands give %.6g .. %.6g",
                 d.printed, d.low, d.high);
   return "line " + std::to_string(d.line) + ": " + d.formula + ": " + numbers + "\n    " + d.text;
+}
+
+std::string Describe(const SignConflict& c) {
+  char numbers[160];
+  std::snprintf(numbers, sizeof numbers, "%.6g, and %.6g in line %d", c.value, c.first_value,
+                c.first_line);
+  return "line " + std::to_string(c.line) + ": " + c.symbol + " = " + numbers + "\n    " + c.text;
 }
 
 }  // namespace printed_formulas

@@ -41,12 +41,24 @@ struct Unresolved {
   std::string missing;  // the first operand not found, UTF-8
 };
 
+// A force or moment symbol (N, M, V, F, H with their indices) printed with a value of the other
+// sign than before within the same load combination's part of the list (from its heading "Lk n"
+// to the next heading of its level or above): two sign conventions in one part.
+struct SignConflict {
+  int line = 0;           // the line of the second value
+  int first_line = 0;     // the line of the first
+  std::string symbol;     // UTF-8
+  double value = 0.0, first_value = 0.0;  // in N and mm
+  std::string text;       // the line of the second value, UTF-8
+};
+
 struct Report {
   int checked = 0;     // formulas recomputed
   int unresolved = 0;  // formulas with an operand that is not printed where they are
   std::vector<Difference> differences;
   std::vector<Unresolved> unjudged;
   std::vector<int> checked_lines;  // the lines of the formulas recomputed, in their order
+  std::vector<SignConflict> sign_conflicts;
 };
 
 // Checks the print list (its bytes); false with the reason in error when it cannot be read.
@@ -61,7 +73,8 @@ struct Line {
 };
 Report Check_Lines(const std::vector<Line>& lines);
 
-// A difference as one readable line (UTF-8).
+// A difference and a sign conflict as one readable line (UTF-8).
 std::string Describe(const Difference& difference);
+std::string Describe(const SignConflict& conflict);
 
 }  // namespace printed_formulas

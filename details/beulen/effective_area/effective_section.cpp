@@ -323,7 +323,7 @@ void Print_And_Add_Resistances(_EffectiveAreaWork& w, const Pass& pass,
     Qlt_Printf(list, "\n");
     if (std::fabs(pass.delta_M) * 1e-6 > 0.001)
       Qlt_Printf(list, "%sDifferenzmoment aus úz╬\\s╬r = %.1lf mm: úM╬\\Ed╬r = %.2lf kNm\n"_cp, P,
-                 e.z_s - w.z_s, w.delta_M * 1e-6);
+                 e.z_s - w.z_s, Input_Sign(w.delta_M) * 1e-6);
     if (pass.A_eff > 0.001)
       Qlt_Printf(list, "%sQuerschnittsfläche A╬\\eff╬r = %.2lf cm²\n"_cp, P, pass.A_eff * 0.01);
     if (pass.I_eff > 0.001)
@@ -586,14 +586,14 @@ int _Calc_Effective_Section(_EffectiveAreaWork& w) {
     if (std::fabs(w.N) >= 0.001) {
       if (shown)
         Qlt_Printf(list, "%s╬_Effektive Querschnittsfläche╬r für N╬\\Ed╬r = %.1lf kN, M╬\\Ed╬r = 0\n"_cp,
-                   P, w.N * 0.001);
+                   P, Input_Sign(w.N) * 0.001);
       if (run(w.N, 0.0)) return 1;
     }
     if (std::fabs(w.M) >= 0.001) {
       if (shown)
         Qlt_Printf(list,
                    "%s╬_Effektives Widerstandsmoment╬r für M╬\\Ed╬r = %.1lf kNm, N╬\\Ed╬r = 0\n"_cp, P,
-                   w.M * 1e-6);
+                   Input_Sign(w.M) * 1e-6);
       if (run(0.0, w.M)) return 1;
     }
   } else {
@@ -651,7 +651,7 @@ int _Calc_Effective_Section(_EffectiveAreaWork& w) {
     const bool shifted = std::fabs(w.delta_M) > 0.001;
     if (shifted && has_M) {
       if (shown) Qlt_Printf(list, "%sEinwirkendes Moment ", P);
-      Qlt_Printf(list, "M╬\\Ed╬r' = M╬\\Ed╬r - úM╬\\Ed╬r = %.2lf kNm\n"_cp, M * 1e-6);
+      Qlt_Printf(list, "M╬\\Ed╬r' = M╬\\Ed╬r - úM╬\\Ed╬r = %.2lf kNm\n"_cp, Input_Sign(M) * 1e-6);
     }
     Qlt_Printf(list, "%s", P);
     if (has_N) Qlt_Printf(list, "%s|N╬\\Ed╬r|/N╬\\Rd╬r"_cp, term_N < 0.0 ? "-" : "");
@@ -673,8 +673,8 @@ int _Calc_Effective_Section(_EffectiveAreaWork& w) {
                Compare_Sign_Le(static_cast<float>(eta), 1.0f), eta > 1.0 ? Mark_Not_Ok() : Mark_Ok());
     // The passes were headed with N_Ed = 0 and M_Ed = 0: the forces of the combination again.
     if (shown && separate && has_N && has_M)
-      Qlt_Printf(list, "%s  mit N╬\\Ed╬r = %.1lf kN,  M╬\\Ed╬r%s = %.1lf kNm\n"_cp, P, N * 0.001,
-                 shifted ? "'" : "", M * 1e-6);
+      Qlt_Printf(list, "%s  mit N╬\\Ed╬r = %.1lf kN,  M╬\\Ed╬r%s = %.1lf kNm\n"_cp, P,
+                 Input_Sign(N) * 0.001, shifted ? "'" : "", Input_Sign(M) * 1e-6);
   }
   return 0;
 }

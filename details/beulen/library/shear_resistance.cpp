@@ -62,7 +62,7 @@ double Calc_Flange_Moment_Resistance(const PlateRecord* flange_1, double A_f1,
     if (axial) {
       Qlt_Printf(print_list, "\n");
       Qlt_Printf(print_list,
-                 "%s  N╬\\Ed╬r > 0:  f╬\\N,f╬r = 1 - N╬\\Ed╬r/((A╬\\f1╬r+A╬\\f2╬r)%sf╬\\y╬r/└╬\\M0╬r) = %.3lf"_cp,
+                 "%s  N╬\\Ed╬r < 0:  f╬\\N,f╬r = 1 - |N╬\\Ed╬r|/((A╬\\f1╬r+A╬\\f2╬r)%sf╬\\y╬r/└╬\\M0╬r) = %.3lf"_cp,
                  P, X, f_N);
     }
   }
@@ -106,13 +106,13 @@ double Calc_Plastic_Moment_Resistance(const ProfileRecord* girder, double h_w, d
                  X, X, X, X, N_lim * 0.001);
       if (reduced) {
         Qlt_Printf(print_list,
-                   "%s  N╬\\Ed╬r > N╬\\c,lim╬r:  f╬\\N,pl╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1"_cp, P,
+                   "%s  |N╬\\Ed╬r| > N╬\\c,lim╬r:  f╬\\N,pl╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1"_cp, P,
                    X, f_N, Compare_Sign_Le(static_cast<float>(f_N), 1.0f));
         Qlt_Printf(print_list,
-                   ",  n = N╬\\Ed╬r/N╬\\pl,Rd╬r = %.3lf,  a = (A-2%sb%st╬\\f╬r)/A = %.3lf ¾ 0.5\n"_cp,
+                   ",  n = |N╬\\Ed╬r|/N╬\\pl,Rd╬r = %.3lf,  a = (A-2%sb%st╬\\f╬r)/A = %.3lf ¾ 0.5\n"_cp,
                    n, X, X, a);
       } else {
-        Qlt_Printf(print_list, "%s  N╬\\Ed╬r ¾ N╬\\c,lim╬r:  f╬\\N,pl╬r = 1\n"_cp, P);
+        Qlt_Printf(print_list, "%s  |N╬\\Ed╬r| ¾ N╬\\c,lim╬r:  f╬\\N,pl╬r = 1\n"_cp, P);
       }
       return M_pl;
     }
@@ -150,7 +150,7 @@ double Calc_Shear_Buckling_Resistance(ShearPanel* panel, std::FILE* print_list, 
     if (std::fabs(p.M_Ed) > M_f_Rd - 0.001) {
       if (print)
         Qlt_Printf(print_list,
-                   "%sM╬\\Ed╬r ‗ M╬\\f,Rd╬r:  Flansche voll ausgenutzt, Beanspruchbarkeit V╬\\bf,Rd╬r = 0\n"_cp,
+                   "%s|M╬\\Ed╬r| ‗ M╬\\f,Rd╬r:  Flansche voll ausgenutzt, Beanspruchbarkeit V╬\\bf,Rd╬r = 0\n"_cp,
                    P);
     } else {
       if (print_list) {
@@ -158,7 +158,7 @@ double Calc_Shear_Buckling_Resistance(ShearPanel* panel, std::FILE* print_list, 
         Qlt_Set_Tabs(1, nullptr, &stop, 1);
       }
       if (print)
-        Qlt_Printf(print_list, "%sM╬\\Ed╬r = %.2lf kNm < M╬\\f,Rd╬r = %.2lf kNm:\n"_cp, P,
+        Qlt_Printf(print_list, "%s|M╬\\Ed╬r| = %.2lf kNm < M╬\\f,Rd╬r = %.2lf kNm:\n"_cp, P,
                    std::fabs(p.M_Ed) * 1e-6, M_f_Rd * 1e-6);
       struct Flange {
         double b, t, f_y, c, product;

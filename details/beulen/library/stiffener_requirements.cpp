@@ -158,9 +158,9 @@ bool Check_Transverse_Stiffeners(const ProfileRecord* stiffener, const PlateReco
     if (full) {
       indent_by(0.3);
       Qlt_Printf(print_list, "%s╠╬\\m╬r = ╠╬\\cr,c╬r/╠╬\\cr,p╬r %s "_cp, P, X);
-      Qlt_Printf(print_list, "N╬\\Ed╬r/b %s (1/a╬\\1╬r+1/a╬\\2╬r) = %.2lf N/mm²"_cp, X, sigma_m);
+      Qlt_Printf(print_list, "|N╬\\Ed╬r|/b %s (1/a╬\\1╬r+1/a╬\\2╬r) = %.2lf N/mm²"_cp, X, sigma_m);
       Qlt_Printf(print_list, "%s", ",  ╠╬\\cr,c╬r/╠╬\\cr,p╬r ¸ 1"_cp);
-      Qlt_Printf(print_list, ",  N╬\\Ed╬r = %.1lf kN"_cp, N_Ed * 0.001);
+      Qlt_Printf(print_list, ",  |N╬\\Ed╬r| = %.1lf kN"_cp, std::fabs(N_Ed) * 0.001);
       Qlt_Printf(print_list, ",  ╠╬\\c╬r = %.1lf N/mm²"_cp, sigma_c);
       Qlt_Printf(print_list, "\n");
       Qlt_Printf(print_list, "%su = ╔²%sE%se╬\\max╬r / (f╬\\y╬r%s300%sb/└╬\\M1╬r) = %.2lf  mit  u ‗ 1"_cp,

@@ -115,6 +115,11 @@ struct PatchLoadPanel {
   std::int32_t factor_source;
 };
 
+// A force or moment of the panel (N, M, M_z: compression and a compressed bottom edge positive)
+// in the sign convention of the load list, in which the print list shows the combination's
+// forces: N_Ed = −N, M_y,Ed = −M, M_z,Ed = −M_z.
+inline double Input_Sign(double panel_value) { return -panel_value; }
+
 // Every field 0, the five profiles initialised. Gives 0.
 int Init_Buckling_Panel(BucklingPanel* panel);
 // Every field 0, pointers none. Gives the record.

@@ -39,7 +39,7 @@ int Move_Moment_To_Stiffened_Section(const BucklingPanel* panel, const ProfileRe
   if (print_list && detail >= 1) {
     Qlt_Printf(print_list,
                "%sBiegemoment bezogen auf den versteiften Querschnitt: M╬\\y,Ed╬r = %.2lf kNm (úz╬\\s╬r = %.1lf mm)\n"_cp,
-               P, *M * 1e-6, dz);
+               P, Input_Sign(*M) * 1e-6, dz);
     if (std::fabs(stiffened.values.y_s - panel->girder.values.y_s) > 0.001)
       Qlt_Printf(print_list, "%s  ê  schiefe Biegung und Torsion werden nicht berücksichtigt %s\n"_cp,
                  P, Mark_Exclaim_Violet());

@@ -63,7 +63,8 @@ void Take_Section(_ReducedStressWork& w) {
   w.c_fu = v.c_fu;
 }
 
-// The line of the internal forces, cut to 98 characters and " ..." beyond 99.
+// The line of the internal forces in the load list's sign convention (the shear forces, which
+// the method takes as magnitudes, as |V|), cut to 98 characters and " ..." beyond 99.
 void Print_Forces(const _ReducedStressWork& w) {
   std::string line;
   char item[120];
@@ -71,11 +72,11 @@ void Print_Forces(const _ReducedStressWork& w) {
     std::snprintf(item, sizeof item, format, line.empty() ? "" : ", ", value);
     line += item;
   };
-  if (Nonzero(w.N)) add("%sN╬\\Ed╬r = %.1lf kN"_cp, w.N * 0.001);
-  if (Nonzero(w.M)) add("%sM╬\\y,Ed╬r = %.1lf kNm"_cp, w.M * 1e-6);
-  if (Nonzero(w.V)) add("%sV╬\\z,Ed╬r = %.1lf kN"_cp, w.V * 0.001);
-  if (Nonzero(w.M_z)) add("%sM╬\\z,Ed╬r = %.1lf kNm"_cp, w.M_z * 1e-6);
-  if (Nonzero(w.V_y)) add("%sV╬\\y,Ed╬r = %.1lf kN"_cp, w.V_y * 0.001);
+  if (Nonzero(w.N)) add("%sN╬\\Ed╬r = %.1lf kN"_cp, Input_Sign(w.N) * 0.001);
+  if (Nonzero(w.M)) add("%sM╬\\y,Ed╬r = %.1lf kNm"_cp, Input_Sign(w.M) * 1e-6);
+  if (Nonzero(w.V)) add("%s|V╬\\z,Ed╬r| = %.1lf kN"_cp, w.V * 0.001);
+  if (Nonzero(w.M_z)) add("%sM╬\\z,Ed╬r = %.1lf kNm"_cp, Input_Sign(w.M_z) * 1e-6);
+  if (Nonzero(w.V_y)) add("%s|V╬\\y,Ed╬r| = %.1lf kN"_cp, w.V_y * 0.001);
   if (Nonzero(w.M_x)) add("%sM╬\\x,Ed╬r = %.1lf kNm"_cp, w.M_x * 1e-6);
   if (line.size() > 99) line = line.substr(0, 98) + " ...";
   Qlt_Printf(w.list, "%s", P);

@@ -110,11 +110,14 @@ int Wheel_On_Top(FatigueRun& run) {
       Qlt_Printf(list, "\n");
     }
   }
-  run.sigma_t = Calc_Web_Bending_Stress(&m.girder, m.eccentricity, m.transverse_spacing, F,
-                                        &m.crane_runway, list, run.L);
+  // A web bending stress that cannot be determined ends the check (its red line says why); σ_T
+  // itself takes the sign of the eccentricity.
+  if (Calc_Web_Bending_Stress(&m.girder, m.eccentricity, m.transverse_spacing, F, &m.crane_runway,
+                              list, run.L, &run.sigma_t) != 0) {
+    return 1;
+  }
   // The short form of the web bending stress leaves its line open.
   if (list != nullptr && run.L == 1 && std::fabs(run.sigma_t) > 0.0) Qlt_Printf(list, "\n");
-  if (run.sigma_t < -0.1) return 1;
   if (list != nullptr) Qlt_Add_Space_Before(0.3);
   return 0;
 }

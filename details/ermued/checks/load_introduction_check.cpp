@@ -99,15 +99,14 @@ LocalStressCheck Local_Check(const LoadIntroRun& run, const Allowable& a, double
 bool Web_Bending_Stress(LoadIntroRun& run, double F, double* sigma_t) {
   DetailsPosition& p = *run.p;
   const double a = p.transverse_stiffeners ? p.transverse_spacing : 0.0;
-  *sigma_t = Calc_Web_Bending_Stress(&run.girder, p.transverse_loads.e_y, a, F, &p.crane_runway,
-                                     run.list, run.detail);
+  if (Calc_Web_Bending_Stress(&run.girder, p.transverse_loads.e_y, a, F, &p.crane_runway, run.list,
+                              run.detail, sigma_t) != 0) {
+    run.error = 1;
+    return false;
+  }
   // The short form leaves its line open.
   if (run.list != nullptr && run.detail == 1 && std::fabs(*sigma_t) > 0.0) {
     Qlt_Printf(run.list, "\n");
-  }
-  if (*sigma_t < -0.1) {
-    run.error = 1;
-    return false;
   }
   return true;
 }

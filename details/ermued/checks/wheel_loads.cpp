@@ -238,23 +238,27 @@ double Calc_Wheel_Effective_Length(const ProfileRecord* girder, int wheel_positi
   }
 }
 
-double Calc_Web_Bending_Stress(const ProfileRecord* girder, double e_y, double a, double F_z_Ed,
-                               const CraneRunway* runway, std::FILE* list, int level) {
-  if (girder == nullptr) return 0.0;
+int Calc_Web_Bending_Stress(const ProfileRecord* girder, double e_y, double a, double F_z_Ed,
+                            const CraneRunway* runway, std::FILE* list, int level,
+                            double* sigma_T) {
+  double unused = 0.0;
+  double& result = sigma_T != nullptr ? *sigma_T : unused;
+  result = 0.0;
+  if (girder == nullptr) return 0;
   const double t_w = girder->t_w;
-  if (F_z_Ed <= 0.1 || std::fabs(e_y) <= t_w / 2.0 - 0.001) return 0.0;
+  if (F_z_Ed <= 0.1 || std::fabs(e_y) <= t_w / 2.0 - 0.001) return 0;
   if (a < 0.001) {
     Print_Red_Line(list, "Stegbiegespannung nicht ermittelbar: kein Abstand der Quersteifen");
-    return -1.0;
+    return 1;
   }
   const double h_w = girder->h - girder->t_fo - girder->t_fu;
   const double beta = kPi * h_w / a;
-  if (!(beta > 0.001 && beta < 5.0)) return 0.0;
+  if (!(beta > 0.001 && beta < 5.0)) return 0;
   double I_T = girder->b_fo * girder->t_fo * girder->t_fo * girder->t_fo / 3.0;
   if (runway != nullptr && runway->connection == kRailShearFixed) I_T += runway->i_t;
   if (t_w <= 0.001 || I_T <= 0.001) {
     Print_Red_Line(list, "Stegbiegespannung nicht ermittelbar: Steg oder Obergurt ohne Dicke");
-    return -1.0;
+    return 1;
   }
   const double T_Ed = F_z_Ed * e_y;
   const double sinh_b = std::sinh(beta);
@@ -279,7 +283,8 @@ double Calc_Web_Bending_Stress(const ProfileRecord* girder, double e_y, double a
     Qlt_Printf(list, "M╬\\T,Ed╬r = F╬\\z,Ed╬r%se╬\\y╬r = %.2lf kNm  ê  ╠╬\\T╬r"_cp, X, T_Ed / 1.0e6);
     Qlt_Printf(list, " = %.1lf N/mm²"_cp, sigma);
   }
-  return sigma;
+  result = sigma;
+  return 0;
 }
 
 void Calc_Bottom_Flange_Stresses(const ProfileRecord* girder, double n, double a_R, double F_z_Ed,

@@ -178,36 +178,45 @@ TEST(WebBendingStress, Values) {
     double e_y, a, F;
     const CraneRunway* runway;
     double sigma;
+    int failed;  // the result: 1 when σ_T cannot be determined
   };
   const Case cases[] = {
-      {"eccentric", 25, 2000, 200e3, &floating, 146.9},
-      {"eccentricity t_w/2 counts", 5, 2000, 200e3, &floating, 29.4},
-      {"eccentricity within the web", 4.998, 2000, 200e3, &floating, 0},
-      {"negative eccentricity", -25, 2000, 200e3, &floating, -146.9},
-      {"no load", 25, 2000, 0.1, &floating, 0},
-      {"no stiffener spacing", 25, 0, 200e3, &floating, -1},
-      {"stiffeners too close (β ≥ 5)", 25, 400, 200e3, &floating, 0},
+      {"eccentric", 25, 2000, 200e3, &floating, 146.9, 0},
+      {"eccentricity t_w/2 counts", 5, 2000, 200e3, &floating, 29.4, 0},
+      {"eccentricity within the web", 4.998, 2000, 200e3, &floating, 0, 0},
+      {"negative eccentricity", -25, 2000, 200e3, &floating, -146.9, 0},
+      {"a small negative σ_T is a value", -5, 2000, 200e3, &floating, -29.4, 0},
+      {"no load", 25, 2000, 0.1, &floating, 0, 0},
+      {"no stiffener spacing", 25, 0, 200e3, &floating, 0, 1},
+      {"no stiffener spacing, negative eccentricity", -25, 0, 200e3, &floating, 0, 1},
+      {"stiffeners too close (β ≥ 5)", 25, 400, 200e3, &floating, 0, 0},
   };
   for (const Case& c : cases) {
-    EXPECT_NEAR(Calc_Web_Bending_Stress(&g, c.e_y, c.a, c.F, c.runway, nullptr, 0), c.sigma, 0.05)
+    double sigma = 99.0;
+    EXPECT_EQ(Calc_Web_Bending_Stress(&g, c.e_y, c.a, c.F, c.runway, nullptr, 0, &sigma), c.failed)
         << c.what;
+    EXPECT_NEAR(sigma, c.sigma, 0.05) << c.what;
   }
   // The rail's torsion constant counts only when it is shear-fixed: a stiffer flange.
-  const double with_rail = Calc_Web_Bending_Stress(&g, 25, 2000, 200e3, &fixed, nullptr, 0);
+  double with_rail = 0.0;
+  EXPECT_EQ(Calc_Web_Bending_Stress(&g, 25, 2000, 200e3, &fixed, nullptr, 0, &with_rail), 0);
   EXPECT_LT(with_rail, 146.8);
   EXPECT_GT(with_rail, 0.0);
   // A top flange without thickness cannot be evaluated.
   const ProfileRecord thin = Welded(Test_Profile(kIProfile, 800, 10, 300, 0, 300, 20), 5, 5);
-  EXPECT_EQ(Calc_Web_Bending_Stress(&thin, 25, 2000, 200e3, &floating, nullptr, 0), -1);
+  double sigma = 99.0;
+  EXPECT_EQ(Calc_Web_Bending_Stress(&thin, 25, 2000, 200e3, &floating, nullptr, 0, &sigma), 1);
+  EXPECT_EQ(sigma, 0.0);
 }
 
 TEST(WebBendingStress, PrintByLevel) {
   const ProfileRecord g = Welded(Test_Profile(kIProfile, 800, 10, 300, 20, 300, 20), 5, 5);
   const CraneRunway floating = A65(kRailFloating, 0, 0);
   const std::string text = Printed_At_Levels([&](std::FILE* l, int level) {
-    Calc_Web_Bending_Stress(&g, 25, 2000, 200e3, &floating, l, level);
+    double sigma = 0.0;
+    Calc_Web_Bending_Stress(&g, 25, 2000, 200e3, &floating, l, level, &sigma);
     if (level == 1) Qlt_Printf(l, "\n");  // the short form leaves its line open
-    Calc_Web_Bending_Stress(&g, 25, 0, 200e3, &floating, l, level);
+    Calc_Web_Bending_Stress(&g, 25, 0, 200e3, &floating, l, level, &sigma);
   });
   EXPECT_TRUE(Matches_Golden_File(text, "tests/golden/web_bending_stress.txt"));
 }

@@ -108,4 +108,46 @@ TEST(PrintedFormulas, OperandsAreTakenFromTheBlocksAround) {
   EXPECT_EQ(fresh.unresolved, 1);
 }
 
+// Within one load combination's part a force or moment keeps its sign: the heading's N_Ed of the
+// input's convention and a line of the other convention below it conflict; the next
+// combination, a value of 0 and a line outside every combination start afresh.
+TEST(PrintedFormulas, AForceKeepsItsSignWithinACombination) {
+  const struct {
+    const char* what;
+    std::vector<std::string> lines;
+    std::size_t conflicts;
+  } cases[] = {
+      {"the heading's N_Ed and its opposite below",
+       {"╬@2.1. Lk 1: N╬\\Ed╬r = -1000.0 kN, M╬\\y,Ed╬r = 1500.0 kNm",
+        "╬_Effektive Querschnittsfläche╬r für N╬\\Ed╬r = 1000.0 kN, M╬\\Ed╬r = 0"},
+       1},
+      {"M_Ed with both signs, a prime its own symbol",
+       {"╬@2.1. Lk 1: Volllast", "  mit N╬\\Ed╬r = 800.0 kN,  M╬\\Ed╬r = -1200.0 kNm",
+        "M╬\\Ed╬r' = 5.0 kNm", "M╬\\Ed╬r = 1200.00 kNm < M╬\\f,Rd╬r = 1533.98 kNm:"},
+       1},
+      {"each combination its own part, in a subsection too",
+       {"╬@2.1. Lk 1", "N╬\\Ed╬r = -800.0 kN", "╬@2.1.1. Einzelfeld", "N╬\\Ed╬r = -10.0 kN",
+        "╬@2.2. Lk 2", "N╬\\Ed╬r = 600.0 kN"},
+       0},
+      {"a subsection of the combination keeps its part",
+       {"╬@2.1. Lk 1", "N╬\\Ed╬r = -800.0 kN", "╬@2.1.1. Einzelfeld", "N╬\\Ed╬r = 10.0 kN"},
+       1},
+      {"outside every combination: the list of the input",
+       {"╬@1. Eingabeprotokoll", "Lk 1: N╬\\Ed╬r = -800.0 kN", "Lk 2: N╬\\Ed╬r = 600.0 kN",
+        "╬@2. Beulnachweise", "╬@2.1. Lk 1", "N╬\\Ed╬r = -800.0 kN", "╬@3. Endergebnis",
+        "N╬\\Ed╬r = 800.0 kN"},
+       0},
+      {"stresses and resistances are no forces",
+       {"╬@2.1. Lk 1", "╠╬\\x╬r = -41.3 N/mm²", "╠╬\\x╬r = 41.3 N/mm²", "N╬\\Rd╬r = 3503.4 kN"},
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Report r = Check(c.lines);
+    std::string found;
+    for (const auto& conflict : r.sign_conflicts) found += printed_formulas::Describe(conflict) + "\n";
+    EXPECT_EQ(r.sign_conflicts.size(), c.conflicts) << found;
+  }
+}
+
 }  // namespace

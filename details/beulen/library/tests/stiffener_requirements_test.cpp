@@ -84,7 +84,7 @@ TEST_F(Requirements, TransverseStiffener) {
   Check_Transverse_Stiffeners(&strong, &web, 0, 100, -100, 1.1, 0, with.file(), 2, block.get());
   Qlt_End_Paragraph(with.file());
   // N_Ed = 10·500·100/2 + 4000·60 = 490 kN.
-  EXPECT_NE(with.text().find("N╬\\Ed╬r = 490.0 kN"_cp), std::string::npos);
+  EXPECT_NE(with.text().find("|N╬\\Ed╬r| = 490.0 kN"_cp), std::string::npos);
 }
 
 TEST_F(Requirements, LongitudinalStiffener) {
