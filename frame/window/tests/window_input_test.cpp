@@ -3,8 +3,11 @@
 // saved position and print list show it. The screen is 1280 x 900 pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "codepage/codepage.h"
 #include "frame/tests/example_runs.h"
@@ -94,6 +97,80 @@ TEST(WindowInput, DuplicatingARowTwiceWithOnlineOnCopiesTheSameRow) {
                                " -1000000.000000 300000.000000 1500000000.000000 0.000000 0.000000 0.000000";
   const std::string wind = "-600000.000000 250000.000000 900000000.000000 0.000000 0.000000 0.000000";
   EXPECT_TRUE(Holds(s.position, (wind + volllast + volllast + volllast + "\n Montagezustand").c_str()));
+}
+
+// The fields (blank-separated) in which two saved positions differ, one "field k: old -> new" a
+// line; empty when they are the same.
+std::string Field_Differences(const std::string& expected, const std::string& saved) {
+  auto fields = [](const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string f; in >> f;) out.push_back(f);
+    return out;
+  };
+  const std::vector<std::string> a = fields(expected), b = fields(saved);
+  std::string said;
+  for (std::size_t k = 0; k < std::max(a.size(), b.size()); ++k) {
+    const std::string x = k < a.size() ? a[k] : "(none)", y = k < b.size() ? b[k] : "(none)";
+    if (x != y) said += "field " + std::to_string(k) + ": " + x + " -> " + y + "\n";
+  }
+  if (said.empty() && expected != saved) said = "same fields, other blanks\n";
+  return said;
+}
+
+// Opened and saved without a change, each example written by this version is saved byte for byte
+// as it was read.
+TEST(WindowInput, APositionSavedWithoutAChangeIsTheFileRead) {
+  for (const char* name : {"B160_01", "F162_01", "L163_01", "S160_03"}) {
+    SCOPED_TRACE(name);
+    std::string example;
+    ASSERT_TRUE(Read_Whole_File(frame_test::Example_File(std::string(name) + ".INP"), example));
+    const Saved s = Run_Window(name, kSave);
+    ASSERT_EQ(s.code, 1);
+    EXPECT_EQ(Field_Differences(example, s.position), "");
+  }
+}
+
+// A look at another choice and back changes nothing: the girder's source ("Profil aus
+// Profilmanager" and back to "parametrisiertes Stahlprofil") and the examined object
+// ("Beulfeld" and back to "Träger") on the first register.
+TEST(WindowInput, AChoiceSwitchedAndBackKeepsWhatWasThere) {
+  struct Case {
+    const char* example;
+    const char* script;
+  } cases[] = {
+      {"B160_01", "wait 10\nclick 15 285\nwait 10\nclick 15 303\nwait 10\n"},
+      {"S160_03", "wait 10\nclick 15 285\nwait 10\nclick 15 303\nwait 10\n"},
+      {"B160_01", "wait 10\nclick 15 245\nwait 10\nclick 15 307\nwait 10\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.example) + "\n" + c.script);
+    std::string example;
+    ASSERT_TRUE(Read_Whole_File(frame_test::Example_File(std::string(c.example) + ".INP"), example));
+    const Saved plain = Run_Window(c.example, kSave), s = Run_Window(c.example, c.script + kSave);
+    ASSERT_EQ(s.code, 1);
+    EXPECT_EQ(Field_Differences(plain.position, s.position), "");
+  }
+}
+
+// A text that is no number is refused where it was typed: Enter leaves M_y,Ed of row 1 of M160_02
+// open with the text, which is mended there; only that field changes (1200 -> 1300 kNm), not the
+// next one that the Enter would have opened.
+TEST(WindowInput, ATextThatIsNoNumberStaysInItsFieldUntilMended) {
+  const std::string mend = "key Backspace\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\n"
+                           "key Backspace\nkey Backspace\ntype 1300\nkey Enter\nwait 10\n";
+  const Saved plain = Run_Window("M160_02", kLoadRegister + kSave);
+  ASSERT_EQ(plain.code, 1);
+  std::string expected = plain.position;
+  const std::size_t at = expected.find(" 1200000000.000000");
+  ASSERT_NE(at, std::string::npos);
+  expected.replace(at, 18, " 1300000000.000000");
+  for (const char* typed : {"1.234,5", "1,2,3", "7-", "1e400"}) {
+    SCOPED_TRACE(typed);
+    const Saved s = Run_Window("M160_02", kLoadRegister + "click 175 240\ntype " + typed + "\nkey Enter\n" + mend + kSave);
+    ASSERT_EQ(s.code, 1);
+    EXPECT_EQ(Field_Differences(expected, s.position), "");
+  }
 }
 
 }  // namespace
