@@ -173,4 +173,31 @@ TEST(WindowInput, ATextThatIsNoNumberStaysInItsFieldUntilMended) {
   }
 }
 
+// Plate buckling and fatigue share the name of the export file: B160_01 refuses the export of
+// F162_01 and keeps its own position, and takes its own export back.
+TEST(WindowInput, AnImportRefusesTheExportOfAnotherApplication) {
+  Example b160, f162;
+  ASSERT_TRUE(frame_test::Find_Example("B160_01", &b160));
+  ASSERT_TRUE(frame_test::Find_Example("F162_01", &f162));
+  const std::string kExport = "wait 10\nclick 90 169\nwait 10\nkey Enter\nwait 10\n";
+  const std::string kImport = "wait 10\nclick 90 191\nwait 10\nkey Enter\nwait 10\n";
+  TempDir temp;
+  auto run = [&](const Example& e, const std::string& script) {
+    TempDir folder;
+    frame_test::Copy_Example(e, folder.path());
+    std::string said, position;
+    EXPECT_EQ(frame_test::Run_Example(e, folder.path(), temp.path(), &script, &said), 1) << e.name;
+    Read_Whole_File(folder.file(e.name + ".INP"), position);
+    return position;
+  };
+  std::string b160_file;
+  ASSERT_TRUE(Read_Whole_File(frame_test::Example_File("B160_01.INP"), b160_file));
+  run(f162, kExport + kSave);
+  EXPECT_EQ(Field_Differences(b160_file, run(b160, kImport + kSave)), "");
+  // Its own export comes back: the girder exported as 900 mm high is imported over 1000 mm.
+  run(b160, "click 232 343\ntype 900\nkey Enter\nwait 10\n" + kExport + kSave);
+  const std::string imported = run(b160, kImport + kSave);
+  EXPECT_NE(imported.find(" 900.000000 8.000000 400.000000"), std::string::npos);
+}
+
 }  // namespace
