@@ -26,6 +26,7 @@
 namespace {
 
 using frame_test::Example;
+using frame_test::Field_Differences;
 using testing_support::Read_Whole_File;
 using testing_support::TempDir;
 
@@ -55,23 +56,6 @@ Saved Play(const Example& e, const std::string& script, bool refresh) {
   if (refresh && frame_test::Refresh(e, folder.path(), temp.path(), &said) == 1)
     Read_Whole_File(folder.file(e.name + ".QLT"), saved.refreshed);
   return saved;
-}
-
-std::string Field_Differences(const std::string& expected, const std::string& saved) {
-  auto fields = [](const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string f; in >> f;) out.push_back(f);
-    return out;
-  };
-  const std::vector<std::string> a = fields(expected), b = fields(saved);
-  std::string said;
-  for (std::size_t k = 0; k < std::max(a.size(), b.size()); ++k) {
-    const std::string x = k < a.size() ? a[k] : "(none)", y = k < b.size() ? b[k] : "(none)";
-    if (x != y) said += "field " + std::to_string(k) + ": " + x + " -> " + y + "\n";
-  }
-  if (said.empty() && expected != saved) said = "same fields, other blanks\n";
-  return said;
 }
 
 // A field box of the page: a white area of a field's size.

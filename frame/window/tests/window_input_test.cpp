@@ -16,6 +16,7 @@
 namespace {
 
 using frame_test::Example;
+using frame_test::Field_Differences;
 using testing_support::Read_Whole_File;
 using testing_support::TempDir;
 
@@ -97,25 +98,6 @@ TEST(WindowInput, DuplicatingARowTwiceWithOnlineOnCopiesTheSameRow) {
                                " -1000000.000000 300000.000000 1500000000.000000 0.000000 0.000000 0.000000";
   const std::string wind = "-600000.000000 250000.000000 900000000.000000 0.000000 0.000000 0.000000";
   EXPECT_TRUE(Holds(s.position, (wind + volllast + volllast + volllast + "\n Montagezustand").c_str()));
-}
-
-// The fields (blank-separated) in which two saved positions differ, one "field k: old -> new" a
-// line; empty when they are the same.
-std::string Field_Differences(const std::string& expected, const std::string& saved) {
-  auto fields = [](const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string f; in >> f;) out.push_back(f);
-    return out;
-  };
-  const std::vector<std::string> a = fields(expected), b = fields(saved);
-  std::string said;
-  for (std::size_t k = 0; k < std::max(a.size(), b.size()); ++k) {
-    const std::string x = k < a.size() ? a[k] : "(none)", y = k < b.size() ? b[k] : "(none)";
-    if (x != y) said += "field " + std::to_string(k) + ": " + x + " -> " + y + "\n";
-  }
-  if (said.empty() && expected != saved) said = "same fields, other blanks\n";
-  return said;
 }
 
 // Opened and saved without a change, each example written by this version is saved byte for byte
