@@ -129,6 +129,8 @@ int Check_Input(DetailsPosition* p, int interactive) {
 struct RailDimensions {
   bool kept = false;
   double head_width, foot_width, height, worn_height;
+  std::int32_t rail_size;
+  Fastener bolts;  // the kind decides whether the rail is bolted and with which class
 };
 
 struct KeptChoices {
@@ -181,6 +183,8 @@ void Restore_Kept_Choices(DetailsPosition* p) {
       r.foot_width = d.foot_width;
       r.height = d.height;
       r.worn_height = d.worn_height;
+      r.rail_size = d.rail_size;
+      r.bolts = d.bolts;
     }
   }
 }
@@ -205,7 +209,7 @@ void Keep_Choices(const DetailsPosition* p) {
   const CraneRunway& r = p->crane_runway;
   k.rail_kind = r.rail_kind;
   if (In_Range(r.rail_kind, 4))
-    k.rail_by_kind[r.rail_kind] = {true, r.head_width, r.foot_width, r.height, r.worn_height};
+    k.rail_by_kind[r.rail_kind] = {true, r.head_width, r.foot_width, r.height, r.worn_height, r.rail_size, r.bolts};
 }
 
 }  // namespace

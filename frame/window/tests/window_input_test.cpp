@@ -114,8 +114,8 @@ TEST(WindowInput, APositionSavedWithoutAChangeIsTheFileRead) {
 }
 
 // A look at another choice and back changes nothing: the girder's source ("Profil aus
-// Profilmanager" and back to "parametrisiertes Stahlprofil") and the examined object
-// ("Beulfeld" and back to "Träger") on the first register.
+// Profilmanager" and back to "parametrisiertes Stahlprofil"), the examined object ("Beulfeld" and
+// back to "Träger") on the first register, and the kind of the rail.
 TEST(WindowInput, AChoiceSwitchedAndBackKeepsWhatWasThere) {
   struct Case {
     const char* example;
@@ -124,12 +124,19 @@ TEST(WindowInput, AChoiceSwitchedAndBackKeepsWhatWasThere) {
       {"B160_01", "wait 10\nclick 15 285\nwait 10\nclick 15 303\nwait 10\n"},
       {"S160_03", "wait 10\nclick 15 285\nwait 10\nclick 15 303\nwait 10\n"},
       {"B160_01", "wait 10\nclick 15 245\nwait 10\nclick 15 307\nwait 10\n"},
+      // A flat rail 60 × 30 of F162_01, "Form A" and back to "Flachstahl".
+      {"F162_01", "wait 10\nclick 110 30\nwait 10\nclick 239 245\ntype 60\nkey Enter\nwait 10\nclick 1150 840\n"
+                  "wait 10\nclick 110 223\nwait 10\nkey Down\nkey Enter\nwait 10\nclick 110 223\nwait 10\nkey Up\n"
+                  "key Enter\nwait 10\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.example) + "\n" + c.script);
     std::string example;
     ASSERT_TRUE(Read_Whole_File(frame_test::Example_File(std::string(c.example) + ".INP"), example));
-    const Saved plain = Run_Window(c.example, kSave), s = Run_Window(c.example, c.script + kSave);
+    // Without the look at the other choice (the script up to its first switch, the typed values).
+    const std::string script = c.script, typed = script.substr(0, script.find("click 110 223"));
+    const Saved plain = Run_Window(c.example, (typed == script ? "" : typed) + kSave),
+                s = Run_Window(c.example, script + kSave);
     ASSERT_EQ(s.code, 1);
     EXPECT_EQ(Field_Differences(plain.position, s.position), "");
   }
