@@ -183,7 +183,9 @@ void Restore_Kept_Choices(DetailsPosition* p) {
       r.foot_width = d.foot_width;
       r.height = d.height;
       r.worn_height = d.worn_height;
-      r.rail_size = d.rail_size;
+      // A rail of form A or F takes its row from the page's lists, which match the size of the
+      // other form; a flat bar or a special rail gets back the row it kept.
+      if (r.rail_kind != kRailFormA && r.rail_kind != kRailFormF) r.rail_size = d.rail_size;
       r.bolts = d.bolts;
     }
   }
