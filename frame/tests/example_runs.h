@@ -31,6 +31,10 @@ struct Example {
   std::string application;  // 160
 };
 
+// "Ende" in the button bar of the window of 1280 x 900 pixels, then "speichern und beenden" of
+// its question.
+inline const std::string kWindowSave = "wait 10\nclick 1252 27\nwait 10\nclick 724 503\nwait 10\n";
+
 // The example positions of the build, as make demo runs them.
 inline std::vector<Example> Examples() {
   std::vector<Example> examples;

@@ -30,7 +30,7 @@ using frame_test::Field_Differences;
 using testing_support::Read_Whole_File;
 using testing_support::TempDir;
 
-const std::string kSave = "wait 10\nclick 1252 27\nwait 10\nclick 724 503\nwait 10\n";
+const std::string& kSave = frame_test::kWindowSave;
 constexpr int kTabY = 30;
 int Tab_X(int tab) { return 38 + 72 * tab; }
 std::string Click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
@@ -191,6 +191,14 @@ Script Random_Script(std::mt19937& random, const Example& e, int tab, int tabs, 
   return s;
 }
 
+// The sanitizer build, many times slower, plays the scripts of the last register of each
+// example only (the loads, where rows are typed).
+#ifdef DETAILS_SANITIZED
+int First_Register_Played(int tabs) { return tabs - 1; }
+#else
+int First_Register_Played(int) { return 0; }
+#endif
+
 int Setting(const char* name, int otherwise) {
   const char* text = std::getenv(name);
   return text && *text ? std::atoi(text) : otherwise;
@@ -204,7 +212,7 @@ TEST(RandomUserScripts, EverySaveHoldsWhatTheModelSaysAndRefreshesToTheListSaved
   int played = 0;
   for (const Example& e : examples) {
     const int tabs = e.application == "160" ? 3 : 4;
-    for (int tab = 0; tab < tabs; ++tab) {
+    for (int tab = First_Register_Played(tabs); tab < tabs; ++tab) {
       // The register as the window shows it, and which of its boxes take letters: a marker typed
       // into each box and committed shows up in the saved position only from a text field.
       TempDir pictures;
@@ -239,7 +247,7 @@ TEST(RandomUserScripts, EverySaveHoldsWhatTheModelSaysAndRefreshesToTheListSaved
       }
     }
   }
-  EXPECT_GE(played, 16);
+  EXPECT_GE(played, First_Register_Played(4) == 0 ? 16 : 5);
 }
 
 }  // namespace

@@ -20,8 +20,7 @@ using frame_test::Field_Differences;
 using testing_support::Read_Whole_File;
 using testing_support::TempDir;
 
-// "Ende" in the button bar, then "speichern und beenden" of the question.
-const std::string kSave = "wait 10\nclick 1252 27\nwait 10\nclick 724 503\nwait 10\n";
+const std::string& kSave = frame_test::kWindowSave;
 // The third tab: the load register of application 160.
 const std::string kLoadRegister = "wait 10\nclick 182 30\nwait 10\n";
 // The button of the automatic recalculation.
