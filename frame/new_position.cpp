@@ -6,6 +6,7 @@
 #include "base/envlib/text_helpers.h"
 #include "frame/input_check.h"
 #include "frame/load_editor/load_table_editor.h"
+#include "position/crane_runway_records/rail_tables.h"
 #include "position/position_record.h"
 #include "gui/details_form.h"
 #include "sections/profile_check.h"
@@ -145,6 +146,9 @@ void New_Details_Position(DetailsPosition* position) {
   position->print_options.scale = 5.0;
   Init_Material(&position->material);
   Set_Position_Defaults(position);
+  // Completed as the reader completes every rail it reads: a new position saved and read again
+  // is the same position.
+  Calc_Rail_Section_Values(&position->crane_runway);
 }
 
 void Set_Position_Defaults(DetailsPosition* position) {

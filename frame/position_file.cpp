@@ -30,6 +30,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 int Position_File_Unreadable = 0;
@@ -182,6 +183,36 @@ std::string Export_File_Name(const DetailsPosition* p) {
   return name;
 }
 
+// The line behind the position in an export that names the application which wrote it; a
+// reader of the position stops before it.
+constexpr const char* kExportApplication = "Anwendung";
+
+int Write_Export_Contents(std::FILE* stream, DetailsPosition* p) {
+  if (Write_Position_Contents(stream, p) != 0) return 1;
+  std::fprintf(stream, "%s %d\n", kExportApplication, CurOb_Application_Number());
+  return std::ferror(stream) == 0 ? 0 : 1;
+}
+
+// The application named by the export file's last line, 0 when it names none (an export of an
+// older version, or of another program of the environment).
+int Export_Application(const std::string& name) {
+  std::FILE* file = Open_Input_File(name.c_str());
+  if (file == nullptr) return 0;
+  int application = 0;
+  char line[256];
+  const std::size_t word = std::strlen(kExportApplication);
+  while (std::fgets(line, sizeof line, file) != nullptr) {
+    int number = 0;
+    char end = '\0';
+    application = std::strncmp(line, kExportApplication, word) == 0 && line[word] == ' ' &&
+                          std::sscanf(line + word, "%d%c", &number, &end) == 2 && end == '\n' && number > 0
+                      ? number
+                      : 0;
+  }
+  std::fclose(file);
+  return application;
+}
+
 }  // namespace
 
 int Write_Details_Section(std::FILE* stream, DetailsPosition* position) {
@@ -275,7 +306,7 @@ void Export_Position() {
   if (name.empty()) {
     PrintMessage("%s", "Die Daten können nicht exportiert werden!"_cp);
   } else if (Save_File_Not_Through_Link(On_Disk_Name(name).c_str(), [p](std::FILE* out) {
-               return Write_Position_Contents(out, p);
+               return Write_Export_Contents(out, p);
              }) != 0) {
     PrintMessage("%s", "Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!"_cp);
   } else {
@@ -288,9 +319,18 @@ void Import_Position() {
   DetailsPosition* p = &Current_Position;
   Store_Form_In_Position(p);
   const std::string name = Export_File_Name(p);
-  std::FILE* file = name.empty() ? nullptr : Open_Input_File(name.c_str());
+  // Applications that share the export file's name read each other's position as their own: an
+  // export of another application is refused before anything is read.
+  const int from = name.empty() ? 0 : Export_Application(name);
+  std::FILE* file = name.empty() || (from != 0 && from != CurOb_Application_Number())
+                        ? nullptr
+                        : Open_Input_File(name.c_str());
   if (name.empty()) {
     PrintMessage("%s", "Die Daten können nicht importiert werden!"_cp);
+  } else if (from != 0 && from != CurOb_Application_Number()) {
+    const std::string text = "Die exportierten Daten stammen aus der Anwendung "_cp + std::to_string(from) +
+                             "\nund können hier nicht importiert werden!"_cp;
+    PrintMessage("%s", text.c_str());
   } else if (file == nullptr) {
     PrintMessage("%s", "Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!"_cp);
   } else {

@@ -121,6 +121,99 @@ int Check_Input(DetailsPosition* p, int interactive) {
   return input_check ? input_check(p, nullptr, 0, interactive) : 1;
 }
 
+// What the user had under each choice of the pages, within the run: a choice switched and back
+// finds it again (a look at another choice erases nothing); a choice not met before starts from
+// what the check gives it. The girder is kept by the examined object and, for the girder, by the
+// source of its profile; the rail's dimensions by the rail kind. Forgotten when the position is
+// replaced.
+struct RailDimensions {
+  bool kept = false;
+  double head_width, foot_width, height, worn_height;
+  std::int32_t rail_size;
+  Fastener bolts;  // the kind decides whether the rail is bolted and with which class
+};
+
+struct KeptChoices {
+  const DetailsPosition* position = nullptr;  // whose choices these are; null: none kept
+  std::int32_t object = 0, source = 0, rail_kind = 0;  // the choices accepted last
+  bool girder_by_object_kept[2] = {false, false};
+  ProfileRecord girder_by_object[2];
+  bool girder_by_source_kept[3] = {false, false, false};
+  ProfileRecord girder_by_source[3];
+  RailDimensions rail_by_kind[4];
+};
+
+KeptChoices kept_choices;
+
+bool In_Range(std::int32_t value, int count) { return value >= 0 && value < count; }
+
+// The girder kept for the choice, with the material it has now (the grade is a choice of its own).
+void Restore_Girder(ProfileRecord* girder, const ProfileRecord& kept) {
+  MaterialRecord material;
+  Copy_Material(&girder->material, &material);
+  *girder = kept;
+  Copy_Material(&material, &girder->material);
+}
+
+// Before the check: a choice that differs from the one accepted last takes what it had.
+void Restore_Kept_Choices(DetailsPosition* p) {
+  KeptChoices& k = kept_choices;
+  if (k.position != p) return;
+  ProfileRecord& g = p->girder;
+  if (p->buckling_kind && p->buckling_object != k.object && In_Range(p->buckling_object, 2)) {
+    if (k.girder_by_object_kept[p->buckling_object]) {
+      Restore_Girder(&g, k.girder_by_object[p->buckling_object]);
+      // The single panel is edited as the plate of the pages.
+      if (p->buckling_object == 1) {
+        Details_Form.plate.t = g.t_w;
+        Details_Form.plate.b = g.h;
+      }
+    }
+  } else if (p->buckling_object == 0 && g.source != k.source && In_Range(g.source, 3) &&
+             k.girder_by_source_kept[g.source]) {
+    const std::int32_t source = g.source;
+    Restore_Girder(&g, k.girder_by_source[source]);
+    g.source = source;
+  }
+  CraneRunway& r = p->crane_runway;
+  if (p->crane_runway_flag && r.rail_kind != k.rail_kind && In_Range(r.rail_kind, 4)) {
+    const RailDimensions& d = k.rail_by_kind[r.rail_kind];
+    if (d.kept) {
+      r.head_width = d.head_width;
+      r.foot_width = d.foot_width;
+      r.height = d.height;
+      r.worn_height = d.worn_height;
+      // A rail of form A or F takes its row from the page's lists, which match the size of the
+      // other form; a flat bar or a special rail gets back the row it kept.
+      if (r.rail_kind != kRailFormA && r.rail_kind != kRailFormF) r.rail_size = d.rail_size;
+      r.bolts = d.bolts;
+    }
+  }
+}
+
+// After the check: what each choice holds now.
+void Keep_Choices(const DetailsPosition* p) {
+  KeptChoices& k = kept_choices;
+  if (k.position != p) k = KeptChoices{};
+  k.position = p;
+  const ProfileRecord& g = p->girder;
+  const std::int32_t object = p->buckling_kind ? p->buckling_object : 0;
+  if (In_Range(object, 2)) {
+    k.girder_by_object_kept[object] = true;
+    k.girder_by_object[object] = g;
+  }
+  if (object == 0 && In_Range(g.source, 3)) {
+    k.girder_by_source_kept[g.source] = true;
+    k.girder_by_source[g.source] = g;
+  }
+  k.object = object;
+  k.source = g.source;
+  const CraneRunway& r = p->crane_runway;
+  k.rail_kind = r.rail_kind;
+  if (In_Range(r.rail_kind, 4))
+    k.rail_by_kind[r.rail_kind] = {true, r.head_width, r.foot_width, r.height, r.worn_height, r.rail_size, r.bolts};
+}
+
 }  // namespace
 
 void Set_Details_Input_Check(DetailsInputCheck check) { input_check = check; }
@@ -131,6 +224,7 @@ int Position_In_Page_Units(const DetailsPosition* position) {
 
 void Forget_Page_Units(const DetailsPosition* position) {
   if (position != nullptr && Details_Form.in_page_units == position) Details_Form.in_page_units = nullptr;
+  if (position != nullptr && kept_choices.position == position) kept_choices = KeptChoices{};
 }
 
 void Copy_Position_To_Form(DetailsPosition* p) {
@@ -138,6 +232,7 @@ void Copy_Position_To_Form(DetailsPosition* p) {
   // A second conversion would scale the loads twice.
   assert(p == nullptr || f.in_page_units == nullptr);
   if (p == nullptr || f.in_page_units != nullptr) return;
+  Keep_Choices(p);
   Init_Plate(&f.plate);
   Copy_Material(&p->material, &f.plate.material);
   if (p->load_introduction_kind) {
@@ -236,6 +331,7 @@ int Accept_Position_Form(DetailsPosition* p, int interactive) {
   if (p->crane_runway_flag && Align_Rail_Switches(p->crane_runway, &f))
     Make_Rail_Bolts_Preloadable(&p->crane_runway, f);
   Copy_Form_To_Position(p);
+  Restore_Kept_Choices(p);
   if (p->buckling_kind) {
     if (p->buckling_object == 1)
       Flat_Bar_From_Plate(&p->girder, f.plate);

@@ -364,12 +364,36 @@ void Execution_Rows(Rows& rows, ProfileRecord* p, int detailed) {
 
 // Tries the admitted types in list order on the name (a 0 in the list takes the name's type
 // there); the first that fits becomes the profile's type and the library fills its dimensions.
+// Fills the profile from the library; the stored name keeps its spelling (its padding) when it is
+// the name the library gives.
+void Fill_From_Library(ProfileRecord* profile, ProfileBlock& block) {
+  char before[kProfileNameSize];
+  std::memcpy(before, profile->name, sizeof before);
+  before[kProfileNameSize - 1] = '\0';
+  Profile_From_Library(&block.lookup, profile);
+  char a[kProfileNameSize], b[kProfileNameSize];
+  std::memcpy(a, before, sizeof a);
+  std::memcpy(b, profile->name, sizeof b);
+  b[kProfileNameSize - 1] = '\0';
+  Trim_Blanks(a);
+  Trim_Blanks(b);
+  if (std::strcmp(a, b) == 0) std::memcpy(profile->name, before, sizeof before);
+}
+
 bool Take_Library_Type(ProfileRecord* profile, ProfileBlock& block, const char* name,
                        int* allowed, int count) {
+  // The profile's own type, admitted and the name's own, stays (an HE profile of the H class is
+  // not made an I class by the order of the list).
+  std::int32_t named = 0;
+  if (profile->type > 0 && Admits(allowed, count, profile->type) && Profile_Type_From_Name(name, &named) &&
+      named == profile->type) {
+    Fill_From_Library(profile, block);
+    return true;
+  }
   for (int i = 0; i < count; ++i) {
     if (!Profile_Type_From_Name(name, &allowed[i])) continue;
     profile->type = allowed[i];
-    Profile_From_Library(&block.lookup, profile);
+    Fill_From_Library(profile, block);
     return true;
   }
   return false;

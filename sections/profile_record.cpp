@@ -43,7 +43,8 @@ void Set_Preset_Name(ProfileRecord* p, const char* name) {
   Init_Profile_Lookup(&lookup);
   Find_Library_Profile(&lookup, name);
   Profile_From_Library(&lookup, p);
-  Trim_Blanks(p->name);
+  // Padded as the library gives it and as every reader of a profile pads it.
+  Pad_Name(p);
 }
 
 void Library_Preset(ProfileRecord* p, int type, const char* name) {

@@ -244,10 +244,16 @@ int Edit_Field(ViewItem& item, const Frame& f) {
       const std::size_t n =
           strnlen(item.buffer, static_cast<std::size_t>(std::min(item.char_width, kFieldBuffer - 1)));
       std::memcpy(copy, item.buffer, n);
-      if (item.max_length < item.char_width) Set_Short_Edit_Text_Scrollmode(item.char_width);
-      go_on = Short_Edit_Text(X - 8, Y - 14, copy, item.max_length, 0);
+      // The field's length limits typing only: a stored text that is longer is shown and kept
+      // whole.
+      const int length = std::min(item.char_width, kFieldBuffer - 1);
+      if (item.max_length < length) {
+        Set_Short_Edit_Text_Scrollmode(length);
+        Set_Short_Edit_Text_Typing_Limit(item.max_length);
+      }
+      go_on = Short_Edit_Text(X - 8, Y - 14, copy, length, 0);
       // The caller's buffer holds at least its length when added: the edited text fits.
-      const std::size_t m = strnlen(copy, static_cast<std::size_t>(item.max_length));
+      const std::size_t m = strnlen(copy, static_cast<std::size_t>(length));
       std::memcpy(item.buffer, copy, m);
       item.buffer[m] = '\0';
       break;

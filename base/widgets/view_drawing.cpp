@@ -354,20 +354,71 @@ int Width_In_Font(const char* text, int font) {
 
 int Width_In_Font(const std::string& text, int font) { return Width_In_Font(text.c_str(), font); }
 
+namespace {
+
+// The format's texts before and after its conversion for one double ("1/%-3.0f": "1/" and
+// ""); false when it has none.
+bool Split_Number_Format(const std::string& format, std::string* before, std::string* after) {
+  for (std::size_t p = 0; p < format.size(); ++p) {
+    if (format[p] != '%') continue;
+    if (p + 1 < format.size() && format[p + 1] == '%') {
+      ++p;
+      continue;
+    }
+    std::size_t q = p + 1;
+    while (q < format.size() && std::strchr("-+ #0123456789.lL", format[q])) ++q;
+    if (q >= format.size() || !std::strchr("fFeEgG", format[q])) return false;
+    *before = format.substr(0, p);
+    *after = format.substr(q + 1);
+    return true;
+  }
+  return false;
+}
+
+std::string Formatted(const std::string& format, double value) {
+  char buffer[kMaxFieldText + 1];
+  const int n = std::snprintf(buffer, sizeof buffer, format.c_str(), value);
+  return n < 0 ? std::string() : std::string(buffer, static_cast<std::size_t>(std::min(n, kMaxFieldText)));
+}
+
+}  // namespace
+
+// A value longer than its field is never cut into another number: it is shown with fewer
+// decimals, else in the shortest exponent form that fits (which the field reads back), else in
+// that form beyond the field.
 std::string Number_Field_Text(const ViewItem& item) {
   if (!item.number) return std::string();
-  char buffer[kMaxFieldText + 1];
-  const int n = std::snprintf(buffer, sizeof buffer, item.text.c_str(), *item.number);
-  if (n < 0) return std::string();
-  std::string shown(buffer, static_cast<std::size_t>(std::min(n, kMaxFieldText)));
-  if (static_cast<int>(shown.size()) > item.char_width)
-    shown.resize(static_cast<std::size_t>(item.char_width));
-  return shown;
+  const std::string shown = Formatted(item.text, *item.number);
+  const int width = item.char_width;
+  if (static_cast<int>(shown.size()) <= width) return shown;
+  std::string before, after;
+  if (!Split_Number_Format(item.text, &before, &after)) return shown;
+  // %% in the texts around the number stand for one %.
+  auto plain = [](std::string t) {
+    for (std::size_t at = t.find("%%"); at != std::string::npos; at = t.find("%%", at + 1)) t.erase(at, 1);
+    return t;
+  };
+  before = plain(before);
+  after = plain(after);
+  const int room = width - static_cast<int>(before.size() + after.size());
+  const double v = *item.number;
+  for (int decimals = 5; decimals >= 0; --decimals) {
+    const std::string fixed = Formatted("%." + std::to_string(decimals) + "f", v);
+    if (static_cast<int>(fixed.size()) <= room) return before + fixed + after;
+  }
+  std::string exponent;
+  for (int digits = 6; digits >= 0; --digits) {
+    exponent = Formatted("%." + std::to_string(digits) + "e", v);
+    if (static_cast<int>(exponent.size()) <= room) break;
+  }
+  return before + exponent + after;
 }
 
 std::string Text_Field_Text(const ViewItem& item) {
   if (!item.buffer) return std::string();
-  const std::size_t n = strnlen(item.buffer, static_cast<std::size_t>(std::max(0, item.max_length)));
+  // The length limit of a field applies to typing: the stored text is shown whole.
+  const std::size_t n =
+      strnlen(item.buffer, static_cast<std::size_t>(std::max({0, item.max_length, item.char_width})));
   return std::string(item.buffer, n);
 }
 

@@ -8,6 +8,7 @@
 #include "base/envlib/file_names.h"
 #include "base/envlib/program_state.h"
 #include "frame/new_position.h"
+#include "gui/details_form.h"
 #include "position/position_record.h"
 #include "frame/position_file.h"
 #include "frame/startup_state.h"
@@ -101,6 +102,12 @@ int main(int argc, char** argv) {
   Set_Position_File_Names(identifier, file_id, 1);
   New_Details_Position(&Current_Position);
   if (stiffened) Stiffened_Buckling_Girder(&Current_Position, narrow, depth);
+  // Taken through the pages as the window takes it after every input and before it saves: the
+  // file is the one the program writes for this position, so that opening and saving it changes
+  // nothing.
+  Copy_Position_To_Form(&Current_Position);
+  Refresh_After_Input();
+  Store_Form_In_Position(&Current_Position);
   if (Save_Position_File() != 0) {
     std::fprintf(stderr, "%s: the position file of %s could not be written\n", argv[0],
                  identifier.c_str());

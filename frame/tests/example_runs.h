@@ -11,7 +11,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,10 @@ struct Example {
   std::string file_id;      // 01
   std::string application;  // 160
 };
+
+// "Ende" in the button bar of the window of 1280 x 900 pixels, then "speichern und beenden" of
+// its question.
+inline const std::string kWindowSave = "wait 10\nclick 1252 27\nwait 10\nclick 724 503\nwait 10\n";
 
 // The example positions of the build, as make demo runs them.
 inline std::vector<Example> Examples() {
@@ -118,6 +124,25 @@ inline std::string Refreshed_Print_List(const std::string& name) {
   if (Refresh(e, folder.path(), temp.path(), &said) != 1) return "";
   Read_Whole_File(folder.file(e.name + ".QLT"), list);
   return list;
+}
+
+// The fields (blank-separated) in which two saved positions differ, one "field k: old -> new" a
+// line; empty when they are the same.
+inline std::string Field_Differences(const std::string& expected, const std::string& saved) {
+  auto fields = [](const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string f; in >> f;) out.push_back(f);
+    return out;
+  };
+  const std::vector<std::string> a = fields(expected), b = fields(saved);
+  std::string said;
+  for (std::size_t k = 0; k < std::max(a.size(), b.size()); ++k) {
+    const std::string x = k < a.size() ? a[k] : "(none)", y = k < b.size() ? b[k] : "(none)";
+    if (x != y) said += "field " + std::to_string(k) + ": " + x + " -> " + y + "\n";
+  }
+  if (said.empty() && expected != saved) said = "same fields, other blanks\n";
+  return said;
 }
 
 }  // namespace frame_test

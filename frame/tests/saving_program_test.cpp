@@ -122,7 +122,9 @@ TEST(SavingProgram, AnUnreadablePositionOfTheUsersIsKeptAndTheNewOneReads) {
   ASSERT_EQ(stat(position.c_str(), &state), 0);
   EXPECT_EQ(state.st_mode & 0600, 0600u);
   EXPECT_EQ(state.st_mode & 0022, 0u);
-  EXPECT_NE(Content(position), example);  // the defaults the window set after the read error
+  // The defaults the window set after the read error, saved: B160_01 is a new position written by
+  // this version, so they are its bytes again (and the mode shows that the file is a new one).
+  EXPECT_EQ(Content(position), example);
 }
 
 // Where even the rename is refused (a folder without the user's write right) nothing is saved:

@@ -132,6 +132,9 @@ void Activate_Call_Allways_Function(int on);
 // when the user left with Enter or Tab (on to the next field); zero for Esc (the value stays as
 // it was), Shift+Tab, Up, Down (a table moves on by rows) or a click elsewhere. The key that
 // ended the edit is left in LAST_SHEET_EDIT_KEY. A number left as it was shown keeps its value.
+// A text that is no finite number (a decimal point or one comma for it, no thousands separator,
+// not empty) does not leave the box: it stays open with the text, framed red, and a line below
+// says why, until the text is mended or Esc restores the old value.
 int Short_Edit_Float(int x, int y, const char* format, double* value);
 // The buffer holds length + 1 bytes (the text and its end). A text that ends in blanks (padded to
 // its length) is edited without them and padded again to its length when it is stored; a
@@ -139,3 +142,6 @@ int Short_Edit_Float(int x, int y, const char* format, double* value);
 int Short_Edit_Text(int x, int y, char* buffer, int length, int mode);
 // The next Short_Edit_Text shows only this many characters and scrolls the text.
 void Set_Short_Edit_Text_Scrollmode(int visible);
+// In the next Short_Edit_Text typing stops at this many characters (below its length); a longer
+// text given is shown and kept whole, it only cannot grow.
+void Set_Short_Edit_Text_Typing_Limit(int characters);

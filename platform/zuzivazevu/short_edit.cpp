@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "codepage/codepage.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/input.h"
 #include "platform/zuzivazevu/prop_sheet.h"
@@ -17,23 +18,62 @@
 namespace {
 
 int g_scroll_visible = 0;  // Set_Short_Edit_Text_Scrollmode for the next text edit
+int g_typing_limit = 0;    // Set_Short_Edit_Text_Typing_Limit for the next text edit
 
 constexpr int kCell = 8;  // the fixed font's character width
 
 enum class End { kNext, kEsc, kClick };
 
-// Edits text (code page 850) in a box of `visible` characters at (x, y); at most max_len
-// characters; `accept` filters the typed characters. The box shows the part of the text around
-// the caret, from its first character while the text fits; a character beyond max_len is
-// refused, and the box's frame turns red until the next key.
-End Edit_Line(int x, int y, std::string& text, int max_len, int visible, bool (*accept)(int)) {
+// What the box takes: `accept` filters the typed characters, typing stops at `max_len`
+// characters (a longer text given is kept whole, it only cannot grow), and `readable`, when set,
+// tells whether the text may leave the box; a text it refuses keeps the box open, framed red,
+// with `reason` below it, until it is mended or the edit is left by Esc.
+struct LineRules {
+  int max_len = 0;
+  bool (*accept)(int) = nullptr;
+  bool (*readable)(const std::string& text) = nullptr;
+  const char* reason = nullptr;
+};
+
+constexpr int kReasonHeight = 18;
+
+// Edits text (code page 850) in a box of `visible` characters at (x, y). The box shows the part
+// of the text around the caret, from its first character while the text fits; a character
+// beyond the length is refused, and the box's frame turns red until the next key.
+End Edit_Line(int x, int y, std::string& text, int visible, const LineRules& rules) {
   const int x2 = x + kCell * visible + 9, y2 = y + 19;
   const std::size_t cells = static_cast<std::size_t>(std::max(1, visible));
+  const std::string given = text;
   std::size_t caret = text.size();
   std::size_t first = 0;  // first shown character
   bool fresh = true;      // the first typed character replaces the whole text
   bool refused = false;   // the last typed character did not fit
+  bool reason_shown = false;  // the text was refused on leaving: the line below says why
   Save_Screen_Rectangle(x, y, x2, y2);
+  // The line below the box (above it at the screen's bottom) with the reason.
+  auto show_reason = [&] {
+    if (reason_shown || !rules.reason) return;
+    const int rx2 = std::min(NPIXEL_X - 1, x + 9 + kCell * static_cast<int>(std::strlen(rules.reason)));
+    const int ry1 = y2 + kReasonHeight < NPIXEL_Y ? y2 + 1 : std::max(0, y - kReasonHeight);
+    const int ry2 = ry1 + kReasonHeight - 1;
+    int cx1, cy1, cx2, cy2, fg;
+    pxQVwp(&cx1, &cy1, &cx2, &cy2);
+    pxQFgc(&fg);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Save_Screen_Rectangle(x, ry1, rx2, ry2);
+    pxFgc(Nearest_RGB_Color(220, 0, 0));
+    pxRect(x, ry1, rx2, ry2);
+    pxView(x, ry1, rx2, ry2);
+    screen::Draw_Text(x + 5, ry1 + 13, rules.reason, 0, 0xFFFFFF);
+    pxView(cx1, cy1, cx2, cy2);
+    pxFgc(fg);
+    reason_shown = true;
+  };
+  auto hide_reason = [&] {
+    if (!reason_shown) return;
+    Restore_Screen_Rectangle();
+    reason_shown = false;
+  };
   auto draw = [&] {
     // The caret may stand behind the last shown character, in the box's last cell.
     if (caret < first) first = caret;
@@ -68,6 +108,16 @@ End Edit_Line(int x, int y, std::string& text, int max_len, int visible, bool (*
     pxFlsh();
   };
   draw();
+  // Whether the text may leave the box; a refused one is marked and its reason shown.
+  auto leaves = [&] {
+    if (!rules.readable || text == given || rules.readable(text)) return true;
+    refused = true;
+    fresh = false;
+    draw();
+    show_reason();
+    pxFlsh();
+    return false;
+  };
   End end = End::kEsc;
   for (;;) {
     screen::Event e;
@@ -82,6 +132,8 @@ End Edit_Line(int x, int y, std::string& text, int max_len, int visible, bool (*
         draw();
         continue;
       }
+      // A text that may not leave keeps the box open: the click elsewhere is not taken.
+      if (!leaves()) continue;
       screen::Unget_Input(e);
       end = End::kClick;
       break;
@@ -89,20 +141,23 @@ End Edit_Line(int x, int y, std::string& text, int max_len, int visible, bool (*
     if (e.kind != screen::EventKind::kKey) continue;
     const int key = getkey();
     LAST_SHEET_EDIT_KEY = key;
-    if (key == 13 || key == 9) {
-      end = End::kNext;
-      break;
-    }
     if (key == 27) {
       end = End::kEsc;
       break;
     }
+    if (key == 13 || key == 9) {
+      if (!leaves()) continue;
+      end = End::kNext;
+      break;
+    }
     // Shift+Tab, Up and Down: this field is done; a table moves on by rows itself.
     if (key == 271 || key == 328 || key == 336) {
+      if (!leaves()) continue;
       end = End::kClick;
       break;
     }
     refused = false;
+    hide_reason();
     switch (key) {
       case 8:
         if (fresh) {
@@ -125,12 +180,12 @@ End Edit_Line(int x, int y, std::string& text, int max_len, int visible, bool (*
       case 327: caret = 0; break;
       case 335: caret = text.size(); break;
       default:
-        if (key >= 32 && key <= 255 && accept(key)) {
+        if (key >= 32 && key <= 255 && rules.accept(key)) {
           if (fresh) {
             text.clear();
             caret = 0;
           }
-          if (static_cast<int>(text.size()) < max_len)
+          if (static_cast<int>(text.size()) < rules.max_len)
             text.insert(caret++, 1, static_cast<char>(key));
           else
             refused = true;
@@ -140,6 +195,8 @@ End Edit_Line(int x, int y, std::string& text, int max_len, int visible, bool (*
     fresh = false;
     draw();
   }
+  hide_reason();
+  if (end == End::kEsc) text = given;
   Restore_Screen_Rectangle();
   pxFlsh();
   return end;
@@ -151,8 +208,13 @@ bool Number_Character(int c) {
 
 bool Any_Character(int) { return true; }
 
-// A number as typed: decimal point or comma, nothing else behind it.
+const char* const kNoNumber = "Keine Zahl: Dezimalzeichen Punkt oder Komma, ohne Tausendertrennung; Esc: alter Wert"_cp;
+
+// A number as typed: a decimal point or a single comma standing for it, nothing else behind it.
+// A comma beside a point or a second comma is a thousands separator and makes no number.
 bool Parse_Number(std::string text, double& value) {
+  const auto commas = std::count(text.begin(), text.end(), ',');
+  if (commas > 1 || (commas == 1 && text.find('.') != std::string::npos)) return false;
   std::replace(text.begin(), text.end(), ',', '.');
   const auto b = text.find_first_not_of(' ');
   if (b == std::string::npos) return false;
@@ -209,18 +271,27 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
   text = b == std::string::npos ? std::string() : text.substr(b, e - b + 1);
   const int visible = std::max({Format_Width(conversion.c_str()), static_cast<int>(text.size()), 6}) + 1;
   const std::string shown = text;
-  const End end = Edit_Line(x, y, text, 40, visible, Number_Character);
+  LineRules rules;
+  rules.max_len = 40;
+  rules.accept = Number_Character;
+  rules.readable = [](const std::string& t) {
+    double v;
+    return Parse_Number(t, v);
+  };
+  rules.reason = kNoNumber;
+  const End end = Edit_Line(x, y, text, visible, rules);
   if (end == End::kEsc) return 0;
-  // The number shown and left as it was keeps the value with all its digits; an unreadable
-  // number leaves the value as it was.
+  // The number shown and left as it was keeps the value with all its digits; any other text
+  // left the box only as a number.
   double v;
   if (text != shown && Parse_Number(text, v)) *value = v;
   return end == End::kNext ? 1 : 0;
 }
 
 int Short_Edit_Text(int x, int y, char* buffer, int length, int) {
-  const int visible_wish = g_scroll_visible;
+  const int visible_wish = g_scroll_visible, typing_limit = g_typing_limit;
   g_scroll_visible = 0;
+  g_typing_limit = 0;
   if (!buffer || length <= 0 || !Grafik_Mode_Active()) return 0;
   std::string text(buffer, strnlen(buffer, static_cast<std::size_t>(length)));
   // A text padded with blanks to its length is edited without them (the caret goes behind its
@@ -230,12 +301,21 @@ int Short_Edit_Text(int x, int y, char* buffer, int length, int) {
   const bool is_padded = !text.empty() && text.back() == ' ';
   if (is_padded) text.erase(last == std::string::npos ? 0 : last + 1);
   const int visible = visible_wish > 0 && visible_wish < length ? visible_wish : length;
-  const End end = Edit_Line(x, y, text, length, std::max(1, visible), Any_Character);
+  LineRules rules;
+  rules.max_len = typing_limit > 0 && typing_limit < length ? typing_limit : length;
+  rules.accept = Any_Character;
+  // A text within the typing limit is padded to that limit at most; a longer one keeps its own.
+  const std::size_t pad_to =
+      text.size() <= static_cast<std::size_t>(rules.max_len) ? std::min(padded, static_cast<std::size_t>(rules.max_len))
+                                                               : padded;
+  const End end = Edit_Line(x, y, text, std::max(1, visible), rules);
   if (end == End::kEsc) return 0;
-  if (is_padded && text.size() < padded) text.append(padded - text.size(), ' ');
+  if (is_padded && text.size() < pad_to) text.append(pad_to - text.size(), ' ');
   std::memcpy(buffer, text.data(), text.size());
   buffer[text.size()] = '\0';
   return end == End::kNext ? 1 : 0;
 }
 
 void Set_Short_Edit_Text_Scrollmode(int visible) { g_scroll_visible = visible; }
+
+void Set_Short_Edit_Text_Typing_Limit(int characters) { g_typing_limit = characters; }

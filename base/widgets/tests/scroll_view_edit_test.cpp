@@ -9,6 +9,7 @@
 #include "base/widgets/drop_down_lists.h"
 #include "base/widgets/scroll_view.h"
 #include "base/widgets/tests/view_fixture.h"
+#include "base/widgets/view_internal.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/input.h"
 #include "testing/golden.h"
@@ -219,6 +220,35 @@ TEST_F(EditStep, TextFieldEditsTheCallersBufferWithinItsLength) {
   Layout_Scroll_View(view_);
   EXPECT_EQ(Step(), 1);
   EXPECT_STREQ(name, "IPE 3000");
+}
+
+// The limit of a text field stops typing only: a stored name longer than the limit is shown
+// whole, kept whole by Esc, by Enter on it and by a click elsewhere, and can be shortened; typing
+// cannot make it longer than the limit.
+TEST_F(EditStep, ALimitedTextFieldNeverShortensAStoredText) {
+  struct Case {
+    const char* script;  // after the click into the field
+    const char* stored;
+  } cases[] = {
+      {"key Esc\n", "Eigengewicht Kran"},
+      {"key Enter\n", "Eigengewicht Kran"},
+      {"click 600 400\n", "Eigengewicht Kran"},
+      {"key End\ntype XY\nkey Enter\n", "Eigengewicht Kran"},
+      {"key End\nkey Backspace\nkey Backspace\nkey Enter\n", "Eigengewicht Kr"},
+      {"type Wind von links\nkey Enter\n", "Wind von li"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    if (&c != cases) TearDown();
+    Open(std::string("click 130 55\n") + c.script);
+    char name[] = "Eigengewicht Kran";
+    Add_View_Text_Field(view_, 100, 40, name, 0, 0, nullptr);
+    Limit_Text_Field_Length(view_, 11);
+    EXPECT_EQ(view_detail::Text_Field_Text(*Last_Item()), "Eigengewicht Kran");
+    Layout_Scroll_View(view_);
+    Step();
+    EXPECT_STREQ(name, c.stored);
+  }
 }
 
 TEST_F(EditStep, BitmapButtonShowsHoveredAndPressedFacesAndStoresAfterRelease) {

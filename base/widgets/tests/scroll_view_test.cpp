@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include <cmath>
+
 #include <string>
 
 #include "codepage/codepage.h"
@@ -94,7 +98,41 @@ TEST_F(ViewItems, NumberFieldIsAsWideAsItsFormatOfZero) {
   double value = 1234567.25;
   Add_View_Number_Field(view_, 30, 40, &value, "%6.1f", 0, 0, nullptr);
   EXPECT_EQ(Last_Item()->char_width, 6);
-  EXPECT_EQ(view_detail::Number_Field_Text(*Last_Item()), "123456");
+}
+
+// A value longer than its field is shown with fewer decimals or in an exponent form that reads
+// back as about the value, never cut into another number; the texts around the number stay.
+TEST_F(ViewItems, AValueLongerThanItsFieldIsShownShortenedNeverCut) {
+  Open("");
+  struct Case {
+    const char* format;
+    double value;
+    const char* shown;
+  } cases[] = {
+      {"%8.2f", 123456789.0, "1.23e+08"},
+      {"%8.2f", 1234567.891, "1234568"},
+      {"%8.2f", -99999.999, "-100000"},
+      {"%8.2f", -1.0e12, "-1.0e+12"},
+      {"%8.2f", 12345.678, "12345.68"},  // fits: as the format gives it
+      {"%6.1f", 1234567.25, "1e+06"},
+      {"%5.2f kN", 1234.56, "1235 kN"},
+      {"%3.0f", 123456.0, "1e+05"},  // no form fits: the shortest beyond the field
+  };
+  for (const Case& c : cases) {
+    double value = c.value;
+    Add_View_Number_Field(view_, 30, 40, &value, c.format, 0, 0, nullptr);
+    const std::string shown = view_detail::Number_Field_Text(*Last_Item());
+    EXPECT_EQ(shown, c.shown) << c.format << " " << c.value;
+    // Within half a unit of the last digit shown.
+    char* end = nullptr;
+    const double read = std::strtod(shown.c_str(), &end);
+    const std::string number(shown.c_str(), static_cast<std::size_t>(end - shown.c_str()));
+    const std::size_t point = number.find('.'), e = number.find('e');
+    const int decimals = point == std::string::npos ? 0
+                         : static_cast<int>((e == std::string::npos ? number.size() : e) - point - 1);
+    const int exponent = e == std::string::npos ? 0 : std::atoi(number.c_str() + e + 1);
+    EXPECT_NEAR(read, c.value, 0.5 * std::pow(10.0, exponent - decimals)) << c.format << " " << c.value;
+  }
 }
 
 TEST_F(ViewItems, TextFieldLengthFollowsTheBufferAndItsLimit) {

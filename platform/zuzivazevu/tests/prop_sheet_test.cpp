@@ -233,3 +233,47 @@ TEST_F(SheetTest, ShortEditTakesTheNumberOfAFormatWithTexts) {
     EXPECT_DOUBLE_EQ(value, c.expected) << c.format;
   }
 }
+
+// A text that is no number does not leave the box: Enter, Tab, Up and a click elsewhere leave
+// it open with the text, framed red, and a line that says why; the value stays until the text is
+// mended, and Esc restores it. One comma is the decimal sign; a thousands separator is no number.
+TEST_F(SheetTest, ShortEditRefusesATextThatIsNoNumberWhereItWasTyped) {
+  testing_support::TempDir dir;
+  struct Case {
+    const char* script;  // typed into the box over 1200.00
+    int go_on;
+    double expected;
+    bool marked = true;  // the box was framed red at "@"
+  } cases[] = {
+      {"type 1.234,5\nkey Enter\n@key Esc\n", 0, 1200.0},
+      {"type 1,2,3\nkey Tab\n@key Esc\n", 0, 1200.0},
+      {"type 7-\nkey Enter\n@key Backspace\nkey Enter\n", 1, 7.0},
+      {"type 1e400\nkey Up\n@click 500 400\nkey Esc\n", 0, 1200.0},
+      {"key Backspace\nkey Enter\n@type 0,5\nkey Enter\n", 1, 0.5},
+      {"type -\nclick 500 400\n@key End\nkey Backspace\ntype 3\nkey Enter\n", 1, 3.0},
+      {"type 1,5\npng @\nkey Enter\n", 1, 1.5, false},
+      {"type 2.5e3\npng @\nkey Tab\n", 1, 2500.0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    if (&c != cases) TearDown();
+    const std::string png = dir.file("refused.png");
+    // "@": the screen after the first attempt to leave.
+    std::string script = c.script;
+    const std::size_t at = script.find('@');
+    script.replace(at, 1, c.marked ? "png " + png + "\n" : png);
+    std::remove(png.c_str());
+    Open(script);
+    double value = 1200.0;
+    EXPECT_EQ(Short_Edit_Float(100, 100, "%8.2f", &value), c.go_on);
+    EXPECT_DOUBLE_EQ(value, c.expected);
+    EXPECT_EQ(Headless_Commands_Left(), 0);
+    const bool red = testing_support::Png_Pixel(png, 100, 100) == 0xDC0000u;
+    EXPECT_EQ(red, c.marked);
+    if (c.marked) {
+      bool said = false;
+      for (const std::string& t : Headless_Drawn_Texts()) said = said || t.rfind("Keine Zahl", 0) == 0;
+      EXPECT_TRUE(said);
+    }
+  }
+}
