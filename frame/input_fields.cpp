@@ -160,6 +160,12 @@ double Largest_Thickness(const MaterialRecord& m) {
 
 namespace {
 
+double Least_Flange_Width(int type, double t_w) {
+  if (type == kBoxGirder) return 2.0 * t_w;
+  if (type == kTProfile || type == kHalfIProfile || Is_Profile_Group(4, type)) return t_w;
+  return 0.0;
+}
+
 void Add_Section(const SectionField& f, const ProfileRecord& s, const std::string& part,
                  std::vector<FieldValue>& out) {
   const bool empty = s.type == kProfileDefault && s.source == kProfileParametric;
@@ -182,6 +188,10 @@ void Add_Section(const SectionField& f, const ProfileRecord& s, const std::strin
     Bound bound = (kThicknesses & bit) != 0 ? kThicknessBound : kGivenDimensionBound;
     if ((kThicknesses & bit) != 0 && s.source == kProfileParametric)
       bound.most = std::min(bound.most, Largest_Thickness(s.material));
+    // A flange narrower than the web (than both webs of a box girder) would be widened to it.
+    if ((d.value == &ProfileRecord::b_fo || d.value == &ProfileRecord::b_fu) &&
+        (built & bit) != 0)
+      bound.least = std::max(bound.least, Least_Flange_Width(type, s.t_w));
     // A weld throat at most the thinner of the web and the flange it joins.
     if (d.value == &ProfileRecord::a_o) bound.most = Thinner({s.t_w, s.t_fo});
     if (d.value == &ProfileRecord::a_u) bound.most = Thinner({s.t_w, s.t_fu});

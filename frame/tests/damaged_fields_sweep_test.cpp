@@ -523,11 +523,17 @@ TEST(DamagedFieldsSweep, EveryIntegerFieldOutsideItsRangeEndsInAnInputErrorNamin
   bool built = false;
   const std::vector<SweptPosition> positions = Swept_Positions(&built);
   ASSERT_TRUE(built) << "the built positions could not be written";
+#ifdef DETAILS_SANITIZED
+  // The sanitizer build takes every fourth run.
+  const std::size_t every = Full_Sweep() ? 1 : 4;
+#else
+  const std::size_t every = 1;
+#endif
   std::vector<Job> jobs;
   std::size_t fields = 0, refused = 0;
   for (const SweptPosition& p : positions) {
     for (const IntegerJob& j : Integer_Jobs(p)) {
-      ++fields;
+      if (fields++ % every != 0) continue;
       // A value the reader refuses is a read error of the file, which keeps the old list.
       if (!j.readable) {
         ++refused;

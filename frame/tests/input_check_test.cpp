@@ -234,6 +234,13 @@ TEST_F(InputCheck, DimensionsOutOfTheirDomainNameThePart) {
       {false, [](DetailsPosition& p) { p.girder.t_fo = 1e-6; },
        "Trägerprofil: Abmessung t╬\\fo╬r ungültig"},
       {false, [](DetailsPosition& p) { p.girder.t_fo = 0.0; }, nullptr},
+      // An I-girder's flange narrower than its web.
+      {false,
+       [](DetailsPosition& p) {
+         p.girder.t_w = 12.0;
+         p.girder.b_fu = 10.0;
+       },
+       "Trägerprofil: Abmessung b╬\\fu╬r ungültig"},
       {true,
        [](DetailsPosition& p) {
          p.transverse_stiffeners = 1;
