@@ -327,10 +327,12 @@ const Field kSharedFields[] = {
     {Stage::kNoted, Wording::kFactor, Sign::kPositive, kFactorBound,
      "Beiwert des nationalen Anhangs (EN 1993-1-5) ", "┴"_cp, "┴"_cp, nullptr, Eta_In_Use,
      [](const DetailsPosition&, int) { return Get_Active_NAD_EC3()->part8.eta; }},
-    {Stage::kFirst, Wording::kDimension, Sign::kAny, kDimensionBound, "Längssteifen: "_cp,
+    // The distances of the stiffeners: of the first one from the girder's edge, of the others
+    // from each other.
+    {Stage::kFirst, Wording::kDimension, Sign::kNotNegative, kDimensionBound, "Längssteifen: "_cp,
      "d╬\\st,0╬r"_cp, "dst,0", Groups, Group_In_Use,
      [](const DetailsPosition& p, int g) { return p.stiffener_groups[g].first_distance; }},
-    {Stage::kFirst, Wording::kDimension, Sign::kAny, kDimensionBound, "Längssteifen: "_cp,
+    {Stage::kFirst, Wording::kDimension, Sign::kNotNegative, kDimensionBound, "Längssteifen: "_cp,
      "d╬\\st╬r"_cp, "dst", Groups, Group_In_Use,
      [](const DetailsPosition& p, int g) { return p.stiffener_groups[g].spacing; }},
     {Stage::kFirst, Wording::kDimension, Sign::kNotNegative, kDimensionBound, "Längssteifen: "_cp,

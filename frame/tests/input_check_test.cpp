@@ -227,6 +227,13 @@ TEST_F(InputCheck, DimensionsOutOfTheirDomainNameThePart) {
          p.transverse_weld_web = -4.0;
        },
        "Quersteifen: Abmessung a╬\\st,qw╬r ungültig"},
+      {false,
+       [](DetailsPosition& p) {
+         p.longitudinal_stiffeners = 1;
+         p.stiffener_groups[0].count = 1;
+         p.stiffener_groups[0].spacing = -100.0;
+       },
+       "Längssteifen: Abmessung d╬\\st╬r ungültig"},
       {false, [](DetailsPosition& p) { p.girder.a_o = -5.0; },
        "Trägerprofil: Abmessung a╬\\o╬r ungültig"},
       {false, [](DetailsPosition& p) { p.girder.b_fo = 1e-6; },
