@@ -1,7 +1,8 @@
-// The numeric fields of a position that the calculation reads, one declared table per
-// application (plate buckling, fatigue, load introduction) beside the rows all three share: for
-// every field the condition under which a check takes it and its domain (finite, sign, largest
-// magnitude, where 0 means a default). The annex values and the dimensions of library profiles
+// The numeric fields of a position that the calculation, the print or the drawing reads, one
+// declared table per application (plate buckling, fatigue, load introduction) beside the rows all
+// three share: for every field the condition under which a check takes it and its domain (finite,
+// sign, largest and smallest magnitude, where 0 means a default), and for every integer field
+// (switch, choice, enumeration, index, count) the range of its valid values. The annex values and the dimensions of library profiles
 // that the checks take stand in the tables as well. The input check reports every value in use
 // outside its domain, and the print pass shows no input while one is no number or beyond its
 // bound; both walk these tables, so they cannot disagree. A field no table names is one the
