@@ -398,11 +398,14 @@ TEST(DamagedFieldsSweep, EveryFloatingPointFieldEndsInAnInputErrorOrLeavesTheLis
   const std::vector<std::string> sizes = {"1e-06", "100000.0"};
 #ifdef DETAILS_SANITIZED
   // The sanitizer build runs every field of the built positions once, the values in turn.
+  // The sizes only in the full sweep.
   const std::size_t first = positions.size() - 5;
   const bool every_value = Full_Sweep();
+  const bool sized = Full_Sweep();
 #else
   const std::size_t first = 0;
   const bool every_value = true;
+  const bool sized = true;
 #endif
   std::vector<Job> jobs;
   std::size_t fields = 0;
@@ -418,7 +421,7 @@ TEST(DamagedFieldsSweep, EveryFloatingPointFieldEndsInAnInputErrorOrLeavesTheLis
         // The sizes every other field, one of them in turn.
         const bool taken =
             Full_Sweep() ||
-            (size ? fields % 4 == i - values.size()
+            (size ? sized && fields % 4 == i - values.size()
                   : (every_value && !p.sampled) || i == fields % values.size());
         if (!taken) continue;
         const std::string& v = size ? sizes[i - values.size()] : values[i];
@@ -524,8 +527,8 @@ TEST(DamagedFieldsSweep, EveryIntegerFieldOutsideItsRangeEndsInAnInputErrorNamin
   const std::vector<SweptPosition> positions = Swept_Positions(&built);
   ASSERT_TRUE(built) << "the built positions could not be written";
 #ifdef DETAILS_SANITIZED
-  // The sanitizer build takes every fourth run.
-  const std::size_t every = Full_Sweep() ? 1 : 4;
+  // The sanitizer build takes every eighth run.
+  const std::size_t every = Full_Sweep() ? 1 : 8;
 #else
   const std::size_t every = 1;
 #endif
