@@ -32,9 +32,16 @@ const char* Verdict(const FieldValue& v, Fault fault) {
 
 void Report(const FieldValue& v, Fault fault, Reporter& r) {
   const char* context = v.context.c_str();
-  if (v.wording == Wording::kDimension) {
+  if (v.wording == Wording::kChoice) {
+    r.List_Message("Fehler: %s%s = %.0lf ungültig"_cp, context, v.list, v.value);
+    r.Box("Fehler: %s%s = %.0lf ungültig !"_cp, context, v.box, v.value);
+  } else if (v.wording == Wording::kDimension) {
     r.List_Message("Fehler: %sAbmessung %s ungültig"_cp, context, v.list);
     r.Box("Fehler: %sAbmessung %s ungültig !"_cp, context, v.box);
+  } else if (fault == Fault::kLeast) {
+    r.List_Message("Fehler: %s%s darf nicht kleiner als %s sein", context, v.list,
+                   v.bound.least_list);
+    r.Box("Fehler: %s%s darf nicht kleiner als %s sein !", context, v.box, v.bound.least_box);
   } else if (fault == Fault::kBound) {
     r.List_Message("Fehler: %s%s %s %s sein", context, v.list, Verdict(v, fault), v.bound.list);
     r.Box("Fehler: %s%s %s %s sein !", context, v.box, Verdict(v, fault), v.bound.box);

@@ -7,18 +7,26 @@
 #include "nad/parameters/ec3_parameters.h"
 #include "nad/sets/active_set.h"
 #include "position/position_record.h"
+#include "position/print_options.h"
 #include "sections/profile_check.h"
+#include "sections/steel_grades.h"
+#include "sectionlib/steel_grades/steel_grade_table.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <iterator>
 
 namespace input_check {
 
 const Bound kDimensionBound{kProfileDimensionMax, "100 m", "100 m"};
+const Bound kGivenDimensionBound{kProfileDimensionMax, "100 m", "100 m", 0.1, "0.1 mm", "0.1 mm"};
 const Bound kForceBound{1e12, "10╬/9╬r kN"_cp, "1e9 kN"};
 const Bound kMomentBound{1e15, "10╬/9╬r kNm"_cp, "1e9 kNm"};
 const Bound kStressBound{1e6, "10╬/6╬r N/mm²"_cp, "1e6 N/mm²"_cp};
 const Bound kFactorBound{10.0, "10", "10"};
+// Every recommended and national value of a material partial factor is at least 1.0.
+const Bound kMaterialFactorBound{10.0, "10", "10", 1.0, "1.0", "1.0"};
 
 namespace {
 
@@ -104,6 +112,60 @@ void Add_Material(const std::string& part, const MaterialRecord& m, std::vector<
   }
 }
 
+// A given plate thickness below 1 mm and any other given dimension below 0.1 mm is a typing
+// error (0 keeps its meaning: missing, or the default).
+const Bound kThicknessBound{kProfileDimensionMax, "100 m", "100 m", 1.0, "1 mm", "1 mm"};
+
+// The dimensions that are plate thicknesses: t_w, t_fo, t_fu.
+constexpr unsigned kThicknesses = kDimWeb | kDimTopThickness | kDimBottomThickness;
+// The radii and weld throats, never below 0.
+constexpr unsigned kCornersAndWelds = 0xFu << 8 | 0x3u << 12;
+
+}  // namespace
+
+double Thinner(std::initializer_list<double> parts) {
+  double thinnest = kProfileDimensionMax;
+  for (const double t : parts) {
+    if (t > 0.0) thinnest = std::min(thinnest, t);
+  }
+  return thinnest;
+}
+
+double Transverse_Flange_Weld_Most(const DetailsPosition& p, int) {
+  return Thinner({p.transverse_section.t_w, p.girder.t_fo, p.girder.t_fu});
+}
+double Transverse_Web_Weld_Most(const DetailsPosition& p, int) {
+  return Thinner({p.transverse_section.t_w, p.girder.t_w});
+}
+
+double Largest_Thickness(const MaterialRecord& m) {
+  static const double largest = [] {
+    double most = 0.0;
+    for (std::int32_t table : {0, 1}) {
+      for (std::int32_t row = 0; row <= 52; ++row)
+        most = std::max(most, Steel_Grade_Record(table << 16 | row)->t_max);
+    }
+    return most > 0.0 ? most : kProfileDimensionMax;
+  }();
+  if (m.kind == kMaterialAluminium) return kProfileDimensionMax;
+  if (m.own_values) return largest;
+  std::int32_t id = m.grade;
+  if (m.kind == kMaterialSteelByIndex) {
+    id = m.grade >= 0 && m.grade < kSteelGradeCount ? Grade_Table_Row(m.grade) : -1;
+    if (id < 0) return largest;
+  }
+  const double t_max = Steel_Grade_Record(id)->t_max;
+  return t_max > 0.0 ? t_max : largest;
+}
+
+namespace {
+
+double Least_Flange_Width(int type, double t_w) {
+  if (type == kBoxGirder) return 2.0 * t_w;
+  if (type == kTProfile || type == kHalfIProfile || Is_Profile_Group(4, type)) return t_w;
+  return 0.0;
+}
+
 void Add_Section(const SectionField& f, const ProfileRecord& s, const std::string& part,
                  std::vector<FieldValue>& out) {
   const bool empty = s.type == kProfileDefault && s.source == kProfileParametric;
@@ -118,10 +180,22 @@ void Add_Section(const SectionField& f, const ProfileRecord& s, const std::strin
   for (std::size_t i = 0; i < std::size(kDimensions); ++i) {
     const Dimension& d = kDimensions[i];
     const unsigned bit = 1u << i;
-    const Sign sign = (built & bit) != 0      ? Sign::kPositive
-                      : (f.defaults & bit) != 0 ? Sign::kNotNegative
-                                                : Sign::kAny;
-    out.push_back({Stage::kFirst, Wording::kDimension, sign, kDimensionBound, part, d.list, d.box,
+    const Sign sign = (built & bit) != 0                                 ? Sign::kPositive
+                      : ((f.defaults | kCornersAndWelds) & bit) != 0 ? Sign::kNotNegative
+                                                                     : Sign::kAny;
+    // A plate thickness is at most the largest of its steel grade's table row; beyond it the
+    // table gives no yield strength.
+    Bound bound = (kThicknesses & bit) != 0 ? kThicknessBound : kGivenDimensionBound;
+    if ((kThicknesses & bit) != 0 && s.source == kProfileParametric)
+      bound.most = std::min(bound.most, Largest_Thickness(s.material));
+    // A flange narrower than the web (than both webs of a box girder) would be widened to it.
+    if ((d.value == &ProfileRecord::b_fo || d.value == &ProfileRecord::b_fu) &&
+        (built & bit) != 0)
+      bound.least = std::max(bound.least, Least_Flange_Width(type, s.t_w));
+    // A weld throat at most the thinner of the web and the flange it joins.
+    if (d.value == &ProfileRecord::a_o) bound.most = Thinner({s.t_w, s.t_fo});
+    if (d.value == &ProfileRecord::a_u) bound.most = Thinner({s.t_w, s.t_fu});
+    out.push_back({Stage::kFirst, Wording::kDimension, sign, bound, part, d.list, d.box,
                    s.*d.value});
   }
   Add_Material(part, s.material, out);
@@ -135,7 +209,24 @@ std::string Context(const char* context, int row) {
   return text;
 }
 
+std::int32_t Most(const IntegerField& f, const DetailsPosition& p) {
+  return f.largest != nullptr ? f.largest(p) : f.most;
+}
+
 void Walk(const FieldTable& table, const DetailsPosition& p, std::vector<FieldValue>& out) {
+  // The choices first: what is computed from the other values may depend on them. The walk only
+  // reads the field its reference reaches.
+  DetailsPosition& read = const_cast<DetailsPosition&>(p);
+  for (std::size_t k = 0; k < table.integer_count; ++k) {
+    const IntegerField& f = table.integers[k];
+    const int rows = f.count != nullptr ? f.count(p) : 1;
+    for (int row = 0; row < rows; ++row) {
+      if (!f.in_use(p, row)) continue;
+      const Bound range{static_cast<double>(Most(f, p)), "", "", static_cast<double>(f.least)};
+      out.push_back({Stage::kFirst, Wording::kChoice, Sign::kAny, range, Context(f.context, row),
+                     f.list, f.box, static_cast<double>(f.field(read, row))});
+    }
+  }
   for (std::size_t k = 0; k < table.material_count; ++k) {
     const MaterialField& f = table.materials[k];
     if (f.in_use(p)) Add_Material(f.part, f.material(p), out);
@@ -152,7 +243,9 @@ void Walk(const FieldTable& table, const DetailsPosition& p, std::vector<FieldVa
     const int rows = f.count != nullptr ? f.count(p) : 1;
     for (int row = 0; row < rows; ++row) {
       if (!f.in_use(p, row)) continue;
-      out.push_back({f.stage, f.wording, f.sign, f.bound, Context(f.context, row), f.list, f.box,
+      Bound bound = f.bound;
+      if (f.largest != nullptr) bound.most = f.largest(p, row);
+      out.push_back({f.stage, f.wording, f.sign, bound, Context(f.context, row), f.list, f.box,
                      f.value(p, row)});
     }
   }
@@ -225,34 +318,38 @@ bool Steel_Factors_In_Use(const DetailsPosition& p, int) {
 }
 
 const Field kSharedFields[] = {
-    {Stage::kNoted, Wording::kFactor, Sign::kPositive, kFactorBound, "Teilsicherheitsbeiwert ",
+    {Stage::kNoted, Wording::kFactor, Sign::kPositive, kMaterialFactorBound, "Teilsicherheitsbeiwert ",
      "└╬\\M0╬r"_cp, "└M0"_cp, nullptr, Steel_Factors_In_Use,
      [](const DetailsPosition& p, int) { return Partial_Factors(p).gamma_M0; }},
-    {Stage::kNoted, Wording::kFactor, Sign::kPositive, kFactorBound, "Teilsicherheitsbeiwert ",
+    {Stage::kNoted, Wording::kFactor, Sign::kPositive, kMaterialFactorBound, "Teilsicherheitsbeiwert ",
      "└╬\\M1╬r"_cp, "└M1"_cp, nullptr, Steel_Factors_In_Use,
      [](const DetailsPosition& p, int) { return Partial_Factors(p).gamma_M1; }},
     {Stage::kNoted, Wording::kFactor, Sign::kPositive, kFactorBound,
      "Beiwert des nationalen Anhangs (EN 1993-1-5) ", "┴"_cp, "┴"_cp, nullptr, Eta_In_Use,
      [](const DetailsPosition&, int) { return Get_Active_NAD_EC3()->part8.eta; }},
-    {Stage::kFirst, Wording::kDimension, Sign::kAny, kDimensionBound, "Längssteifen: "_cp,
+    // The distances of the stiffeners: of the first one from the girder's edge, of the others
+    // from each other.
+    {Stage::kFirst, Wording::kDimension, Sign::kNotNegative, kDimensionBound, "Längssteifen: "_cp,
      "d╬\\st,0╬r"_cp, "dst,0", Groups, Group_In_Use,
      [](const DetailsPosition& p, int g) { return p.stiffener_groups[g].first_distance; }},
-    {Stage::kFirst, Wording::kDimension, Sign::kAny, kDimensionBound, "Längssteifen: "_cp,
+    {Stage::kFirst, Wording::kDimension, Sign::kNotNegative, kDimensionBound, "Längssteifen: "_cp,
      "d╬\\st╬r"_cp, "dst", Groups, Group_In_Use,
      [](const DetailsPosition& p, int g) { return p.stiffener_groups[g].spacing; }},
-    {Stage::kFirst, Wording::kDimension, Sign::kAny, kDimensionBound, "Längssteifen: "_cp,
+    {Stage::kFirst, Wording::kDimension, Sign::kNotNegative, kDimensionBound, "Längssteifen: "_cp,
      "a╬\\w╬r"_cp, "aw", Groups, Group_In_Use,
      [](const DetailsPosition& p, int g) { return p.stiffener_groups[g].further_value; }},
-    {Stage::kFirst, Wording::kDimension, Sign::kAny, kDimensionBound, "Quersteifen: ",
+    {Stage::kFirst, Wording::kDimension, Sign::kNotNegative, kDimensionBound, "Quersteifen: ",
      "c╬\\st,q╬r"_cp, "cst,q", nullptr, Transverse_Stiffener,
      [](const DetailsPosition& p, int) { return p.transverse_cut_out; }},
-    {Stage::kFirst, Wording::kDimension, Sign::kAny, kDimensionBound, "Quersteifen: ",
+    {Stage::kFirst, Wording::kDimension, Sign::kNotNegative, kDimensionBound, "Quersteifen: ",
      "a╬\\st,qf╬r"_cp, "ast,qf", nullptr, Transverse_Stiffener,
-     [](const DetailsPosition& p, int) { return p.transverse_weld_flange; }},
-    {Stage::kFirst, Wording::kDimension, Sign::kAny, kDimensionBound, "Quersteifen: ",
+     [](const DetailsPosition& p, int) { return p.transverse_weld_flange; },
+     Transverse_Flange_Weld_Most},
+    {Stage::kFirst, Wording::kDimension, Sign::kNotNegative, kDimensionBound, "Quersteifen: ",
      "a╬\\st,qw╬r"_cp, "ast,qw", nullptr, Transverse_Stiffener,
-     [](const DetailsPosition& p, int) { return p.transverse_weld_web; }},
-    {Stage::kFirst, Wording::kDimension, Sign::kAny, kDimensionBound, "", "a", "a", nullptr,
+     [](const DetailsPosition& p, int) { return p.transverse_weld_web; },
+     Transverse_Web_Weld_Most},
+    {Stage::kFirst, Wording::kDimension, Sign::kNotNegative, kDimensionBound, "", "a", "a", nullptr,
      Spacing_In_Use, [](const DetailsPosition& p, int) { return p.transverse_spacing; }},
     {Stage::kNoted, Wording::kValue, Sign::kNotNegative, kToleranceBound, "Ausdrucksteuerung: ",
      "Toleranz im Endergebnis", "Toleranz im Endergebnis", nullptr, Always,
@@ -263,6 +360,86 @@ const Field kSharedFields[] = {
      [](const DetailsPosition& p, int) { return p.print_options.scale; }},
 };
 
+
+// The switches and choices every application has. A single plate panel is a flat plate whatever
+// its profile fields hold; a steel of own values takes no grade.
+bool Girder_Section(const DetailsPosition& p, int) {
+  return !(p.buckling_kind && p.buckling_object != 0);
+}
+bool Steel_Grade_In_Use(const MaterialRecord& m) {
+  return !m.own_values && m.kind == kMaterialSteelByIndex;
+}
+bool Longitudinal_Stiffeners(const DetailsPosition& p, int) { return p.longitudinal_stiffeners != 0; }
+// A single plate panel holds up to 15 stiffeners of its one group, a girder up to 5 in each.
+std::int32_t Stiffeners_Most(const DetailsPosition& p) {
+  return p.buckling_kind && p.buckling_object != 0 ? 15 : 5;
+}
+bool Fatigue_Or_Load_Introduction(const DetailsPosition& p, int) {
+  return p.fatigue_kind || p.load_introduction_kind;
+}
+using Slot = std::int32_t&;
+constexpr int kSwitchMost = 1;
+
+const IntegerField kSharedIntegers[] = {
+    {"Stahlsorte: ", "Stahlsorte", "Stahlsorte", 0, kSteelGradeCount - 1, nullptr,
+     [](const DetailsPosition& p, int) { return Steel_Grade_In_Use(p.material); },
+     [](DetailsPosition& p, int) -> Slot { return p.material.grade; }},
+    {"Trägerprofil: "_cp, "Stahlsorte", "Stahlsorte", 0, kSteelGradeCount - 1, nullptr,
+     [](const DetailsPosition& p, int) { return Steel_Grade_In_Use(p.girder.material); },
+     [](DetailsPosition& p, int) -> Slot { return p.girder.material.grade; }},
+    {"Trägerprofil: "_cp, "Profiltyp", "Profiltyp", 0, kProfileTypeCount - 1, nullptr,
+     Girder_Section, [](DetailsPosition& p, int) -> Slot { return p.girder.type; }},
+    {"Trägerprofil: "_cp, "Profilquelle", "Profilquelle", kProfileParametric, kProfileDescriptor,
+     nullptr, Girder_Section, [](DetailsPosition& p, int) -> Slot { return p.girder.source; }},
+    {"Trägerprofil: "_cp, "gewalzt/geschweißt"_cp, "gewalzt/geschweißt"_cp, 0, kSwitchMost,
+     nullptr, Girder_Section, [](DetailsPosition& p, int) -> Slot { return p.girder.rolled; }},
+    {"", "Längssteifen"_cp, "Längssteifen"_cp, 0, kSwitchMost, nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.longitudinal_stiffeners; }},
+    {"Längssteifen: "_cp, "Anzahl n╬\\st╬r"_cp, "Anzahl nst", 0, 0, Groups, Longitudinal_Stiffeners,
+     [](DetailsPosition& p, int g) -> Slot { return p.stiffener_groups[g].count; },
+     Stiffeners_Most},
+    {"Längssteifen: "_cp, "Seite", "Seite", kStiffenerRight, kStiffenerBothSides, Groups,
+     Group_In_Use, [](DetailsPosition& p, int g) -> Slot { return p.stiffener_groups[g].side; }},
+    {"", "Quersteifen", "Quersteifen", 0, kSwitchMost, nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.transverse_stiffeners; }},
+    {"", "Kranbahn", "Kranbahn", 0, kSwitchMost, nullptr, Fatigue_Or_Load_Introduction,
+     [](DetailsPosition& p, int) -> Slot { return p.crane_runway_flag; }},
+    {"", "Lastangriff am Ober-/Untergurt", "Lastangriff am Ober-/Untergurt", 0, kSwitchMost,
+     nullptr, Always, [](DetailsPosition& p, int) -> Slot { return p.transverse_loads.bottom_flange; }},
+    {"Teilsicherheitsbeiwerte: ", "nach nationalem Anhang", "nach nationalem Anhang", 0,
+     kSwitchMost, nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.safety_factors.standard; }},
+    {"", "Schnittgrößen am unausgesteiften Querschnitt"_cp,
+     "Schnittgrößen am unausgesteiften Querschnitt"_cp, 0, kSwitchMost, nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.unstiffened_axis; }},
+    {"Ausdrucksteuerung: ", "Grafik", "Grafik", 0, kSwitchMost, nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.print_options.graphics; }},
+    {"Ausdrucksteuerung: ", "zusätzliche Informationen"_cp, "zusätzliche Informationen"_cp, 0,
+     kSwitchMost, nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.print_options.additional_information; }},
+    {"Ausdrucksteuerung: ", "Materialsicherheitsbeiwerte", "Materialsicherheitsbeiwerte", 0,
+     kSwitchMost, nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.print_options.safety_factors; }},
+    {"Ausdrucksteuerung: ", "Eingabeparameter", "Eingabeparameter", 0, kSwitchMost, nullptr,
+     Always, [](DetailsPosition& p, int) -> Slot { return p.print_options.input_parameters; }},
+    {"Ausdrucksteuerung: ", "Parameter des nationalen Anhangs", "Parameter des nationalen Anhangs",
+     0, kSwitchMost, nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.print_options.annex_parameters; }},
+    {"Ausdrucksteuerung: ", "Vorschriften", "Vorschriften", 0, kSwitchMost, nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.print_options.regulations; }},
+    {"Ausdrucksteuerung: ", "Bemessungsgrößen"_cp, "Bemessungsgrößen"_cp, 0, kSwitchMost, nullptr,
+     Always, [](DetailsPosition& p, int) -> Slot { return p.print_options.design_values; }},
+    {"Ausdrucksteuerung: ", "Zwischenergebnisse", "Zwischenergebnisse", 0, kSwitchMost, nullptr,
+     Always, [](DetailsPosition& p, int) -> Slot { return p.print_options.intermediate_results; }},
+    {"Ausdrucksteuerung: ", "Erläuterungsskizzen"_cp, "Erläuterungsskizzen"_cp, 0, kSwitchMost,
+     nullptr, Always, [](DetailsPosition& p, int) -> Slot { return p.print_options.sketches; }},
+    {"Ausdrucksteuerung: ", "Ergebnisausgabe", "Ergebnisausgabe", kResultMinimal,
+     kResultGoverningOnly, nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.print_options.result_detail; }},
+    {"Ausdrucksteuerung: ", "Abschnittsnummerierung unterdrücken"_cp,
+     "Abschnittsnummerierung unterdrücken"_cp, 0, kSwitchMost, nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.print_options.no_section_numbers; }},
+};
 }  // namespace
 
 bool Always(const DetailsPosition&, int) { return true; }
@@ -274,34 +451,66 @@ SafetyFactors Partial_Factors(const DetailsPosition& p) {
 }
 
 FieldTable Shared_Field_Table() {
-  return {kSharedFields,   std::size(kSharedFields),   kSharedSections,
-          std::size(kSharedSections), kSharedMaterials, std::size(kSharedMaterials)};
+  return {kSharedFields,    std::size(kSharedFields),    kSharedSections,
+          std::size(kSharedSections), kSharedMaterials, std::size(kSharedMaterials),
+          kSharedIntegers,  std::size(kSharedIntegers)};
 }
+
+namespace {
+
+// The tables of the position's application, in the order the walk takes them.
+std::vector<FieldTable> Tables_Of(const DetailsPosition& p) {
+  std::vector<FieldTable> tables{Shared_Field_Table()};
+  if (p.buckling_kind) {
+    tables.push_back(Buckling_Field_Table());
+  } else if (p.fatigue_kind) {
+    tables.push_back(Fatigue_Field_Table());
+  } else if (p.load_introduction_kind) {
+    tables.push_back(Load_Introduction_Field_Table());
+  }
+  tables.push_back(Load_Field_Table());
+  if (p.fatigue_kind || p.load_introduction_kind) tables.push_back(Crane_Runway_Field_Table());
+  return tables;
+}
+
+}  // namespace
 
 std::vector<FieldValue> Values_In_Use(const DetailsPosition& p) {
   std::vector<FieldValue> used;
-  Walk(Shared_Field_Table(), p, used);
-  if (p.buckling_kind) {
-    Walk(Buckling_Field_Table(), p, used);
-  } else if (p.fatigue_kind) {
-    Walk(Fatigue_Field_Table(), p, used);
-  } else if (p.load_introduction_kind) {
-    Walk(Load_Introduction_Field_Table(), p, used);
-  }
-  Walk(Load_Field_Table(), p, used);
-  if (p.fatigue_kind || p.load_introduction_kind) Walk(Crane_Runway_Field_Table(), p, used);
+  for (const FieldTable& table : Tables_Of(p)) Walk(table, p, used);
   return used;
+}
+
+std::vector<IntegerSlot> Integer_Fields(DetailsPosition& p) {
+  std::vector<IntegerSlot> slots;
+  for (const FieldTable& table : Tables_Of(p)) {
+    for (std::size_t k = 0; k < table.integer_count; ++k) {
+      const IntegerField& f = table.integers[k];
+      const int rows = f.count != nullptr ? f.count(p) : 1;
+      for (int row = 0; row < rows; ++row) {
+        slots.push_back({Context(f.context, row), f.list, f.least, Most(f, p), f.in_use(p, row),
+                         &f.field(p, row)});
+      }
+    }
+  }
+  return slots;
 }
 
 Fault Fault_Of(const FieldValue& v) {
   if (!std::isfinite(v.value)) return Fault::kNotFinite;
+  if (v.wording == Wording::kChoice) {
+    return v.value < v.bound.least || v.value > v.bound.most ? Fault::kBound : Fault::kNone;
+  }
   if (v.sign == Sign::kPositive && !(v.value > 0.0)) return Fault::kSign;
   if (v.sign == Sign::kNotNegative && v.value < 0.0) return Fault::kSign;
   if (std::fabs(v.value) > v.bound.most) return Fault::kBound;
+  if (v.value != 0.0 && std::fabs(v.value) < v.bound.least) return Fault::kLeast;
   return Fault::kNone;
 }
 
 bool Printable(const FieldValue& v) {
+  // A choice outside its range may index a table of the print.
+  if (v.wording == Wording::kChoice) return Fault_Of(v) == Fault::kNone;
   return std::isfinite(v.value) && std::fabs(v.value) <= v.bound.most;
 }
 

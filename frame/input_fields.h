@@ -1,7 +1,8 @@
-// The numeric fields of a position that the calculation reads, one declared table per
-// application (plate buckling, fatigue, load introduction) beside the rows all three share: for
-// every field the condition under which a check takes it and its domain (finite, sign, largest
-// magnitude, where 0 means a default). The annex values and the dimensions of library profiles
+// The numeric fields of a position that the calculation, the print or the drawing reads, one
+// declared table per application (plate buckling, fatigue, load introduction) beside the rows all
+// three share: for every field the condition under which a check takes it and its domain (finite,
+// sign, largest and smallest magnitude, where 0 means a default), and for every integer field
+// (switch, choice, enumeration, index, count) the range of its valid values. The annex values and the dimensions of library profiles
 // that the checks take stand in the tables as well. The input check reports every value in use
 // outside its domain, and the print pass shows no input while one is no number or beyond its
 // bound; both walk these tables, so they cannot disagree. A field no table names is one the
@@ -9,6 +10,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -21,11 +24,15 @@ namespace input_check {
 
 enum class Sign { kAny, kNotNegative, kPositive };
 
-// The largest magnitude of a value, with the words a message names it by.
+// The largest magnitude of a value, with the words a message names it by; and the smallest
+// magnitude of a value other than 0 (0 keeps the meaning its field gives it), none when 0.
 struct Bound {
   double most;
   const char* list;  // print list (markup of exponents)
   const char* box;   // message box
+  double least = 0.0;
+  const char* least_list = nullptr;
+  const char* least_box = nullptr;
 };
 
 // The words that name a refused value, as the check has always worded its kind:
@@ -35,8 +42,9 @@ struct Bound {
 //   number;
 // kResistance (0 keeps its meaning "not verified"): "darf nicht kleiner als 0 sein" also for a
 //   value that is no number;
-// kDimension: "Abmessung ... ungültig", whatever is wrong.
-enum class Wording { kValue, kFactor, kResistance, kDimension };
+// kDimension: "Abmessung ... ungültig", whatever is wrong;
+// kChoice (a switch, choice, enumeration, index or count): "... = N ungültig".
+enum class Wording { kValue, kFactor, kResistance, kDimension, kChoice };
 
 // When the check takes the value: before anything is computed from it (a refused one stops the
 // check), with the loads and factors (noted, the check goes on to its other messages), or once
@@ -57,6 +65,26 @@ struct Field {
   int (*count)(const DetailsPosition& p);
   bool (*in_use)(const DetailsPosition& p, int row);
   double (*value)(const DetailsPosition& p, int row);
+  // A bound that depends on the position (the thickness of a steel grade, the thinner of two
+  // parts a weld joins), in place of bound.most, for a row of the wording kDimension (whose
+  // message names no bound); null: bound.most holds.
+  double (*largest)(const DetailsPosition& p, int row) = nullptr;
+};
+
+// An integer field: a switch, choice, enumeration, index into a table or count, with the range of
+// its valid values (least .. most; largest, when given, gives most from the tables the index
+// points into), what it belongs to and its names, as for a numeric field. The field itself is
+// reached through a reference so that the tests can set it; the input check only reads it.
+struct IntegerField {
+  const char* context;
+  const char* list;
+  const char* box;
+  std::int32_t least;
+  std::int32_t most;
+  int (*count)(const DetailsPosition& p);
+  bool (*in_use)(const DetailsPosition& p, int row);
+  std::int32_t& (*field)(DetailsPosition& p, int row);
+  std::int32_t (*largest)(const DetailsPosition& p) = nullptr;
 };
 
 // A section whose dimensions a check reads, each one a field of the kind "Abmessung": finite and
@@ -96,6 +124,8 @@ struct FieldTable {
   std::size_t section_count;
   const MaterialField* materials = nullptr;
   std::size_t material_count = 0;
+  const IntegerField* integers = nullptr;
+  std::size_t integer_count = 0;
 };
 
 // The tables: the rows every application has (sections and stiffeners, print options), those of
@@ -126,20 +156,46 @@ struct FieldValue {
   double value;
 };
 
+// The thinnest of the given parts (0 counts as not given); 100 m when none is: a weld throat is at
+// most the thinner part it joins. The bounds of the transverse stiffeners' welds to the flanges
+// and to the web.
+double Thinner(std::initializer_list<double> parts);
+double Transverse_Flange_Weld_Most(const DetailsPosition& p, int row);
+double Transverse_Web_Weld_Most(const DetailsPosition& p, int row);
+
+// The largest plate thickness of the steel: the t_max of its grade's table row; own values (and a
+// grade without a row) the largest of the grade tables.
+double Largest_Thickness(const MaterialRecord& m);
+
 // The values of the position's application that are in use, in table order.
 std::vector<FieldValue> Values_In_Use(const DetailsPosition& p);
 
-// What is wrong with the value, the first of: not a number, the wrong sign, beyond the bound.
-enum class Fault { kNone, kNotFinite, kSign, kBound };
+// Every row of the integer fields of the position's application, whether in use or not, with the
+// field it stands for and the range of its valid values.
+struct IntegerSlot {
+  std::string context;
+  const char* list;
+  std::int32_t least;
+  std::int32_t most;
+  bool in_use;
+  std::int32_t* value;
+};
+std::vector<IntegerSlot> Integer_Fields(DetailsPosition& p);
+
+// What is wrong with the value, the first of: not a number, the wrong sign, beyond the bound,
+// below the smallest magnitude (a choice: outside its range).
+enum class Fault { kNone, kNotFinite, kSign, kBound, kLeast };
 Fault Fault_Of(const FieldValue& v);
 // Whether the value, and what is computed from it, can be printed: finite and within its bound.
 bool Printable(const FieldValue& v);
 
 // The bounds of the domains.
 extern const Bound kDimensionBound;    // 100 m
+extern const Bound kGivenDimensionBound;  // 0.1 mm .. 100 m, 0 keeps its meaning
 extern const Bound kForceBound;        // 1e9 kN
 extern const Bound kMomentBound;       // 1e9 kNm
 extern const Bound kStressBound;       // 1e6 N/mm²
 extern const Bound kFactorBound;       // 10
+extern const Bound kMaterialFactorBound;  // 1.0 .. 10
 
 }  // namespace input_check

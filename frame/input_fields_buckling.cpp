@@ -81,10 +81,55 @@ const Field kBucklingFields[] = {
      Two_Single_Loads, [](const DetailsPosition& p, int) { return p.transverse_loads.a_R; }},
 };
 
+using Slot = std::int32_t&;
+
+const IntegerField kBucklingIntegers[] = {
+    {"", "Beulobjekt", "Beulobjekt", 0, 1, nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.buckling_object; }},
+    {"", "Nachweisverfahren", "Nachweisverfahren", kEffectiveAreaMethod, kReducedStressMethod,
+     nullptr, Always, [](DetailsPosition& p, int) -> Slot { return p.buckling.method; }},
+    {"", "Nachweisort", "Nachweisort", 0, 2, nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.buckling.location; }},
+    {"", "Auflagersteife", "Auflagersteife", 0, 2, nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.buckling.end_post; }},
+    {"", "Ermittlung der Verzweigungslasten", "Ermittlung der Verzweigungslasten", kFactorsByCode,
+     kFactorsGiven, nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.buckling.factor_source; }},
+    {"", "ohne Iteration", "ohne Iteration", 0, 1, nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.buckling.no_iteration; }},
+    {"", "Stabilitätsnachweis"_cp, "Stabilitätsnachweis"_cp, 0, 1, nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.buckling.stability_check; }},
+    {"", "getrennte wirksame Querschnittswerte", "getrennte wirksame Querschnittswerte", 0, 1,
+     nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.buckling.separate_effective_values; }},
+    {"", "Schubverzerrung", "Schubverzerrung", 0, 1, nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.buckling.shear_lag; }},
+    {"", "Verzweigungslast der kombinierten Beanspruchung",
+     "Verzweigungslast der kombinierten Beanspruchung", 0, 1, nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.buckling.combined_loading; }},
+    {"", "orthotrope Platte", "orthotrope Platte", 0, 1, nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.buckling.orthotropic; }},
+    {"", "Einzelfeldbeulen unterdrücken"_cp, "Einzelfeldbeulen unterdrücken"_cp, 0, 1, nullptr,
+     Always, [](DetailsPosition& p, int) -> Slot { return p.buckling.suppress_local_buckling; }},
+    {"", "vorgegebene Spannungszustände"_cp, "vorgegebene Spannungszustände"_cp, 0, 1, nullptr,
+     Always, [](DetailsPosition& p, int) -> Slot { return p.buckling.given_stresses; }},
+    {"", "Querbelastung", "Querbelastung", 0, 1, nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.buckling.transverse_load; }},
+    {"", "ohne Prüfung der Voraussetzungen"_cp, "ohne Prüfung der Voraussetzungen"_cp, 0, 1,
+     nullptr, Always, [](DetailsPosition& p, int) -> Slot { return p.buckling.no_precondition_check; }},
+    {"", "nur Querschnittsklasse 4", "nur Querschnittsklasse 4", 0, 1, nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.buckling.class4_only; }},
+    {"", "zweiachsige Beanspruchung", "zweiachsige Beanspruchung", 0, 1, nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.biaxial; }},
+    {"", "Ergebnisdatei", "Ergebnisdatei", 0, 1, nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.result_file; }},
+};
+
 }  // namespace
 
 FieldTable Buckling_Field_Table() {
-  return {kBucklingFields, std::size(kBucklingFields), nullptr, 0};
+  return {kBucklingFields,   std::size(kBucklingFields),   nullptr, 0, nullptr, 0,
+          kBucklingIntegers, std::size(kBucklingIntegers)};
 }
 
 }  // namespace input_check

@@ -5,9 +5,12 @@
 
 #include "codepage/codepage.h"
 #include "position/crane_runway_records/crane_runway.h"
+#include "position/crane_runway_records/rail_tables.h"
 #include "position/position_record.h"
 
+#include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace input_check {
 
@@ -37,11 +40,46 @@ bool Bolt_Holes(const DetailsPosition& p, int row) {
 bool Wheels_Below(const DetailsPosition& p, int) {
   return p.crane_runway_flag && p.transverse_loads.bottom_flange;
 }
+// The transverse loading of load introduction takes the distance of the wheel axles of a crane
+// runway on the top flange too.
+bool Axles_Of_Transverse_Loading(const DetailsPosition& p, int) {
+  return p.load_introduction_kind && Rail(p) && p.load_introduction.check_transverse;
+}
+// A wheel under the bottom flange stands on its outstand: n_y at most up to the web.
+double Wheel_Distance_Most(const DetailsPosition& p, int) {
+  return std::max((p.girder.b_fu - p.girder.t_w) / 2.0, 0.0);
+}
 // x_e counts for a wheel at the girder end (at the buffer stop, or with a supported flange).
 bool Wheel_At_End(const DetailsPosition& p, int row) {
   const int position = p.transverse_loads.wheel_position;
   return Wheels_Below(p, row) && (position == 2 || position == 3);
 }
+
+// The largest rail of the rail table: no rail is higher or wider.
+struct RailSize {
+  double height;
+  double width;
+};
+RailSize Largest_Rail() {
+  static const RailSize largest = [] {
+    RailSize most{0.0, 0.0};
+    for (const auto& [kind, count] : {std::pair{kRailFormA, kARailCount}, {kRailFormF, kFRailCount}}) {
+      for (int size = 0; size < count; ++size) {
+        CraneRunway rail{};
+        Init_Crane_Runway(&rail);
+        rail.rail_kind = kind;
+        rail.rail_size = size;
+        Calc_Rail_Section_Values(&rail);
+        most.height = std::max(most.height, rail.height);
+        most.width = std::max({most.width, rail.foot_width, rail.head_width});
+      }
+    }
+    return most;
+  }();
+  return largest;
+}
+double Rail_Height_Most(const DetailsPosition&, int) { return Largest_Rail().height; }
+double Rail_Width_Most(const DetailsPosition&, int) { return Largest_Rail().width; }
 
 // The section values of a special rail as given: at most those of a section 100 m wide and deep.
 const Bound kAreaBound{1e10, "100 m²"_cp, "100 m²"_cp};
@@ -56,12 +94,13 @@ const char* const kRail = "Kranschiene: ";
 const Field kCraneRunwayFields[] = {
     // A width below 30 mm is taken as 30 mm.
     {kFirst, kDimension, kNotNegative, kDimensionBound, kRail, "b╬\\r╬r"_cp, "br", nullptr,
-     Flat_Bar_Or_Special_Rail, [](const DetailsPosition& p, int) { return p.crane_runway.foot_width; }},
+     Flat_Bar_Or_Special_Rail, [](const DetailsPosition& p, int) { return p.crane_runway.foot_width; },
+     Rail_Width_Most},
     // The heights have their own message when they are missing.
     {kFirst, kDimension, kAny, kDimensionBound, kRail, "h", "h", nullptr, Flat_Bar,
-     [](const DetailsPosition& p, int) { return p.crane_runway.height; }},
+     [](const DetailsPosition& p, int) { return p.crane_runway.height; }, Rail_Height_Most},
     {kFirst, kDimension, kAny, kDimensionBound, kRail, "h╬\\r╬r"_cp, "hr", nullptr, Special_Rail,
-     [](const DetailsPosition& p, int) { return p.crane_runway.worn_height; }},
+     [](const DetailsPosition& p, int) { return p.crane_runway.worn_height; }, Rail_Height_Most},
     {kFirst, kDimension, kNotNegative, kAreaBound, kRail, "A╬\\r╬r"_cp, "Ar", nullptr,
      Special_Rail, [](const DetailsPosition& p, int) { return p.crane_runway.area; }},
     {kFirst, kDimension, kNotNegative, kSecondMomentBound, kRail, "I╬\\y,r╬r"_cp, "Iy,r", nullptr,
@@ -72,7 +111,8 @@ const Field kCraneRunwayFields[] = {
      Special_Rail, [](const DetailsPosition& p, int) { return p.crane_runway.i_t; }},
     // The throat has its own message when it is missing.
     {kFirst, kDimension, kAny, kDimensionBound, kRail, "a╬\\w╬r"_cp, "aw", nullptr, Welded,
-     [](const DetailsPosition& p, int) { return p.crane_runway.weld_throat; }},
+     [](const DetailsPosition& p, int) { return p.crane_runway.weld_throat; },
+     [](const DetailsPosition& p, int) { return Thinner({p.girder.t_fo}); }},
     {kFirst, kDimension, kNotNegative, kDimensionBound, kRail, "l╬\\w╬r"_cp, "lw", nullptr,
      Intermittent_Welds, [](const DetailsPosition& p, int) { return p.crane_runway.weld_length; }},
     // The edge distance counts with its magnitude.
@@ -84,11 +124,24 @@ const Field kCraneRunwayFields[] = {
      Bolt_Holes, [](const DetailsPosition& p, int) { return p.crane_runway.bolts.nominal_clearance; }},
     {kFirst, kDimension, kNotNegative, kDimensionBound, kRail, "d╬\\p╬r"_cp, "dp", nullptr, Bolted,
      [](const DetailsPosition& p, int) { return p.crane_runway.bolts.washer_diameter; }},
+    // The dimensions of the bolt that only its drawing takes.
+    {kFirst, kDimension, kNotNegative, kGivenDimensionBound, kRail, "d╬\\e╬r"_cp, "de", nullptr,
+     Bolted, [](const DetailsPosition& p, int) { return p.crane_runway.bolts.width_across_corners; }},
+    {kFirst, kDimension, kNotNegative, kGivenDimensionBound, kRail, "t╬\\p╬r"_cp, "tp", nullptr,
+     Bolted, [](const DetailsPosition& p, int) { return p.crane_runway.bolts.washer_thickness; }},
+    {kFirst, kDimension, kNotNegative, kGivenDimensionBound, kRail, "t╬\\k╬r"_cp, "tk", nullptr,
+     Bolted, [](const DetailsPosition& p, int) { return p.crane_runway.bolts.head_height; }},
+    {kFirst, kDimension, kNotNegative, kGivenDimensionBound, kRail, "t╬\\m╬r"_cp, "tm", nullptr,
+     Bolted, [](const DetailsPosition& p, int) { return p.crane_runway.bolts.nut_height; }},
     // The wheel distances have their own messages when they are missing.
     {kFirst, Wording::kValue, kAny, kDimensionBound, "", "a╬\\R╬r"_cp, "aR", nullptr,
      Wheels_Below, [](const DetailsPosition& p, int) { return p.transverse_loads.a_R; }},
-    {kFirst, Wording::kValue, kAny, kDimensionBound, "", "n╬\\y╬r"_cp, "ny", nullptr,
-     Wheels_Below, [](const DetailsPosition& p, int) { return p.transverse_loads.n_y; }},
+    {kFirst, kDimension, kAny, kDimensionBound, "", "n╬\\y╬r"_cp, "ny", nullptr,
+     Wheels_Below, [](const DetailsPosition& p, int) { return p.transverse_loads.n_y; },
+     Wheel_Distance_Most},
+    {kFirst, Wording::kDimension, kNotNegative, kDimensionBound, "", "a╬\\R╬r"_cp, "aR", nullptr,
+     Axles_Of_Transverse_Loading,
+     [](const DetailsPosition& p, int) { return p.transverse_loads.a_R; }},
     {kFirst, Wording::kValue, kNotNegative, kDimensionBound, "", "x╬\\e╬r"_cp, "xe", nullptr,
      Wheel_At_End, [](const DetailsPosition& p, int) { return p.transverse_loads.x_e; }},
 };
@@ -100,11 +153,45 @@ const MaterialField kCraneRunwayMaterials[] = {
      [](const DetailsPosition& p) -> const MaterialRecord& { return p.crane_runway.rail_steel; }},
 };
 
+using Slot = std::int32_t&;
+
+bool Crane_Runway(const DetailsPosition& p, int) { return p.crane_runway_flag != 0; }
+// A size below 0 is one not chosen, which has its own message.
+bool Rail_Table_Kind(const DetailsPosition& p, int) {
+  return (Rail_Kind(p, kRailFormA) || Rail_Kind(p, kRailFormF)) && p.crane_runway.rail_size >= 0;
+}
+// The rows of the rail table of the kind.
+std::int32_t Rail_Sizes_Most(const DetailsPosition& p) {
+  return (p.crane_runway.rail_kind == kRailFormF ? kFRailCount : kARailCount) - 1;
+}
+
+const IntegerField kCraneRunwayIntegers[] = {
+    {kRail, "Schienenart", "Schienenart", kRailFlatBar, kRailSpecial, nullptr, Crane_Runway,
+     [](DetailsPosition& p, int) -> Slot { return p.crane_runway.rail_kind; }},
+    {kRail, "Schienengröße"_cp, "Schienengröße"_cp, 0, 0, nullptr, Rail_Table_Kind,
+     [](DetailsPosition& p, int) -> Slot { return p.crane_runway.rail_size; }, Rail_Sizes_Most},
+    {kRail, "Abnutzung", "Abnutzung", 0, 2, nullptr, Crane_Runway,
+     [](DetailsPosition& p, int) -> Slot { return p.crane_runway.wear; }},
+    {kRail, "Lagerung", "Lagerung", kRailShearFixed, kRailFloating, nullptr, Crane_Runway,
+     [](DetailsPosition& p, int) -> Slot { return p.crane_runway.connection; }},
+    {kRail, "Befestigung", "Befestigung", 0, 3, nullptr, Crane_Runway,
+     [](DetailsPosition& p, int) -> Slot { return p.crane_runway.fixing; }},
+    {kRail, "elastische Unterlage", "elastische Unterlage", 0, 1, nullptr, Crane_Runway,
+     [](DetailsPosition& p, int) -> Slot { return p.crane_runway.rail_pad; }},
+    {"", "Kranklasse", "Kranklasse", 0, 9, nullptr, Crane_Runway,
+     [](DetailsPosition& p, int) -> Slot { return p.crane_runway.crane_class; }},
+    {"", "Radstellung", "Radstellung", 0, 3, nullptr, Wheels_Below,
+     [](DetailsPosition& p, int) -> Slot { return p.transverse_loads.wheel_position; }},
+    {"", "verstärkter Untergurt"_cp, "verstärkter Untergurt"_cp, 0, 1, nullptr, Wheels_Below,
+     [](DetailsPosition& p, int) -> Slot { return p.transverse_loads.flange_reinforced; }},
+};
+
 }  // namespace
 
 FieldTable Crane_Runway_Field_Table() {
-  return {kCraneRunwayFields, std::size(kCraneRunwayFields), nullptr, 0, kCraneRunwayMaterials,
-          std::size(kCraneRunwayMaterials)};
+  return {kCraneRunwayFields,    std::size(kCraneRunwayFields),    nullptr, 0,
+          kCraneRunwayMaterials, std::size(kCraneRunwayMaterials),
+          kCraneRunwayIntegers,  std::size(kCraneRunwayIntegers)};
 }
 
 }  // namespace input_check

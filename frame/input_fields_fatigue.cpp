@@ -42,23 +42,26 @@ const NotchPoint& Point(const DetailsPosition& p, int i) { return p.fatigue.poin
 // a typing error that would verify every point.
 const Bound kCategoryBound{1000.0, "1000 N/mm²"_cp, "1000 N/mm²"_cp};
 
+// A damage equivalence factor of EN 1993-6 Table 2.12 is at least 0.198 (crane class S0).
+const Bound kLambdaBound{10.0, "10", "10", 0.1, "0.1", "0.1"};
+
 constexpr Stage kNoted = Stage::kNoted;
 constexpr Stage kPoints = Stage::kNotchPoints;
 
 const Field kFatigueFields[] = {
-    {kNoted, Wording::kFactor, Sign::kPositive, kFactorBound, "Teilsicherheitsbeiwert ",
+    {kNoted, Wording::kFactor, Sign::kPositive, kMaterialFactorBound, "Teilsicherheitsbeiwert ",
      "└╬\\Mf╬r"_cp, "└Mf"_cp, nullptr, Always,
      [](const DetailsPosition& p, int) { return Gamma_Mf(p); }},
-    {kNoted, Wording::kFactor, Sign::kPositive, kFactorBound, "Schadensäquivalenzfaktor "_cp,
+    {kNoted, Wording::kFactor, Sign::kPositive, kLambdaBound, "Schadensäquivalenzfaktor "_cp,
      "┼╬\\╠╬r"_cp, "┼╠"_cp, nullptr, Always,
      [](const DetailsPosition& p, int) { return Lambda(p, &FatigueParams::lambda_sigma); }},
-    {kNoted, Wording::kFactor, Sign::kPositive, kFactorBound, "Schadensäquivalenzfaktor "_cp,
+    {kNoted, Wording::kFactor, Sign::kPositive, kLambdaBound, "Schadensäquivalenzfaktor "_cp,
      "┼╬\\Í╬r"_cp, "┼Í"_cp, nullptr, Always,
      [](const DetailsPosition& p, int) { return Lambda(p, &FatigueParams::lambda_tau); }},
-    {kNoted, Wording::kFactor, Sign::kPositive, kFactorBound, "Schadensäquivalenzfaktor "_cp,
+    {kNoted, Wording::kFactor, Sign::kPositive, kLambdaBound, "Schadensäquivalenzfaktor "_cp,
      "┼╬\\╠+╬r"_cp, "┼╠+"_cp, nullptr, Wheel_On_Girder,
      [](const DetailsPosition& p, int) { return Lambda(p, &FatigueParams::lambda_sigma_plus); }},
-    {kNoted, Wording::kFactor, Sign::kPositive, kFactorBound, "Schadensäquivalenzfaktor "_cp,
+    {kNoted, Wording::kFactor, Sign::kPositive, kLambdaBound, "Schadensäquivalenzfaktor "_cp,
      "┼╬\\Í+╬r"_cp, "┼Í+"_cp, nullptr, Wheel_On_Girder,
      [](const DetailsPosition& p, int) { return Lambda(p, &FatigueParams::lambda_tau_plus); }},
     // The resistances of the switched-on points, own detail categories among them; 0 keeps its
@@ -81,8 +84,38 @@ const Field kFatigueFields[] = {
      "zf", Points, Always, [](const DetailsPosition& p, int i) { return Point(p, i).z_f; }},
 };
 
+using Slot = std::int32_t&;
+
+const IntegerField kFatigueIntegers[] = {
+    {"", "Bemessungskonzept", "Bemessungskonzept", 0, 1, nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.fatigue.design_concept; }},
+    {"", "Schadensfolgen", "Schadensfolgen", 0, 1, nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.fatigue.consequence_class; }},
+    {"Teilsicherheitsbeiwert └╬\\Mf╬r: "_cp, "nach nationalem Anhang", "nach nationalem Anhang", 0,
+     1, nullptr, Always, [](DetailsPosition& p, int) -> Slot { return p.fatigue.gamma_mf_standard; }},
+    {"Schadensäquivalenzfaktoren: "_cp, "aus der Kranklasse", "aus der Kranklasse", 0, 1, nullptr,
+     Always, [](DetailsPosition& p, int) -> Slot { return p.fatigue.lambdas_from_crane_class; }},
+    {"Kerbpunkte: ", "Kerbfallzuordnung automatisch", "Kerbfallzuordnung automatisch", 0, 1,
+     nullptr, Always, [](DetailsPosition& p, int) -> Slot { return p.fatigue.standard_categories; }},
+    {"Kerbpunkte: ", "nur maßgebende Kerbpunkte"_cp, "nur maßgebende Kerbpunkte"_cp, 0, 1, nullptr,
+     Always, [](DetailsPosition& p, int) -> Slot { return p.fatigue.governing_points_only; }},
+    {"Kerbpunkte: ", "Seite", "Seite", 0, 2, nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.fatigue.side; }},
+    {"Kerbpunkte: ", "Anzahl", "Anzahl", 0, kNotchPointsMax, nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.fatigue.count; }},
+    {"Kerbpunkt #: ", "eingeschaltet", "eingeschaltet", 0, 1, Points, Always,
+     [](DetailsPosition& p, int i) -> Slot { return p.fatigue.points[i].switched_on; }},
+    {"", "Mittelspannungseinfluss", "Mittelspannungseinfluss", 0, 1, nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.fatigue.mean_stress; }},
+    {"", "Begrenzung der Spannungsschwingbreiten", "Begrenzung der Spannungsschwingbreiten", 0, 1,
+     nullptr, Always, [](DetailsPosition& p, int) -> Slot { return p.fatigue.range_check; }},
+};
+
 }  // namespace
 
-FieldTable Fatigue_Field_Table() { return {kFatigueFields, std::size(kFatigueFields), nullptr, 0}; }
+FieldTable Fatigue_Field_Table() {
+  return {kFatigueFields,   std::size(kFatigueFields),   nullptr, 0, nullptr, 0,
+          kFatigueIntegers, std::size(kFatigueIntegers)};
+}
 
 }  // namespace input_check

@@ -40,10 +40,10 @@ const SectionField kLoadIntroductionSections[] = {
 };
 
 const Field kLoadIntroductionFields[] = {
-    {kNoted, Wording::kFactor, Sign::kPositive, kFactorBound, "Teilsicherheitsbeiwert ",
+    {kNoted, Wording::kFactor, Sign::kPositive, kMaterialFactorBound, "Teilsicherheitsbeiwert ",
      "└╬\\M2╬r"_cp, "└M2"_cp, nullptr, Always,
      [](const DetailsPosition& p, int) { return Partial_Factors(p).gamma_M2; }},
-    {kNoted, Wording::kFactor, Sign::kPositive, kFactorBound, "Teilsicherheitsbeiwert ",
+    {kNoted, Wording::kFactor, Sign::kPositive, kMaterialFactorBound, "Teilsicherheitsbeiwert ",
      "└╬\\M,ser╬r"_cp, "└M,ser"_cp, nullptr, Always,
      [](const DetailsPosition& p, int) { return Partial_Factors(p).gamma_M_ser; }},
     // The cut-out at 0 takes its default from the girder's corner; no rib dimension is below 0.
@@ -51,15 +51,20 @@ const Field kLoadIntroductionFields[] = {
      nullptr, Ribs, [](const DetailsPosition& p, int) { return p.transverse_cut_out; }},
     {kFirst, kDimension, kNotNegative, kDimensionBound, "Quersteifen: ", "a╬\\st,qf╬r"_cp,
      "ast,qf", nullptr, Ribs,
-     [](const DetailsPosition& p, int) { return p.transverse_weld_flange; }},
+     [](const DetailsPosition& p, int) { return p.transverse_weld_flange; },
+     Transverse_Flange_Weld_Most},
     {kFirst, kDimension, kNotNegative, kDimensionBound, "Quersteifen: ", "a╬\\st,qw╬r"_cp,
-     "ast,qw", nullptr, Ribs, [](const DetailsPosition& p, int) { return p.transverse_weld_web; }},
+     "ast,qw", nullptr, Ribs, [](const DetailsPosition& p, int) { return p.transverse_weld_web; },
+     Transverse_Web_Weld_Most},
     {kFirst, kDimension, kNotNegative, kDimensionBound, "Lastträger: "_cp, "t╬\\p╬r"_cp, "tp",
      nullptr, [](const DetailsPosition& p, int) { return Bearer(p, kLoadWeldedPlate); },
      [](const DetailsPosition& p, int) { return p.load_introduction.bearer_plate_thickness; }},
     {kFirst, kDimension, kNotNegative, kDimensionBound, "Lastträger: "_cp, "a╬\\w╬r"_cp, "aw",
      nullptr, [](const DetailsPosition& p, int) { return Bearer(p, kLoadWeldedPlate); },
-     [](const DetailsPosition& p, int) { return p.load_introduction.bearer_weld_throat; }},
+     [](const DetailsPosition& p, int) { return p.load_introduction.bearer_weld_throat; },
+     [](const DetailsPosition& p, int) {
+       return Thinner({p.load_introduction.bearer_plate_thickness, p.girder.t_fo});
+     }},
     {kFirst, kDimension, kNotNegative, kDimensionBound, "Auflager: ", "b╬\\eff╬r"_cp, "beff",
      nullptr, [](const DetailsPosition& p, int) { return Bearer(p, kLoadSupport); },
      [](const DetailsPosition& p, int) { return p.load_introduction.bearer_plate_thickness; }},
@@ -76,11 +81,31 @@ const Field kLoadIntroductionFields[] = {
      [](const DetailsPosition& p, int) { return p.load_introduction.end_distance; }},
 };
 
+using Slot = std::int32_t&;
+
+const IntegerField kLoadIntroductionIntegers[] = {
+    {"", "Nachweis GZG", "Nachweis GZG", 0, 1, nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.load_introduction.check_sls; }},
+    {"", "Nachweis GZT", "Nachweis GZT", 0, 1, nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.load_introduction.check_uls; }},
+    {"", "Nachweis Querbelastung", "Nachweis Querbelastung", 0, 1, nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.load_introduction.check_transverse; }},
+    {"", "Lastträger"_cp, "Lastträger"_cp, kLoadGirderCrossing, kLoadOther, nullptr,
+     [](const DetailsPosition& p, int) { return !p.crane_runway_flag; },
+     [](DetailsPosition& p, int) -> Slot { return p.load_introduction.load_kind; }},
+    {"", "Nachweisort", "Nachweisort", 0, 2, nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.load_introduction.location; }},
+    {"", "Quersteifen als Rippen", "Quersteifen als Rippen", 0, 1, nullptr, Always,
+     [](DetailsPosition& p, int) -> Slot { return p.load_introduction.with_ribs; }},
+};
+
 }  // namespace
 
 FieldTable Load_Introduction_Field_Table() {
-  return {kLoadIntroductionFields, std::size(kLoadIntroductionFields), kLoadIntroductionSections,
-          std::size(kLoadIntroductionSections)};
+  return {kLoadIntroductionFields,   std::size(kLoadIntroductionFields),
+          kLoadIntroductionSections, std::size(kLoadIntroductionSections),
+          nullptr,                   0,
+          kLoadIntroductionIntegers, std::size(kLoadIntroductionIntegers)};
 }
 
 }  // namespace input_check

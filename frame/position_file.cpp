@@ -276,6 +276,9 @@ int Read_Position_File() {
     }
     Read_Annex_Entry(file);
     std::fclose(file);
+    // The annex the position chose gives its partial factors and rules: without it no list is
+    // computed (the values of another annex would be a substitute).
+    if (Refresh_Mode_Flag && Unloaded_NAD_File() != nullptr) return 1;
   }
   if (!Refresh_Mode_Flag) Copy_Position_To_Form(p);
   return 0;

@@ -16,6 +16,7 @@
 #include "frame/position_file.h"
 #include "frame/startup_state.h"
 #include "gui/details_form.h"
+#include "nad/sets/active_set.h"
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/input_files.h"
@@ -108,6 +109,11 @@ std::string Unreadable_Reason(const char* path) {
 // The one line of -refresh on a position file that exists but cannot be read; nothing has been
 // written, so the print list beside it is the old one.
 void Report_Unreadable_Position_File() {
+  if (const char* annex = Unloaded_NAD_File()) {
+    Terminal_Printf(stderr, "%s \"%s\" (%s) %s; %s\n", "Das NAD", Get_Active_NAD_Name(), annex,
+                    "kann nicht geladen werden", "die bisherige Druckliste bleibt unverändert"_cp);
+    return;
+  }
   const char* name = Prefixed_Name(Position_File_Name);
   const std::string path = name ? name : Position_File_Name;
   const std::string reason = Unreadable_Reason(path.c_str());

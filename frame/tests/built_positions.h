@@ -1,8 +1,10 @@
-// Three positions built from the examples that put the fields of their kind into use: a single
-// plate panel under given stress states (B160_01), load introduction by ribs under the load
-// bearer (L163_01) and fatigue with own detail categories (F162_01).
+// Positions built from the examples that put the fields of their kind into use: a single plate
+// panel under given stress states (B160_01), load introduction by ribs under the load bearer and
+// by the wheels of an underslung crane on the bottom flange (L163_01), fatigue with own detail
+// categories and with a bolted rail (F162_01).
 #pragma once
 
+#include "position/crane_runway_records/crane_runway.h"
 #include "position/crane_runway_records/fatigue_params.h"
 #include "position/plate_buckling_records/buckling_params.h"
 #include "position/position_record.h"
@@ -51,6 +53,34 @@ inline void Own_Detail_Categories(DetailsPosition* p) {
     f.points[i].dsigma_z_rd = 56.0;
     f.points[i].dtau_rd = 80.0;
   }
+}
+
+// L163_01 as the runway of an underslung crane: the wheels of F_z,Ed 20 kN on the bottom flange,
+// n_y from its edges, outside the girder's end regions, axles 1500 mm apart, serviceability
+// checked.
+inline void Wheels_Under_The_Bottom_Flange(DetailsPosition* p, double n_y) {
+  p->crane_runway_flag = 1;
+  Set_Crane_Runway_Defaults(&p->crane_runway);
+  TransverseLoads& t = p->transverse_loads;
+  t.bottom_flange = 1;
+  t.wheel_position = 1;
+  t.F_z_Ed = 20.0e3;
+  t.n_y = n_y;
+  t.a_R = 1500.0;
+  p->load_introduction.check_sls = 1;
+}
+
+// F162_01 with its rail bolted on: an A-rail of the table (A75, new), shear-fixed by HV bolts
+// M16 of class 10.9 through the rail foot, 25 mm from its edges.
+inline void Bolted_Rail(DetailsPosition* p) {
+  CraneRunway& c = p->crane_runway;
+  c.rail_kind = kRailFormA;
+  c.rail_size = 2;
+  c.wear = 0;
+  c.connection = kRailShearFixed;
+  c.fixing = 0;
+  c.bolts.class_index = 6;
+  c.bolt_edge_distance = 25.0;
 }
 
 }  // namespace frame_test

@@ -10,6 +10,7 @@
 #include "frame/startup_state.h"
 #include "frame/tests/built_positions.h"
 #include "frame/tests/changed_examples.h"
+#include "frame/tests/program_runs.h"
 #include "nad/sets/active_set.h"
 #include "nad/sets/nad_set.h"
 #include "nad/sets/set_files.h"
@@ -739,9 +740,10 @@ TEST(DamagedInputs, AnExampleCutInsideItsEndReadsAsAnErrorOrUnchanged) {
   }
 }
 
-// The shipped annex file "Deutschland" cut inside its parts loads like a missing file: the same
-// message, the recommended values, and the list head says so.
-TEST(DamagedInputs, AnAnnexFileCutInsideAPartLoadsLikeAMissingOne) {
+// The shipped annex file "Deutschland" missing or cut inside its parts cannot be loaded: the
+// position that chose it is not calculated with other values. The refresh ends as a read error:
+// the old print list stays and one line names the annex and its file.
+TEST(DamagedInputs, AnAnnexFileThatCannotBeLoadedIsAReadErrorOfThePosition) {
   TempDir dir;
   const std::string env = dir.file("env");
   std::filesystem::copy(kEnv, env, std::filesystem::copy_options::recursive);
@@ -749,31 +751,42 @@ TEST(DamagedInputs, AnAnnexFileCutInsideAPartLoadsLikeAMissingOne) {
   std::string whole;
   ASSERT_TRUE(Read_Whole_File(germany, whole));
   std::filesystem::copy_file(kExamples + "/B160_01.INP", dir.file("B160_01.INP"));
-  const std::string missing_message =
-      "Das NAD \"Deutschland\" kann nicht geladen werden; verwendet werden die empfohlenen Werte";
+  const std::string list = dir.file("B160_01.QLT");
+  const frame_test::Settings settings = {{"EXEC", env}, {"DATA", env}, {"DRAM", env}};
+  const auto refresh = [&] {
+    Write_File(list, "old list\n");
+    return frame_test::Run_Details({dir.file("B160"), "0", "01", "1", "-refresh"}, dir.path(),
+                                   nullptr, 60, settings);
+  };
+  const std::string said = "Das NAD \"Deutschland\" (" + germany +
+                           ") kann nicht geladen werden; die bisherige Druckliste bleibt "
+                           "unverändert\n";
   std::filesystem::remove(germany);
-  const ProgramRun missing = Run_Program(dir.path(), "B160_01", env);
-  ASSERT_TRUE(missing.listed);
-  ASSERT_NE(missing.output.find(missing_message), std::string::npos) << missing.output;
-  EXPECT_TRUE(Has(missing.list, "NA: Deutschland (nicht geladen, empfohlene Werte)"));
   // Cuts inside the parts (not between two of them): the load factors, the concrete part (one at
   // a line end), the steel part (one at the line end behind its first group), timber, masonry and
-  // inside the last number.
-  const std::size_t cuts[] = {60,   455,  1500, 2870, 3000,           3500,
+  // inside the last number; and the missing file first.
+  const std::size_t cuts[] = {0,    60,   455,  1500, 2870,           3000, 3500,
                               3681, 3700, 4050, 4250, whole.size() - 3};
   for (std::size_t cut : cuts) {
     ASSERT_LT(cut, whole.size());
-    ASSERT_TRUE(Write_File(germany, whole.substr(0, cut)));
-    const ProgramRun run = Run_Program(dir.path(), "B160_01", env);
-    ASSERT_TRUE(run.listed) << cut;
-    EXPECT_NE(run.output.find(missing_message), std::string::npos) << cut << ": " << run.output;
-    EXPECT_EQ(run.list, missing.list) << cut;
+    if (cut > 0) {
+      ASSERT_TRUE(Write_File(germany, whole.substr(0, cut)));
+    }
+    const frame_test::DetailsRun run = refresh();
+    EXPECT_EQ(run.code, 1) << cut;
+    EXPECT_EQ(run.err, said) << cut;
+    EXPECT_EQ(run.out.find("empfohlenen Werte"), std::string::npos) << cut << ": " << run.out;
+    std::string kept;
+    ASSERT_TRUE(Read_Whole_File(list, kept));
+    EXPECT_EQ(kept, "old list\n") << cut;
   }
   // The whole file reads as before.
   ASSERT_TRUE(Write_File(germany, whole));
-  const ProgramRun complete = Run_Program(dir.path(), "B160_01", env);
-  EXPECT_EQ(complete.output.find(missing_message), std::string::npos);
-  EXPECT_TRUE(Has(complete.list, "NA: Deutschland\n")) << complete.output;
+  const frame_test::DetailsRun complete = refresh();
+  EXPECT_EQ(complete.err, "");
+  std::string written;
+  ASSERT_TRUE(Read_Whole_File(list, written));
+  EXPECT_TRUE(Has(written, "NA: Deutschland\n")) << complete.out;
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <cstdio>
 #include <string>
 
@@ -80,14 +82,226 @@ TEST_F(InputCheck, ANewBucklingPositionIsUsable) {
   EXPECT_EQ(Check_Details_Input(&p_, nullptr, 1, 0), 0);
 }
 
-TEST_F(InputCheck, StiffenerCountsAreClampedBySingleStatePanelOrGirder) {
-  struct Case { int object; int given; int kept; } cases[] = {{1, 20, 15}, {0, 8, 5}, {0, 4, 4}};
+// A single plate panel holds up to 15 stiffeners, a girder up to 5 in a group: more are an input
+// error that names the count, never cut silently.
+TEST_F(InputCheck, StiffenerCountsBeyondSingleStatePanelOrGirderAreInputErrors) {
+  struct Case { int object; int given; int result; } cases[] = {
+      {1, 20, 1}, {1, 16, 1}, {0, 8, 1}, {0, 6, 1}, {1, 15, 0}, {0, 5, 0}, {0, 4, 0}};
   for (const Case& c : cases) {
     p_.buckling_object = c.object;
     p_.longitudinal_stiffeners = 1;
     p_.stiffener_groups[0].count = c.given;
-    Check_Details_Input(&p_, nullptr, 0, 0);
-    EXPECT_EQ(p_.stiffener_groups[0].count, c.kept) << c.given;
+    const std::string list =
+        Printed([&](std::FILE* f) { Check_Details_Input(&p_, f, 1, 0); });
+    EXPECT_EQ(list.find("Anzahl n╬\\st╬r = "_cp + std::to_string(c.given) + " ungültig"_cp) !=
+                  std::string::npos,
+              c.result == 1)
+        << c.given << "\n" << Cp850_To_Utf8(list);
+    EXPECT_EQ(p_.stiffener_groups[0].count, c.given);
+  }
+}
+
+// A switch, choice, index or count outside its valid values is an input error that names the
+// field (never taken as another choice), and a value the tables give no meaning to is refused
+// before any message of what would follow from it.
+TEST_F(InputCheck, AChoiceOutsideItsValuesIsAnInputErrorNamingTheField) {
+  enum Kind { kBuckling, kFatigue, kLoadIntroduction };
+  struct Case {
+    Kind kind;
+    std::function<void(DetailsPosition&)> change;
+    const char* named;
+    const char* not_said;  // a message of a consequence, or null
+  } cases[] = {
+      {kBuckling, [](DetailsPosition& p) { p.buckling.method = 0; },
+       "Nachweisverfahren = 0 ungültig", nullptr},
+      {kBuckling, [](DetailsPosition& p) { p.buckling.method = 3; },
+       "Nachweisverfahren = 3 ungültig", nullptr},
+      {kBuckling, [](DetailsPosition& p) { p.buckling_object = -1; },
+       "Beulobjekt = -1 ungültig", nullptr},
+      {kBuckling, [](DetailsPosition& p) { p.buckling.location = 3; },
+       "Nachweisort = 3 ungültig", nullptr},
+      {kBuckling, [](DetailsPosition& p) { p.buckling.end_post = 3; },
+       "Auflagersteife = 3 ungültig", nullptr},
+      {kBuckling, [](DetailsPosition& p) { p.buckling.factor_source = -1; },
+       "Ermittlung der Verzweigungslasten = -1 ungültig", nullptr},
+      {kBuckling, [](DetailsPosition& p) { p.print_options.result_detail = 5; },
+       "Ausdrucksteuerung: Ergebnisausgabe = 5 ungültig", nullptr},
+      {kBuckling, [](DetailsPosition& p) { p.girder.material.grade = 48; },
+       "Trägerprofil: Stahlsorte = 48 ungültig", "Fehler bei Bestimmung des Profiltyps"},
+      {kFatigue, [](DetailsPosition& p) { p.fatigue.consequence_class = -1; },
+       "Schadensfolgen = -1 ungültig", nullptr},
+      {kFatigue, [](DetailsPosition& p) { p.fatigue.design_concept = 2; },
+       "Bemessungskonzept = 2 ungültig", nullptr},
+      {kFatigue, [](DetailsPosition& p) { p.crane_runway.wear = 3; },
+       "Kranschiene: Abnutzung = 3 ungültig", nullptr},
+      {kFatigue, [](DetailsPosition& p) { p.crane_runway.rail_kind = 4; },
+       "Kranschiene: Schienenart = 4 ungültig", nullptr},
+      {kFatigue,
+       [](DetailsPosition& p) {
+         p.fatigue.lambdas_from_crane_class = 1;
+         p.crane_runway.crane_class = 10;
+       },
+       "Kranklasse = 10 ungültig", "Schadensäquivalenzfaktor"},
+      {kFatigue,
+       [](DetailsPosition& p) {
+         p.crane_runway.rail_kind = kRailFormA;
+         p.crane_runway.rail_size = 7;
+       },
+       "Kranschiene: Schienengröße = 7 ungültig", nullptr},
+      {kLoadIntroduction, [](DetailsPosition& p) { p.load_introduction.load_kind = -1; },
+       "Lastträger = -1 ungültig", nullptr},
+  };
+  for (const Case& c : cases) {
+    New_Details_Position(&p_);
+    if (c.kind == kFatigue) Make_Fatigue_Runway();
+    if (c.kind == kLoadIntroduction) Make_Load_Introduction();
+    c.change(p_);
+    const std::string list =
+        Printed([&](std::FILE* f) { EXPECT_EQ(Check_Details_Input(&p_, f, 1, 0), 1) << c.named; });
+    EXPECT_NE(list.find(Utf8_To_Cp850(std::string("Fehler: ") + c.named)), std::string::npos)
+        << c.named << "\n" << Cp850_To_Utf8(list);
+    if (c.not_said != nullptr) {
+      EXPECT_EQ(list.find(Utf8_To_Cp850(c.not_said)), std::string::npos) << Cp850_To_Utf8(list);
+    }
+  }
+}
+
+// The material partial factors of the position are at least 1.0 (every recommended and national
+// value is), own damage equivalence factors at least 0.1; a factor at its bound is taken.
+TEST_F(InputCheck, PartialFactorsBelowOneAndTinyDamageEquivalenceFactorsAreInputErrors) {
+  struct Case {
+    bool fatigue;
+    std::function<void(DetailsPosition&, double)> set;
+    double value;
+    const char* named;  // null: no error
+  } cases[] = {
+      {false, [](DetailsPosition& p, double v) { p.safety_factors.gamma_M1 = v; }, 1e-6,
+       "Teilsicherheitsbeiwert └╬\\M1╬r darf nicht kleiner als 1.0 sein"},
+      {false, [](DetailsPosition& p, double v) { p.safety_factors.gamma_M0 = v; }, 0.999,
+       "Teilsicherheitsbeiwert └╬\\M0╬r darf nicht kleiner als 1.0 sein"},
+      {false, [](DetailsPosition& p, double v) { p.safety_factors.gamma_M1 = v; }, 1.0, nullptr},
+      {true, [](DetailsPosition& p, double v) { p.fatigue.gamma_mf = v; }, 1e-6,
+       "Teilsicherheitsbeiwert └╬\\Mf╬r darf nicht kleiner als 1.0 sein"},
+      {true, [](DetailsPosition& p, double v) { p.fatigue.lambda_sigma = v; }, 1e-6,
+       "Schadensäquivalenzfaktor ┼╬\\╠╬r darf nicht kleiner als 0.1 sein"},
+      {true, [](DetailsPosition& p, double v) { p.fatigue.lambda_tau = v; }, 0.1, nullptr},
+  };
+  for (const Case& c : cases) {
+    New_Details_Position(&p_);
+    if (c.fatigue) Make_Fatigue_Runway();
+    p_.safety_factors.standard = 0;
+    p_.safety_factors.gamma_M0 = p_.safety_factors.gamma_M1 = 1.1;
+    p_.fatigue.gamma_mf_standard = 0;
+    p_.fatigue.gamma_mf = 1.15;
+    p_.fatigue.lambdas_from_crane_class = 0;
+    c.set(p_, c.value);
+    const std::string list = Printed([&](std::FILE* f) { Check_Details_Input(&p_, f, 1, 0); });
+    const std::string said = Cp850_To_Utf8(list);
+    if (c.named != nullptr) {
+      EXPECT_NE(said.find(c.named), std::string::npos) << c.value << "\n" << said;
+    } else {
+      EXPECT_EQ(said.find("darf nicht kleiner als"), std::string::npos) << c.value << "\n" << said;
+    }
+  }
+}
+
+// Dimensions the table left open in sign, tiny given dimensions and plate thicknesses beyond the
+// largest of their steel grade are input errors that name the part and the dimension; 0 keeps
+// its meaning.
+TEST_F(InputCheck, DimensionsOutOfTheirDomainNameThePart) {
+  struct Case {
+    bool fatigue;
+    std::function<void(DetailsPosition&)> change;
+    const char* named;  // null: no dimension error
+  } cases[] = {
+      {false, [](DetailsPosition& p) { p.transverse_spacing = -3000.0; }, "Abmessung a ungültig"},
+      {true,
+       [](DetailsPosition& p) {
+         p.transverse_stiffeners = 1;
+         p.transverse_cut_out = -5.0;
+       },
+       "Quersteifen: Abmessung c╬\\st,q╬r ungültig"},
+      {true,
+       [](DetailsPosition& p) {
+         p.transverse_stiffeners = 1;
+         p.transverse_weld_web = -4.0;
+       },
+       "Quersteifen: Abmessung a╬\\st,qw╬r ungültig"},
+      {false,
+       [](DetailsPosition& p) {
+         p.longitudinal_stiffeners = 1;
+         p.stiffener_groups[0].count = 1;
+         p.stiffener_groups[0].spacing = -100.0;
+       },
+       "Längssteifen: Abmessung d╬\\st╬r ungültig"},
+      {false, [](DetailsPosition& p) { p.girder.a_o = -5.0; },
+       "Trägerprofil: Abmessung a╬\\o╬r ungültig"},
+      {false, [](DetailsPosition& p) { p.girder.b_fo = 1e-6; },
+       "Trägerprofil: Abmessung b╬\\fo╬r ungültig"},
+      {false, [](DetailsPosition& p) { p.girder.t_fo = 1e-6; },
+       "Trägerprofil: Abmessung t╬\\fo╬r ungültig"},
+      {false, [](DetailsPosition& p) { p.girder.t_fo = 0.0; }, nullptr},
+      // An I-girder's flange narrower than its web.
+      {false,
+       [](DetailsPosition& p) {
+         p.girder.t_w = 12.0;
+         p.girder.b_fu = 10.0;
+       },
+       "Trägerprofil: Abmessung b╬\\fu╬r ungültig"},
+      {true,
+       [](DetailsPosition& p) {
+         p.transverse_stiffeners = 1;
+         p.transverse_section.t_w = 1e-6;
+       },
+       "Quersteifen: Abmessung t╬\\w╬r ungültig"},
+      {false, [](DetailsPosition& p) { p.girder.t_w = 1e5; },
+       "Trägerprofil: Abmessung t╬\\w╬r ungültig"},
+      {false, [](DetailsPosition& p) { p.girder.t_w = 100.5; },
+       "Trägerprofil: Abmessung t╬\\w╬r ungültig"},
+      {false, [](DetailsPosition& p) { p.girder.t_w = 12.0; }, nullptr},
+      // A weld throat at most the thinner part it joins, a rail at most the largest of the
+      // table (A 150: 150 mm high).
+      {false,
+       [](DetailsPosition& p) {
+         p.girder.t_w = 12.0;
+         p.girder.t_fo = 20.0;
+         p.girder.a_o = 12.5;
+       },
+       "Trägerprofil: Abmessung a╬\\o╬r ungültig"},
+      {false,
+       [](DetailsPosition& p) {
+         p.girder.t_w = 12.0;
+         p.girder.t_fo = 20.0;
+         p.girder.a_o = 12.0;
+       },
+       nullptr},
+      {true,
+       [](DetailsPosition& p) {
+         p.transverse_stiffeners = 1;
+         p.transverse_section.t_w = 10.0;
+         p.transverse_weld_web = 10.5;
+       },
+       "Quersteifen: Abmessung a╬\\st,qw╬r ungültig"},
+      {true, [](DetailsPosition& p) { p.crane_runway.height = 300.0; },
+       "Kranschiene: Abmessung h ungültig"},
+      {true, [](DetailsPosition& p) { p.crane_runway.height = 150.0; }, nullptr},
+      {true, [](DetailsPosition& p) { p.crane_runway.weld_throat = p.girder.t_fo + 1.0; },
+       "Kranschiene: Abmessung a╬\\w╬r ungültig"},
+  };
+  for (const Case& c : cases) {
+    New_Details_Position(&p_);
+    if (c.fatigue) Make_Fatigue_Runway();
+    p_.girder.material.grade = 0;  // S235JR: t_max 100 mm
+    p_.girder.material.own_values = 0;
+    p_.girder.material.kind = kMaterialSteelByIndex;
+    c.change(p_);
+    const std::string said =
+        Cp850_To_Utf8(Printed([&](std::FILE* f) { Check_Details_Input(&p_, f, 1, 0); }));
+    if (c.named != nullptr) {
+      EXPECT_NE(said.find(c.named), std::string::npos) << c.named << "\n" << said;
+    } else {
+      EXPECT_EQ(said.find("Abmessung"), std::string::npos) << said;
+    }
   }
 }
 
@@ -99,11 +313,13 @@ TEST_F(InputCheck, ABucklingPanelWithoutLengthStops) {
 
 TEST_F(InputCheck, ARailFootWiderThanTheFlangeIsAnErrorBeyondATolerance) {
   Make_Fatigue_Runway();
-  p_.crane_runway.foot_width = 300.0005;
+  // Flanges as narrow as the widest rail of the table.
+  p_.girder.b_fo = p_.girder.b_fu = 200.0;
+  p_.crane_runway.foot_width = 200.0005;
   std::string list = Printed([&](std::FILE* f) { Check_Details_Input(&p_, f, 1, 0); });
-  EXPECT_DOUBLE_EQ(p_.crane_runway.foot_width, 300.0);
+  EXPECT_DOUBLE_EQ(p_.crane_runway.foot_width, 200.0);
   EXPECT_EQ(list.find("Schienenbreite"), std::string::npos);
-  p_.crane_runway.foot_width = 300.002;
+  p_.crane_runway.foot_width = 200.002;
   list = Printed([&](std::FILE* f) { EXPECT_EQ(Check_Details_Input(&p_, f, 1, 0), 1); });
   EXPECT_NE(list.find("Schienenbreite gr\x94\xE1" "er als Tr\x84gerflanschbreite"), std::string::npos);
 }

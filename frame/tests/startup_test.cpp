@@ -55,6 +55,11 @@ class Startup : public ::testing::Test {
     setenv("DRAM", dir_.path().c_str(), 1);
     setenv("DETAILS_PRIVATE_DATAPATH", dir_.path().c_str(), 1);
     setenv("TEMP", dir_.path().c_str(), 1);
+    // The shipped annex sets: a position's annex that cannot be loaded is a read error.
+    std::filesystem::create_directory(dir_.file("NAD"));
+    for (const auto& entry : std::filesystem::directory_iterator(DETAILS_ENV_DIR "/NAD"))
+      if (entry.path().extension() == ".NAD")
+        std::filesystem::copy_file(entry.path(), dir_.file("NAD/" + entry.path().filename().string()));
   }
   void TearDown() override {
     unsetenv("EXEC");

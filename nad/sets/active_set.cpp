@@ -40,6 +40,7 @@ char* active_name = nullptr;
 int active_flag_number = 0;
 int last_found = 1;  // the last activation found its name in the list
 int last_loaded = 1; // the last activation loaded its set file (else: the recommended values)
+std::string unloaded_file;  // the set file the last activation could not load
 char title_buffer[96];
 
 std::string activation_note;
@@ -111,7 +112,9 @@ void Note_Activation_Fallback(const char* asked, NADFallbackReason reason,
                          : "die empfohlenen Werte (EC-Standardparameter)";
   activation_note = std::string("Das NAD \"") + (asked ? asked : "") + "\" kann nicht " + what +
                     " werden; verwendet werden " + used + ".";
-  Tell_Refresh_Run(activation_note);
+  // A set file that cannot be loaded ends the refresh run as a read error of the position,
+  // which names the file; no list is written with the recommended values.
+  if (values == NADFallbackValues::kGermany) Tell_Refresh_Run(activation_note);
 }
 
 void Clear_Activation_Note() { activation_note.clear(); }
@@ -222,6 +225,7 @@ int Activate_NAD() {
   Reset_Active_Set();
   const int loaded = Load_NAD_Set(file_number, file_name, &active_set);
   last_loaded = loaded;
+  unloaded_file = loaded ? std::string() : NAD_Set_File(file_number, file_name);
   if (found < 0)
     Note_Activation_Fallback(active_name, NADFallbackReason::kNotInList,
                              loaded ? NADFallbackValues::kGermany : NADFallbackValues::kRecommended);
@@ -231,6 +235,10 @@ int Activate_NAD() {
   else
     Clear_Activation_Note();
   return loaded;
+}
+
+const char* Unloaded_NAD_File() {
+  return last_loaded ? nullptr : unloaded_file.c_str();
 }
 
 int Link_Position_NAD(const char* name) {
@@ -325,6 +333,7 @@ void Discard_Active_NAD() {
   active_flag_number = 0;
   last_found = 1;
   last_loaded = 1;
+  unloaded_file.clear();
   Clear_Pending_NAD_Note();
   Discard_Germany_Copy();
 }

@@ -56,6 +56,9 @@ const char* Build_NAD_Selection_List();
 // Makes the active name's entry the active set: resets it to the built-in standard values and
 // loads its file. 1 when loaded, else 0 (the pending note then says which values are used).
 int Activate_NAD();
+// The set file the last activation could not load (its values are then the recommended ones),
+// or null when it was loaded.
+const char* Unloaded_NAD_File();
 // Activates the set a position asks for; "lokale Definitionen" and none give "Deutschland".
 // A set that is not in the list is replaced by "Deutschland" and the warning sheet tells.
 int Link_Position_NAD(const char* name);

@@ -36,6 +36,14 @@ std::string Builtin_Set_Path(const char* name) {
   return std::string(data) + "/NAD/" + name + ".NAD";
 }
 
+}  // namespace
+
+std::string NAD_Set_File(int file_number, const char* name) {
+  return file_number != 0 ? User_Set_Path(file_number) : Builtin_Set_Path(name);
+}
+
+namespace {
+
 bool Is_Directory(const std::string& cp850_path) {
   struct stat info;
   return stat(On_Disk_Name(cp850_path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
@@ -108,7 +116,7 @@ void Spread_NAD_Variant(NADSet* set) {
 
 int Load_NAD_Set(int file_number, const char* name, NADSet* set) {
   if (!set) return 0;
-  const std::string path = file_number != 0 ? User_Set_Path(file_number) : Builtin_Set_Path(name);
+  const std::string path = NAD_Set_File(file_number, name);
   if (path.empty()) return 0;
   std::FILE* stream = Open_Input_File(path.c_str());
   if (!stream) return 0;

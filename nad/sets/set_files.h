@@ -7,6 +7,8 @@
 // and each optional. The wind and snow tables (EN 1991) live in files of their own.
 #pragma once
 
+#include <string>
+
 #include "nad/sets/nad_set.h"
 
 #include <cstdio>
@@ -22,6 +24,9 @@ void Spread_NAD_Variant(NADSet* set);
 // set, over the values it holds. Gives 1, or 0 with the set untouched when the variable is
 // missing, the file does not open, its header is not valid or a part is not whole.
 int Load_NAD_Set(int file_number, const char* name, NADSet* set);
+// The file Load_NAD_Set reads for set n (n > 0) or the built-in set of the name; empty without
+// the variable.
+std::string NAD_Set_File(int file_number, const char* name);
 // Reads the format line, the header and the parts; 1 when the format line was read, else 0
 // (nothing read). 0 too, with the set untouched, when the flag number or the variant of the header
 // is missing or damaged, when a part that the file holds fails to read, or when the file does not

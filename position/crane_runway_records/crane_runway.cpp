@@ -99,7 +99,13 @@ int Read_Crane_Runway(std::FILE* stream, CraneRunway* runway, int version) {
     }
   }
   // The connection is limited first, so that a floating rail of any stored code has no fixing.
+  // A connection code or rail size outside its range stays as read for the input check to name
+  // it; the section values are those of the limited ones.
+  const std::int32_t connection = r->connection;
+  const std::int32_t size = r->rail_size;
   Calc_Rail_Section_Values(r);
   if (r->connection == kRailFloating) r->fixing = 0;
+  r->connection = connection;
+  r->rail_size = size;
   return 0;
 }

@@ -583,7 +583,7 @@ int _Finish_Effective_Area_Method(_EffectiveAreaWork& w) {
   if (w.shown) {
     Qlt_Add_Space_Before(0.3);
     if (failed) {
-      Print_Calculation_Error(list, "");
+      Print_Calculation_Error(list, "der Ausnutzung");
     } else {
       Qlt_Printf(list, "%s╬H"_cp, P);
       Qlt_Printf(list, "Gesamtausnutzung");

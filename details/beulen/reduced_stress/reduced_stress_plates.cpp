@@ -333,7 +333,7 @@ int _Check_Reduced_Stress_Plates(_ReducedStressWork& w) {
   const bool failed = w.error || max_U < -0.001 || max_U > 999.999;
   if (shown) {
     if (failed) {
-      Print_Calculation_Error(list, "");
+      Print_Calculation_Error(list, "der Ausnutzung");
     } else {
       Qlt_Printf(list, "%s", P);
       Qlt_Printf(list, "%s", "╬_"_cp);

@@ -213,6 +213,11 @@ void Print_Check_Heading(const LoadIntroRun& run, const char* text) {
 
 void Print_Utilisation_Tail(std::FILE* list, double u) {
   if (list == nullptr) return;
+  // Below 0 the utilisation was not computed: never printed as a figure.
+  if (u < -0.001) {
+    Qlt_Printf(list, " nicht ermittelbar %s\n", Mark_Exclaim_Red());
+    return;
+  }
   const float uf = static_cast<float>(u);
   const bool ok = u > -0.001 && uf <= 1.0f;
   Qlt_Printf(list, " = %.3lf  %s  1  %s\n", u, Compare_Sign_Le(uf, 1.0f),

@@ -211,9 +211,10 @@ TEST(LoadIntroduction, FailedCombinationAtTheBottomFlangeMarksTheResult) {
   EXPECT_EQ(pos.li().max_u, -1.0);
   EXPECT_EQ(pos.p->max_utilisation, -1.0);
   EXPECT_TRUE(Contains(text, "Unterflanschtragfähigkeit (GZT)"_cp));
-  // A maximum that marks a failed check is no success.
-  EXPECT_TRUE(Contains(text, std::string("max U╬\\GZT╬r = -1.000  <  1  "_cp) + Mark_Not_Ok()))
+  // A maximum that marks a failed check is no success, and no figure: it says it was not computed.
+  EXPECT_TRUE(Contains(text, std::string("max U╬\\GZT╬r nicht ermittelbar "_cp) + Mark_Exclaim_Red()))
       << Cp850_To_Utf8(text);
+  EXPECT_FALSE(Contains(text, "-1.000")) << Cp850_To_Utf8(text);
   // A crane runway loaded below has no patch buckling.
   EXPECT_FALSE(Contains(text, "Querlastbeulen"));
 }

@@ -196,13 +196,14 @@ TEST(CraneRunway, OlderSectionVersions) {
   EXPECT_EQ(v7.connection, kRailFloating);
   EXPECT_EQ(v7.fixing, 0);
 
-  // An A rail of version 15 takes the table height of its row.
+  // An A rail of version 15 takes the table height of its last row; a size beyond the table stays
+  // as read, for the input check to name it.
   CraneRunway v15 = Initialised();
   ASSERT_EQ(Read_From(" 1 9 0 0 0 0 0 0\n" + Material_Text() + " 1 0 5 60 0 25\n" +
                           Fastener_Text(5) + " 3 50 2",
                       [&](std::FILE* s) { return Read_Crane_Runway(s, &v15, 15); }),
             0);
-  EXPECT_EQ(v15.rail_size, 6);
+  EXPECT_EQ(v15.rail_size, 9);
   EXPECT_EQ(v15.height, 150.0);
   EXPECT_DOUBLE_EQ(v15.worn_height, 137.5);
 }
