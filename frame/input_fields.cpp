@@ -496,6 +496,12 @@ std::vector<IntegerSlot> Integer_Fields(DetailsPosition& p) {
   return slots;
 }
 
+bool Has_Choice_Outside_Its_Values(DetailsPosition& p) {
+  for (const IntegerSlot& s : Integer_Fields(p))
+    if (s.in_use && (*s.value < s.least || *s.value > s.most)) return true;
+  return false;
+}
+
 Fault Fault_Of(const FieldValue& v) {
   if (!std::isfinite(v.value)) return Fault::kNotFinite;
   if (v.wording == Wording::kChoice) {

@@ -181,6 +181,8 @@ struct IntegerSlot {
   std::int32_t* value;
 };
 std::vector<IntegerSlot> Integer_Fields(DetailsPosition& p);
+// Whether an integer field in use holds a value outside its valid values.
+bool Has_Choice_Outside_Its_Values(DetailsPosition& p);
 
 // What is wrong with the value, the first of: not a number, the wrong sign, beyond the bound,
 // below the smallest magnitude (a choice: outside its range).

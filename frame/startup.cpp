@@ -11,12 +11,14 @@
 #include "base/print/title_file.h"
 #include "frame/driver.h"
 #include "frame/input_check.h"
+#include "frame/input_fields.h"
 #include "frame/main_window.h"
 #include "frame/new_position.h"
 #include "frame/position_file.h"
 #include "frame/startup_state.h"
 #include "gui/details_form.h"
 #include "nad/sets/active_set.h"
+#include "position/position_record.h"
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/input_files.h"
@@ -167,7 +169,9 @@ int Run_Program(int argc, char** argv) {
     }
     // The position is brought up to date as the window does after reading it (the position's
     // steel in every part, λ from the crane class), so that the list computes with what it prints.
-    Refresh_After_Input();
+    // A choice outside its valid values stays as read, for the input check to name it: the
+    // update would put another value in its place (a steel grade beyond the list becomes S235).
+    if (!input_check::Has_Choice_Outside_Its_Values(Current_Position)) Refresh_After_Input();
     Write_Print_List();
     return 1;
   }
