@@ -16,6 +16,7 @@
 #include "position/crane_runway_records/rail_tables.h"
 #include "details/ermued/wheel_loads.h"
 #include "drawings/sketch_data.h"
+#include "nad/sets/active_set.h"
 #include "position/position_record.h"
 #include "platform/zuzivazevu/message_box.h"
 #include "sections/profile_check.h"
@@ -577,6 +578,15 @@ int Check_Details_Input(DetailsPosition* p, std::FILE* list, int level, int inte
   Reporter r{list, interactive};
   ProfileRecord& g = p->girder;
   TransverseLoads& t = p->transverse_loads;
+  // The annex the position chose gives its partial factors and rules: when its set file could
+  // not be loaded, nothing is computed with the values of another one.
+  if (const char* annex = Unloaded_NAD_File()) {
+    r.List_Message("%s \"%s\" (%s) %s", "Das NAD", Get_Active_NAD_Name(), annex,
+                   "kann nicht geladen werden");
+    r.Box("%s \"%s\" (%s) %s", "Fehler: Das NAD", Get_Active_NAD_Name(), annex,
+          "kann nicht geladen werden !");
+    return 1;
+  }
   // Library sections take their dimensions from the profile table, whatever the file holds.
   bool error = Set_Library_Sections(p);
   // Dimensions that are no numbers or beyond any member stop the check before anything is

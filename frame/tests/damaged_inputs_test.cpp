@@ -790,3 +790,28 @@ TEST(DamagedInputs, AnAnnexFileThatCannotBeLoadedIsAReadErrorOfThePosition) {
 }
 
 }  // namespace
+
+namespace {
+
+// In the window, too, a position whose chosen annex cannot be loaded is not computed with the
+// values of another one: its print list ends in an input error that names the annex file.
+TEST(DamagedInputs, AnAnnexFileThatCannotBeLoadedComputesNothingInTheWindow) {
+  TempDir dir;
+  const std::string env = dir.file("env");
+  std::filesystem::copy(kEnv, env, std::filesystem::copy_options::recursive);
+  const std::string germany = env + "/NAD/Deutschland.NAD";
+  std::filesystem::copy_file(kExamples + "/B160_01.INP", dir.file("B160_01.INP"));
+  // "Ende", then "speichern und beenden": the window writes the list of the position as it is.
+  const std::string script = "wait 10\nclick 996 27\nwait 10\nclick 596 403\nwait 10\n";
+  const frame_test::ProgramRun whole = frame_test::Run_Program(dir.path(), "B160_01", env, &script);
+  ASSERT_TRUE(whole.listed);
+  EXPECT_TRUE(Has(whole.list, "Nachweis erbracht"));
+  std::filesystem::remove(germany);
+  const frame_test::ProgramRun run = frame_test::Run_Program(dir.path(), "B160_01", env, &script);
+  ASSERT_TRUE(run.listed) << run.output;
+  EXPECT_TRUE(Has(run.list, ("Das NAD \"Deutschland\" (" + germany + ") kann nicht geladen werden").c_str()))
+      << run.output;
+  EXPECT_FALSE(Has(run.list, "Nachweis erbracht"));
+}
+
+}  // namespace
