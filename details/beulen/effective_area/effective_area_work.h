@@ -30,6 +30,11 @@ struct _EffectiveAreaWork {
   double b_f1, b_f2, A_st1, A_st2;  // effective flanges for shear and the flange moment
   double eta_1;
   double delta_M;  // accumulated moment shift of the effective centroid
+  // The effective section: A_eff and the shift e_N of its centroid (downwards positive) of the
+  // pass under N (alone, with separate values), the moduli W_eff at the mid-planes of the top and
+  // the bottom flange of the pass under M (alone, with separate values).
+  bool effective_formed;
+  double A_eff, W_eff_o, W_eff_u, e_N;
   int error;
   int preconditions;
 };
