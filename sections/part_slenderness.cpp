@@ -5,6 +5,7 @@
 #include "codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
+#include "base/toollib/rounding.h"
 #include "sections/section_classes.h"
 
 namespace {
@@ -70,6 +71,16 @@ constexpr double kAluminiumBeta[2][2][2][3] = {
     {{{11, 16, 22}, {9, 13, 18}}, {{13, 16.5, 18}, {10, 13.5, 15}}},
     {{{3, 4.5, 6}, {2.5, 4, 5}}, {{3.5, 4.5, 5}, {3, 3.5, 4}}},
 };
+
+// The decimals of an outstand's k_σ (two at least) with which 21·√k_σ gives the class-3 limit as
+// printed, where that limit is printed (classes 3 and 4).
+int Outstand_K_Sigma_Decimals(double k_sigma, double limit, int cls) {
+  if (cls < 3) return 2;
+  const double shown = Round_To_Decimals(limit, 2);
+  return Decimals_Giving(k_sigma, 2, [&](double k) {
+    return std::fabs(Round_To_Decimals(21.0 * std::sqrt(k), 2) - shown) < 1e-9;
+  });
+}
 
 }  // namespace
 
@@ -330,7 +341,8 @@ int Check_Part_Slenderness(const MaterialRecord* material, int part_kind, int un
       else if (kind == kInternalPart)
         Qlt_Printf(print_list, ", Druck+Biegung (Ê = %.2lf)"_cp, psi);
       else
-        Qlt_Printf(print_list, ", Druck+Biegung (Ê = %.2lf, k╬\\╠╬r = %.2lf)"_cp, psi, k_sigma);
+        Qlt_Printf(print_list, ", Druck+Biegung (Ê = %.2lf, k╬\\╠╬r = %.*lf)"_cp, psi,
+                   Outstand_K_Sigma_Decimals(k_sigma, l3_plain, cls), k_sigma);
     }
     Qlt_Printf(print_list, ")");
   } else if (kind == kCircularHollowPart) {
