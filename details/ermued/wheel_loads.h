@@ -14,6 +14,10 @@ struct ProfileRecord;
 struct CraneRunway;
 
 // Wheel positions on a bottom flange.
+// Whether a wheel load F_z,Ed (N) is there: above 0.001 N. The one test of the local stresses of
+// a wheel, of the web bending stress and of the bottom-flange stresses.
+inline bool Wheel_Load_Present(double F_z_Ed) { return F_z_Ed > 0.001; }
+
 inline constexpr int kWheelAtUnsupportedEnd = 0;
 inline constexpr int kWheelAwayFromEnds = 1;
 inline constexpr int kWheelAtBuffer = 2;

@@ -121,6 +121,11 @@ TEST(PrintedFormulas, MendedResultsFollowFromTheOperandsBesideThem) {
       {"F162_01", as_is, "l╬\\eff╬r = 3.25"},
       {"F162_01", as_is, "s╬\\w╬r = l╬\\eff╬r + 2╬/.╬rr = "},
       {"L163_01", as_is, "s╬\\w╬r = l╬\\eff╬r + 2╬/.╬rr = "},
+      // The points at the weld of a welded rail with the local stresses they take there.
+      {"F162_01", as_is, "an der Schweißnaht der Schiene: ú╠╬\\z,Ed╬r = |╠╬\\oz,rw╬r| = "},
+      {"F162_01", as_is, "úÍ╬\\Ed╬r = úÍ╬\\xz╬r + 2╬/.╬rÍ╬\\o,rw╬r = "},
+      // τ at the web root of the rolled girder over the web between the flanges.
+      {"L163_01", as_is, "Í╬\\xz,Ed╬r = |V╬\\z,Ed╬r|/(h╬\\w╬r╬/.╬rt╬\\w╬r) = "},
       // The net flange of the rail fastening.
       {"F162_01", as_is, "A╬\\f╬r/(A╬\\f╬r-2╬/.╬rt╬\\f╬r╬/.╬rd╬\\0╬r) = "},
       // The flange width of the shear resistance with t_w, the whole flange under its own symbol.
