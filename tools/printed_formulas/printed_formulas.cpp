@@ -216,6 +216,7 @@ Report Check_Lines(const std::vector<Line>& lines) {
       }
     }
   }
+  _Check_Fatigue_Tables(lines, &report);
   return report;
 }
 
