@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "position/crane_runway_records/crane_runway.h"
 #include "position/position_record.h"
 #include "position/load_tables.h"
 #include "position/plate_buckling_records/buckling_params.h"
@@ -56,6 +57,59 @@ inline PositionChange Load_Introduction_Under_Bending(int result_detail) {
   return [result_detail](DetailsPosition* p) {
     p->ultimate_rows[0].M_y_Ed = 300.0e6;
     p->print_options.result_detail = result_detail;
+  };
+}
+
+// The load-introduction example as the runway of an underslung crane: HE300B, the wheels on the
+// bottom flange 20 mm from its edges and outside the girder's end regions, axles 1500 mm apart,
+// F_z,Ed 20 kN at the serviceability limit state under M_y,Ed 80 kNm and V_z,Ed 100 kN. The
+// example's load bearer (a crossing girder) stays as it is: a crane runway has none.
+inline void Wheels_On_The_Bottom_Flange(DetailsPosition* p) {
+  p->crane_runway_flag = 1;
+  Set_Crane_Runway_Defaults(&p->crane_runway);
+  TransverseLoads& t = p->transverse_loads;
+  t.bottom_flange = 1;
+  t.wheel_position = 1;
+  t.F_z_Ed = 20.0e3;
+  t.n_y = 20.0;
+  t.a_R = 1500.0;
+  p->load_introduction.check_sls = 1;
+  p->main_rows[0].M_y_Ed = 80.0e6;
+  p->main_rows[0].V_z_Ed = 100.0e3;
+}
+
+// The fatigue example (F162_01) with its rail fastened by HV bolts through the rail foot.
+inline void Fatigue_With_Bolted_Rail(DetailsPosition* p) {
+  p->crane_runway.connection = kRailShearFixed;
+  p->crane_runway.fixing = 0;
+}
+
+// The fatigue example (F162_01) as the runway of an underslung crane, the wheels on the bottom
+// flange 20 mm from its edges.
+inline void Fatigue_With_Wheels_On_The_Bottom_Flange(DetailsPosition* p) {
+  p->transverse_loads.bottom_flange = 1;
+  p->transverse_loads.n_y = 20.0;
+}
+
+// The load-introduction example (L163_01) on a welded girder: I 300 × 11 with flanges 300 × 19
+// and welds of 5 mm (class 1), or the slender I 1000 × 8 with flanges 300 × 20 and 200 × 20, welds
+// of 4 mm, under N_Ed = −2000 kN with its M_y,Ed and V_z,Ed (its web of class 4).
+inline PositionChange Load_Introduction_On_A_Welded_Girder(bool slender) {
+  return [slender](DetailsPosition* p) {
+    ProfileRecord& g = p->girder;
+    g.source = kProfileParametric;
+    g.type = kIProfile;
+    g.rolled = 0;
+    g.h = slender ? 1000.0 : 300.0;
+    g.t_w = slender ? 8.0 : 11.0;
+    g.b_fo = 300.0;
+    g.b_fu = slender ? 200.0 : 300.0;
+    g.t_fo = slender ? 20.0 : 19.0;
+    g.t_fu = slender ? 20.0 : 19.0;
+    g.a_o = g.a_u = slender ? 4.0 : 5.0;
+    g.r = g.r_bottom = g.r_2 = g.r_2_bottom = 0.0;
+    Check_Profile(&g, nullptr, 0, "");
+    if (slender) p->ultimate_rows[0].N_Ed = -2000.0e3;
   };
 }
 

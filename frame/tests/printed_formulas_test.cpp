@@ -4,6 +4,7 @@
 #include "tools/printed_formulas/printed_formulas.h"
 
 #include "codepage/codepage.h"
+#include "frame/tests/built_positions.h"
 #include "frame/tests/changed_examples.h"
 #include "frame/tests/checked_positions.h"
 #include "frame/tests/example_runs.h"
@@ -76,6 +77,19 @@ TEST(PrintedFormulas, PositionsBuiltForTheChecks) {
       {"L163_01", "300 kNm", frame_test::Load_Introduction_Under_Bending(1)},
       {"L163_01", "300 kNm, full detail",
        at_full_detail(frame_test::Load_Introduction_Under_Bending(2))},
+      // One position of every road of the checks at the full detail: the welded rail is
+      // F162_01's, the rolled girder of class 1 L163_01's, the stiffeners both ways S160_03's.
+      {"F162_01", "bolted rail, full detail", at_full_detail(frame_test::Fatigue_With_Bolted_Rail)},
+      {"F162_01", "wheels on the bottom flange, full detail",
+       at_full_detail(frame_test::Fatigue_With_Wheels_On_The_Bottom_Flange)},
+      {"L163_01", "wheels on the bottom flange, full detail",
+       at_full_detail(frame_test::Wheels_On_The_Bottom_Flange)},
+      {"L163_01", "welded girder of class 1, full detail",
+       at_full_detail(frame_test::Load_Introduction_On_A_Welded_Girder(false))},
+      {"L163_01", "welded girder of class 4, full detail",
+       at_full_detail(frame_test::Load_Introduction_On_A_Welded_Girder(true))},
+      {"B160_01", "single panel, full detail",
+       at_full_detail(frame_test::Single_Panel_With_Given_Stresses)},
   };
   for (const auto& p : positions) {
     TempDir dir;
@@ -157,6 +171,53 @@ TEST(PrintedFormulas, MendedResultsFollowFromTheOperandsBesideThem) {
           << "line " << line << " not recomputed";
     for (const printed_formulas::Difference& d : report.differences)
       ADD_FAILURE() << printed_formulas::Describe(d);
+  }
+}
+
+// A wrong copy of a printed value planted into a list is found: the lines that carry the value
+// (or use it as an operand) no longer follow from their operands.
+TEST(PrintedFormulas, PlantedWrongCopiesAreFound) {
+  const auto full = [](DetailsPosition* p) {
+    p->print_options.result_detail = 2;
+    p->print_options.additional_information = 1;
+  };
+  const auto as_is = [](DetailsPosition*) {};
+  const struct {
+    const char* example;
+    PositionChange change;
+    const char* text;     // UTF-8; its first occurrence is planted
+    const char* planted;  // UTF-8
+  } cases[] = {
+      // σ_x of a combination at a point of the fatigue table: its range σ_x,max − σ_x,min.
+      {"F162_01", as_is, "╬tLk╬t1:╬t╠╬\\x╬r = -49.3 N/mm²", "╬tLk╬t1:╬t╠╬\\x╬r = -59.3 N/mm²"},
+      // An equivalent range Δτ_f = Δτ_Ed·λ_τ+.
+      {"F162_01", as_is, "úÍ╬\\f╬r = 10.3 N/mm²", "úÍ╬\\f╬r = 12.3 N/mm²"},
+      // τ_xz at the web root, in its own line and as the operand of σ_v.
+      {"L163_01", as_is, "= 45.1 N/mm²,  V╬\\z,Ed╬r", "= 35.1 N/mm²,  V╬\\z,Ed╬r"},
+      {"L163_01", full, "Schubspannung Í╬\\xz,Ed╬r = 45.1 N/mm²",
+       "Schubspannung Í╬\\xz,Ed╬r = 35.1 N/mm²"},
+      {"L163_01", full, ")╬/1/2╬r = 94.1 N/mm²", ")╬/1/2╬r = 104.1 N/mm²"},
+      // The critical plate stress with its k_σ.
+      {"B160_01", as_is, "= 479.5 N/mm²,  ╠╬\\E╬r", "= 483.0 N/mm²,  ╠╬\\E╬r"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.example) + ": " + c.planted);
+    TempDir dir;
+    ProgramRun run;
+    if (!frame_test::Run_Changed(dir, c.example, c.change, run))
+      GTEST_SKIP() << "the application number is fixed in this process";
+    ASSERT_TRUE(run.listed);
+    std::string list = run.list;
+    printed_formulas::Report report;
+    std::string error;
+    ASSERT_TRUE(printed_formulas::Check_Print_List(list, &report, &error)) << error;
+    EXPECT_TRUE(report.differences.empty()) << printed_formulas::Describe(report.differences[0]);
+    const std::string text = Utf8_To_Cp850(c.text);
+    const std::size_t at = list.find(text);
+    ASSERT_NE(at, std::string::npos) << Cp850_To_Utf8(list);
+    list.replace(at, text.size(), Utf8_To_Cp850(c.planted));
+    ASSERT_TRUE(printed_formulas::Check_Print_List(list, &report, &error)) << error;
+    EXPECT_FALSE(report.differences.empty());
   }
 }
 

@@ -2,6 +2,7 @@
 // give the result it prints, to the printed digits.
 #include "codepage/codepage.h"
 #include "frame/tests/changed_examples.h"
+#include "frame/tests/checked_positions.h"
 #include "frame/tests/example_runs.h"
 #include "position/crane_runway_records/crane_runway.h"
 #include "position/load_tables.h"
@@ -150,31 +151,13 @@ std::vector<PointStresses> Superposed_Stresses(const std::string& text) {
   return points;
 }
 
-// The load-introduction example as the runway of an underslung crane: HE300B, the wheels on the
-// bottom flange 20 mm from its edges and outside the girder's end regions, axles 1500 mm apart,
-// F_z,Ed 20 kN at the serviceability limit state under M_y,Ed 80 kNm and V_z,Ed 100 kN. The
-// example's load bearer (a crossing girder) stays as it is: a crane runway has none.
-void Wheels_On_The_Bottom_Flange(DetailsPosition* p) {
-  p->crane_runway_flag = 1;
-  Set_Crane_Runway_Defaults(&p->crane_runway);
-  TransverseLoads& t = p->transverse_loads;
-  t.bottom_flange = 1;
-  t.wheel_position = 1;
-  t.F_z_Ed = 20.0e3;
-  t.n_y = 20.0;
-  t.a_R = 1500.0;
-  p->load_introduction.check_sls = 1;
-  p->main_rows[0].M_y_Ed = 80.0e6;
-  p->main_rows[0].V_z_Ed = 100.0e3;
-}
-
 // σ_v = (σ_x² + σ_y² − σ_x·σ_y + 3τ²)^½ of each point from its printed signed stresses, where σ_y
 // has the other sign than σ_x: to the printed digits, and within what the rounding of the
 // operands to 0.1 N/mm² leaves open.
 TEST(PrintedOperands, SuperposedStressesOfAWheelOnTheBottomFlange) {
   TempDir dir;
   ProgramRun run;
-  if (!Run_Changed(dir, "L163_01", Wheels_On_The_Bottom_Flange, run)) {
+  if (!Run_Changed(dir, "L163_01", frame_test::Wheels_On_The_Bottom_Flange, run)) {
     GTEST_SKIP() << "the application number is fixed in this process";
   }
   ASSERT_TRUE(run.listed);
