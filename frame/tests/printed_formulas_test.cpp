@@ -23,6 +23,13 @@ using frame_test::PositionChange;
 using frame_test::ProgramRun;
 using testing_support::TempDir;
 
+// The position at the full detail with the additional information, and as it is.
+void Full_Detail(DetailsPosition* p) {
+  p->print_options.result_detail = 2;
+  p->print_options.additional_information = 1;
+}
+void As_Is(DetailsPosition*) {}
+
 // The differences of the list, one a line; the counts go to the test's output.
 std::string Differences(const std::string& name, const std::string& list) {
   printed_formulas::Report report;
@@ -49,10 +56,7 @@ TEST(PrintedFormulas, ExamplePrintLists) {
 // Each example at the full detail with the additional information, and the positions of the
 // tests of the derivations (frame/tests/checked_positions.h) at the standard and the full detail.
 TEST(PrintedFormulas, PositionsBuiltForTheChecks) {
-  const auto full = [](DetailsPosition* p) {
-    p->print_options.result_detail = 2;
-    p->print_options.additional_information = 1;
-  };
+  const auto full = Full_Detail;
   const auto at_full_detail = [full](const PositionChange& change) -> PositionChange {
     return [full, change](DetailsPosition* p) {
       change(p);
@@ -115,11 +119,8 @@ std::vector<int> Lines_With(const std::string& list, const std::string& text) {
 // The results whose lines were mended print every operand they use where they stand, and each
 // gives its value: the checker recomputes every line that holds them.
 TEST(PrintedFormulas, MendedResultsFollowFromTheOperandsBesideThem) {
-  const auto full = [](DetailsPosition* p) {
-    p->print_options.result_detail = 2;
-    p->print_options.additional_information = 1;
-  };
-  const auto as_is = [](DetailsPosition*) {};
+  const auto full = Full_Detail;
+  const auto as_is = As_Is;
   const struct {
     const char* example;
     PositionChange change;
@@ -177,11 +178,8 @@ TEST(PrintedFormulas, MendedResultsFollowFromTheOperandsBesideThem) {
 // A wrong copy of a printed value planted into a list is found: the lines that carry the value
 // (or use it as an operand) no longer follow from their operands.
 TEST(PrintedFormulas, PlantedWrongCopiesAreFound) {
-  const auto full = [](DetailsPosition* p) {
-    p->print_options.result_detail = 2;
-    p->print_options.additional_information = 1;
-  };
-  const auto as_is = [](DetailsPosition*) {};
+  const auto full = Full_Detail;
+  const auto as_is = As_Is;
   const struct {
     const char* example;
     PositionChange change;

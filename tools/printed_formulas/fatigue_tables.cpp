@@ -173,7 +173,7 @@ class Tables {
       if (!v) continue;
       if (!c.range || !c.lambda) {
         ++report_->unresolved;
-        report_->unjudged.push_back({line.number, c.formula, "the range or λ of the point"});
+        report_->unjudged.push_back({line.number, c.formula, "the range or lambda of the point"});
         continue;
       }
       Judge(line, c.formula, *v, c.range->low * c.lambda->low, c.range->high * c.lambda->high);

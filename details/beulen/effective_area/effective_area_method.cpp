@@ -22,6 +22,7 @@
 #include "sections/profile_check.h"
 #include "sections/profile_section_values.h"
 #include "sections/stiffener_foot.h"
+#include "sections/web_shear_stress.h"
 
 namespace {
 
@@ -45,7 +46,11 @@ void Take_Gross_Values(_EffectiveAreaWork& w) {
   w.z_s = v.z_s;
   w.y_s = v.y_s;
   w.I_y = v.I_y;
-  w.A_v = v.A_vz;
+  // The web's elastic shear under V_z, kept as the area V_z/τ it gives (never a plastic shear
+  // area).
+  w.A_v = 0.0;
+  if (Web_Shear_Stress(&w.section, 1.0, v.z_s, &w.web) == 0 && w.web.tau > 0.0)
+    w.A_v = 1.0 / w.web.tau;
 }
 
 // σ at the top and bottom of the section, τ and σ_z, with their line.
@@ -95,6 +100,12 @@ void Extreme_Stresses(_EffectiveAreaWork& w) {
   }
   if (w.sigma_z != 0.0) Qlt_Printf(w.list, "%s╠╬\\z╬r = %.1lf N/mm²"_cp, separator, w.sigma_z);
   Qlt_Printf(w.list, "\n");
+  // The web's τ under V_z with its operands.
+  if (w.tau != 0.0 && w.detail >= 2) {
+    Qlt_Printf(w.list, "%s", P);
+    Print_Web_Shear_Stress(w.list, w.web, "Í"_cp, 1, nullptr, panel.V, w.tau);
+    Qlt_Printf(w.list, "\n");
+  }
 }
 
 // The cross-section class; gives true when the check ends here (a class below 4 with the

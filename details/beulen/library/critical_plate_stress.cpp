@@ -112,7 +112,8 @@ void Print_Critical_Stress(std::FILE* list, int detail, double sigma_cr, double 
                d.k_sigma, k_sigma);
   } else {
     Qlt_Printf(list, "  mit ");
-    _Print_Euler_Stress(list, "E", sigma_E, b);
+    _Print_Euler_Stress(list, "E", sigma_E, b,
+                        Critical_Stress_Decimals(k_sigma, sigma_E, sigma_cr).sigma_E);
   }
   Qlt_Printf(list, "\n");
 }
@@ -300,9 +301,10 @@ void _Print_Critical_Stress_Undeterminable(std::FILE* print_list, int detail) {
   Qlt_Printf(print_list, " nicht ermittelbar %s\n", Mark_Exclaim_Red());
 }
 
-void _Print_Euler_Stress(std::FILE* print_list, const char* subscript, double sigma, double b) {
-  Qlt_Printf(print_list, "╠╬\\%s╬r = ╔²%sE/(12%s(1-ã²))%s(t/b')² = %.1lf N/mm²,  b' = %.1lf mm"_cp,
-             subscript, X, X, X, sigma, b);
+void _Print_Euler_Stress(std::FILE* print_list, const char* subscript, double sigma, double b,
+                         int decimals) {
+  Qlt_Printf(print_list, "╠╬\\%s╬r = ╔²%sE/(12%s(1-ã²))%s(t/b')² = %.*lf N/mm²,  b' = %.1lf mm"_cp,
+             subscript, X, X, X, decimals, sigma, b);
 }
 
 void Calc_Stiffener_Inertia(int n, const ProfileRecord* stiffener, double* result, double b,
