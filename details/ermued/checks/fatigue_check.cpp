@@ -70,7 +70,7 @@ WheelPlaceStresses Place_Stresses(double F, double length, double thickness) {
   if (!(area > 0.001)) return place;
   place.present = true;
   place.sigma_oz = -F / area;
-  place.tau_o = 0.2 * std::fabs(place.sigma_oz);
+  place.tau_o = kLocalShearFactor * std::fabs(place.sigma_oz);
   return place;
 }
 

@@ -12,6 +12,7 @@
 #include "details/ermued/checks/load_intro_run.h"
 #include "details/ermued/girder_point_stresses.h"
 #include "details/ermued/load_introduction_check.h"
+#include "details/ermued/wheel_loads.h"
 #include "position/position_record.h"
 #include "sections/profile_check.h"
 #include "sections/section_classes.h"
@@ -263,7 +264,7 @@ void Check_Patch_Buckling(DetailsPosition& p, std::FILE* list, int detail) {
   run.detail = detail;
   if (list != nullptr) {
     const bool after_check =
-        li.check_uls || (p.crane_runway_flag && li.check_sls && t.F_z_Ed > 0.001);
+        li.check_uls || (p.crane_runway_flag && li.check_sls && Wheel_Load_Present(t.F_z_Ed));
     if (!after_check) Qlt_Add_Space_Before(0.3);
     Print_Check_Heading(run, "Querlastbeulen (GZT)");
     if (ribs && !li.full_height_ribs && detail > 1) {
@@ -354,7 +355,7 @@ int Check_Transverse_Loading(DetailsPosition* position, std::FILE* print_list, i
   if (flip) Flip_Girder_Section(&p);
   const TransverseLoads& t = p.transverse_loads;
   int error = 0;
-  const bool sls = li.check_sls && t.F_z_Ed > 0.001;
+  const bool sls = li.check_sls && Wheel_Load_Present(t.F_z_Ed);
   const bool uls = li.check_uls && t.F_z_Ed_uls > 0.001;
   if (!sls && !uls) {
     if (print_list != nullptr && detail > 0) Print_Not_Calculated(print_list, "keine Belastung");
