@@ -78,17 +78,21 @@ inline void Wheels_On_The_Bottom_Flange(DetailsPosition* p) {
   p->main_rows[0].V_z_Ed = 100.0e3;
 }
 
-// The fatigue example (F162_01) with its rail fastened by HV bolts through the rail foot.
+// The fatigue example (F162_01) with a rail of form A (the second of its table), shear-fixed by
+// HV bolts through the rail foot.
 inline void Fatigue_With_Bolted_Rail(DetailsPosition* p) {
+  p->crane_runway.rail_kind = kRailFormA;
+  p->crane_runway.rail_size = 1;
   p->crane_runway.connection = kRailShearFixed;
   p->crane_runway.fixing = 0;
 }
 
 // The fatigue example (F162_01) as the runway of an underslung crane, the wheels on the bottom
-// flange 20 mm from its edges.
+// flange 20 mm from its edges, axles 1500 mm apart.
 inline void Fatigue_With_Wheels_On_The_Bottom_Flange(DetailsPosition* p) {
   p->transverse_loads.bottom_flange = 1;
   p->transverse_loads.n_y = 20.0;
+  p->transverse_loads.a_R = 1500.0;
 }
 
 // The load-introduction example (L163_01) on a welded girder: I 300 × 11 with flanges 300 × 19

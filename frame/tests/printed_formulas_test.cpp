@@ -67,6 +67,7 @@ TEST(PrintedFormulas, PositionsBuiltForTheChecks) {
     const char* example;
     const char* what;
     PositionChange change;
+    const char* road = nullptr;  // UTF-8: a text of the road the position takes
   } positions[] = {
       {"B160_01", "full detail", full},
       {"M160_02", "full detail", full},
@@ -83,15 +84,17 @@ TEST(PrintedFormulas, PositionsBuiltForTheChecks) {
        at_full_detail(frame_test::Load_Introduction_Under_Bending(2))},
       // One position of every road of the checks at the full detail: the welded rail is
       // F162_01's, the rolled girder of class 1 L163_01's, the stiffeners both ways S160_03's.
-      {"F162_01", "bolted rail, full detail", at_full_detail(frame_test::Fatigue_With_Bolted_Rail)},
+      {"F162_01", "bolted rail, full detail", at_full_detail(frame_test::Fatigue_With_Bolted_Rail),
+       "HV"},
       {"F162_01", "wheels on the bottom flange, full detail",
-       at_full_detail(frame_test::Fatigue_With_Wheels_On_The_Bottom_Flange)},
+       at_full_detail(frame_test::Fatigue_With_Wheels_On_The_Bottom_Flange), "Unterflansch"},
       {"L163_01", "wheels on the bottom flange, full detail",
-       at_full_detail(frame_test::Wheels_On_The_Bottom_Flange)},
+       at_full_detail(frame_test::Wheels_On_The_Bottom_Flange), "Unterflansch"},
       {"L163_01", "welded girder of class 1, full detail",
        at_full_detail(frame_test::Load_Introduction_On_A_Welded_Girder(false))},
       {"L163_01", "welded girder of class 4, full detail",
-       at_full_detail(frame_test::Load_Introduction_On_A_Welded_Girder(true))},
+       at_full_detail(frame_test::Load_Introduction_On_A_Welded_Girder(true)),
+       "Querschnittsklasse 4, wirksamer Querschnitt"},
       {"B160_01", "single panel, full detail",
        at_full_detail(frame_test::Single_Panel_With_Given_Stresses)},
   };
@@ -103,6 +106,13 @@ TEST(PrintedFormulas, PositionsBuiltForTheChecks) {
     ASSERT_TRUE(run.listed) << p.example << ", " << p.what;
     EXPECT_EQ(Differences(std::string(p.example) + ", " + p.what, run.list), "")
         << p.example << ", " << p.what;
+    // The road was taken: no input error stopped it.
+    EXPECT_FALSE(frame_test::Has(run.list, "Fehler in den Eingabedaten"))
+        << p.example << ", " << p.what << "\n" << Cp850_To_Utf8(run.list);
+    if (p.road != nullptr) {
+      EXPECT_TRUE(frame_test::Has(run.list, p.road)) << p.example << ", " << p.what;
+    }
+
   }
 }
 
