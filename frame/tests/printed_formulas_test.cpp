@@ -116,6 +116,20 @@ TEST(PrintedFormulas, PositionsBuiltForTheChecks) {
   }
 }
 
+// The program run on the changed example, its list and the check of it; false when the
+// application number is fixed in this process.
+bool Run_And_Check(const char* example, const PositionChange& change, std::string* list,
+                   printed_formulas::Report* report) {
+  TempDir dir;
+  ProgramRun run;
+  if (!frame_test::Run_Changed(dir, example, change, run)) return false;
+  EXPECT_TRUE(run.listed) << example;
+  *list = run.list;
+  std::string error;
+  EXPECT_TRUE(printed_formulas::Check_Print_List(run.list, report, &error)) << error;
+  return true;
+}
+
 // The lines of the list that hold the text (numbered from 1 as the reader counts them).
 std::vector<int> Lines_With(const std::string& list, const std::string& text) {
   std::vector<int> lines;
@@ -166,16 +180,12 @@ TEST(PrintedFormulas, MendedResultsFollowFromTheOperandsBesideThem) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.example) + ": " + c.text);
-    TempDir dir;
-    ProgramRun run;
-    if (!frame_test::Run_Changed(dir, c.example, c.change, run))
-      GTEST_SKIP() << "the application number is fixed in this process";
-    ASSERT_TRUE(run.listed);
+    std::string list;
     printed_formulas::Report report;
-    std::string error;
-    ASSERT_TRUE(printed_formulas::Check_Print_List(run.list, &report, &error)) << error;
-    const std::vector<int> lines = Lines_With(run.list, Utf8_To_Cp850(c.text));
-    ASSERT_FALSE(lines.empty()) << Cp850_To_Utf8(run.list);
+    if (!Run_And_Check(c.example, c.change, &list, &report))
+      GTEST_SKIP() << "the application number is fixed in this process";
+    const std::vector<int> lines = Lines_With(list, Utf8_To_Cp850(c.text));
+    ASSERT_FALSE(lines.empty()) << Cp850_To_Utf8(list);
     for (const int line : lines)
       EXPECT_NE(std::find(report.checked_lines.begin(), report.checked_lines.end(), line),
                 report.checked_lines.end())
@@ -210,16 +220,13 @@ TEST(PrintedFormulas, PlantedWrongCopiesAreFound) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.example) + ": " + c.planted);
-    TempDir dir;
-    ProgramRun run;
-    if (!frame_test::Run_Changed(dir, c.example, c.change, run))
-      GTEST_SKIP() << "the application number is fixed in this process";
-    ASSERT_TRUE(run.listed);
-    std::string list = run.list;
+    std::string list;
     printed_formulas::Report report;
+    if (!Run_And_Check(c.example, c.change, &list, &report))
+      GTEST_SKIP() << "the application number is fixed in this process";
+    for (const printed_formulas::Difference& d : report.differences)
+      ADD_FAILURE() << "before planting: " << printed_formulas::Describe(d);
     std::string error;
-    ASSERT_TRUE(printed_formulas::Check_Print_List(list, &report, &error)) << error;
-    EXPECT_TRUE(report.differences.empty()) << printed_formulas::Describe(report.differences[0]);
     const std::string text = Utf8_To_Cp850(c.text);
     const std::size_t at = list.find(text);
     ASSERT_NE(at, std::string::npos) << Cp850_To_Utf8(list);
