@@ -5,6 +5,7 @@
 #include "codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
+#include "base/toollib/rounding.h"
 #include "sections/section_classes.h"
 
 namespace {
@@ -71,10 +72,27 @@ constexpr double kAluminiumBeta[2][2][2][3] = {
     {{{3, 4.5, 6}, {2.5, 4, 5}}, {{3.5, 4.5, 5}, {3, 3.5, 4}}},
 };
 
+// The decimals of an outstand's k_σ (two at least) with which 21·√k_σ gives the class-3 limit as
+// printed, where that limit is printed (classes 3 and 4).
+int Outstand_K_Sigma_Decimals(double k_sigma, double limit, int cls) {
+  if (cls < 3) return 2;
+  const double shown = Round_To_Decimals(limit, 2);
+  return Decimals_Giving(k_sigma, 2, [&](double k) {
+    return std::fabs(Round_To_Decimals(21.0 * std::sqrt(k), 2) - shown) < 1e-9;
+  });
+}
+
 }  // namespace
 
-double Internal_Part_Class3_Limit(double psi) {
-  return psi > -1.0 ? 42.0 / (0.67 + 0.33 * psi) : 62.0 * (1.0 - psi) * std::sqrt(-psi);
+InternalPartLimits Internal_Part_Limits(double alpha) {
+  InternalPartLimits lim;
+  const double psi = alpha >= kUniformCompression ? 1.0 : 1.0 - 1.0 / alpha;
+  const double a = std::min(alpha, 1.0);
+  lim.class1 = a > 0.5 ? 396.0 / (13.0 * a - 1.0) : 36.0 / a;
+  lim.class2 = a > 0.5 ? 456.0 / (13.0 * a - 1.0) : 41.5 / a;
+  lim.class3 = psi > -1.0 ? 42.0 / (0.67 + 0.33 * psi) : 62.0 * (1.0 - psi) * std::sqrt(-psi);
+  lim.psi = psi;
+  return lim;
 }
 
 double Calc_Epsilon(double f_y, double E, std::FILE* print_list) {
@@ -208,10 +226,17 @@ int Check_Part_Slenderness(const MaterialRecord* material, int part_kind, int un
   const bool free_in_tension = alpha < 0.0 && kind > 0;
   alpha = std::fabs(alpha);
   if (alpha < 0.01) return 0;
-  if (alpha >= kUniformCompression) alpha = 1.0;
-  const double psi = std::max(1.0 - 1.0 / alpha, -3.0);
-  const bool uniform = alpha > 0.99;
-  const bool bending = kind == kInternalPart && std::fabs(alpha - 0.5) < 0.01;
+  // α = 1 is the callers' code of uniform compression as well (a plate under N alone).
+  const bool marked_uniform = alpha >= kUniformCompression || std::fabs(alpha - 1.0) < 1e-12;
+  if (marked_uniform) alpha = 1.0;
+  double psi = std::max(1.0 - 1.0 / alpha, -3.0);
+  // A steel internal part takes Table 5.2 at its own α and ψ; only the other kinds and aluminium
+  // count a part compressed over nearly all its width as uniformly compressed.
+  const bool steel_internal = !aluminium && kind == kInternalPart;
+  const bool uniform = steel_internal ? marked_uniform : alpha > 0.99;
+  // Pure bending names the stress state in the print (and gives aluminium its η = 0.40, which
+  // the formula for ψ gives there as well); no limit depends on it.
+  const bool bending = kind == kInternalPart && std::fabs(alpha - 0.5) < 1e-9;
 
   Limits lim;
   double k_sigma = 0.0;
@@ -230,15 +255,10 @@ int Check_Part_Slenderness(const MaterialRecord* material, int part_kind, int un
       eta = bending ? 0.40 : psi > -1.001 ? 0.70 + 0.30 * psi : 0.80 / (1.0 - psi);
     }
   } else if (kind == kInternalPart) {
-    if (uniform) {
-      lim = {33, 38, 42};
-    } else if (bending) {
-      lim = {72, 83, 124};
-    } else {
-      lim.l1 = alpha > 0.5 ? 396.0 / (13 * alpha - 1) : 36.0 / alpha;
-      lim.l2 = alpha > 0.5 ? 456.0 / (13 * alpha - 1) : 41.5 / alpha;
-      lim.l3 = Internal_Part_Class3_Limit(psi);
-    }
+    const InternalPartLimits table =
+        Internal_Part_Limits(marked_uniform ? kUniformCompression : alpha);
+    lim = {table.class1, table.class2, table.class3};
+    psi = table.psi;
   } else if (uniform) {
     lim = {9, 10, 14};
   } else {
@@ -321,7 +341,8 @@ int Check_Part_Slenderness(const MaterialRecord* material, int part_kind, int un
       else if (kind == kInternalPart)
         Qlt_Printf(print_list, ", Druck+Biegung (Ê = %.2lf)"_cp, psi);
       else
-        Qlt_Printf(print_list, ", Druck+Biegung (Ê = %.2lf, k╬\\╠╬r = %.2lf)"_cp, psi, k_sigma);
+        Qlt_Printf(print_list, ", Druck+Biegung (Ê = %.2lf, k╬\\╠╬r = %.*lf)"_cp, psi,
+                   Outstand_K_Sigma_Decimals(k_sigma, l3_plain, cls), k_sigma);
     }
     Qlt_Printf(print_list, ")");
   } else if (kind == kCircularHollowPart) {

@@ -42,9 +42,16 @@ int Calc_Stress_Ratio_Psi(const ProfileRecord* profile, double* alpha_top, doubl
                           double N, double M_y, double M_z, double* alpha_web, double* sigma_top,
                           double* sigma_bottom, double* sigma_web, std::FILE* print_list);
 
-// The class-3 limit of c/t/ε of an internal compression part under the stress ratio ψ (EN 1993-1-1
-// Table 5.2): 42/(0.67 + 0.33ψ) for ψ > −1, 62·(1 − ψ)·√(−ψ) for ψ ≤ −1.
-double Internal_Part_Class3_Limit(double psi);
+// The limits of c/t/ε of an internal compression part of steel (EN 1993-1-1 Table 5.2) at the
+// compressed fraction α (above 1 when both edges are compressed, ψ = 1 − 1/α; α = 1000 and above:
+// uniform compression, ψ = 1): class 1 396/(13α − 1) for α > 0.5, else 36/α; class 2 456/(13α − 1),
+// else 41.5/α (α taken as at most 1); class 3 42/(0.67 + 0.33ψ) for ψ > −1, 62·(1 − ψ)·√(−ψ)
+// for ψ ≤ −1. The same at every α: pure bending (α = 0.5) gives 72, 83 and 124.
+struct InternalPartLimits {
+  double class1 = 0.0, class2 = 0.0, class3 = 0.0;
+  double psi = 0.0;  // the stress ratio the class-3 limit took
+};
+InternalPartLimits Internal_Part_Limits(double alpha);
 
 // The class 1 to 4 of one part (0: not classified: c/t/ε below 0.001 or α below 0.01) from its
 // c/t, α and material; with σ_com,Ed and γ_M0 (steel, both above 0, γ_M0·σ_com,Ed below f_y) the

@@ -12,6 +12,17 @@ inline constexpr double BIG_VALUE = 1e100;
 // push of 10^-(n+6) upwards) and read back. A negative n counts as 0.
 double Round_To_Decimals(double value, int decimals);
 
+// The fewest decimals, from `fewest` up to 6, with which a factor printed rounded still gives the
+// result its line prints: `gives(rounded factor)` tells whether the line's formula, taken with
+// the rounded factor and its other operands as printed, comes to the printed result. 6 when none
+// below does.
+template <class Gives>
+int Decimals_Giving(double factor, int fewest, Gives&& gives) {
+  for (int decimals = fewest; decimals < 6; ++decimals)
+    if (gives(Round_To_Decimals(factor, decimals))) return decimals;
+  return 6;
+}
+
 // 0 for a <= 0; a * a for b == 2; otherwise pow(a, b).
 double Safe_Power(double a, double b);
 

@@ -10,6 +10,7 @@ struct LoadCombinationRow;
 struct LocalStressCheck;
 struct NotchPoint;
 struct ProfileRecord;
+struct WebShearStress;
 
 // Exchanges the flanges of the girder (thicknesses, widths, the root radii or weld throats at the
 // web), checks it again, mirrors the first longitudinal-stiffener group to the new top edge and
@@ -20,11 +21,14 @@ int Flip_Girder_Section(DetailsPosition* position);
 
 // σ_x, τ and σ_v of the combination at the point (its kind, flags, y and z from the top face)
 // of the girder section with the first longitudinal-stiffener group of the position. Without
-// stiffeners and without V_y, M_z and M_x, τ is the web shear stress |V_z|/A_vz of the girder
-// section and σ_v = (σ_x² + 3τ²)^½. Gives 1 when the section values or the stresses cannot be
-// computed (the point keeps its stresses), else 0.
+// stiffeners and without V_y, M_z and M_x, τ is the elastic shear stress of the web at the
+// point's depth (Web_Shear_Stress: |V_z|/(h_w·t_w) where both flanges have A_f/A_w ≥ 0.6, else
+// V_z·S_y/(I_y·t_w)), its derivation given to web_shear when asked for (t_w 0 where τ came from
+// the section's stress point), and σ_v = (σ_x² + 3τ²)^½. Gives 1 when the section values or
+// the stresses cannot be computed (the point keeps its stresses), else 0.
 int Calc_Girder_Point_Stresses(const DetailsPosition* position, const ProfileRecord* girder,
-                               const LoadCombinationRow* row, NotchPoint* point);
+                               const LoadCombinationRow* row, NotchPoint* point,
+                               WebShearStress* web_shear = nullptr);
 
 // "Lk n: " and at most four non-zero forces of the row (kN, kNm), " ..." when more remain;
 // M_y,Ed and V_z,Ed with reversed sign when the girder was flipped. No line end; nothing without

@@ -14,6 +14,13 @@ struct ProfileRecord;
 struct CraneRunway;
 
 // Wheel positions on a bottom flange.
+// Whether a wheel load F_z,Ed (N) is there: above 0.001 N. The one test of the checks of fatigue
+// and load introduction, the web bending stress and the bottom-flange stresses.
+inline bool Wheel_Load_Present(double F_z_Ed) { return F_z_Ed > 0.001; }
+// The local shear stress that goes with the local vertical stress under a wheel:
+// τ_o = 0.2·|σ_oz|.
+inline constexpr double kLocalShearFactor = 0.2;
+
 inline constexpr int kWheelAtUnsupportedEnd = 0;
 inline constexpr int kWheelAwayFromEnds = 1;
 inline constexpr int kWheelAtBuffer = 2;

@@ -126,4 +126,43 @@ inline PositionChange Rail_On_The_Top_Flange(bool bolted) {
   };
 }
 
+// The fatigue example (F162_01) with a rail of form A (the second of its table), shear-fixed by
+// HV bolts through the rail foot.
+inline void Fatigue_With_Bolted_Rail(DetailsPosition* p) {
+  p->crane_runway.rail_kind = kRailFormA;
+  p->crane_runway.rail_size = 1;
+  p->crane_runway.connection = kRailShearFixed;
+  p->crane_runway.fixing = 0;
+}
+
+// The fatigue example (F162_01) as the runway of an underslung crane, the wheels on the bottom
+// flange 20 mm from its edges, axles 1500 mm apart.
+inline void Fatigue_With_Wheels_On_The_Bottom_Flange(DetailsPosition* p) {
+  p->transverse_loads.bottom_flange = 1;
+  p->transverse_loads.n_y = 20.0;
+  p->transverse_loads.a_R = 1500.0;
+}
+
+// The load-introduction example (L163_01) on a welded girder: I 300 × 11 with flanges 300 × 19
+// and welds of 5 mm (class 1), or the slender I 1000 × 8 with flanges 300 × 20 and 200 × 20, welds
+// of 4 mm, under N_Ed = −2000 kN with its M_y,Ed and V_z,Ed (its web of class 4).
+inline PositionChange Load_Introduction_On_A_Welded_Girder(bool slender) {
+  return [slender](DetailsPosition* p) {
+    ProfileRecord& g = p->girder;
+    g.source = kProfileParametric;
+    g.type = kIProfile;
+    g.rolled = 0;
+    g.h = slender ? 1000.0 : 300.0;
+    g.t_w = slender ? 8.0 : 11.0;
+    g.b_fo = 300.0;
+    g.b_fu = slender ? 200.0 : 300.0;
+    g.t_fo = slender ? 20.0 : 19.0;
+    g.t_fu = slender ? 20.0 : 19.0;
+    g.a_o = g.a_u = slender ? 4.0 : 5.0;
+    g.r = g.r_bottom = g.r_2 = g.r_2_bottom = 0.0;
+    Check_Profile(&g, nullptr, 0, "");
+    if (slender) p->ultimate_rows[0].N_Ed = -2000.0e3;
+  };
+}
+
 }  // namespace frame_test

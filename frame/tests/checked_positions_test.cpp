@@ -112,14 +112,16 @@ TEST(CheckedPositions, TheFlangesOfABoxGirderKeepTheirOwnCriticalLoadFactors) {
 // The load-introduction example (HE300B, S235) under M_y,Ed of 100 and 300 kNm: η_1 of the
 // interaction (EN 1993-1-5 7.2(1)) is the larger of max U_σ at the web root and
 // |M_y,Ed|/M_Rd of the elastic section, M_Rd = W_el·f_y/γ_M0 = 1677.7 cm³·235 N/mm² = 394.3 kNm;
-// at 300 kNm 0.761 governs and the interaction is (0.143 + 0.8·0.761)/1.4 = 0.537.
+// at 100 kNm max U_σ = 0.400 governs (τ over the web between the flanges, 130 kN/(262·11 mm²)),
+// (0.143 + 0.8·0.400)/1.4 = 0.331; at 300 kNm 0.761 governs and the interaction is
+// (0.143 + 0.8·0.761)/1.4 = 0.537.
 TEST(CheckedPositions, InteractionOfTransverseLoadTakesTheSectionsUtilisation) {
   const struct {
     double M_y;
     double max_u_sigma, eta_1, interaction;
     const char* governing;
-  } cases[] = {{100.0, 0.301, 0.301, 0.274, "(max U╬\\╠╬r maßgebend)"},
-               {300.0, 0.528, 0.761, 0.537, "(┴╬\\N,M╬r maßgebend)"}};
+  } cases[] = {{100.0, 0.400, 0.400, 0.331, "(max U╬\\╠╬r maßgebend)"},
+               {300.0, 0.565, 0.761, 0.537, "(┴╬\\N,M╬r maßgebend)"}};
   for (const auto& c : cases) {
     TempDir dir;
     ProgramRun run;

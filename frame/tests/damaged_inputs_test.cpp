@@ -654,10 +654,10 @@ TEST(DamagedInputs, PositionsThatCanBeCheckedKeepTheirResults) {
   const auto none = [](DetailsPosition*) {};
   const Case cases[] = {
       {"B160_01", "undamaged", none, {"Nachweis erbracht", "max U = 0.953"}},
-      {"L163_01", "undamaged", none, {"Nachweis erbracht", "max U = 0.301"}},
+      {"L163_01", "undamaged", none, {"Nachweis erbracht", "max U = 0.400"}},
       {"L163_01", "library load bearer with a stored t_w of 5000 mm",
        [](DetailsPosition* p) { p->load_introduction.load_bearer.t_w = 5000.0; },
-       {"Nachweis erbracht", "max U = 0.301", "Profil  HE280A"}},
+       {"Nachweis erbracht", "max U = 0.400", "Profil  HE280A"}},
       {"F162_01", "library girder with a stored r_2 of 1e14 mm",
        [](DetailsPosition* p) { p->girder.r_2 = 1e14; }, {"max U = 1.314"}},
       {"B160_01", "single panel with given stress states", frame_test::Single_Panel_With_Given_Stresses,

@@ -5,6 +5,7 @@
 #include "tools/printed_formulas/printed_formulas.h"
 
 #include "codepage/codepage.h"
+#include "frame/tests/built_positions.h"
 #include "frame/tests/changed_examples.h"
 #include "frame/tests/checked_positions.h"
 #include "frame/tests/example_runs.h"
@@ -22,6 +23,13 @@ namespace {
 using frame_test::PositionChange;
 using frame_test::ProgramRun;
 using testing_support::TempDir;
+
+// The position at the full detail with the additional information, and as it is.
+void Full_Detail(DetailsPosition* p) {
+  p->print_options.result_detail = 2;
+  p->print_options.additional_information = 1;
+}
+void As_Is(DetailsPosition*) {}
 
 // The differences of the list and the forces and moments printed with both signs in one
 // combination's part, one a line; the counts go to the test's output.
@@ -52,10 +60,7 @@ TEST(PrintedFormulas, ExamplePrintLists) {
 // Each example at the full detail with the additional information, and the positions of the
 // tests of the derivations (frame/tests/checked_positions.h) at the standard and the full detail.
 TEST(PrintedFormulas, PositionsBuiltForTheChecks) {
-  const auto full = [](DetailsPosition* p) {
-    p->print_options.result_detail = 2;
-    p->print_options.additional_information = 1;
-  };
+  const auto full = Full_Detail;
   const auto at_full_detail = [full](const PositionChange& change) -> PositionChange {
     return [full, change](DetailsPosition* p) {
       change(p);
@@ -66,6 +71,7 @@ TEST(PrintedFormulas, PositionsBuiltForTheChecks) {
     const char* example;
     const char* what;
     PositionChange change;
+    const char* road = nullptr;  // UTF-8: a text of the road the position takes
   } positions[] = {
       {"B160_01", "full detail", full},
       {"M160_02", "full detail", full},
@@ -80,6 +86,21 @@ TEST(PrintedFormulas, PositionsBuiltForTheChecks) {
       {"L163_01", "300 kNm", frame_test::Load_Introduction_Under_Bending(1)},
       {"L163_01", "300 kNm, full detail",
        at_full_detail(frame_test::Load_Introduction_Under_Bending(2))},
+      // One position of every road of the checks at the full detail: the welded rail is
+      // F162_01's, the rolled girder of class 1 L163_01's, the stiffeners both ways S160_03's.
+      {"F162_01", "bolted rail, full detail", at_full_detail(frame_test::Fatigue_With_Bolted_Rail),
+       "HV"},
+      {"F162_01", "wheels on the bottom flange, full detail",
+       at_full_detail(frame_test::Fatigue_With_Wheels_On_The_Bottom_Flange), "Unterflansch"},
+      {"L163_01", "wheels on the bottom flange, full detail",
+       at_full_detail(frame_test::Wheels_On_The_Bottom_Flange), "Unterflansch"},
+      {"L163_01", "welded girder of class 1, full detail",
+       at_full_detail(frame_test::Load_Introduction_On_A_Welded_Girder(false))},
+      {"L163_01", "welded girder of class 4, full detail",
+       at_full_detail(frame_test::Load_Introduction_On_A_Welded_Girder(true)),
+       "Querschnittsklasse 4, wirksamer Querschnitt"},
+      {"B160_01", "single panel, full detail",
+       at_full_detail(frame_test::Single_Panel_With_Given_Stresses)},
   };
   for (const auto& p : positions) {
     TempDir dir;
@@ -89,7 +110,28 @@ TEST(PrintedFormulas, PositionsBuiltForTheChecks) {
     ASSERT_TRUE(run.listed) << p.example << ", " << p.what;
     EXPECT_EQ(Differences(std::string(p.example) + ", " + p.what, run.list), "")
         << p.example << ", " << p.what;
+    // The road was taken: no input error stopped it.
+    EXPECT_FALSE(frame_test::Has(run.list, "Fehler in den Eingabedaten"))
+        << p.example << ", " << p.what << "\n" << Cp850_To_Utf8(run.list);
+    if (p.road != nullptr) {
+      EXPECT_TRUE(frame_test::Has(run.list, p.road)) << p.example << ", " << p.what;
+    }
+
   }
+}
+
+// The program run on the changed example, its list and the check of it; false when the
+// application number is fixed in this process.
+bool Run_And_Check(const char* example, const PositionChange& change, std::string* list,
+                   printed_formulas::Report* report) {
+  TempDir dir;
+  ProgramRun run;
+  if (!frame_test::Run_Changed(dir, example, change, run)) return false;
+  EXPECT_TRUE(run.listed) << example;
+  *list = run.list;
+  std::string error;
+  EXPECT_TRUE(printed_formulas::Check_Print_List(run.list, report, &error)) << error;
+  return true;
 }
 
 // The lines of the list that hold the text (numbered from 1 as the reader counts them).
@@ -105,11 +147,8 @@ std::vector<int> Lines_With(const std::string& list, const std::string& text) {
 // The results whose lines were mended print every operand they use where they stand, and each
 // gives its value: the checker recomputes every line that holds them.
 TEST(PrintedFormulas, MendedResultsFollowFromTheOperandsBesideThem) {
-  const auto full = [](DetailsPosition* p) {
-    p->print_options.result_detail = 2;
-    p->print_options.additional_information = 1;
-  };
-  const auto as_is = [](DetailsPosition*) {};
+  const auto full = Full_Detail;
+  const auto as_is = As_Is;
   const struct {
     const char* example;
     PositionChange change;
@@ -125,6 +164,11 @@ TEST(PrintedFormulas, MendedResultsFollowFromTheOperandsBesideThem) {
       {"F162_01", as_is, "l╬\\eff╬r = 3.25"},
       {"F162_01", as_is, "s╬\\w╬r = l╬\\eff╬r + 2╬/.╬rr = "},
       {"L163_01", as_is, "s╬\\w╬r = l╬\\eff╬r + 2╬/.╬rr = "},
+      // The points at the weld of a welded rail with the local stresses they take there.
+      {"F162_01", as_is, "an der Schweißnaht der Schiene: ú╠╬\\z,Ed╬r = |╠╬\\oz,rw╬r| = "},
+      {"F162_01", as_is, "úÍ╬\\Ed╬r = úÍ╬\\xz╬r + 2╬/.╬rÍ╬\\o,rw╬r = "},
+      // τ at the web root of the rolled girder over the web between the flanges.
+      {"L163_01", as_is, "Í╬\\xz,Ed╬r = |V╬\\z,Ed╬r|/(h╬\\w╬r╬/.╬rt╬\\w╬r) = "},
       // The net flange of the rail fastening.
       {"F162_01", as_is, "A╬\\f╬r/(A╬\\f╬r-2╬/.╬rt╬\\f╬r╬/.╬rd╬\\0╬r) = "},
       // The flange width of the shear resistance with t_w, the whole flange under its own symbol.
@@ -140,22 +184,59 @@ TEST(PrintedFormulas, MendedResultsFollowFromTheOperandsBesideThem) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.example) + ": " + c.text);
-    TempDir dir;
-    ProgramRun run;
-    if (!frame_test::Run_Changed(dir, c.example, c.change, run))
-      GTEST_SKIP() << "the application number is fixed in this process";
-    ASSERT_TRUE(run.listed);
+    std::string list;
     printed_formulas::Report report;
-    std::string error;
-    ASSERT_TRUE(printed_formulas::Check_Print_List(run.list, &report, &error)) << error;
-    const std::vector<int> lines = Lines_With(run.list, Utf8_To_Cp850(c.text));
-    ASSERT_FALSE(lines.empty()) << Cp850_To_Utf8(run.list);
+    if (!Run_And_Check(c.example, c.change, &list, &report))
+      GTEST_SKIP() << "the application number is fixed in this process";
+    const std::vector<int> lines = Lines_With(list, Utf8_To_Cp850(c.text));
+    ASSERT_FALSE(lines.empty()) << Cp850_To_Utf8(list);
     for (const int line : lines)
       EXPECT_NE(std::find(report.checked_lines.begin(), report.checked_lines.end(), line),
                 report.checked_lines.end())
           << "line " << line << " not recomputed";
     for (const printed_formulas::Difference& d : report.differences)
       ADD_FAILURE() << printed_formulas::Describe(d);
+  }
+}
+
+// A wrong copy of a printed value planted into a list is found: the lines that carry the value
+// (or use it as an operand) no longer follow from their operands.
+TEST(PrintedFormulas, PlantedWrongCopiesAreFound) {
+  const auto full = Full_Detail;
+  const auto as_is = As_Is;
+  const struct {
+    const char* example;
+    PositionChange change;
+    const char* text;     // UTF-8; its first occurrence is planted
+    const char* planted;  // UTF-8
+  } cases[] = {
+      // σ_x of a combination at a point of the fatigue table: its range σ_x,max − σ_x,min.
+      {"F162_01", as_is, "╬tLk╬t1:╬t╠╬\\x╬r = -49.3 N/mm²", "╬tLk╬t1:╬t╠╬\\x╬r = -59.3 N/mm²"},
+      // An equivalent range Δτ_f = Δτ_Ed·λ_τ+.
+      {"F162_01", as_is, "úÍ╬\\f╬r = 10.3 N/mm²", "úÍ╬\\f╬r = 12.3 N/mm²"},
+      // τ_xz at the web root, in its own line and as the operand of σ_v.
+      {"L163_01", as_is, "= 45.1 N/mm²,  V╬\\z,Ed╬r", "= 35.1 N/mm²,  V╬\\z,Ed╬r"},
+      {"L163_01", full, "Schubspannung Í╬\\xz,Ed╬r = 45.1 N/mm²",
+       "Schubspannung Í╬\\xz,Ed╬r = 35.1 N/mm²"},
+      {"L163_01", full, ")╬/1/2╬r = 94.1 N/mm²", ")╬/1/2╬r = 104.1 N/mm²"},
+      // The critical plate stress with its k_σ.
+      {"B160_01", as_is, "= 479.5 N/mm²,  ╠╬\\E╬r", "= 483.0 N/mm²,  ╠╬\\E╬r"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.example) + ": " + c.planted);
+    std::string list;
+    printed_formulas::Report report;
+    if (!Run_And_Check(c.example, c.change, &list, &report))
+      GTEST_SKIP() << "the application number is fixed in this process";
+    for (const printed_formulas::Difference& d : report.differences)
+      ADD_FAILURE() << "before planting: " << printed_formulas::Describe(d);
+    std::string error;
+    const std::string text = Utf8_To_Cp850(c.text);
+    const std::size_t at = list.find(text);
+    ASSERT_NE(at, std::string::npos) << Cp850_To_Utf8(list);
+    list.replace(at, text.size(), Utf8_To_Cp850(c.planted));
+    ASSERT_TRUE(printed_formulas::Check_Print_List(list, &report, &error)) << error;
+    EXPECT_FALSE(report.differences.empty());
   }
 }
 

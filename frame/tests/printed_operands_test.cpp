@@ -3,6 +3,7 @@
 #include "codepage/codepage.h"
 #include "frame/tests/changed_examples.h"
 #include "frame/tests/checked_positions.h"
+#include "frame/tests/example_runs.h"
 #include "position/crane_runway_records/crane_runway.h"
 #include "position/load_tables.h"
 #include "position/plate_buckling_records/buckling_params.h"
@@ -151,6 +152,30 @@ TEST(PrintedOperands, SuperposedStressesOfAWheelOnTheBottomFlange) {
     EXPECT_NEAR(sigma_v[i], v, slack) << "point " << i << "\n" << Cp850_To_Utf8(block);
   }
   EXPECT_TRUE(opposite) << Cp850_To_Utf8(block);
+}
+
+// Every "kritische Beulspannung σ_cr,p = k_σ·σ_E" line of the example print lists gives its printed
+// σ_cr,p from the k_σ and σ_E it prints: k_σ·σ_E rounded to 0.1 N/mm² is the printed value (a
+// k_σ of 0.4313 printed as 0.43 gave 478.0 for 479.5).
+TEST(PrintedOperands, CriticalPlateStressFollowsFromItsPrintedFactor) {
+  const std::string label = "kritische Beulspannung ╠╬\\cr,p╬r = k╬\\╠╬r╬/.╬r╠╬\\E╬r = "_cp;
+  int lines = 0;
+  for (const frame_test::Example& e : frame_test::Examples()) {
+    const std::string list = frame_test::Refreshed_Print_List(e.name);
+    for (std::size_t at = list.find(label); at != std::string::npos;
+         at = list.find(label, at + 1)) {
+      const std::string line = list.substr(at, list.find('\n', at) - at);
+      const std::vector<double> sigma_cr = Values_After(line, label);
+      const std::vector<double> sigma_E = Values_After(line, ",  ╠╬\\E╬r = "_cp);
+      const std::vector<double> k_sigma = Values_After(line, ",  k╬\\╠╬r = "_cp);
+      if (sigma_E.empty() || k_sigma.empty()) continue;  // the full form prints σ_E's formula
+      ++lines;
+      ASSERT_EQ(sigma_cr.size(), 1u) << Cp850_To_Utf8(line);
+      EXPECT_NEAR(std::round(k_sigma[0] * sigma_E[0] * 10.0) / 10.0, sigma_cr[0], 1e-9)
+          << e.name << ": " << Cp850_To_Utf8(line);
+    }
+  }
+  EXPECT_GT(lines, 0);
 }
 
 }  // namespace

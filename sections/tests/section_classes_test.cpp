@@ -75,6 +75,14 @@ TEST_F(PartSlenderness, ClassesAndLimitsOfSinglePart) {
       {"internal, ψ −0.02", Steel(), kInternalPart, 0, 63.5, 0.98, 0, 0, 4, 0, 0, 63.32},
       {"internal, ψ −0.942", Steel(), kInternalPart, 0, 116.5, 0.515, 0, 0, 3, 0, 0, 116.92},
       {"internal, ψ −0.942, above", Steel(), kInternalPart, 0, 118, 0.515, 0, 0, 4, 0, 0, 116.92},
+      // Close to pure bending Table 5.2 holds all the same: ψ = −0.9612 at α = 0.5099 gives
+      // 42/(0.67 − 0.33·0.9612) = 119.04, not the 124 of pure bending.
+      {"internal, α 0.5099", Steel(), kInternalPart, 0, 120, 0.5099, 0, 0, 4, 70.35, 81.01, 119.04},
+      // Compressed over nearly all its width, one edge almost free of stress (ψ = −0.005): the
+      // class-3 limit is 42/(0.67 − 0.33·0.005) = 62.84; both edges compressed with ψ = 1/3:
+      // 42/0.78 = 53.85.
+      {"internal, α 0.995", Steel(), kInternalPart, 0, 60, 0.995, 0, 0, 3, 33.18, 38.21, 62.84},
+      {"internal, ψ 1/3", Steel(), kInternalPart, 0, 50, 1.5, 0, 0, 3, 33, 38, 53.85},
       {"outstand, α 0.6", Steel(), kOutstandPart, 0, 12, 0.6, 0, 0, 1, 15, 16.67, 18.08},
       // k_σ = 1.7 − 5ψ + 17.1ψ² = 12.63 at ψ = −2/3
       {"outstand, free edge in tension", Steel(), kOutstandPart, 0, 12, -0.6, 0, 0, 1, 19.36, 0,

@@ -73,4 +73,10 @@ bool _Plain_Number(const _Term& term);
 // The term as text (UTF-8) for the report.
 std::string _Describe(const _Term& term);
 
+// The tables of the fatigue check, whose rows print their values in cells under a head line with
+// the formulas: their results recomputed into the report.
+struct Line;
+struct Report;
+void _Check_Fatigue_Tables(const std::vector<Line>& lines, Report* report);
+
 }  // namespace printed_formulas

@@ -41,6 +41,9 @@ struct ParsedLine {
   int section = 0;
   int combination = 0;  // the load combination's part the line belongs to, 0 none
   bool continuation = false;  // the line goes on with the one before it (indented by blanks)
+  // The token after the line's last "ê" (⇒): a value the line concludes with after it is the one
+  // its formulas take ("ξ = ... = 1.892 > 1  ⇒  ξ = 1"); the token count when there is none.
+  std::size_t concluded = 0;
   std::string text;
   std::vector<Definition> definitions;
   std::vector<Check> checks;
@@ -134,7 +137,13 @@ class Scope {
         after = &d;
     }
     if (before) return before->value;
-    if (after) return after->value;
+    if (after) {
+      for (const Definition& d : line.definitions)
+        if (d.name == name && d.chain != c.chain && d.position >= line.concluded &&
+            line.concluded > c.position)
+          after = &d;
+      return after->value;
+    }
     // 2. The lines that continue it.
     for (std::size_t j = l + 1; j < lines_.size() && lines_[j].continuation &&
                                 lines_[j].section == line.section;
@@ -254,7 +263,11 @@ Report Check_Lines(const std::vector<Line>& lines) {
     p.combination = combination;
     p.continuation = l.text.rfind("  ", 0) == 0;
     p.text = l.text;
-    Read_Chains(_Tokenize(l.text), p);
+    const std::vector<_Token> tokens = _Tokenize(l.text);
+    p.concluded = tokens.size();
+    for (std::size_t t = 0; t < tokens.size(); ++t)
+      if (tokens[t].text == "\x88") p.concluded = t + 1;  // ê, the print font's ⇒
+    Read_Chains(tokens, p);
     parsed.push_back(std::move(p));
   }
   Report report;
@@ -284,6 +297,7 @@ Report Check_Lines(const std::vector<Line>& lines) {
       }
     }
   }
+  _Check_Fatigue_Tables(lines, &report);
   return report;
 }
 

@@ -15,8 +15,14 @@
 // or searched back through the lines of the same numbered section that are visible from the
 // formula's line: those of its own block (from the line above it that is indented less; the
 // deeper blocks inside it included) and then those of the blocks around it at every indent
-// above, not those inside an earlier block. A formula with an operand found nowhere is not
-// judged.
+// above, not those inside an earlier block. In its own line a value the line concludes with
+// after its "ê" (⇒) is the one a formula before it takes. A formula with an operand found
+// nowhere is not judged.
+//
+// The tables of the fatigue check, whose rows print values in tabbed cells under a head line that
+// carries the formulas, are judged row by row: the range Δσ_x,Ed of a point from the σ_x of its
+// combinations, the equivalent ranges from the point's ranges and the damage equivalence factors
+// λ (λ+ where the point's mark names the component), also in the table of the verdicts.
 #pragma once
 
 #include <string>

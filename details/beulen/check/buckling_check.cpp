@@ -24,37 +24,6 @@ void Raise(double& maximum, double value) {
   if (maximum > -0.001 && (value > maximum || value < -0.001)) maximum = value;
 }
 
-// The stiffener blocks of the panel from the position's groups. Gives 0, or 1 when a stiffener
-// section fails its check.
-int Fill_Stiffeners(const DetailsPosition& position, BucklingPanel& panel) {
-  const BucklingParams& params = position.buckling;
-  if (!position.longitudinal_stiffeners) {
-    if (params.factor_source == kFactorsGiven) panel.given_alpha_cr[kPanelWeb] = params.alpha_cr[0];
-    return 0;
-  }
-  const int blocks = position.girder.type == kBoxGirder ? 3 : 1;
-  for (int i = 0; i < blocks; ++i) {
-    const StiffenerGroup& group = position.stiffener_groups[i];
-    if (group.count < 1) continue;
-    PanelStiffenerBlock& block = panel.blocks[i];
-    // The block holds at most 200 stiffeners; the position keeps its own count.
-    const int n = std::min(static_cast<int>(group.count), kPanelDistanceCount);
-    block.count = n;
-    Copy_Profile(&group.section, &block.section);
-    if (Check_Profile(&block.section, nullptr, 0, "") != 0) return 1;
-    block.distances[0] = group.first_distance - (i == 0 ? position.girder.t_fo : position.girder.t_w);
-    for (int j = 1; j < n; ++j) block.distances[j] = group.spacing;
-    for (int j = 0; j <= n; ++j) block.numbers[j] = j + 1;
-    // The orthotropic plate needs three or more stiffeners.
-    block.side = group.side;
-    panel.orthotropic[i] = params.orthotropic && n >= 3 ? 1 : 0;
-    if (params.factor_source == kFactorsGiven) panel.given_alpha_cr[i] = params.alpha_cr[i];
-  }
-  if (params.factor_source == kFactorsByEigenvalueTool)
-    panel.suppress_local_buckling = params.suppress_local_buckling;
-  return 0;
-}
-
 }  // namespace
 
 int Calc_Buckling_Load_Case(DetailsPosition* position, const LoadCombinationRow* combination,
@@ -98,7 +67,7 @@ int Calc_Buckling_Load_Case(DetailsPosition* position, const LoadCombinationRow*
     Copy_Profile(&position->girder, &p.girder);
     p.a = position->transverse_spacing;
     if (normal && params.shear_lag) p.L_e = params.shear_lag_length;
-    if (Fill_Stiffeners(*position, p) != 0) {
+    if (Fill_Panel_Stiffeners(*position, p) != 0) {
       outcome = 1;
     } else {
       if (transverse) {

@@ -22,6 +22,7 @@
 #include "sections/profile_check.h"
 #include "sections/profile_section_values.h"
 #include "sections/stiffener_foot.h"
+#include "sections/web_shear_stress.h"
 
 namespace {
 
@@ -45,7 +46,11 @@ void Take_Gross_Values(_EffectiveAreaWork& w) {
   w.z_s = v.z_s;
   w.y_s = v.y_s;
   w.I_y = v.I_y;
-  w.A_v = v.A_vz;
+  // The web's elastic shear under V_z, kept as the area V_z/τ it gives (never a plastic shear
+  // area).
+  w.A_v = 0.0;
+  if (Web_Shear_Stress(&w.section, 1.0, v.z_s, &w.web) == 0 && w.web.tau > 0.0)
+    w.A_v = 1.0 / w.web.tau;
 }
 
 // σ at the top and bottom of the section, τ and σ_z, with their line.
@@ -95,6 +100,12 @@ void Extreme_Stresses(_EffectiveAreaWork& w) {
   }
   if (w.sigma_z != 0.0) Qlt_Printf(w.list, "%s╠╬\\z╬r = %.1lf N/mm²"_cp, separator, w.sigma_z);
   Qlt_Printf(w.list, "\n");
+  // The web's τ under V_z with its operands.
+  if (w.tau != 0.0 && w.detail >= 2) {
+    Qlt_Printf(w.list, "%s", P);
+    Print_Web_Shear_Stress(w.list, w.web, "Í"_cp, 1, nullptr, panel.V, w.tau);
+    Qlt_Printf(w.list, "\n");
+  }
 }
 
 // The cross-section class; gives true when the check ends here (a class below 4 with the
@@ -226,27 +237,10 @@ void Critical_Load_Factors(_EffectiveAreaWork& w) {
   }
 }
 
-int Run_Method(_EffectiveAreaWork& w) {
+// The work section with its shear lag and its gross values. Gives 0, or the failure of a step.
+int Prepare_Gross_Section(_EffectiveAreaWork& w) {
   BucklingPanel& panel = *w.panel;
   std::FILE* list = w.list;
-
-  // Admission.
-  const int type = panel.girder.type;
-  if (!(Is_Profile_Group(4, type) || type == kFlatBar || type == kRectangularHollow ||
-        type == kBoxGirder)) {
-    Qlt_Printf(list,
-               "%sDas Verfahren der wirksamen Querschnittsflächen ist für diesen Profiltyp nicht zugelassen %s\n"_cp,
-               P, Mark_Exclaim_Red());
-    return 1;
-  }
-  if (panel.biaxial) {
-    Qlt_Printf(list,
-               "%sDas Verfahren der wirksamen Querschnittsflächen ist für zweiachsige Beanspruchung nicht möglich %s\n"_cp,
-               P, Mark_Exclaim_Red());
-    return 1;
-  }
-  if (Check_Panel_Input(&panel, list, Refresh_Mode_Flag ? 0 : 1) != 0) return 1;
-
   // The work section.
   Set_Plastic_Moduli_Switch(1);
   Copy_Profile(&panel.girder, &w.section);
@@ -270,6 +264,31 @@ int Run_Method(_EffectiveAreaWork& w) {
     return failed;
   }
   Take_Gross_Values(w);
+  return 0;
+}
+
+int Run_Method(_EffectiveAreaWork& w) {
+  BucklingPanel& panel = *w.panel;
+  std::FILE* list = w.list;
+
+  // Admission.
+  const int type = panel.girder.type;
+  if (!(Is_Profile_Group(4, type) || type == kFlatBar || type == kRectangularHollow ||
+        type == kBoxGirder)) {
+    Qlt_Printf(list,
+               "%sDas Verfahren der wirksamen Querschnittsflächen ist für diesen Profiltyp nicht zugelassen %s\n"_cp,
+               P, Mark_Exclaim_Red());
+    return 1;
+  }
+  if (panel.biaxial) {
+    Qlt_Printf(list,
+               "%sDas Verfahren der wirksamen Querschnittsflächen ist für zweiachsige Beanspruchung nicht möglich %s\n"_cp,
+               P, Mark_Exclaim_Red());
+    return 1;
+  }
+  if (Check_Panel_Input(&panel, list, Refresh_Mode_Flag ? 0 : 1) != 0) return 1;
+  const int failed = Prepare_Gross_Section(w);
+  if (failed) return failed;
   Extreme_Stresses(w);
   if (Section_Class_Ends_Check(w)) return 0;
   if (panel.factor_source == kAlphaByTool && panel.combined_loading) Critical_Load_Factors(w);
@@ -284,34 +303,42 @@ int Run_Method(_EffectiveAreaWork& w) {
   return _Finish_Effective_Area_Method(w);
 }
 
+// The work record of the panel before its checks; false when the panel has no normal load and
+// nothing else to check.
+bool Start_Work(_EffectiveAreaWork& w, BucklingPanel* panel, std::FILE* print_list, int detail) {
+  w.panel = panel;
+  w.list = print_list;
+  w.detail = detail;
+  w.shown = print_list && detail > 0;
+  w.gamma = panel->stability_to_1_1 ? panel->gamma_M1 : panel->gamma_M0;
+  w.gamma_index = panel->stability_to_1_1 ? "1" : "0";
+  for (double& result : panel->results) result = 0.0;
+  panel->U = 0.0;
+  panel->precondition_flags = 0;
+  for (PanelZones& zones : panel->zones) zones = PanelZones{};
+  w.N = panel->N;
+  w.M = panel->M;
+  w.normal_load = std::fabs(w.N) > 0.001 || std::fabs(w.M) > 0.001;
+  if (!w.normal_load) {
+    if (std::fabs(panel->F_z_Ed) <= 0.001 && std::fabs(panel->V) <= 0.001) return false;
+    w.N = w.M = 0.0;
+  }
+  w.V_use = std::fabs(panel->V) > 0.001 ? std::fabs(panel->V) : 0.0;
+  return true;
+}
+
 }  // namespace
+
+
 
 int Calc_Effective_Area_Method(BucklingPanel* panel, std::FILE* print_list, int detail,
                                int sketches, double sketch_scale, int additional) {
   if (!panel) return 1;
   auto w = std::make_unique<_EffectiveAreaWork>();
-  w->panel = panel;
-  w->list = print_list;
-  w->detail = detail;
   w->sketches = sketches;
   w->sketch_scale = sketch_scale;
   w->additional = additional;
-  w->shown = print_list && detail > 0;
-  w->gamma = panel->stability_to_1_1 ? panel->gamma_M1 : panel->gamma_M0;
-  w->gamma_index = panel->stability_to_1_1 ? "1" : "0";
-  for (double& result : panel->results) result = 0.0;
-  panel->U = 0.0;
-  panel->precondition_flags = 0;
-  for (PanelZones& zones : panel->zones) zones = PanelZones{};
-
-  w->N = panel->N;
-  w->M = panel->M;
-  w->normal_load = std::fabs(w->N) > 0.001 || std::fabs(w->M) > 0.001;
-  if (!w->normal_load) {
-    if (std::fabs(panel->F_z_Ed) <= 0.001 && std::fabs(panel->V) <= 0.001) return 0;
-    w->N = w->M = 0.0;
-  }
-  w->V_use = std::fabs(panel->V) > 0.001 ? std::fabs(panel->V) : 0.0;
+  if (!Start_Work(*w, panel, print_list, detail)) return 0;
   if (w->shown) {
     Qlt_Printf(print_list, "%s╬H╬_"_cp, P);
     Qlt_Printf(print_list, "%s", "Verfahren der wirksamen Querschnittsfläche"_cp);
@@ -321,4 +348,34 @@ int Calc_Effective_Area_Method(BucklingPanel* panel, std::FILE* print_list, int 
   const int result = Run_Method(*w);
   Set_Plastic_Moduli_Switch(0);
   return result;
+}
+
+int Calc_Effective_Cross_Section(BucklingPanel* panel, EffectiveCrossSection* section) {
+  if (!panel || !section) return 1;
+  *section = EffectiveCrossSection{};
+  const int type = panel->girder.type;
+  if (!(Is_Profile_Group(4, type) || type == kFlatBar || type == kRectangularHollow ||
+        type == kBoxGirder) ||
+      panel->biaxial) {
+    return 1;
+  }
+  auto w = std::make_unique<_EffectiveAreaWork>();
+  if (!Start_Work(*w, panel, nullptr, 0) || !w->normal_load) return 1;
+  int failed = Prepare_Gross_Section(*w);
+  if (failed == 0) {
+    w->b_f1 = w->section.b_fo;
+    w->b_f2 = w->section.b_fu;
+    w->A_st1 = Block_Area(panel->blocks[kPanelTopFlange]);
+    w->A_st2 = Block_Area(panel->blocks[kPanelBottomFlange]);
+    failed = _Calc_Effective_Section(*w) != 0 || w->error || !w->effective_formed ? 1 : 0;
+  }
+  Set_Plastic_Moduli_Switch(0);
+  if (failed) return 1;
+  section->A = w->A;
+  section->z_s = w->z_s;
+  section->A_eff = w->A_eff;
+  section->W_eff_o = w->W_eff_o;
+  section->W_eff_u = w->W_eff_u;
+  section->e_N = w->e_N;
+  return 0;
 }

@@ -8,6 +8,7 @@
 #include "details/beulen/panel/indented_block.h"
 #include "details/beulen/panel/buckling_panel.h"
 #include "sections/profile_record.h"
+#include "sections/web_shear_stress.h"
 
 struct _EffectiveAreaWork {
   BucklingPanel* panel;
@@ -25,11 +26,18 @@ struct _EffectiveAreaWork {
   double V_use;
   ProfileRecord section;  // the work section: shear lag and effective flange widths
   double c_o, c_u;        // corner sizes at the top and bottom of the web
-  double A, z_s, y_s, I_y, A_v;  // gross values after shear lag
+  double A, z_s, y_s, I_y;  // gross values after shear lag
+  WebShearStress web;       // the web's elastic τ under V_z, with its derivation for the print
+  double A_v;               // V_z/τ of the web's elastic shear
   double sigma_o, sigma_u, tau, sigma_z;
   double b_f1, b_f2, A_st1, A_st2;  // effective flanges for shear and the flange moment
   double eta_1;
   double delta_M;  // accumulated moment shift of the effective centroid
+  // The effective section: A_eff and the shift e_N of its centroid (downwards positive) of the
+  // pass under N (alone, with separate values), the moduli W_eff at the mid-planes of the top and
+  // the bottom flange of the pass under M (alone, with separate values).
+  bool effective_formed;
+  double A_eff, W_eff_o, W_eff_u, e_N;
   int error;
   int preconditions;
 };

@@ -496,6 +496,14 @@ int Run_Pass(_EffectiveAreaWork& w, Pass& pass, Resistances& r, double& scale) {
       Moduli(w, pass);
       if (axial_pass) pass.W_o = pass.W_u = 0.0;
       pass.W_eff = pass.M < -0.001 ? pass.W_o : pass.W_u;
+      w.effective_formed = true;
+      if (axial_pass) {
+        w.A_eff = pass.A_eff;
+        w.e_N = e_N;
+      } else {
+        w.W_eff_o = pass.W_o;
+        w.W_eff_u = pass.W_u;
+      }
       break;
     }
     if (!final_run) {
@@ -527,6 +535,11 @@ int Run_Pass(_EffectiveAreaWork& w, Pass& pass, Resistances& r, double& scale) {
       pass.I_eff = pass.effective.I_y;
       Moduli(w, pass);
       pass.W_eff = 0.0;
+      w.effective_formed = true;
+      w.A_eff = pass.A_eff;
+      w.W_eff_o = pass.W_o;
+      w.W_eff_u = pass.W_u;
+      w.e_N = e_N;
       break;
     }
     if (counter >= 1) Qlt_Printf(list, "%snach %d Iterationsschritt%s:\n", P, counter + 1, "en");

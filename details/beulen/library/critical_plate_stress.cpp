@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "codepage/codepage.h"
+#include "base/toollib/rounding.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 #include "details/beulen/library/library_internal.h"
@@ -80,16 +81,39 @@ double Euler_Stress(const PlateRecord& plate, double b) {
   return kPi2 * plate.material.E * plate.t * plate.t / (12.0 * (1.0 - nu * nu) * b * b);
 }
 
+// The decimals of σ_E (one at least) and of k_σ (two at least) with which k_σ·σ_E gives σ_cr,p
+// as printed to 0.1 N/mm²: k_σ takes up to five, then σ_E one more (three at most).
+struct CriticalStressDecimals {
+  int sigma_E = 1, k_sigma = 2;
+};
+CriticalStressDecimals Critical_Stress_Decimals(double k_sigma, double sigma_E, double sigma_cr) {
+  const double cr_shown = Round_To_Decimals(sigma_cr, 1);
+  CriticalStressDecimals d;
+  for (d.sigma_E = 1; d.sigma_E < 4; ++d.sigma_E) {
+    const double E_shown = Round_To_Decimals(sigma_E, d.sigma_E);
+    d.k_sigma = Decimals_Giving(k_sigma, 2, [&](double k) {
+      return std::fabs(Round_To_Decimals(k * E_shown, 1) - cr_shown) < 1e-9;
+    });
+    if (d.k_sigma <= 5) return d;
+  }
+  d.sigma_E = 3;
+  d.k_sigma = 5;
+  return d;
+}
+
 // σ_cr,p = k_σ·σ_E with σ_E and k_σ (short) or the σ_E line (full), and the line end.
 void Print_Critical_Stress(std::FILE* list, int detail, double sigma_cr, double sigma_E,
                            double k_sigma, double b) {
   Qlt_Printf(list, "%skritische Beulspannung ╠╬\\cr,p╬r = k╬\\╠╬r%s╠╬\\E╬r = %.1lf N/mm²"_cp, P,
              X, sigma_cr);
   if (detail == 1) {
-    Qlt_Printf(list, ",  ╠╬\\E╬r = %.1lf N/mm²,  k╬\\╠╬r = %.2lf"_cp, sigma_E, k_sigma);
+    const CriticalStressDecimals d = Critical_Stress_Decimals(k_sigma, sigma_E, sigma_cr);
+    Qlt_Printf(list, ",  ╠╬\\E╬r = %.*lf N/mm²,  k╬\\╠╬r = %.*lf"_cp, d.sigma_E, sigma_E,
+               d.k_sigma, k_sigma);
   } else {
     Qlt_Printf(list, "  mit ");
-    _Print_Euler_Stress(list, "E", sigma_E, b);
+    _Print_Euler_Stress(list, "E", sigma_E, b,
+                        Critical_Stress_Decimals(k_sigma, sigma_E, sigma_cr).sigma_E);
   }
   Qlt_Printf(list, "\n");
 }
@@ -107,7 +131,8 @@ double Unstiffened(const PlateRecord& plate, int internal, double sigma_1, doubl
   if (detail >= 2) {
     Qlt_Printf(list, "%s%s", P,
                internal ? "zweiseitig gestütztes Blechfeld: "_cp : "einseitig gestütztes Blechfeld: "_cp);
-    Qlt_Printf(list, "Beulwert k╬\\╠╬r = %.2lf"_cp, f.k_sigma);
+    Qlt_Printf(list, "Beulwert k╬\\╠╬r = %.*lf"_cp,
+               Critical_Stress_Decimals(f.k_sigma, sigma_E, sigma_cr).k_sigma, f.k_sigma);
     Qlt_Printf(list, ",  Ê = %.3lf"_cp, f.psi);
     Qlt_Printf(list, "\n");
   }
@@ -276,9 +301,10 @@ void _Print_Critical_Stress_Undeterminable(std::FILE* print_list, int detail) {
   Qlt_Printf(print_list, " nicht ermittelbar %s\n", Mark_Exclaim_Red());
 }
 
-void _Print_Euler_Stress(std::FILE* print_list, const char* subscript, double sigma, double b) {
-  Qlt_Printf(print_list, "╠╬\\%s╬r = ╔²%sE/(12%s(1-ã²))%s(t/b')² = %.1lf N/mm²,  b' = %.1lf mm"_cp,
-             subscript, X, X, X, sigma, b);
+void _Print_Euler_Stress(std::FILE* print_list, const char* subscript, double sigma, double b,
+                         int decimals) {
+  Qlt_Printf(print_list, "╠╬\\%s╬r = ╔²%sE/(12%s(1-ã²))%s(t/b')² = %.*lf N/mm²,  b' = %.1lf mm"_cp,
+             subscript, X, X, X, decimals, sigma, b);
 }
 
 void Calc_Stiffener_Inertia(int n, const ProfileRecord* stiffener, double* result, double b,

@@ -22,4 +22,5 @@ void _Print_Extrapolated_Stress(std::FILE* print_list, const char* letter, int e
 // more; the tool's name from detail 2).
 void _Print_Critical_Stress_Undeterminable(std::FILE* print_list, int detail);
 // "σ_X = π²·E/(12·(1-ν²))·(t/b')² = value N/mm²,  b' = width mm" with X the subscript.
-void _Print_Euler_Stress(std::FILE* print_list, const char* subscript, double sigma, double b);
+void _Print_Euler_Stress(std::FILE* print_list, const char* subscript, double sigma, double b,
+                         int decimals = 1);

@@ -59,18 +59,10 @@ int Calc_Plate_Part_Class(int reversed, int kind, std::FILE* print_list, double 
   double ratio = r;
   switch (kind) {
     case kPlateInternal: {
-      if (alpha > 0.999) {
-        lim.l1 = 396.0 / 12.0;
-        lim.l2 = 456.0 / 12.0;
-      } else if (alpha > 0.5) {
-        lim.l1 = 396.0 / (13.0 * alpha - 1.0);
-        lim.l2 = 456.0 / (13.0 * alpha - 1.0);
-      } else {
-        lim.l1 = 36.0 / alpha;
-        lim.l2 = 41.5 / alpha;
-      }
-      const double psi = 1.0 - 1.0 / alpha;
-      lim.l3 = Internal_Part_Class3_Limit(psi);
+      const InternalPartLimits table = Internal_Part_Limits(alpha);
+      lim.l1 = table.class1;
+      lim.l2 = table.class2;
+      lim.l3 = table.class3;
       if (sigma_com_Ed > 0.001 && gamma_M0 * sigma_com_Ed > 0.001) {
         lim.l3 *= std::sqrt(f_y / (gamma_M0 * sigma_com_Ed));
         relieved = true;

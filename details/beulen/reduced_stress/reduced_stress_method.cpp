@@ -56,7 +56,6 @@ void Take_Section(_ReducedStressWork& w) {
   w.y_s = v.y_s;
   w.I_y = v.I_y;
   w.I_z = v.I_z;
-  w.A_vz = v.A_vz;
   w.A_vy = v.A_vy;
   w.h_w = v.d_w;
   w.c_fo = v.c_fo;
@@ -107,11 +106,14 @@ bool Stresses(_ReducedStressWork& w, bool normal, bool shear) {
       }
       if (std::fabs(w.sigma_o) < 0.001 && std::fabs(w.sigma_u) < 0.001) w.sigma_o = w.sigma_u = 0.0;
     }
+    // The web's elastic τ under V_z at the centroid, never from a plastic shear area.
+    double tau_z = 0.0;
+    if (shear && Nonzero(w.V) && Web_Shear_Stress(&w.section, w.V, w.z_s, &w.web) == 0)
+      tau_z = std::copysign(w.web.tau, w.V);
     if (shear && !w.biaxial_box) {
-      w.tau = w.A_vz > 0.001 ? w.V / w.A_vz : 0.0;
+      w.tau = tau_z;
     } else if (shear) {
       const double tau_y = w.A_vy > 0.001 ? w.V_y / w.A_vy : 0.0;
-      const double tau_z = w.A_vz > 0.001 ? w.V / w.A_vz : 0.0;
       const double tau_t = w.W_t > 0.001 ? w.M_x / w.W_t : 0.0;
       if (std::fabs(tau_t) > 0.1) {
         w.tau_yo = tau_y + tau_t;
@@ -205,6 +207,13 @@ bool Stresses(_ReducedStressWork& w, bool normal, bool shear) {
     }
     if (w.sigma_z != 0.0) Qlt_Printf(list, "%s╠╬\\z╬r = %.1lf N/mm²"_cp, sep, w.sigma_z);
     Qlt_Printf(list, "\n");
+    // The web's τ under V_z with its operands.
+    if (w.detail >= 2 && w.web.t_w > 0.001 && Nonzero(w.V)) {
+      Qlt_Printf(list, "%s", P);
+      Print_Web_Shear_Stress(list, w.web, w.biaxial_box ? "Í╬\\z╬r"_cp : "Í"_cp, 0, nullptr,
+                             w.V, std::copysign(w.web.tau, w.V));
+      Qlt_Printf(list, "\n");
+    }
   }
   return false;
 }
@@ -470,8 +479,7 @@ int Run_Method(_ReducedStressWork& w, int section_switch) {
     w.W_t = (w.h - (w.t_fo + w.t_fu) / 2.0) * ((w.b_fo + w.b_fu) / 2.0 - w.t_w) * 2.0 *
             std::min({w.t_w, w.t_fo, w.t_fu});
     if (list && w.detail >= 1) {
-      Qlt_Printf(list, "%sA╬\\vz╬r = %.2lf cm²,  A╬\\vy╬r = %.2lf cm²"_cp, P, w.A_vz * 0.01,
-                 w.A_vy * 0.01);
+      Qlt_Printf(list, "%sA╬\\vy╬r = %.2lf cm²"_cp, P, w.A_vy * 0.01);
       Qlt_Printf(list, ",  W╬\\t╬r = %.2lf cm·"_cp, w.W_t * 0.001);
       if (Has_Stiffeners(panel)) Qlt_Printf(list, " (ohne Steifen)");
       Qlt_Printf(list, "\n");

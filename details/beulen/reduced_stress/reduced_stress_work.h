@@ -6,6 +6,7 @@
 
 #include "details/beulen/panel/buckling_panel.h"
 #include "sections/profile_record.h"
+#include "sections/web_shear_stress.h"
 
 struct _ReducedStressWork {
   BucklingPanel* panel;
@@ -14,7 +15,7 @@ struct _ReducedStressWork {
   ProfileRecord section;  // the working section after shear lag
   double h, t_w, b_fo, t_fo, b_fu, t_fu;
   double r_o, r_u;  // corner sizes at the top and bottom of the web
-  double A, z_s, y_s, I_y, I_z, A_vz, A_vy;
+  double A, z_s, y_s, I_y, I_z, A_vy;
   double h_w, c_fo, c_fu;  // clear web depth and flange plate widths
   bool box;          // "Rechteck" or "Hohlkasten"
   bool biaxial_box;  // a biaxial "Hohlkasten"
@@ -23,6 +24,7 @@ struct _ReducedStressWork {
   double sigma_o, sigma_u;
   double sigma_ol, sigma_or, sigma_ul, sigma_ur;
   double tau;
+  WebShearStress web;  // the web's elastic τ under V_z (its derivation for the print)
   double tau_yo, tau_yu, tau_zl, tau_zr;
   double sigma_z;
   double W_t;

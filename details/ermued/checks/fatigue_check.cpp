@@ -63,12 +63,40 @@ void Stress_Error(std::FILE* list) {
   }
 }
 
-// The wheel's load lengths and the web bending stress; printed from level 1 on.
+// σ_oz and τ_o of the wheel load F over the length and thickness of one place.
+WheelPlaceStresses Place_Stresses(double F, double length, double thickness) {
+  WheelPlaceStresses place;
+  const double area = length * thickness;
+  if (!(area > 0.001)) return place;
+  place.present = true;
+  place.sigma_oz = -F / area;
+  place.tau_o = kLocalShearFactor * std::fabs(place.sigma_oz);
+  return place;
+}
+
+// The wheel's local stresses at each place, once for the print and the check.
+WheelLocalStresses Wheel_Local_Stresses(const FatigueRun& run) {
+  const FatigueModel& m = *run.m;
+  const CraneRunway& c = m.crane_runway;
+  const double F = m.wheel_load;
+  WheelLocalStresses w;
+  if (m.crane_runway_present) {
+    w.rail = Place_Stresses(F, run.s_s, run.t_w);
+    w.rail_weld = Place_Stresses(F, run.s_s, 2.0 * c.weld_throat);
+  }
+  w.web = Place_Stresses(F, run.s_w, run.t_w);
+  if (!run.rolled) w.web_weld = Place_Stresses(F, run.s_w, 2.0 * m.girder.a_o);
+  return w;
+}
+
+// The wheel's load lengths, its local stresses and the web bending stress; printed from level 1
+// on.
 int Wheel_On_Top(FatigueRun& run) {
   FatigueModel& m = *run.m;
   const double F = m.wheel_load;
   run.s_s = m.s_s;
   run.s_w = run.s_s + 2.0 * run.t_o + (run.rolled ? 2.0 * run.r : 0.0);
+  run.local = Wheel_Local_Stresses(run);
   std::FILE* list = run.list;
   if (list != nullptr && run.L >= 1) {
     if (run.I || run.L >= 2) {
@@ -84,28 +112,23 @@ int Wheel_On_Top(FatigueRun& run) {
       Qlt_Printf(list, "\n");
       Qlt_Printf(list, "%slokale Spannungen ...\n", P);
     }
-    const CraneRunway& c = m.crane_runway;
-    if (m.crane_runway_present && run.s_s * run.t_w > 0.001) {
-      const double s = -F / (run.s_s * run.t_w);
+    const WheelLocalStresses& w = run.local;
+    if (w.rail.present) {
       // Each place its own index: the rail (r) and its weld (rw), the web and its weld (w).
-      Qlt_Printf(list, "%s... an der Schiene ╠╬\\oz,r╬r = %.1lf N/mm², Í╬\\o,r╬r = %.1lf N/mm²"_cp, P, s,
-                 0.2 * std::fabs(s));
-      if (c.fixing > 0 && 2.0 * c.weld_throat * run.s_s > 0.001) {
-        const double w = -F / (2.0 * c.weld_throat * run.s_s);
+      Qlt_Printf(list, "%s... an der Schiene ╠╬\\oz,r╬r = %.1lf N/mm², Í╬\\o,r╬r = %.1lf N/mm²"_cp, P,
+                 w.rail.sigma_oz, w.rail.tau_o);
+      if (m.crane_runway.fixing > 0 && w.rail_weld.present) {
         Qlt_Printf(list, " / ... an der Schweißnaht ╠╬\\oz,rw╬r = %.1lf N/mm², Í╬\\o,rw╬r = %.1lf N/mm²"_cp,
-                   w, 0.2 * std::fabs(w));
+                   w.rail_weld.sigma_oz, w.rail_weld.tau_o);
       }
       Qlt_Printf(list, "\n");
     }
-    if (run.s_w * run.t_w > 0.001) {
-      const double s = -F / (run.s_w * run.t_w);
-      Qlt_Printf(list, "%s... am Trägersteg ╠╬\\oz╬r = %.1lf N/mm², Í╬\\o╬r = %.1lf N/mm²"_cp, P, s,
-                 0.2 * std::fabs(s));
-      const double a = m.girder.a_o;
-      if (!run.rolled && 2.0 * a * run.s_w > 0.001) {
-        const double w = -F / (2.0 * a * run.s_w);
+    if (w.web.present) {
+      Qlt_Printf(list, "%s... am Trägersteg ╠╬\\oz╬r = %.1lf N/mm², Í╬\\o╬r = %.1lf N/mm²"_cp, P,
+                 w.web.sigma_oz, w.web.tau_o);
+      if (w.web_weld.present) {
         Qlt_Printf(list, " / ... an der Schweißnaht ╠╬\\oz,w╬r = %.1lf N/mm², Í╬\\o,w╬r = %.1lf N/mm²"_cp,
-                   w, 0.2 * std::fabs(w));
+                   w.web_weld.sigma_oz, w.web_weld.tau_o);
       }
       Qlt_Printf(list, "\n");
     }
@@ -297,22 +320,21 @@ void Local_Stresses(FatigueRun& run) {
   double* sigma_ux = m.local_stresses + 100;
   double* sigma_uy = m.local_stresses + 150;
   std::fill(m.local_stresses, m.local_stresses + 200, 0.0);
-  const double F = m.wheel_load;
-  if (F <= 0.001) return;
+  if (!Wheel_Load_Present(m.wheel_load)) return;
   bool stiffener_points[2] = {false, false};
   for (int i = 0; i < m.notch_count; ++i) {
     const NotchRecord& r = m.notches[i];
     if (r.kind < 0 || !(r.flags & kNotchWheelStresses)) continue;
     if (!m.wheel_on_bottom_flange) {
-      double s = 0.0;
+      // A point of the web under the wheel, or one of the weld of a welded rail.
+      WheelPlaceStresses place;
       if (r.flags & kNotchPlainCategory) {
-        const double den = run.s_w * run.t_w;
-        s = den > 0.001 ? -F / den : 0.0;
+        place = run.local.web;
       } else if (r.flags & kNotchWeld) {
-        const double den = run.s_s * 2.0 * m.crane_runway.weld_throat;
-        s = den > 0.001 ? -F / den : 0.0;
+        place = run.local.rail_weld;
       }
-      tau_o[i] = 0.2 * std::fabs(s);
+      double s = place.sigma_oz;
+      tau_o[i] = place.tau_o;
       if (r.y_f > 0.1) s -= run.sigma_t;
       if (r.y_f < -0.1) s += run.sigma_t;
       sigma_oz[i] = s;
@@ -519,8 +541,8 @@ int Check_Fatigue(FatigueModel* model, std::FILE* list, int level, int intermedi
   Material_For_Thickness(&m.girder.material, &steel, Profile_Max_Thickness(&m.girder));
   run.f_y = steel.f_y;
   const double F = m.wheel_load;
-  run.wheel_top = F > 0.001 && !m.wheel_on_bottom_flange;
-  run.wheel_bottom = F > 0.001 && m.wheel_on_bottom_flange;
+  run.wheel_top = Wheel_Load_Present(F) && !m.wheel_on_bottom_flange;
+  run.wheel_bottom = Wheel_Load_Present(F) && m.wheel_on_bottom_flange;
   if (run.wheel_top && Wheel_On_Top(run) != 0) return 1;
 
   const double dz = section.values.z_s - z_s_profile, dy = section.values.y_s - y_s_profile;

@@ -8,6 +8,7 @@
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 #include "details/ermued/checks/fatigue_run.h"
+#include "details/ermued/wheel_loads.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ bool Any_Range(const NotchRecord& r) {
 }
 
 bool Block_One_Written(const FatigueRun& run) {
-  return run.col_x || run.col_tau || run.col_z || run.col_y || run.m->wheel_load > 0.001;
+  return run.col_x || run.col_tau || run.col_z || run.col_y || Wheel_Load_Present(run.m->wheel_load);
 }
 
 // The cells of the present columns (σ_x, τ, σ_z, σ_y), each behind a tab; a value only where
@@ -65,7 +66,7 @@ void Block_Ranges(FatigueRun& run) {
       Qlt_Printf(list, "%s╬Sú╠╬\\x,Ed╬r╬S = ú╠╬\\x╬r╬S + ╠╬\\ux╬r╬S,  úÍ╬\\Ed╬r╬S = úÍ,  ú╠╬\\y,Ed╬r╬S = |╠╬\\uy╬r|\n"_cp, P);
     } else {
       Qlt_Printf(list, "%s╬Sú╠╬\\x,Ed╬r╬S = ╠╬\\x,max╬r╬S-╠╬\\x,min╬r╬S,  Í╬\\Ed╬r╬S = Í╬\\xz,max╬r╬S-Í╬\\xz,min╬r╬S"_cp, P);
-      if (m.wheel_load > 0.001) Qlt_Printf(list, " + 2%s╬SÍ╬\\o╬r╬S"_cp, X);
+      if (Wheel_Load_Present(m.wheel_load)) Qlt_Printf(list, " + 2%s╬SÍ╬\\o╬r╬S"_cp, X);
       if (run.col_z) Qlt_Printf(list, "%s", ",  ú╠╬\\z,Ed╬r╬S = -╠╬\\oz╬r╬S"_cp);
       if (run.col_z && std::fabs(run.sigma_t) > 0.001) Qlt_Printf(list, "%s", " ╬_+╬r╬S ╠╬\\T╬r╬S"_cp);
       Qlt_Printf(list, "\n");
@@ -79,7 +80,7 @@ void Block_Ranges(FatigueRun& run) {
     Fatigue_Point_Header(list, first, i + 1, r);
     first = false;
     if (rows <= 1) {
-      if (m.wheel_load <= 0.001) {
+      if (!Wheel_Load_Present(m.wheel_load)) {
         Qlt_Printf(list, "%s", " ╬tkeine Belastung vorhanden\n"_cp);
         continue;
       }
@@ -107,6 +108,28 @@ void Block_Ranges(FatigueRun& run) {
                            r.dsigma_z_rd > 0.001 && values[2] > 0.001, r.dsigma_y_rd > 0.001 && values[3] > 0.001};
     Column_Cells(run, kFormats, values, shown);
     Qlt_Printf(list, "\n");
+    // A point of the weld of a welded rail takes the local stresses there, not the web's of the
+    // head line: its ranges with the σ_oz,rw and τ_o,rw they take.
+    if (run.I && run.wheel_top && (r.flags & kNotchWeld) && (r.flags & kNotchWheelStresses) &&
+        (shown[1] || shown[2])) {
+      const char* bending = "";
+      if (std::fabs(run.sigma_t) > 0.001 && r.y_f > 0.1) bending = " - ╠╬\\T╬r"_cp;
+      if (std::fabs(run.sigma_t) > 0.001 && r.y_f < -0.1) bending = " + ╠╬\\T╬r"_cp;
+      Qlt_Printf(list, "%s╬tan der Schweißnaht der Schiene:"_cp, P);
+      const char* separator = " ";
+      if (shown[2]) {
+        Qlt_Printf(list, "%sú╠╬\\z,Ed╬r = |╠╬\\oz,rw╬r%s| = %.1lf N/mm²"_cp, separator, bending,
+                   r.dsigma_z_ed);
+        separator = ",  ";
+      }
+      if (shown[1]) {
+        const double global = r.dtau_ed - 2.0 * run.local.rail_weld.tau_o;
+        Qlt_Printf(list,
+                   "%súÍ╬\\Ed╬r = úÍ╬\\xz╬r + 2%sÍ╬\\o,rw╬r = %.1lf N/mm²,  úÍ╬\\xz╬r = %.1lf N/mm²"_cp,
+                   separator, X, r.dtau_ed, global);
+      }
+      Qlt_Printf(list, "\n");
+    }
     // σ_x of a rail fastening in the top flange stands on the flange net of its holes.
     const NetFlange net = Fatigue_Net_Flange(run, r);
     if (net.applies && shown[0])
@@ -138,7 +161,7 @@ void Block_Equivalent(FatigueRun& run) {
     if (r.kind < 0 || !Any_Range(r)) continue;
     Fatigue_Point_Header(list, first, i + 1, r);
     first = false;
-    if (m.combination_count <= 1 && m.wheel_load <= 0.001) {
+    if (m.combination_count <= 1 && !Wheel_Load_Present(m.wheel_load)) {
       Qlt_Printf(list, "%s", " ╬tkeine Belastung vorhanden\n"_cp);
       continue;
     }

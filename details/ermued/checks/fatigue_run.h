@@ -6,6 +6,18 @@
 
 #include "details/ermued/fatigue_model.h"
 
+// The local stresses of a wheel on the top flange at one place: σ_oz = −F/(l·t) over the load
+// length l and the thickness t there, and the local shear τ_o = 0.2·|σ_oz| that goes with it.
+struct WheelPlaceStresses {
+  bool present = false;  // l·t above 0.001 mm²
+  double sigma_oz = 0.0, tau_o = 0.0;
+};
+// At the rail (over s_s and its web), at the weld of a welded rail (2·a over s_s), at the girder's
+// web (s_w·t_w) and at the girder's web-to-flange welds (2·a_o over s_w, welded girders only).
+struct WheelLocalStresses {
+  WheelPlaceStresses rail, rail_weld, web, web_weld;
+};
+
 struct FatigueRun {
   FatigueModel* m = nullptr;
   std::FILE* list = nullptr;
@@ -15,6 +27,7 @@ struct FatigueRun {
   int rolled = 0;
   double s_s = 0, s_w = 0, sigma_t = 0;
   bool wheel_top = false, wheel_bottom = false;  // a wheel load on the top or bottom flange
+  WheelLocalStresses local;  // of the wheel on the top flange, the one computation print and check read
   // Columns of the result blocks.
   bool col_x = false, col_tau = false, col_z = false, col_y = false;
   double dsigma[kNotchPointsMax] = {};  // ranges before the local stresses

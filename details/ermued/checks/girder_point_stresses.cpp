@@ -15,6 +15,7 @@
 #include "platform/zizuviverav/layout_records.h"
 #include "sections/profile_check.h"
 #include "sections/stiffened_section.h"
+#include "sections/web_shear_stress.h"
 
 namespace {
 
@@ -152,8 +153,10 @@ int Flip_Girder_Section(DetailsPosition* position) {
 }
 
 int Calc_Girder_Point_Stresses(const DetailsPosition* position, const ProfileRecord* girder,
-                               const LoadCombinationRow* row, NotchPoint* point) {
+                               const LoadCombinationRow* row, NotchPoint* point,
+                               WebShearStress* web_shear) {
   if (position == nullptr || girder == nullptr || row == nullptr || point == nullptr) return 1;
+  if (web_shear != nullptr) *web_shear = WebShearStress{};
   StiffenedSection section;
   Init_Stiffened_Section(&section);
   Copy_Profile(girder, &section.profile);
@@ -178,10 +181,12 @@ int Calc_Girder_Point_Stresses(const DetailsPosition* position, const ProfileRec
   const bool stiffened = section.rows[0].count >= 1;
   if (!stiffened && std::fabs(row->V_y_Ed) < 0.1 && std::fabs(row->M_z_Ed) < 0.1 &&
       std::fabs(row->M_x_Ed) < 0.1) {
-    // The web carries the vertical shear alone.
-    const double A_w = girder->values.A_vz;
-    if (A_w <= 0.001) return 1;
-    point->tau = std::fabs(row->V_z_Ed) / A_w;
+    // The web carries the vertical shear alone: the elastic τ of the web, never a plastic
+    // shear area.
+    WebShearStress web;
+    if (Web_Shear_Stress(girder, row->V_z_Ed, point->z_f, &web) != 0) return 1;
+    if (web_shear != nullptr) *web_shear = web;
+    point->tau = web.tau;
     point->sigma_v = std::sqrt(at.sigma * at.sigma + 3.0 * point->tau * point->tau);
   } else {
     point->tau = at.tau;

@@ -13,6 +13,7 @@
 #include "platform/zizuviverav/layout_records.h"
 #include "sections/profile_check.h"
 #include "sections/section_classes.h"
+#include "sections/web_shear_stress.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ double* Result_Slot(const LoadIntroRun& run, int load_list, int i) {
 
 // σ_x and τ of the girder at one point under the row; false when they cannot be computed.
 bool Point_Stresses(const LoadIntroRun& run, const LoadCombinationRow& row, int flags, double y,
-                    double z, double* sigma_x, double* tau) {
+                    double z, double* sigma_x, double* tau, WebShearStress* web = nullptr) {
   NotchPoint point;
   Init_Notch_Point(&point);
   // A point of the girder itself; the unused kind of a fresh point would take no stresses.
@@ -46,7 +47,7 @@ bool Point_Stresses(const LoadIntroRun& run, const LoadCombinationRow& row, int 
   point.flags = flags;
   point.y_f = y;
   point.z_f = z;
-  if (Calc_Girder_Point_Stresses(run.p, &run.girder, &row, &point) != 0) return false;
+  if (Calc_Girder_Point_Stresses(run.p, &run.girder, &row, &point, web) != 0) return false;
   *sigma_x = point.sigma_x;
   *tau = point.tau;
   return true;
@@ -132,10 +133,21 @@ RowOutcome Evaluate_Row(LoadIntroRun& run, CombinationPlan& plan, int i, bool pr
       const bool web = plan.point == LoadPoint::kWebRoot;
       const double r = g.rolled ? g.r : 0.0;
       double sigma = 0.0, tau = 0.0;
+      WebShearStress shear;
       stresses = Point_Stresses(run, row, web ? kNotchWeb : kNotchTopFlange, 0.0,
-                                web ? g.t_fo + r : 0.0, &sigma, &tau);
+                                web ? g.t_fo + r : 0.0, &sigma, &tau, &shear);
       c.sigma_x = sigma;
       c.tau_xz = Add_Torsion(tau, tau_t);
+      if (stresses && list != nullptr && run.detail > 0 && shear.t_w > 0.001 &&
+          std::fabs(c.tau_xz) > 0.001) {
+        // The web's τ with its operands, and τ_t of the torsion where there is one.
+        const double sign = run.flipped == 1 ? -1.0 : 1.0;
+        Qlt_Printf(list, "%s", P);
+        Print_Web_Shear_Stress(list, shear, "Í╬\\xz,Ed╬r"_cp, 1,
+                               tau_t > 0.001 ? " + Í╬\\t╬r"_cp : nullptr, sign * row.V_z_Ed,
+                               c.tau_xz);
+        Qlt_Printf(list, "\n");
+      }
       break;
     }
     case LoadPoint::kBottomFlange: {

@@ -288,7 +288,7 @@ void Check_Rail_Bolts(LoadIntroRun& run) {
   DetailsPosition& p = *run.p;
   LoadIntroParams& li = p.load_introduction;
   const TransverseLoads& t = p.transverse_loads;
-  const bool sls = li.check_sls && t.F_z_Ed > 0.1 && std::fabs(t.H_Ed_sls) > 0.001;
+  const bool sls = li.check_sls && Wheel_Load_Present(t.F_z_Ed) && std::fabs(t.H_Ed_sls) > 0.001;
   const bool uls = li.check_uls && t.F_z_Ed_uls > 0.1 && std::fabs(t.H_Ed_uls) > 0.001;
   if (!sls && !uls) return;
   const double H = li.check_uls ? t.H_Ed_uls : t.H_Ed_sls;
@@ -329,7 +329,7 @@ void Check_Rail_Welds(LoadIntroRun& run) {
   if (li.check_uls) {
     F = t.F_z_Ed_uls;
     H = t.H_Ed_uls;
-  } else if (li.check_sls && t.F_z_Ed > 0.1) {
+  } else if (li.check_sls && Wheel_Load_Present(t.F_z_Ed)) {
     F = t.F_z_Ed;
     H = t.H_Ed_sls;
   } else {
@@ -421,7 +421,7 @@ int Check_Load_Introduction(DetailsPosition* position, std::FILE* print_list, in
   if (t.bottom_flange) return 0;
   LoadIntroParams& li = p.load_introduction;
   const bool crane = p.crane_runway_flag != 0;
-  const bool sls = li.check_sls && t.F_z_Ed > 0.001 && (crane || !li.with_ribs);
+  const bool sls = li.check_sls && Wheel_Load_Present(t.F_z_Ed) && (crane || !li.with_ribs);
   const bool uls = li.check_uls && t.F_z_Ed_uls > 0.001;
   if (!sls && !uls) return 0;
 
@@ -456,7 +456,7 @@ int Check_Load_Introduction(DetailsPosition* position, std::FILE* print_list, in
       const WebCheck web{false, "lastpressung an der Stegoberkante",
                          "Spannungen an der Stegoberkante", nullptr, "max U╬\\GZG╬r"_cp};
       if (!Check_Web(run, web, s_w)) return 1;
-    } else if (!li.with_ribs && t.F_z_Ed > 0.001) {
+    } else if (!li.with_ribs && Wheel_Load_Present(t.F_z_Ed)) {
       if (!Check_Flange_Bending(run)) return 1;
     }
   }

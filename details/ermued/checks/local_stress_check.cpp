@@ -9,6 +9,7 @@
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 #include "details/ermued/checks/wheel_geometry.h"
+#include "details/ermued/wheel_loads.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ int Check_Loaded_Flange(LocalStressCheck* c, std::FILE* list, int level) {
       if (!Usable(s)) return Not_Possible(c, list, "s╬\\w╬r ¾ 0"_cp);
       sigma_o = -F / (c->girder.t_w * s);
     }
-    tau_o = c->local_shear ? 0.2 * sigma_o : 0.0;
+    tau_o = c->local_shear ? kLocalShearFactor * sigma_o : 0.0;
     sigma_t = c->sigma_t;
   } else {
     double corner = 0.0;

@@ -1,15 +1,21 @@
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "codepage/codepage.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
+#include "details/beulen/buckling_check.h"
+#include "details/beulen/effective_area/effective_area_method.h"
 #include "details/beulen/library/patch_loading.h"
 #include "details/beulen/panel/buckling_panel.h"
 #include "details/ermued/checks/load_intro_run.h"
 #include "details/ermued/girder_point_stresses.h"
 #include "details/ermued/load_introduction_check.h"
+#include "details/ermued/wheel_loads.h"
 #include "position/position_record.h"
+#include "sections/profile_check.h"
+#include "sections/section_classes.h"
 #include "sections/steel_grades.h"
 #include "sections/stiffener_foot.h"
 
@@ -103,10 +109,13 @@ void Gather(CombinationResult* results, int count, bool serviceability, double& 
   }
 }
 
-// η_1 of the interaction (EN 1993-1-5 7.2(1) with 4.6) from the gross elastic section: the
-// largest |N_Ed|/N_Rd + |M_y,Ed|/M_Rd of the ultimate combinations, N_Rd = A·f_y/γ_M0 and
-// M_Rd = W_el·f_y/γ_M0 with W_el at the extreme fibre; the moments about the stiffened section
-// as the web check takes them.
+// η_1 of the interaction (EN 1993-1-5 7.2(1) with 4.6): the largest |N_Ed|/N_Rd + |M_y,Ed|/M_Rd
+// of the ultimate combinations; the moments about the stiffened section as the web check takes
+// them. A combination under which the girder is of class 1 to 3 takes the gross elastic section,
+// N_Rd = A·f_y/γ_M0 and M_Rd = W_el·f_y/γ_M0 with W_el at the extreme fibre; one under which it
+// is of class 4 the effective section of EN 1993-1-5 4.3 under its forces, N_Rd = A_eff·f_y/γ_M0
+// and M_Rd = W_eff·f_y/γ_M0 with W_eff of the compressed flange, and the moment of N_Ed about the
+// shifted centroid: |M_y,Ed − N_Ed·e_N| (e_N downwards).
 struct SectionUtilisation {
   double eta = 0.0;
   int row = -1;
@@ -114,9 +123,33 @@ struct SectionUtilisation {
   bool moved = false;       // M about the stiffened section
   double A = 0.0, I_y = 0.0, z_s = 0.0, h = 0.0, W_el = 0.0;
   double f_y = 0.0, gamma_M0 = 0.0, N_Rd = 0.0, M_Rd = 0.0;
+  bool effective = false;   // the governing row's girder is of class 4
+  double A_eff = 0.0, W_eff = 0.0, e_N = 0.0;
+  bool failed = false;      // the effective section of a class-4 row could not be formed
 };
 
-SectionUtilisation Gross_Section_Utilisation(DetailsPosition& p) {
+// The effective section of the girder under N_Ed and M_y,Ed (row signs, M about the stiffened
+// section); false when it cannot be formed.
+bool Effective_Section(DetailsPosition& p, const ProfileRecord& g, double N, double M,
+                       EffectiveCrossSection* section) {
+  auto panel = std::make_unique<BucklingPanel>();
+  Init_Buckling_Panel(panel.get());
+  Copy_Profile(&g, &panel->girder);
+  const double h_w = g.h - g.t_fo - g.t_fu;
+  panel->a = p.transverse_stiffeners && p.transverse_spacing > 0.001 ? p.transverse_spacing
+                                                                      : 100.0 * h_w;
+  panel->N = -N;
+  panel->M = -M;
+  panel->gamma_M0 = p.safety_factors.gamma_M0;
+  panel->gamma_M1 = p.safety_factors.gamma_M1;
+  panel->iteration_limit = 10;
+  // A_eff under uniform compression and W_eff under bending alone (EN 1993-1-5 4.3(3), (4)).
+  panel->separate_effective_values = 1;
+  if (Fill_Panel_Stiffeners(p, *panel) != 0) return false;
+  return Calc_Effective_Cross_Section(panel.get(), section) == 0;
+}
+
+SectionUtilisation Section_Utilisation(DetailsPosition& p) {
   SectionUtilisation s;
   LoadIntroRun run;
   if (Prepare_Run(&run, &p, nullptr, 0, 0) != 0) return s;
@@ -130,22 +163,54 @@ SectionUtilisation Gross_Section_Utilisation(DetailsPosition& p) {
   s.f_y = g.material.f_y;
   s.gamma_M0 = p.safety_factors.gamma_M0;
   if (s.gamma_M0 < 0.001) return s;
-  s.N_Rd = s.A * s.f_y / s.gamma_M0;
-  s.M_Rd = s.W_el * s.f_y / s.gamma_M0;
-  if (s.N_Rd < 0.001 || s.M_Rd < 0.001) return s;
+  const double N_Rd = s.A * s.f_y / s.gamma_M0;
+  const double M_Rd = s.W_el * s.f_y / s.gamma_M0;
+  if (N_Rd < 0.001 || M_Rd < 0.001) return s;
+  s.N_Rd = N_Rd;
+  s.M_Rd = M_Rd;
   const bool moved = p.unstiffened_axis && (std::fabs(run.dz_s) > 0.001 || std::fabs(run.dy_s) > 0.001);
   for (int i = 0; i < p.ultimate_count && p.ultimate_rows != nullptr; ++i) {
     const LoadCombinationRow& row = p.ultimate_rows[i];
     const double N = row.N_Ed;
     const bool shifted = moved && std::fabs(N) > 0.001;
     const double M = shifted ? row.M_y_Ed - N * run.dz_s : row.M_y_Ed;
-    const double eta = std::fabs(N) / s.N_Rd + std::fabs(M) / s.M_Rd;
+    // The class routine takes compression and the moments that compress the bottom edge as
+    // positive.
+    const bool class_4 = Check_Profile_Class_For_Method(&g, 0, -N, -M, 0.0, s.gamma_M0, nullptr,
+                                                        0) != 0;
+    double eta = 0.0, row_N_Rd = N_Rd, row_M_Rd = M_Rd, W_eff = 0.0;
+    EffectiveCrossSection e;
+    if (class_4) {
+      if (!Effective_Section(p, g, N, M, &e) || (std::fabs(N) > 0.001 && !(e.A_eff > 0.001))) {
+        s.failed = true;
+        continue;
+      }
+      // The compressed flange under the moment about the effective centroid.
+      const double M_eff = M - N * e.e_N;
+      W_eff = M_eff > 0.0 ? e.W_eff_o : e.W_eff_u;
+      row_N_Rd = e.A_eff * s.f_y / s.gamma_M0;
+      row_M_Rd = W_eff * s.f_y / s.gamma_M0;
+      if (std::fabs(M_eff) > 0.001 && !(row_M_Rd > 0.001)) {
+        s.failed = true;
+        continue;
+      }
+      eta = (std::fabs(N) > 0.001 ? std::fabs(N) / row_N_Rd : 0.0) +
+            (std::fabs(M_eff) > 0.001 ? std::fabs(M_eff) / row_M_Rd : 0.0);
+    } else {
+      eta = std::fabs(N) / N_Rd + std::fabs(M) / M_Rd;
+    }
     if (eta > s.eta) {
       s.eta = eta;
       s.row = i;
       s.N = N;
       s.M = M;
       s.moved = shifted;
+      s.effective = class_4;
+      s.N_Rd = row_N_Rd;
+      s.M_Rd = row_M_Rd;
+      s.A_eff = class_4 ? e.A_eff : 0.0;
+      s.W_eff = W_eff;
+      s.e_N = class_4 ? e.e_N : 0.0;
     }
   }
   return s;
@@ -158,10 +223,26 @@ void Print_Eta_1(std::FILE* list, double max_u_sigma, const SectionUtilisation& 
   Qlt_Printf(list, ",  ┴╬\\1╬r = max(max U╬\\╠╬r, ┴╬\\N,M╬r) = max(%.3lf, %.3lf) = %.3lf"_cp,
              max_u_sigma, s.eta, eta_1);
   Qlt_Printf(list, "  (%s maßgebend)\n"_cp, s.eta > max_u_sigma ? "┴╬\\N,M╬r"_cp : "max U╬\\╠╬r"_cp);
-  Qlt_Printf(list, "%s  ┴╬\\N,M╬r = |N╬\\Ed╬r|/N╬\\Rd╬r + |M╬\\y,Ed╬r%s|/M╬\\Rd╬r = %.3lf"_cp, P,
-             s.moved ? "'" : "", s.eta);
+  const char* prime = s.moved ? "'" : "";
+  if (s.effective) {
+    Qlt_Printf(list,
+               "%s  ┴╬\\N,M╬r = |N╬\\Ed╬r|/N╬\\Rd╬r + |M╬\\y,Ed╬r%s - N╬\\Ed╬r%se╬\\N╬r|/M╬\\Rd╬r = %.3lf"_cp,
+               P, prime, X, s.eta);
+  } else {
+    Qlt_Printf(list, "%s  ┴╬\\N,M╬r = |N╬\\Ed╬r|/N╬\\Rd╬r + |M╬\\y,Ed╬r%s|/M╬\\Rd╬r = %.3lf"_cp, P,
+               prime, s.eta);
+  }
   Qlt_Printf(list, "  (Lk %d: N╬\\Ed╬r = %.1lf kN, M╬\\y,Ed╬r%s = %.1lf kNm)\n"_cp, s.row + 1,
-             s.N * 0.001, s.moved ? "'" : "", s.M * 1.0e-6);
+             s.N * 0.001, prime, s.M * 1.0e-6);
+  if (s.effective) {
+    Qlt_Printf(list,
+               "%s  N╬\\Rd╬r = A╬\\eff╬r%sf╬\\y╬r/└╬\\M0╬r = %.1lf kN,  M╬\\Rd╬r = W╬\\eff╬r%sf╬\\y╬r/└╬\\M0╬r = %.1lf kNm,  f╬\\y╬r = %.1lf N/mm²,  └╬\\M0╬r = %.2lf\n"_cp,
+               P, X, s.N_Rd * 0.001, X, s.M_Rd * 1.0e-6, s.f_y, s.gamma_M0);
+    Qlt_Printf(list,
+               "%s  Querschnittsklasse 4, wirksamer Querschnitt:  A╬\\eff╬r = %.2lf cm²,  W╬\\eff╬r = %.2lf cm·,  e╬\\N╬r = %.2lf mm\n"_cp,
+               P, s.A_eff * 0.01, s.W_eff * 0.001, s.e_N);
+    return;
+  }
   Qlt_Printf(list,
              "%s  N╬\\Rd╬r = A%sf╬\\y╬r/└╬\\M0╬r = %.1lf kN,  M╬\\Rd╬r = W╬\\el╬r%sf╬\\y╬r/└╬\\M0╬r = %.1lf kNm,  A = %.2lf cm²,  f╬\\y╬r = %.1lf N/mm²,  └╬\\M0╬r = %.2lf\n"_cp,
              P, X, s.N_Rd * 0.001, X, s.M_Rd * 1.0e-6, s.A * 0.01, s.f_y, s.gamma_M0);
@@ -183,7 +264,7 @@ void Check_Patch_Buckling(DetailsPosition& p, std::FILE* list, int detail) {
   run.detail = detail;
   if (list != nullptr) {
     const bool after_check =
-        li.check_uls || (p.crane_runway_flag && li.check_sls && t.F_z_Ed > 0.001);
+        li.check_uls || (p.crane_runway_flag && li.check_sls && Wheel_Load_Present(t.F_z_Ed));
     if (!after_check) Qlt_Add_Space_Before(0.3);
     Print_Check_Heading(run, "Querlastbeulen (GZT)");
     if (ribs && !li.full_height_ribs && detail > 1) {
@@ -229,7 +310,14 @@ void Check_Patch_Buckling(DetailsPosition& p, std::FILE* list, int detail) {
   // η_1: the larger of the equivalent stress at the web root and the section's utilisation.
   const double max_u_sigma = li.max_u_web;
   if (!(max_u_sigma > 0.001 && eta_2 > 0.001)) return;
-  const SectionUtilisation section = Gross_Section_Utilisation(p);
+  const SectionUtilisation section = Section_Utilisation(p);
+  if (section.failed) {
+    // Without the effective section of a class-4 combination η_1 is not known.
+    Print_Red_Line(list, "wirksamer Querschnitt nicht ermittelbar");
+    li.u_interaction = -1.0;
+    Raise_Result(li.max_u, -1.0);
+    return;
+  }
   const double eta_1 = std::max(max_u_sigma, section.eta);
   const double U = Patch_Interaction(eta_2, eta_1);
   if (list != nullptr) {
@@ -267,7 +355,7 @@ int Check_Transverse_Loading(DetailsPosition* position, std::FILE* print_list, i
   if (flip) Flip_Girder_Section(&p);
   const TransverseLoads& t = p.transverse_loads;
   int error = 0;
-  const bool sls = li.check_sls && t.F_z_Ed > 0.001;
+  const bool sls = li.check_sls && Wheel_Load_Present(t.F_z_Ed);
   const bool uls = li.check_uls && t.F_z_Ed_uls > 0.001;
   if (!sls && !uls) {
     if (print_list != nullptr && detail > 0) Print_Not_Calculated(print_list, "keine Belastung");

@@ -246,7 +246,7 @@ int Calc_Web_Bending_Stress(const ProfileRecord* girder, double e_y, double a, d
   result = 0.0;
   if (girder == nullptr) return 0;
   const double t_w = girder->t_w;
-  if (F_z_Ed <= 0.1 || std::fabs(e_y) <= t_w / 2.0 - 0.001) return 0;
+  if (!Wheel_Load_Present(F_z_Ed) || std::fabs(e_y) <= t_w / 2.0 - 0.001) return 0;
   if (a < 0.001) {
     Print_Red_Line(list, "Stegbiegespannung nicht ermittelbar: kein Abstand der Quersteifen");
     return 1;
@@ -291,7 +291,7 @@ void Calc_Bottom_Flange_Stresses(const ProfileRecord* girder, double n, double a
                                  int unreinforced_end, double sigma_ux[3], double sigma_uy[3],
                                  std::FILE* list, int level) {
   for (int i = 0; i < 3; ++i) sigma_ux[i] = sigma_uy[i] = 0.0;
-  if (girder == nullptr || std::fabs(F_z_Ed) < 0.1) return;
+  if (girder == nullptr || !Wheel_Load_Present(std::fabs(F_z_Ed))) return;
   const double b_fu = girder->b_fu;
   const double t_fu = girder->t_fu;
   // A flange without outstand or thickness has no bending stresses to give.

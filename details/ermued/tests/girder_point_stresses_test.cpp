@@ -16,6 +16,7 @@
 #include "position/position_record.h"
 #include "sections/profile_check.h"
 #include "sections/tests/profile_fixtures.h"
+#include "sections/web_shear_stress.h"
 #include "testing/golden.h"
 
 namespace {
@@ -141,7 +142,9 @@ TEST(FlipGirderSection, MirrorsOneStiffener) {
 }
 
 TEST(GirderPointStresses, WebShearWithoutStiffeners) {
-  // HE 300 B as a parametric rolled girder: A_vz = 4742.8 mm².
+  // HE 300 B as a parametric rolled girder: each flange 300 × 19 = 5700 mm² against the web
+  // between them 262 × 11 = 2882 mm² (A_f/A_w = 1.98 ≥ 0.6), so τ = 130 kN/2882 mm² = 45.11 N/mm²
+  // (EN 1993-1-1 6.2.6(5)), not over the plastic shear area A_vz = 4742.8 mm² (27.41 N/mm²).
   Position pos(Rolled(Test_Profile(kHProfile, 300, 11, 300, 19, 300, 19), 27, 0));
   ASSERT_NEAR(pos.p->girder.values.A_vz, 4742.8, 0.05);
   NotchPoint point;
@@ -150,15 +153,34 @@ TEST(GirderPointStresses, WebShearWithoutStiffeners) {
   point.flags = kNotchWeb;
   point.z_f = 150;
   const LoadCombinationRow row = Row(500e3, 0, 130e3);
-  ASSERT_EQ(Calc_Girder_Point_Stresses(pos.p.get(), &pos.p->girder, &row, &point), 0);
-  EXPECT_NEAR(point.tau, 27.41, 0.005);
+  WebShearStress web;
+  ASSERT_EQ(Calc_Girder_Point_Stresses(pos.p.get(), &pos.p->girder, &row, &point, &web), 0);
+  EXPECT_NEAR(point.tau, 130e3 / (262.0 * 11.0), 1e-9);
+  EXPECT_NEAR(point.tau, 45.11, 0.005);
+  EXPECT_EQ(web.by_web_area, 1);
+  EXPECT_EQ(web.h_w, 262.0);
   EXPECT_NEAR(point.sigma_x, 500e3 / pos.p->girder.values.A, 0.01);
   EXPECT_NEAR(point.sigma_v, std::sqrt(point.sigma_x * point.sigma_x + 3 * point.tau * point.tau),
               1e-9);
   // With a lateral force the engine's shear stress of the point stands.
   const LoadCombinationRow lateral = Row(500e3, 0, 130e3, 0, 20e3);
-  ASSERT_EQ(Calc_Girder_Point_Stresses(pos.p.get(), &pos.p->girder, &lateral, &point), 0);
-  EXPECT_GT(std::fabs(point.tau - 27.41), 0.01);
+  ASSERT_EQ(Calc_Girder_Point_Stresses(pos.p.get(), &pos.p->girder, &lateral, &point, &web), 0);
+  EXPECT_GT(std::fabs(point.tau - 45.11), 0.01);
+  EXPECT_EQ(web.t_w, 0.0);
+
+  // A welded I 1000 × 12 with narrow flanges 150 × 10: A_f = 1500 mm² < 0.6·980·12 = 7056 mm²,
+  // so the elastic τ = V·S_y/(I_y·t_w) of (6.20) at the point's depth. At the centroid (500 mm)
+  // S_y = 1500·(500 − 5) + 12·490·(500 − 255) = 742500 + 1440600 = 2183100 mm³.
+  Position narrow(Welded(Test_Profile(kIProfile, 1000, 12, 150, 10, 150, 10), 4, 4));
+  point.z_f = 500;
+  const LoadCombinationRow shear = Row(0, 0, 300e3);
+  ASSERT_EQ(
+      Calc_Girder_Point_Stresses(narrow.p.get(), &narrow.p->girder, &shear, &point, &web), 0);
+  EXPECT_EQ(web.by_web_area, 0);
+  EXPECT_NEAR(web.S_y, 2183100.0, 0.5);
+  const double I_y = narrow.p->girder.values.I_y;
+  EXPECT_NEAR(point.tau, 300e3 * 2183100.0 / (I_y * 12.0), 1e-6);
+  EXPECT_GT(point.tau, 300e3 / (980.0 * 12.0));  // above the mean over the web
 }
 
 TEST(PrintLoadCaseForces, AtMostFourValues) {

@@ -97,27 +97,45 @@ struct Position {
 };
 
 TEST(LoadIntroduction, WebPressureUnderTheLoadAndACombination) {
-  Position pos(HE300B());
-  pos.li().check_uls = 1;
-  pos.loads().F_z_Ed_uls = 100e3;
-  pos.loads().s_s = 62.12;  // the spread of an HE 280 A bearer
-  pos.Set_Rows({Row(0, 0, 0)}, {Row(0, 100e6, 130e3)});
-  const std::string text = pos.Run(2);
-  EXPECT_EQ(pos.result, 0) << Cp850_To_Utf8(text);
-  // s_w = s_s + 2 t_f + 2 r; σ_oz = -100 kN/(11 · 154.12 mm) against 235.
-  EXPECT_TRUE(Contains(text, "s╬\\w╬r = l╬\\eff╬r + 2╬/.╬rr = 154.1 mm"_cp)) << Cp850_To_Utf8(text);
-  EXPECT_TRUE(Contains(text, "= -59.0 N/mm²"_cp)) << Cp850_To_Utf8(text);
-  EXPECT_TRUE(Contains(text, "U = 0.251"));
-  // The combination at the web root: σ_x = -100 kNm · 104 mm / I_y, τ = 130 kN / A_vz.
-  EXPECT_TRUE(Contains(text, "╠╬\\x,Ed╬r = -41.3 N/mm²"_cp)) << Cp850_To_Utf8(text);
-  EXPECT_TRUE(Contains(text, "Í╬\\xz,Ed╬r = 27.4 N/mm²"_cp));
-  const double s_x = -41.32, s_oz = -100e3 / (11 * 154.12), tau = 27.41;
-  const double sigma_v = std::sqrt(s_x * s_x + s_oz * s_oz - s_x * s_oz + 3 * tau * tau);
-  EXPECT_NEAR(pos.ultimate_results[0].u_point_uls, sigma_v / 235.0, 2e-3);
-  EXPECT_DOUBLE_EQ(pos.ultimate_results[0].u, pos.ultimate_results[0].u_point_uls);
-  EXPECT_DOUBLE_EQ(pos.li().max_u_web, pos.ultimate_results[0].u_point_uls);
-  EXPECT_DOUBLE_EQ(pos.p->max_utilisation, pos.li().max_u);
-  EXPECT_TRUE(Contains(text, "Maximale Ausnutzung: max U╬\\GZT╬r = "_cp));
+  // The combination at the web root of the HE 300 B: σ_x = -100 kNm · 104 mm / I_y = -41.3, and
+  // τ over the web between the flanges, V_z/(h_w·t_w) with h_w = 300 − 2·19 = 262 mm (each flange
+  // 5700 mm² ≥ 0.6·2882 mm², EN 1993-1-1 6.2.6(5)): 130 kN gives 45.1 N/mm², 260 kN 90.2 N/mm².
+  // σ_v = (σ_x² + σ_oz² − σ_x·σ_oz + 3τ²)^½ with σ_oz = -100 kN/(11 · 154.12 mm) = -59.0:
+  // U = 94.1/235 = 0.400 and 164.8/235 = 0.701.
+  const struct {
+    double V_z;
+    const char* tau;  // the printed derivation of τ
+    double u;
+  } cases[] = {
+      {130e3, "Í╬\\xz,Ed╬r = |V╬\\z,Ed╬r|/(h╬\\w╬r╬/.╬rt╬\\w╬r) = 45.1 N/mm²,  V╬\\z,Ed╬r = 130.0 kN,  "
+              "h╬\\w╬r = 262.0 mm,  t╬\\w╬r = 11.0 mm\n", 0.400},
+      {260e3, "Í╬\\xz,Ed╬r = |V╬\\z,Ed╬r|/(h╬\\w╬r╬/.╬rt╬\\w╬r) = 90.2 N/mm²,  V╬\\z,Ed╬r = 260.0 kN,  "
+              "h╬\\w╬r = 262.0 mm,  t╬\\w╬r = 11.0 mm\n", 0.701},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.V_z);
+    Position pos(HE300B());
+    pos.li().check_uls = 1;
+    pos.loads().F_z_Ed_uls = 100e3;
+    pos.loads().s_s = 62.12;  // the spread of an HE 280 A bearer
+    pos.Set_Rows({Row(0, 0, 0)}, {Row(0, 100e6, c.V_z)});
+    const std::string text = pos.Run(2);
+    EXPECT_EQ(pos.result, 0) << Cp850_To_Utf8(text);
+    // s_w = s_s + 2 t_f + 2 r; σ_oz = -100 kN/(11 · 154.12 mm) against 235.
+    EXPECT_TRUE(Contains(text, "s╬\\w╬r = l╬\\eff╬r + 2╬/.╬rr = 154.1 mm"_cp)) << Cp850_To_Utf8(text);
+    EXPECT_TRUE(Contains(text, "= -59.0 N/mm²"_cp)) << Cp850_To_Utf8(text);
+    EXPECT_TRUE(Contains(text, "U = 0.251"));
+    EXPECT_TRUE(Contains(text, "╠╬\\x,Ed╬r = -41.3 N/mm²"_cp)) << Cp850_To_Utf8(text);
+    EXPECT_TRUE(Contains(text, Utf8_To_Cp850(c.tau))) << Cp850_To_Utf8(text);
+    const double s_x = -41.32, s_oz = -100e3 / (11 * 154.12), tau = c.V_z / (262.0 * 11.0);
+    const double sigma_v = std::sqrt(s_x * s_x + s_oz * s_oz - s_x * s_oz + 3 * tau * tau);
+    EXPECT_NEAR(pos.ultimate_results[0].u_point_uls, sigma_v / 235.0, 2e-3);
+    EXPECT_NEAR(pos.ultimate_results[0].u_point_uls, c.u, 5e-4);
+    EXPECT_DOUBLE_EQ(pos.ultimate_results[0].u, pos.ultimate_results[0].u_point_uls);
+    EXPECT_DOUBLE_EQ(pos.li().max_u_web, pos.ultimate_results[0].u_point_uls);
+    EXPECT_DOUBLE_EQ(pos.p->max_utilisation, pos.li().max_u);
+    EXPECT_TRUE(Contains(text, "Maximale Ausnutzung: max U╬\\GZT╬r = "_cp));
+  }
 }
 
 TEST(LoadIntroduction, HighStrengthBoltsOfTheRail) {
@@ -335,6 +353,50 @@ TEST(LoadIntroduction, InteractionOfTransverseLoadAndEquivalentStress) {
   ASSERT_GT(li.max_u_web, 0.001);
   EXPECT_NEAR(li.u_interaction, Patch_Interaction(li.u_patch, li.max_u_web), 1e-12);
   EXPECT_TRUE(Contains(text, "(┴╬\\2╬r + 0.8╬/.╬r┴╬\\1╬r) / 1.4 = "_cp)) << Cp850_To_Utf8(text);
+}
+
+// η_1 of a girder of class 4 from its effective section (EN 1993-1-5 4.6), of one of class 1 to 3
+// from its gross elastic section. The welded I 1000 × 8 of S235 with flanges 300 × 20 (top) and
+// 200 × 20 (bottom), welds not counted, under N_Ed = −2000 kN and M_y,Ed = 100 kNm:
+//   gross: A = 6000 + 4000 + 960·8 = 17680 mm², z_s = 7860000/17680 = 444.57 mm, I_y = 293683.6 cm⁴;
+//   web 960/8 = 120 > 62.3 (ψ = 0.74, raised by √(235/127.6)): class 4.
+//   A_eff under uniform compression: σ_cr = 4·189805·(8/960)² = 52.72 N/mm², λ_p = (235/52.72)^½
+//   = 2.1112, ρ = (λ_p − 0.22)/λ_p² = 0.42430, the web's middle 960·(1 − ρ) = 552.67 mm drops
+//   out: A_eff = 17680 − 552.67·8 = 13258.62 mm², its centroid (7860000 − 4421.38·500)/13258.62
+//   = 426.09 mm: e_N = −18.48 mm.
+//   W_eff under bending alone: ψ = −535.43/424.57 = −1.261, k_σ = 5.98·(1 − ψ)² = 30.57,
+//   λ_p = 0.764, ρ = 1.14 → 1: the web stays whole, W_eff at the mid-plane of the compressed top
+//   flange = I_y/(444.57 − 10) = 6758.03 cm³.
+//   η_1 = 2000/(13258.62·235/1000) + |100 − (−2000)·(−0.01848)|/(6758.03·235/10⁶)
+//       = 2000/3115.8 + 63.03/1588.1 = 0.6419 + 0.0397 = 0.682,
+//   where the gross section gives 2000/4154.8 + 100/1242.6 = 0.562.
+TEST(LoadIntroduction, InteractionOfAClass4GirderTakesItsEffectiveSection) {
+  Position pos(Welded(Test_Profile(kIProfile, 1000, 8, 300, 20, 200, 20), 0, 0));
+  pos.li().check_uls = pos.li().check_transverse = 1;
+  pos.loads().F_z_Ed_uls = 100e3;
+  pos.loads().s_s = 100;
+  pos.Set_Rows({Row(0, 0, 0)}, {Row(-2000e3, 100e6, 100e3)});
+  const std::string text = pos.Run(1);
+  const LoadIntroParams& li = pos.li();
+  ASSERT_GT(li.u_patch, 0.001) << Cp850_To_Utf8(text);
+  ASSERT_GT(li.max_u_web, 0.001) << Cp850_To_Utf8(text);
+  const double eta_1 = 2000e3 / (13258.62 * 235.0) + (100e6 - 2000e3 * 18.484) / (6758025.5 * 235.0);
+  EXPECT_NEAR(eta_1, 0.682, 0.0005);
+  EXPECT_NEAR(li.u_interaction, Patch_Interaction(li.u_patch, std::max(li.max_u_web, eta_1)),
+              5e-4)
+      << Cp850_To_Utf8(text);
+  EXPECT_TRUE(Contains(text, "┴╬\\N,M╬r = |N╬\\Ed╬r|/N╬\\Rd╬r + |M╬\\y,Ed╬r - N╬\\Ed╬r╬/.╬re╬\\N╬r|/M╬\\Rd╬r = 0.682"_cp))
+      << Cp850_To_Utf8(text);
+  EXPECT_TRUE(Contains(text, "A╬\\eff╬r = 132.59 cm²,  W╬\\eff╬r = 6758.03 cm·,  e╬\\N╬r = -18.48 mm"_cp))
+      << Cp850_To_Utf8(text);
+  EXPECT_TRUE(Contains(text, "N╬\\Rd╬r = A╬\\eff╬r╬/.╬rf╬\\y╬r/└╬\\M0╬r = 3115.8 kN"_cp))
+      << Cp850_To_Utf8(text);
+
+  // Under M_y,Ed = 100 kNm alone the girder is of class 3 at most: the gross section stands.
+  pos.Set_Rows({Row(0, 0, 0)}, {Row(0, 100e6, 100e3)});
+  const std::string gross = pos.Run(1);
+  EXPECT_TRUE(Contains(gross, "N╬\\Rd╬r = A╬/.╬rf╬\\y╬r/└╬\\M0╬r = 4154.8 kN"_cp)) << Cp850_To_Utf8(gross);
+  EXPECT_FALSE(Contains(gross, "A╬\\eff╬r"_cp)) << Cp850_To_Utf8(gross);
 }
 
 TEST(LoadIntroduction, RunningMaximumKeepsAFailure) {

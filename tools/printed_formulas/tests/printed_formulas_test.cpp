@@ -69,6 +69,34 @@ TEST(PrintedFormulas, ResultsRecomputedFromTheirPrintedOperands) {
         "wirksame Breite b╬\\c,eff╬r = ╦╬/.╬rb = 338.9 mm (b╬\\e1╬r = 169.5 mm, b╬\\e2╬r = 169.4 mm)",
         "b╬\\e1╬r + b╬\\e2╬r = 338.9 mm"},
        2, 0},
+      {"a value the line concludes with after its ⇒ is the one the formula takes",
+       {"╦╬\\z╬r = 0.564,  ╝╬\\c╬r = 0.412,  ╠╬\\cr,p╬r = 479.5 N/mm²,  ╠╬\\cr,c╬r = 165.8 N/mm²",
+        "╦╬\\c╬r = (╦╬\\z╬r-╝╬\\c╬r)╬/.╬rÐ╬/.╬r(2-Ð) + ╝╬\\c╬r = 0.564  mit  "
+        "Ð = ╠╬\\cr,p╬r/╠╬\\cr,c╬r-1 = 1.892 > 1  ê  Ð = 1"},
+       2, 0},
+      // The tables of the fatigue check: the range of a point from the σ_x of its combinations,
+      // the equivalent ranges with λ (λ_τ+ where the row's mark names τ), in the table of the
+      // verdicts as well.
+      {"fatigue tables that follow from their rows",
+       {"Schadensäquivalenzfaktoren: ┼╬\\╠╬r = 0.315, ┼╬\\Í╬r = 0.500,  ┼╬\\╠+╬r = 0.397, ┼╬\\Í+╬r = 0.575",
+        "╬Sú╠╬\\x,Ed╬r╬S = ╠╬\\x,max╬r╬S-╠╬\\x,min╬r╬S,  Í╬\\Ed╬r╬S = Í╬\\xz,max╬r╬S-Í╬\\xz,min╬r╬S",
+        "╬t5:╬ty╬\\f╬r = -5.5 mm, z╬\\f╬r = 46.0 mm╬tLk╬t1:╬t╠╬\\x╬r = -33.2 N/mm²╬tÍ╬\\xz╬r = 0.0 N/mm²",
+        "╬t╬t╬t╬t2:╬t╠╬\\x╬r = 6.6 N/mm²╬tÍ╬\\xz╬r = 0.0 N/mm²",
+        "╬t╬t╬t╬t╬tú╠╬\\x,Ed╬r = 39.8 N/mm²╬túÍ╬\\Ed╬r = 18.0 N/mm²",
+        "╬Sú╠╬\\x,f╬r╬S = ú╠╬\\x,Ed╬r╬/.╬r╬S┼╬\\╠╬r╬S,  úÍ╬\\f╬r╬S = úÍ╬\\Ed╬r╬/.╬r╬S┼╬\\Í╬r╬S",
+        "╬t5:╬ty╬\\f╬r = -5.5 mm, z╬\\f╬r = 46.0 mm╬t(┼╬\\Í+╬r)╬tú╠╬\\x,f╬r = 12.5 N/mm²╬túÍ╬\\f╬r = 10.3 N/mm²",
+        "╬t5: ╬ty = -5.5 mm, z = 46.0 mm╬tú╠╬\\x,f╬r = 12.5 N/mm²",
+        "╬t╬t╬túÍ╬\\f╬r = 10.3 N/mm²"},
+       5, 0},
+      {"a wrong σ_x of a combination and a wrong equivalent range",
+       {"Schadensäquivalenzfaktoren: ┼╬\\╠╬r = 0.315, ┼╬\\Í╬r = 0.500,  ┼╬\\╠+╬r = 0.397, ┼╬\\Í+╬r = 0.575",
+        "╬Sú╠╬\\x,Ed╬r╬S = ╠╬\\x,max╬r╬S-╠╬\\x,min╬r╬S,  Í╬\\Ed╬r╬S = Í╬\\xz,max╬r╬S-Í╬\\xz,min╬r╬S",
+        "╬t5:╬ty╬\\f╬r = -5.5 mm, z╬\\f╬r = 46.0 mm╬tLk╬t1:╬t╠╬\\x╬r = -43.2 N/mm²╬tÍ╬\\xz╬r = 0.0 N/mm²",
+        "╬t╬t╬t╬t2:╬t╠╬\\x╬r = 6.6 N/mm²╬tÍ╬\\xz╬r = 0.0 N/mm²",
+        "╬t╬t╬t╬t╬tú╠╬\\x,Ed╬r = 39.8 N/mm²╬túÍ╬\\Ed╬r = 18.0 N/mm²",
+        "╬Sú╠╬\\x,f╬r╬S = ú╠╬\\x,Ed╬r╬/.╬r╬S┼╬\\╠╬r╬S,  úÍ╬\\f╬r╬S = úÍ╬\\Ed╬r╬/.╬r╬S┼╬\\Í╬r╬S",
+        "╬t5:╬ty╬\\f╬r = -5.5 mm, z╬\\f╬r = 46.0 mm╬t(┼╬\\Í+╬r)╬tú╠╬\\x,f╬r = 12.5 N/mm²╬túÍ╬\\f╬r = 12.3 N/mm²"},
+       3, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

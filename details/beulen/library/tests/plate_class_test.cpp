@@ -7,6 +7,7 @@
 
 #include "codepage/codepage.h"
 #include "sections/profile_check.h"
+#include "sections/section_classes.h"
 #include "sections/tests/profile_fixtures.h"
 #include "sections/tests/record_streams.h"
 #include "testing/golden.h"
@@ -74,6 +75,36 @@ TEST(PlatePartClass, ClassesByKindAndStress) {
   EXPECT_EQ(Calc_Plate_Class_Of_Record(&plate, 0, kPlateInternal, full, 0, 1.0, nullptr, 0), 2);
   plate.t = 0;
   EXPECT_EQ(Calc_Plate_Class_Of_Record(&plate, 0, kPlateInternal, full, 0, 1.0, nullptr, 0), 0);
+}
+
+// The buckling road and the section road classify an internal plate of S235 by one rule, that
+// of EN 1993-1-1 Table 5.2 at its own α: just below and just above each limit both give the same
+// class. At α = 0.5099 (ψ = −0.9612) the class-3 limit is 42/(0.67 − 0.33·0.9612) = 119.04.
+TEST(PlatePartClass, BothRoadsTakeOneRuleForAnInternalPlate) {
+  MaterialRecord steel;
+  Init_Material(&steel);
+  steel.f_y = 235.0;
+  EXPECT_NEAR(Internal_Part_Limits(0.5099).class3, 119.04, 0.005);
+  EXPECT_NEAR(Internal_Part_Limits(0.5).class3, 124.0, 1e-9);
+  for (const double alpha : {0.3, 0.5, 0.5099, 0.49, 0.7, 0.995, 1.5, kFullyCompressed}) {
+    const InternalPartLimits lim = Internal_Part_Limits(alpha);
+    const double limits[3] = {lim.class1, lim.class2, lim.class3};
+    for (int k = 0; k < 3; ++k) {
+      for (const double step : {0.999, 1.001}) {
+        SCOPED_TRACE("α " + std::to_string(alpha) + ", class " + std::to_string(k + 1) +
+                     ", c/t at " + std::to_string(step) + " of the limit");
+        const double c_t = limits[k] * step;
+        const int expected = step < 1.0 ? k + 1 : k + 2;
+        const double section_alpha = alpha >= kFullyCompressed ? kUniformCompression : alpha;
+        EXPECT_EQ(Calc_Plate_Part_Class(0, kPlateInternal, nullptr, c_t, 235, 210000, alpha, 0,
+                                        1.0, 0, ""),
+                  expected);
+        EXPECT_EQ(Check_Part_Slenderness(&steel, kInternalPart, 0, c_t, section_alpha, 0, 0, 0,
+                                         nullptr, nullptr, 0, nullptr),
+                  expected);
+      }
+    }
+  }
 }
 
 TEST_F(PlateClass, PrintedLines) {

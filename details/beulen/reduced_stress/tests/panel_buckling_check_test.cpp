@@ -66,7 +66,8 @@ TEST_F(PanelCheck, HandCaseWithTheEnFormulas) {
   const std::string text = Lines();
   EXPECT_TRUE(Has(text, "(╠╬\\x╬r²+3╬/.╬rÍ²)╬/1/2╬r = 158.7 N/mm²"_cp));
   EXPECT_TRUE(Has(text, "║╬\\ult╬r = f╬\\y╬r/╠╬\\v╬r = 2.236"_cp));
-  EXPECT_TRUE(Has(text, "k╬\\╠╬r = 20.61"_cp));
+  // k_σ with the digits that give σ_cr,p = 266.0 N/mm² with σ_E = 12.91 N/mm².
+  EXPECT_TRUE(Has(text, "k╬\\╠╬r = 20.607"_cp)) << Cp850_To_Utf8(text);
   EXPECT_TRUE(Has(text, "= 266.0 N/mm²"_cp));
   EXPECT_TRUE(Has(text, "k╬\\Í╬r = 5.34 + 4/(a/h╬\\w╬r)² = 5.58"_cp));
   EXPECT_TRUE(Has(text, "= 72.0 N/mm²"_cp));

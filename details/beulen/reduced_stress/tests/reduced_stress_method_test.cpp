@@ -7,6 +7,7 @@
 #include <string>
 
 #include "codepage/codepage.h"
+#include "details/beulen/effective_area/effective_area_method.h"
 #include "details/beulen/library/shear_buckling.h"
 #include "details/beulen/panel/panel_section.h"
 #include "details/beulen/panel/subpanel_widths.h"
@@ -127,6 +128,51 @@ TEST_F(ReducedStress, GirderUnderBendingChecksFlangesAndWeb) {
   EXPECT_TRUE(Has(testing_support::Text_Lines(pulled.text()),
                   "Extremale Spannungen in den Gurtblechen"));
   EXPECT_EQ(tension->U, 0.0);
+}
+
+// τ of the web under V_z alone is elastic on both roads of the buckling check, never over a
+// plastic shear area: over the web between the flanges where each flange has A_f/A_w ≥ 0.6
+// (EN 1993-1-1 6.2.6(5)), else V·S/(I·t) at the centroid (6.20).
+//   HE 300 B: 130 kN/(262·11 mm²) = 45.1 N/mm² (not 130 kN/47.43 cm² = 27.4 N/mm²);
+//   welded I 1000 × 8, flanges 400 × 15: 300 kN/(970·8 mm²) = 38.7 N/mm²;
+//   welded I 1000 × 8, flanges 100 × 10 (1000 mm² < 0.6·7840 mm²): S_y = 1000·495 + 8·490·245
+//   = 1455400 mm³, I_y = 2·1000·495² + 8·980³/12 = 1117.5·10⁶ mm⁴ (flanges' own part 16667 mm⁴),
+//   τ = 300 kN·1455400/(1117.5·10⁶·8) = 48.8 N/mm².
+TEST_F(ReducedStress, WebShearFromTheElasticSectionOnBothRoads) {
+  const struct {
+    const char* what;
+    ProfileRecord girder;
+    double V;
+    const char* line;  // UTF-8, after "τ = V_z,Ed" (|V_z,Ed| on the effective-area road)
+  } cases[] = {
+      {"rolled",
+       sections_test::Rolled(sections_test::Test_Profile(kHProfile, 300, 11, 300, 19, 300, 19),
+                             27, 0),
+       130e3, "/(h╬\\w╬r╬/.╬rt╬\\w╬r) = 45.1 N/mm²,  V╬\\z,Ed╬r = 130.0 kN,  h╬\\w╬r = 262.0 mm"},
+      {"welded", sections_test::Test_Profile(kIProfile, 1000, 8, 400, 15, 400, 15), 300e3,
+       "/(h╬\\w╬r╬/.╬rt╬\\w╬r) = 38.7 N/mm²,  V╬\\z,Ed╬r = 300.0 kN,  h╬\\w╬r = 970.0 mm"},
+      {"narrow flanges", sections_test::Test_Profile(kIProfile, 1000, 8, 100, 10, 100, 10), 300e3,
+       "╬/.╬rS╬\\y╬r/(I╬\\y╬r╬/.╬rt╬\\w╬r) = 48.8 N/mm²,  V╬\\z,Ed╬r = 300.0 kN,  "
+       "S╬\\y╬r = 1455.40 cm·"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const bool reduced : {true, false}) {
+      auto panel = Panel(c.girder);
+      panel->V = c.V;
+      testing_support::MemoryList out;
+      if (reduced)
+        Calc_Reduced_Stress_Method(panel.get(), out.file(), 2, 0);
+      else
+        Calc_Effective_Area_Method(panel.get(), out.file(), 2, 0, 0.0, 0);
+      Qlt_End_Paragraph(out.file());
+      const std::string text = testing_support::Text_Lines(out.text());
+      const std::string start = reduced ? "Í = V╬\\z,Ed╬r" : "Í = |V╬\\z,Ed╬r|";
+      EXPECT_TRUE(Has(text, Utf8_To_Cp850(start + c.line).c_str()))
+          << (reduced ? "reduced stress method\n" : "effective-area method\n")
+          << Cp850_To_Utf8(text);
+    }
+  }
 }
 
 TEST_F(ReducedStress, ProfileTypesAndBiaxialLoading) {
