@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <cstdio>
 #include <string>
@@ -47,6 +48,11 @@ class InputCheck : public ::testing::Test {
  protected:
   void SetUp() override {
     Refresh_Mode_Flag = 1;
+    // The shipped environment, whose annex "Deutschland" a new position takes: without its set
+    // file the check computes nothing.
+    setenv("EXEC", DETAILS_ENV_DIR, 1);
+    setenv("DATA", DETAILS_ENV_DIR, 1);
+    setenv("DRAM", DETAILS_ENV_DIR, 1);
     New_Details_Position(&p_);
   }
   void TearDown() override {
