@@ -55,18 +55,22 @@ inline void Own_Detail_Categories(DetailsPosition* p) {
   }
 }
 
+// A welded box girder h 1000 with webs 25 and flanges 1000 × 20 mm, no overhangs.
+inline void Welded_Box_Girder(ProfileRecord* g) {
+  g->type = kBoxGirder;
+  g->h = 1000.0;
+  g->t_w = 25.0;
+  g->b_fo = g->b_fu = 1000.0;
+  g->t_fo = g->t_fu = 20.0;
+  g->b_uo = g->b_uu = 0.0;
+  Check_Profile(g, nullptr, 0, "");
+}
+
 // M160_02 as a welded box girder of webs 1000 × 25 mm and flanges 1000 × 20 mm without
 // longitudinal stiffeners under "zweiachsige Beanspruchung" (six values a load row) with the
 // online calculation on; the load rows keep their names, most longer than 11 characters.
 inline void Biaxial_Box_Girder_Online(DetailsPosition* p) {
-  ProfileRecord& g = p->girder;
-  g.type = kBoxGirder;
-  g.h = 1000.0;
-  g.t_w = 25.0;
-  g.b_fo = g.b_fu = 1000.0;
-  g.t_fo = g.t_fu = 20.0;
-  g.b_uo = g.b_uu = 0.0;
-  Check_Profile(&g, nullptr, 0, "");
+  Welded_Box_Girder(&p->girder);
   p->longitudinal_stiffeners = 0;
   for (StiffenerGroup& group : p->stiffener_groups) group.count = 0;
   p->biaxial = 1;
