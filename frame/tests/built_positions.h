@@ -1,13 +1,15 @@
 // Positions built from the examples that put the fields of their kind into use: a single plate
 // panel under given stress states (B160_01), load introduction by ribs under the load bearer and
 // by the wheels of an underslung crane on the bottom flange (L163_01), fatigue with own detail
-// categories and with a bolted rail (F162_01).
+// categories and with a bolted rail (F162_01), and a box girder under biaxial loading calculated
+// online (M160_02).
 #pragma once
 
 #include "position/crane_runway_records/crane_runway.h"
 #include "position/crane_runway_records/fatigue_params.h"
 #include "position/plate_buckling_records/buckling_params.h"
 #include "position/position_record.h"
+#include "sections/profile_check.h"
 #include "sections/profile_record.h"
 
 namespace frame_test {
@@ -81,6 +83,28 @@ inline void Bolted_Rail(DetailsPosition* p) {
   c.fixing = 0;
   c.bolts.class_index = 6;
   c.bolt_edge_distance = 25.0;
+}
+
+// A welded box girder h 1000 with webs 25 and flanges 1000 × 20 mm, no overhangs.
+inline void Welded_Box_Girder(ProfileRecord* g) {
+  g->type = kBoxGirder;
+  g->h = 1000.0;
+  g->t_w = 25.0;
+  g->b_fo = g->b_fu = 1000.0;
+  g->t_fo = g->t_fu = 20.0;
+  g->b_uo = g->b_uu = 0.0;
+  Check_Profile(g, nullptr, 0, "");
+}
+
+// M160_02 as a welded box girder of webs 1000 × 25 mm and flanges 1000 × 20 mm without
+// longitudinal stiffeners under "zweiachsige Beanspruchung" (six values a load row) with the
+// online calculation on; the load rows keep their names, most longer than 11 characters.
+inline void Biaxial_Box_Girder_Online(DetailsPosition* p) {
+  Welded_Box_Girder(&p->girder);
+  p->longitudinal_stiffeners = 0;
+  for (StiffenerGroup& group : p->stiffener_groups) group.count = 0;
+  p->biaxial = 1;
+  p->automatic_recalculation = 1;
 }
 
 }  // namespace frame_test

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "frame/tests/built_positions.h"
 #include "position/crane_runway_records/crane_runway.h"
 #include "position/position_record.h"
 #include "position/load_tables.h"
@@ -31,19 +32,12 @@ inline PositionChange Stiffened_Example_With_Web(double t_w, int result_detail) 
 // web or on the bottom flange.
 inline PositionChange Box_Girder_Under_Compression(bool stiffened) {
   return [stiffened](DetailsPosition* p) {
-    ProfileRecord& g = p->girder;
-    g.type = kBoxGirder;
-    g.h = 1000.0;
-    g.t_w = 25.0;
-    g.b_fo = g.b_fu = 1000.0;
-    g.t_fo = g.t_fu = 20.0;
-    g.b_uo = g.b_uu = 0.0;
-    Check_Profile(&g, nullptr, 0, "");
+    Welded_Box_Girder(&p->girder);
     p->longitudinal_stiffeners = stiffened ? 1 : 0;
     StiffenerGroup& top = p->stiffener_groups[1];
     top = p->stiffener_groups[0];
     top.count = stiffened ? 1 : 0;
-    top.first_distance = g.t_w + 300.0;
+    top.first_distance = p->girder.t_w + 300.0;
     top.spacing = 0.0;
     p->stiffener_groups[0].count = 0;
     p->stiffener_groups[2].count = 0;

@@ -6,6 +6,9 @@
 // deleted). Both saves must hold the same fields, and the print list that -refresh writes of the
 // saved position must be the one the window saved.
 //
+// Besides the examples, the load register of a box girder under biaxial loading calculated online
+// is played, where the names of the load rows have a field of their own length.
+//
 // A fixed number of scripts runs by default; DETAILS_RANDOM_SCRIPTS=N plays N scripts per
 // register, DETAILS_RANDOM_SEED=S starts at another seed. A failing script is printed with its
 // seed, so that it can be played again.
@@ -14,11 +17,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "frame/tests/built_positions.h"
+#include "frame/tests/changed_examples.h"
 #include "frame/tests/example_runs.h"
 #include "testing/golden.h"
 #include "testing/screen_pictures.h"
@@ -43,12 +49,24 @@ struct Saved {
   std::string position, list, refreshed;
 };
 
-// The window on the example's files in a fresh folder with the script; the saved position, the
+// A position played: an example, or a position built from it (its file), on some registers.
+struct Played {
+  Example e;
+  std::string what;      // how the position was built from the example, "" for the example
+  std::string position;  // the built position's file
+  int first_register = 0;
+  int scripts = 1;  // scripts a register, times DETAILS_RANDOM_SCRIPTS
+  unsigned salt = 0;
+};
+
+// The window on the position's files in a fresh folder with the script; the saved position, the
 // print list it saved and the one -refresh writes of the saved position afterwards.
-Saved Play(const Example& e, const std::string& script, bool refresh) {
+Saved Play(const Played& played, const std::string& script, bool refresh) {
+  const Example& e = played.e;
   Saved saved;
   TempDir folder, temp;
   frame_test::Copy_Example(e, folder.path());
+  if (!played.what.empty()) std::ofstream(folder.file(e.name + ".INP"), std::ios::binary) << played.position;
   std::string said;
   saved.code = frame_test::Run_Example(e, folder.path(), temp.path(), &script, &said);
   Read_Whole_File(folder.file(e.name + ".INP"), saved.position);
@@ -133,7 +151,7 @@ struct Script {
   std::string played, model;
 };
 
-Script Random_Script(std::mt19937& random, const Example& e, int tab, int tabs, const std::vector<Box>& boxes) {
+Script Random_Script(std::mt19937& random, const Played& played, int tab, int tabs, const std::vector<Box>& boxes) {
   Script s;
   const std::string to_tab = tab == 0 ? "" : "wait 10\n" + Click(Tab_X(tab), kTabY) + "wait 10\n";
   s.played = s.model = to_tab;
@@ -181,7 +199,7 @@ Script Random_Script(std::mt19937& random, const Example& e, int tab, int tabs, 
   // afterwards, so nothing follows it).
   std::vector<const ChoicePair*> pairs;
   for (const ChoicePair& c : kChoicePairs)
-    if (e.name == c.example && c.tab == tab) pairs.push_back(&c);
+    if (played.what.empty() && played.e.name == c.example && c.tab == tab) pairs.push_back(&c);
   if (!pairs.empty()) {
     const ChoicePair& c = *pairs[pick(static_cast<int>(pairs.size()))];
     s.played += "wait 10\n" + Click(c.x1, c.y1) + "wait 10\n" + Click(c.x2, c.y2) + "wait 10\n";
@@ -199,6 +217,21 @@ int First_Register_Played(int tabs) { return tabs - 1; }
 int First_Register_Played(int) { return 0; }
 #endif
 
+// M160_02 as a box girder under biaxial loading calculated online, on its load register: its load
+// names (most longer than the 11 characters that may be typed there) have three scripts there.
+bool Biaxial_Box_Girder(const Example& m160, Played* played) {
+  TempDir dir;
+  const int written = frame_test::In_Application(frame_test::Application_Of(m160.name), [&] {
+    return frame_test::Write_Changed_Example(dir.path(), m160.name, frame_test::Biaxial_Box_Girder_Online);
+  });
+  played->e = m160;
+  played->what = "box girder, zweiachsige Beanspruchung, online";
+  played->first_register = 2;
+  played->scripts = 3;
+  played->salt = 104729u;
+  return written == 0 && Read_Whole_File(dir.file(m160.name + ".INP"), played->position);
+}
+
 int Setting(const char* name, int otherwise) {
   const char* text = std::getenv(name);
   return text && *text ? std::atoi(text) : otherwise;
@@ -207,18 +240,27 @@ int Setting(const char* name, int otherwise) {
 TEST(RandomUserScripts, EverySaveHoldsWhatTheModelSaysAndRefreshesToTheListSaved) {
   const int per_register = Setting("DETAILS_RANDOM_SCRIPTS", 1);
   const int first_seed = Setting("DETAILS_RANDOM_SEED", 1);
-  const std::vector<Example> examples = frame_test::Examples();
-  ASSERT_GE(examples.size(), 5u);
+  std::vector<Played> positions;
+  for (const Example& e : frame_test::Examples()) {
+    positions.emplace_back();
+    positions.back().e = e;
+  }
+  ASSERT_GE(positions.size(), 5u);
+  Example m160;
+  ASSERT_TRUE(frame_test::Find_Example("M160_02", &m160));
+  positions.emplace_back();
+  ASSERT_TRUE(Biaxial_Box_Girder(m160, &positions.back()));
   int played = 0;
-  for (const Example& e : examples) {
+  for (const Played& position : positions) {
+    const Example& e = position.e;
     const int tabs = e.application == "160" ? 3 : 4;
-    for (int tab = First_Register_Played(tabs); tab < tabs; ++tab) {
+    for (int tab = std::max(position.first_register, First_Register_Played(tabs)); tab < tabs; ++tab) {
       // The register as the window shows it, and which of its boxes take letters: a marker typed
       // into each box and committed shows up in the saved position only from a text field.
       TempDir pictures;
       const std::string to_tab = tab == 0 ? "" : "wait 10\n" + Click(Tab_X(tab), kTabY) + "wait 10\n";
       const std::string png = pictures.file("page.png");
-      Play(e, to_tab + "wait 10\npng " + png + "\n" + kSave, false);
+      Play(position, to_tab + "wait 10\npng " + png + "\n" + kSave, false);
       std::vector<Box> boxes = Boxes_Of(png);
       std::string probe = to_tab;
       // Letters a number field refuses as it is typed (no e or E).
@@ -228,17 +270,18 @@ TEST(RandomUserScripts, EverySaveHoldsWhatTheModelSaysAndRefreshesToTheListSaved
       };
       for (std::size_t i = 0; i < boxes.size(); ++i)
         probe += Click(boxes[i].X(), boxes[i].Y()) + "type " + marker(i) + "\nkey Tab\n" + kAside;
-      const Saved probed = Play(e, probe + kSave, false);
+      const Saved probed = Play(position, probe + kSave, false);
       for (std::size_t i = 0; i < boxes.size(); ++i)
         boxes[i].text = probed.position.find(" " + marker(i)) != std::string::npos;
-      for (int n = 0; n < per_register; ++n) {
+      for (int n = 0; n < per_register * position.scripts; ++n) {
         const unsigned seed = static_cast<unsigned>(first_seed + n) * 7919u + static_cast<unsigned>(tab) * 131u +
-                              static_cast<unsigned>(e.name[0]);
+                              static_cast<unsigned>(e.name[0]) + position.salt;
         std::mt19937 random(seed);
-        const Script s = Random_Script(random, e, tab, tabs, boxes);
-        const Saved window = Play(e, s.played, true), model = Play(e, s.model, false);
+        const Script s = Random_Script(random, position, tab, tabs, boxes);
+        const Saved window = Play(position, s.played, true), model = Play(position, s.model, false);
         ++played;
-        const std::string trace = e.name + " register " + std::to_string(tab + 1) + " seed " + std::to_string(seed) +
+        const std::string trace = e.name + (position.what.empty() ? "" : " as " + position.what) + " register " +
+                                  std::to_string(tab + 1) + " seed " + std::to_string(seed) +
                                   "\n--- script:\n" + s.played + "--- model:\n" + s.model;
         ASSERT_EQ(window.code, 1) << trace;
         EXPECT_EQ(Field_Differences(model.position, window.position), "") << trace;
@@ -247,7 +290,7 @@ TEST(RandomUserScripts, EverySaveHoldsWhatTheModelSaysAndRefreshesToTheListSaved
       }
     }
   }
-  EXPECT_GE(played, First_Register_Played(4) == 0 ? 16 : 5);
+  EXPECT_GE(played, First_Register_Played(4) == 0 ? 19 : 8);
 }
 
 }  // namespace
