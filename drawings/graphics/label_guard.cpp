@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "drawings/graphics/glyph_boxes.h"
 #include "drawings/plot_graphics.h"
 #include "viewer/page_layout.h"
 #include "viewer/print_list_reader.h"
@@ -87,7 +88,7 @@ bool Fill_Covers(const Fill& f, const PlotLabelBox& b) {
 }
 
 std::optional<PlotLabelBox> Ink_Box(const GraphicShape& text) {
-  const std::optional<print_list_view::GraphicTextInk> ink = print_list_view::Graphic_Text_Ink(text);
+  const std::optional<print_list_view::GraphicTextInk> ink = _Glyph_Box(text);
   if (!ink) return std::nullopt;
   return PlotLabelBox{ink->x1, ink->y1, ink->x2, ink->y2};
 }
