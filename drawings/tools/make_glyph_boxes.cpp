@@ -45,6 +45,12 @@ GraphicShape Text(const std::string& utf8) {
 
 }  // namespace
 
+// The text layout and font libraries keep their caches until the end of the run, which the leak
+// checker of the sanitizer build would take for leaks of the generator.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\nleak:libpango\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\nleak:libharfbuzz.so\n";
+}
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: make_glyph_boxes <output file>\n");

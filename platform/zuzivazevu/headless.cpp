@@ -181,15 +181,9 @@ bool Parse(const std::string& text, Script& s, std::string* error) {
       s.settings[name] = Rest_Of(in);
     } else if (word == "clipboard") {
       s.clipboard = Rest_Of(in);
-    } else if (word == "png") {
+    } else if (word == "png" || word == "clock") {
       Command c;
-      c.kind = Command::kPng;
-      c.file = Rest_Of(in);
-      if (c.file.empty()) return fail("file name expected");
-      s.commands.push_back(c);
-    } else if (word == "clock") {
-      Command c;
-      c.kind = Command::kClock;
+      c.kind = word == "png" ? Command::kPng : Command::kClock;
       c.file = Rest_Of(in);
       if (c.file.empty()) return fail("file name expected");
       s.commands.push_back(c);
