@@ -1,7 +1,8 @@
-// A busy animation beside long computations: a second thread draws the twelve 84 x 84 frames of
-// "Anima2.bmp" 100 ms apart into a screen area and puts the area back when it is stopped. It
-// appears only for work that lasts long enough to be seen: the first frame comes after a start
-// delay, and work that ends before it leaves the screen untouched.
+// A busy animation beside long computations: a second thread (one for every animation of the
+// run) draws the twelve 84 x 84 frames of "Anima2.bmp" 100 ms apart into a screen area and puts
+// the area back when it is stopped. It appears only for work that lasts long enough to be seen:
+// the first frame comes after a start delay, and work that ends before it leaves the screen
+// untouched.
 #pragma once
 
 // Starts the animation with its top left corner at (x, y); a negative x or y centres the area on
