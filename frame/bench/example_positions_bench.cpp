@@ -46,6 +46,7 @@ const WrittenPosition kWritten[] = {{"N160_04", "24"}, {"N160_05", "78"}};
 struct ChildRun {
   int exit_code = -1;
   long peak_kib = 0;
+  double cpu_seconds = 0;  // user and system time of the child
 };
 
 // Starts a program of the build with its argument vector and the environment of a -refresh run
@@ -85,6 +86,8 @@ ChildRun Run_Program(const std::string& name, std::vector<std::string> args,
   rusage usage{};
   if (wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
   run.peak_kib = usage.ru_maxrss;
+  run.cpu_seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                    1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
   return run;
 }
 
@@ -226,9 +229,10 @@ fs::path Fresh_Folder(const std::string& tag, const std::string& name) {
   return base;
 }
 
-// Seconds of a -refresh of <folder>/<identifier>_<file id>, or -1 when it wrote no print list.
+// Seconds of a -refresh of <folder>/<identifier>_<file id>, or -1 when it wrote no print list;
+// its processor seconds into cpu_seconds when given.
 double Timed_Refresh(const fs::path& folder, const std::string& name, const std::string& application,
-                     long* peak_kib) {
+                     long* peak_kib, double* cpu_seconds = nullptr) {
   const std::string identifier = name.substr(0, name.find('_'));
   const std::string file_id = name.substr(name.find('_') + 1);
   const auto start = std::chrono::steady_clock::now();
@@ -236,32 +240,37 @@ double Timed_Refresh(const fs::path& folder, const std::string& name, const std:
                                    folder.string(), {"DETAILS_APPLICATION=" + application});
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (peak_kib) *peak_kib = std::max(*peak_kib, run.peak_kib);
+  if (cpu_seconds) *cpu_seconds = run.cpu_seconds;
   return run.exit_code == 1 && fs::exists(folder / (name + ".QLT")) ? seconds : -1.0;
 }
 
 // -refresh of each example of make demo beside a -refresh of the empty position of its
 // application (a position file that does not exist) in the same folder: the median of the
-// paired ratios (a pair sees the same load of the machine) and the example's peak memory.
+// paired ratios of the wall times (a pair sees the same load of the machine), that of the
+// processor times of the two processes, and the example's peak memory.
 void Refresh_Against_Empty(benchmark::State& state) {
   const DemoExample& example = kDemoExamples[state.range(0)];
   const std::string name = example.name, application = name.substr(1, 3);
-  std::vector<double> ratios;
+  std::vector<double> ratios, cpu_ratios;
   long peak = 0;
   fs::path base;
   for (auto _ : state) {
     base = Fresh_Folder("empty", name);
-    const double empty = Timed_Refresh(base, "E" + application + "_01", application, nullptr);
-    const double seconds = Timed_Refresh(base, name, application, &peak);
+    double empty_cpu = 0, cpu = 0;
+    const double empty = Timed_Refresh(base, "E" + application + "_01", application, nullptr, &empty_cpu);
+    const double seconds = Timed_Refresh(base, name, application, &peak, &cpu);
     if (empty <= 0 || seconds <= 0) {
       state.SkipWithError("no print list written");
       break;
     }
     ratios.push_back(seconds / empty);
+    if (empty_cpu > 0) cpu_ratios.push_back(cpu / empty_cpu);
     state.SetIterationTime(seconds);
   }
   fs::remove_all(base);
   state.SetLabel(name);
   state.counters["ratio_to_empty"] = Median(ratios);
+  state.counters["cpu_ratio_to_empty"] = Median(cpu_ratios);
   state.counters["goal"] = example.goal;
   state.counters["peak_MiB"] = static_cast<double>(peak) / 1024.0;
 }
