@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -128,10 +129,14 @@ bool Plot_Labels_Touch(const PlotLabelBox& a, const PlotLabelBox& b, double gap)
 // The plan of a block, on the page of the viewer at its own scale: cm from the block's upper left
 // corner, y down the page.
 struct PlotLabelPlan::Impl {
+  // The block as drawn: its records and its drawing-file entities.
   char* buffer = nullptr;
   std::size_t size = 0;
   std::FILE* stream = nullptr;
-  bool planning = false, placing = false;
+  char* file_buffer = nullptr;
+  std::size_t file_size = 0;
+  std::FILE* file_stream = nullptr;
+  bool planning = false;
   // Written while the plan is drawn: per text record whether it may move, and the texts of
   // Plot_Text_Aligned with the alignment their writers ask for.
   struct Wanted {
@@ -153,9 +158,26 @@ struct PlotLabelPlan::Impl {
     double down;
   };
   std::vector<std::optional<Place>> places;
-  std::size_t next = 0;                 // the next text of Plot_Text_Aligned in the drawing
+  // Each text of Plot_Text_Aligned as drawn: where its record and its entity stand in the block
+  // (-1: nowhere), the writer's state and point it was drawn at, and how to write it again.
+  struct Written {
+    long from = -1, to = -1, file_from = -1, file_to = -1;
+    PlotState state;
+    DrawingFileState drawing;
+    double y = 0.0;
+    std::function<void(double, int, int)> write;
+  };
+  std::vector<Written> written;
+  bool spliceable = true;  // every text of Plot_Text_Aligned went into the block's own streams
 
   void Read(const std::string& bytes);
+  // The block with each placed text written again at its place, into the print list and the
+  // drawing file (may be null).
+  void Write_Placed(const std::string& records, const std::string& entities, std::FILE* print_list,
+                    std::FILE* file) const;
+  // The text's record and entity written at its place.
+  void Write_Again(const Written& w, const Place& place, std::string* record,
+                   std::string* entity) const;
   void Place_Labels();
   // How much the label box covers; a fill on the way from its point (px, py) to it, and not
   // under the label's end of the way, lies between the label and its point.
@@ -306,49 +328,160 @@ PlotLabelCover PlotLabelPlan::Impl::Cover(const PlotLabelBox& box, double px, do
   return PlotLabelCover::kNothing;
 }
 
+namespace {
+
+long Tell(std::FILE* f) { return f ? std::ftell(f) : -1; }
+
+// A stream of the bytes written into it; the bytes are kept when it closes well.
+class MemoryStream {
+ public:
+  MemoryStream() : file_(open_memstream(&buffer_, &size_)) {}
+  ~MemoryStream() {
+    if (file_) std::fclose(file_);
+    std::free(buffer_);
+  }
+  MemoryStream(const MemoryStream&) = delete;
+  MemoryStream& operator=(const MemoryStream&) = delete;
+  std::FILE* file() const { return file_; }
+  bool Close(std::string* bytes) {
+    const bool good = file_ && std::fclose(file_) == 0;
+    file_ = nullptr;
+    if (good && buffer_) bytes->assign(buffer_, size_);
+    return good;
+  }
+
+ private:
+  char* buffer_ = nullptr;
+  std::size_t size_ = 0;
+  std::FILE* file_;
+};
+
+void Put(const std::string& bytes, std::FILE* f) {
+  if (f && !bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
+}
+
+}  // namespace
+
+void PlotLabelPlan::Impl::Write_Again(const Written& w, const Place& place, std::string* record,
+                                      std::string* entity) const {
+  MemoryStream list, file;
+  if (!list.file() || (w.drawing.file && !file.file())) return;
+  const PlotState kept = Plot_State;
+  const DrawingFileState kept_file = Drawing_File;
+  Plot_State = w.state;
+  Plot_State.print_list = list.file();
+  Drawing_File = w.drawing;
+  Drawing_File.file = w.drawing.file ? file.file() : nullptr;
+  double y = w.y;
+  if (place.down != 0.0)
+    y = Record_Y(Page_Y(y * Plot_State.y_scale) + place.down) / Plot_State.y_scale;
+  w.write(y, place.horizontal, place.vertical);
+  Plot_State = kept;
+  Drawing_File = kept_file;
+  std::string r, e;
+  if (!list.Close(&r) || (w.drawing.file && !file.Close(&e))) return;
+  *record = std::move(r);
+  *entity = std::move(e);
+}
+
+void PlotLabelPlan::Impl::Write_Placed(const std::string& records, const std::string& entities,
+                                       std::FILE* print_list, std::FILE* file) const {
+  std::string list_out, file_out;
+  std::size_t at = 0, file_at = 0;
+  for (std::size_t i = 0; spliceable && i < written.size(); ++i) {
+    const Written& w = written[i];
+    if (i >= places.size() || !places[i]) continue;
+    std::string record = records.substr(w.from, w.to - w.from);
+    std::string entity = w.file_from < 0 ? std::string()
+                                         : entities.substr(w.file_from, w.file_to - w.file_from);
+    Write_Again(w, *places[i], &record, &entity);
+    list_out.append(records, at, w.from - at).append(record);
+    at = w.to;
+    if (w.file_from >= 0) {
+      file_out.append(entities, file_at, w.file_from - file_at).append(entity);
+      file_at = w.file_to;
+    }
+  }
+  list_out.append(records, at);
+  file_out.append(entities, file_at);
+  Put(list_out, print_list);
+  Put(file_out, file);
+}
+
 PlotLabelPlan::PlotLabelPlan() : impl_(std::make_unique<Impl>()) {}
 
 PlotLabelPlan::~PlotLabelPlan() {
   if (current == impl_.get()) current = nullptr;
   if (impl_->stream) std::fclose(impl_->stream);
+  if (impl_->file_stream) std::fclose(impl_->file_stream);
   std::free(impl_->buffer);
+  std::free(impl_->file_buffer);
 }
 
-void PlotLabelPlan::Draw(const std::function<void(std::FILE*)>& block) {
+void PlotLabelPlan::Draw(std::FILE* print_list, const std::function<void(std::FILE*)>& block) {
   Impl& p = *impl_;
+  std::FILE* const file = Drawing_File.file;
   p.stream = open_memstream(&p.buffer, &p.size);
-  if (p.stream == nullptr) return;
+  if (file && p.stream) p.file_stream = open_memstream(&p.file_buffer, &p.file_size);
+  if (p.stream == nullptr || (file && p.file_stream == nullptr)) {
+    // No room to draw the block in: it is drawn as it stands, its texts keep their places.
+    if (p.stream) std::fclose(p.stream);
+    p.stream = nullptr;
+    block(print_list);
+    return;
+  }
+  const PlotState before = Plot_State;
+  const DrawingFileState before_file = Drawing_File;
+  Drawing_File.file = p.file_stream;
   p.planning = true;
   current = &p;
-  const PlotState kept = Plot_State;
   block(p.stream);
-  Plot_State = kept;
+  current = nullptr;
   p.planning = false;
-  const bool written = std::fclose(p.stream) == 0;
+  if (Plot_State.print_list == p.stream) Plot_State.print_list = print_list;
+  if (Plot_State.redirect == p.stream) Plot_State.redirect = print_list;
+  Drawing_File.file = file;
+  bool written = std::fclose(p.stream) == 0;
   p.stream = nullptr;
-  if (written && p.buffer) p.Read(std::string(p.buffer, p.size));
-  p.placing = true;
+  if (p.file_stream) written = std::fclose(p.file_stream) == 0 && written;
+  p.file_stream = nullptr;
+  if (!written) {
+    // The block did not fit into memory: drawn again as it stands.
+    Plot_State = before;
+    Drawing_File = before_file;
+    block(print_list);
+    return;
+  }
+  const std::string records = p.buffer ? std::string(p.buffer, p.size) : std::string();
+  const std::string entities = p.file_buffer ? std::string(p.file_buffer, p.file_size) : std::string();
+  p.Read(records);
+  p.Write_Placed(records, entities, print_list, file);
 }
 
 void _Plot_Note_Text_Record(bool movable) {
   if (current && current->planning) current->movable.push_back(movable);
 }
 
-void _Plot_Place_Label(double* y, int* horizontal, int* vertical,
-                       const std::string& text) {
-  if (!current) return;
-  PlotLabelPlan::Impl& p = *current;
-  if (p.planning) {
-    p.wanted.push_back({text, *horizontal, *vertical});
+void _Plot_Write_Label(double y, int horizontal, int vertical, const std::string& text,
+                       const std::function<void(double, int, int)>& write) {
+  if (!current || !current->planning) {
+    write(y, horizontal, vertical);
     return;
   }
-  if (!p.placing || p.next >= p.places.size()) return;
-  const std::size_t index = p.next++;
-  // Not the text the plan drew there, or nothing drawn: it keeps its place.
-  if (p.wanted[index].text != text || !p.places[index]) return;
-  const PlotLabelPlan::Impl::Place& place = *p.places[index];
-  *horizontal = place.horizontal;
-  *vertical = place.vertical;
-  if (place.down != 0.0)
-    *y = p.Record_Y(p.Page_Y(*y * Plot_State.y_scale) + place.down) / Plot_State.y_scale;
+  PlotLabelPlan::Impl& p = *current;
+  p.wanted.push_back({text, horizontal, vertical});
+  PlotLabelPlan::Impl::Written w;
+  p.spliceable = p.spliceable && Plot_State.print_list == p.stream &&
+                 Drawing_File.file == p.file_stream;
+  w.from = Tell(Plot_State.print_list);
+  w.file_from = Tell(Drawing_File.file);
+  w.state = Plot_State;
+  w.drawing = Drawing_File;
+  w.y = y;
+  w.write = write;
+  write(y, horizontal, vertical);
+  w.to = Tell(Plot_State.print_list);
+  w.file_to = Tell(Drawing_File.file);
+  p.spliceable = p.spliceable && w.from >= 0 && w.to >= w.from && w.file_to >= w.file_from;
+  p.written.push_back(std::move(w));
 }
