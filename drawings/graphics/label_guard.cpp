@@ -31,6 +31,10 @@ constexpr double kThrough = 0.1;
 
 // Whether the segment crosses the inside of the box (Liang-Barsky clipping).
 bool Segment_Crosses(double x1, double y1, double x2, double y2, const PlotLabelBox& b) {
+  // Wholly on one side of the box: the clipping below finds the same.
+  if (std::max(x1, x2) <= b.x1 || std::min(x1, x2) >= b.x2 || std::max(y1, y2) <= b.y1 ||
+      std::min(y1, y2) >= b.y2)
+    return false;
   double t0 = 0.0, t1 = 1.0;
   const double dx = x2 - x1, dy = y2 - y1;
   const double p[4] = {-dx, dx, -dy, dy};
@@ -305,8 +309,14 @@ PlotLabelCover PlotLabelPlan::Impl::Cover(const PlotLabelBox& box, double px, do
   // mark at the point, a dot or an arrow's head, is no plate).
   const double qx = std::clamp(px, box.x1, box.x2), qy = std::clamp(py, box.y1, box.y2);
   const int samples = static_cast<int>(std::ceil(std::hypot(qx - px, qy - py) / kWayStep));
+  // Far less than a length of the drawing and far more than a rounding of a point on the way.
+  constexpr double kAside = 1e-9;
   for (const Fill& f : fills) {
-    if (samples < 2 || Inside_Fill(f, qx, qy)) continue;
+    if (samples < 2) continue;
+    if (std::max(px, qx) + kAside < f.bounds.x1 || std::min(px, qx) - kAside > f.bounds.x2 ||
+        std::max(py, qy) + kAside < f.bounds.y1 || std::min(py, qy) - kAside > f.bounds.y2)
+      continue;  // the way passes beside the fill
+    if (Inside_Fill(f, qx, qy)) continue;
     int inside = 0;
     for (int i = 1; i < samples; ++i) {
       const double t = static_cast<double>(i) / samples;
