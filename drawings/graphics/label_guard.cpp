@@ -254,8 +254,8 @@ void PlotLabelPlan::Impl::Place_Labels() {
   struct Tries {
     std::vector<PlotLabelTry> tries;
     std::vector<PlotLabelBox> boxes;
-    std::vector<PlotLabelCover> covers;  // by the drawing and the texts that keep their places
     double step = 0.0;
+    double x = 0.0, y = 0.0;  // the label's point
   };
   std::vector<Tries> all(n);
   places.assign(n, std::nullopt);
@@ -276,22 +276,24 @@ void PlotLabelPlan::Impl::Place_Labels() {
     }
     if (at_point.empty()) continue;  // nothing drawn, nothing to keep clear
     t.step = (at_point[0].y2 - at_point[0].y1 + kLabelGap) / 2.0;
+    t.x = shape.xs[0];
+    t.y = shape.ys[0];
     for (std::size_t k = 0; k < t.tries.size(); ++k) {
       const PlotLabelBox& b = at_point[k % at_point.size()];
       const double dy = t.tries[k].steps * t.step;
       t.boxes.push_back({b.x1, b.y1 + dy, b.x2, b.y2 + dy});
-      t.covers.push_back(Cover(t.boxes.back(), shape.xs[0], shape.ys[0]));
     }
   }
-  const std::size_t fixed = labels.size();
   for (std::size_t i = 0; i < n; ++i) {
     Tries& t = all[i];
     if (t.boxes.empty()) continue;
-    std::vector<PlotLabelCover> covers = t.covers;
-    for (std::size_t k = 0; k < covers.size(); ++k)
-      for (std::size_t l = fixed; l < labels.size(); ++l)
-        if (Plot_Labels_Touch(t.boxes[k], labels[l], kLabelGap))
-          covers[k] = std::max(covers[k], PlotLabelCover::kLabels);
+    // The covers of the tries by the drawing, the texts that keep their places and the labels
+    // placed before, up to the first try that covers nothing: no later one is chosen before it.
+    std::vector<PlotLabelCover> covers;
+    for (std::size_t k = 0; k < t.boxes.size(); ++k) {
+      covers.push_back(Cover(t.boxes[k], t.x, t.y));
+      if (covers.back() == PlotLabelCover::kNothing) break;
+    }
     const std::size_t chosen = Plot_Least_Covering_Try(covers);
     labels.push_back(t.boxes[chosen]);
     places[i] = Place{t.tries[chosen].horizontal, t.tries[chosen].vertical,
