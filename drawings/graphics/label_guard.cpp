@@ -133,12 +133,8 @@ bool Plot_Labels_Touch(const PlotLabelBox& a, const PlotLabelBox& b, double gap)
 // The plan of a block, on the page of the viewer at its own scale: cm from the block's upper left
 // corner, y down the page.
 struct PlotLabelPlan::Impl {
-  // The block as drawn: its records and its drawing-file entities.
-  char* buffer = nullptr;
-  std::size_t size = 0;
+  // While the block is drawn: the streams of its records and of its drawing-file entities.
   std::FILE* stream = nullptr;
-  char* file_buffer = nullptr;
-  std::size_t file_size = 0;
   std::FILE* file_stream = nullptr;
   bool planning = false;
   // Written while the plan is drawn: per text record whether it may move, and the texts of
@@ -424,26 +420,21 @@ PlotLabelPlan::PlotLabelPlan() : impl_(std::make_unique<Impl>()) {}
 
 PlotLabelPlan::~PlotLabelPlan() {
   if (current == impl_.get()) current = nullptr;
-  if (impl_->stream) std::fclose(impl_->stream);
-  if (impl_->file_stream) std::fclose(impl_->file_stream);
-  std::free(impl_->buffer);
-  std::free(impl_->file_buffer);
 }
 
 void PlotLabelPlan::Draw(std::FILE* print_list, const std::function<void(std::FILE*)>& block) {
   Impl& p = *impl_;
   std::FILE* const file = Drawing_File.file;
-  p.stream = open_memstream(&p.buffer, &p.size);
-  if (file && p.stream) p.file_stream = open_memstream(&p.file_buffer, &p.file_size);
-  if (p.stream == nullptr || (file && p.file_stream == nullptr)) {
+  MemoryStream records, entities;
+  if (!records.file() || (file && !entities.file())) {
     // No room to draw the block in: it is drawn as it stands, its texts keep their places.
-    if (p.stream) std::fclose(p.stream);
-    p.stream = nullptr;
     block(print_list);
     return;
   }
   const PlotState before = Plot_State;
   const DrawingFileState before_file = Drawing_File;
+  p.stream = records.file();
+  p.file_stream = file ? entities.file() : nullptr;
   Drawing_File.file = p.file_stream;
   p.planning = true;
   current = &p;
@@ -453,21 +444,17 @@ void PlotLabelPlan::Draw(std::FILE* print_list, const std::function<void(std::FI
   if (Plot_State.print_list == p.stream) Plot_State.print_list = print_list;
   if (Plot_State.redirect == p.stream) Plot_State.redirect = print_list;
   Drawing_File.file = file;
-  bool written = std::fclose(p.stream) == 0;
-  p.stream = nullptr;
-  if (p.file_stream) written = std::fclose(p.file_stream) == 0 && written;
-  p.file_stream = nullptr;
-  if (!written) {
+  p.stream = p.file_stream = nullptr;
+  std::string list_bytes, file_bytes;
+  if (!records.Close(&list_bytes) || (file && !entities.Close(&file_bytes))) {
     // The block did not fit into memory: drawn again as it stands.
     Plot_State = before;
     Drawing_File = before_file;
     block(print_list);
     return;
   }
-  const std::string records = p.buffer ? std::string(p.buffer, p.size) : std::string();
-  const std::string entities = p.file_buffer ? std::string(p.file_buffer, p.file_size) : std::string();
-  p.Read(records);
-  p.Write_Placed(records, entities, print_list, file);
+  p.Read(list_bytes);
+  p.Write_Placed(list_bytes, file_bytes, print_list, file);
 }
 
 void _Plot_Note_Text_Record(bool movable) {
