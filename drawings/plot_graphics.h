@@ -124,26 +124,25 @@ std::vector<PlotLabelTry> Plot_Label_Tries(int horizontal, int vertical);
 std::size_t Plot_Least_Covering_Try(const std::vector<PlotLabelCover>& covers);
 bool Plot_Labels_Touch(const PlotLabelBox& a, const PlotLabelBox& b, double gap);
 
-// The labels of a block placed by the rule above. The block is drawn twice: first as a plan into
-// a memory stream, which the print-list viewer reads back as it draws it; this gives the drawn
-// lines and fills, the texts that keep their places (every text not written by
-// Plot_Text_Aligned), the block's extent, and the box of the glyphs of each text of
-// Plot_Text_Aligned as drawn (ascenders and descenders, at the text height and style in force).
-// In the second drawing, the real one, each text of Plot_Text_Aligned takes its place by the rule,
-// clear of all of the plan and of the labels placed before it; its point and alignment change,
-// its text does not. Without a plan (and while the plan is drawn) texts keep their places.
+// The labels of a block placed by the rule above. The block is drawn once, into memory; the
+// print-list viewer reads it back as it draws it; this gives the drawn lines and fills, the texts
+// that keep their places (every text not written by Plot_Text_Aligned), the block's extent, and
+// the box of the glyphs of each text of Plot_Text_Aligned as drawn (ascenders and descenders, at
+// the text height and style in force). Each text of Plot_Text_Aligned then takes its place by the
+// rule, clear of all of the drawing and of the labels placed before it, and its record and its
+// drawing-file entity are written again there; its point and alignment change, its text does not.
+// Without a plan texts keep their places.
 class PlotLabelPlan {
  public:
   PlotLabelPlan();
-  // Ends the plan: texts keep their places again.
   ~PlotLabelPlan();
   PlotLabelPlan(const PlotLabelPlan&) = delete;
   PlotLabelPlan& operator=(const PlotLabelPlan&) = delete;
-  // Draws the plan: `block` writes the whole block, its head to its end record, into the stream
-  // it is given; the graphics writer's state after it is the one before it. The drawing that
-  // follows places its labels by the plan (when no memory stream could be opened for it, its
-  // texts keep their places).
-  void Draw(const std::function<void(std::FILE*)>& block);
+  // Draws the block: `block` writes the whole block, its head to its end record, into the stream
+  // it is given (and its entities into the drawing file while one is open); the block goes with
+  // its labels placed into the print list and the open drawing file. When no memory stream could
+  // be opened for it, it is drawn straight into them and its texts keep their places.
+  void Draw(std::FILE* print_list, const std::function<void(std::FILE*)>& block);
 
   struct Impl;
 
@@ -151,9 +150,11 @@ class PlotLabelPlan {
   std::unique_ptr<Impl> impl_;
 };
 // The text writers' part: every text record written notes whether its text may move; a text of
-// Plot_Text_Aligned takes its place (its model y and alignment codes changed in place).
+// Plot_Text_Aligned is written by `write` at its model y with its alignment codes, and again at
+// its place while a block is drawn for its labels.
 void _Plot_Note_Text_Record(bool movable);
-void _Plot_Place_Label(double* y, int* horizontal, int* vertical, const std::string& text);
+void _Plot_Write_Label(double y, int horizontal, int vertical, const std::string& text,
+                       const std::function<void(double, int, int)>& write);
 
 void Plot_Text(double x, double y, const char* text);
 void Plot_Text_Rotated(double x, double y, const char* text);

@@ -95,6 +95,20 @@ struct GraphicTextInk {
 };
 // Nothing for a shape that is no text or draws no glyph (blanks only).
 std::optional<GraphicTextInk> Graphic_Text_Ink(const GraphicShape& text);
+// Units per page cm at which the glyphs of a graphic text are measured (and the glyph positions
+// rounded to whole units).
+inline constexpr double kGraphicMeasureScale = 1000.0;
+// The width of a text shape as laid out (the sum of its glyphs' advances), page cm.
+double Graphic_Text_Advance(const GraphicShape& text);
+// The number of glyphs the text is laid out in (fewer than its characters where the font joins
+// some into one glyph).
+int Graphic_Text_Glyphs(const GraphicShape& text);
+// The em of the font of a text of the cap height as the layout takes it, in measuring units.
+double Graphic_Text_Em(double cap_height);
+// The page box of a text's box given in measuring units from its point before the text is
+// turned (y down), turned with the text as the painter turns it.
+GraphicTextInk Turned_Text_Box(const GraphicShape& text, double left, double top, double right,
+                               double bottom);
 
 // The shapes of one graphic block and the rectangle they are clipped to.
 struct GraphicClip {

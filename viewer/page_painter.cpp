@@ -21,8 +21,10 @@ constexpr const char* kFontFamily = "DejaVu Sans Mono";
 constexpr const char* kGraphicFontFamily = "DejaVu Sans";
 constexpr double kCapShare = 0.729;  // height of a capital of DejaVu Sans, share of the em
 constexpr double kPi = 3.14159265358979323846;
-// Units per cm at which the glyphs of a graphic text are measured.
-constexpr double kMeasureScale = 1000.0;
+constexpr double kMeasureScale = kGraphicMeasureScale;
+
+// The size of a font of `em` units as the layout keeps it: whole units of PANGO_SCALE.
+int Font_Size_Units(double em) { return static_cast<int>(std::max(em, 0.1) * PANGO_SCALE); }
 
 void Set_Colour(cairo_t* cr, std::uint32_t rgb) {
   cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0,
@@ -56,7 +58,7 @@ void Lay_Out_Graphic_Text(PangoLayout* layout, const GraphicShape& s, double sca
   PangoFontDescription* font = pango_font_description_new();
   pango_font_description_set_family(font, kGraphicFontFamily);
   const double em = s.cap_height / kCapShare * scale;
-  pango_font_description_set_absolute_size(font, std::max(em, 0.1) * PANGO_SCALE);
+  pango_font_description_set_absolute_size(font, Font_Size_Units(em));
   pango_layout_set_font_description(layout, font);
   pango_font_description_free(font);
   pango_layout_set_attributes(layout, nullptr);
@@ -150,9 +152,10 @@ void Paint_Page(cairo_t* cr, const Page& page, double scale) {
   cairo_restore(cr);
 }
 
-std::optional<GraphicTextInk> Graphic_Text_Ink(const GraphicShape& text) {
-  if (text.kind != GraphicShape::Kind::kText || text.xs.empty() || text.ys.empty()) return std::nullopt;
-  // One measuring layout for the program's run, on a surface of its own.
+namespace {
+
+// One measuring layout for the program's run, on a surface of its own.
+PangoLayout* Measuring_Layout() {
   static cairo_surface_t* const surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
   static cairo_t* const cr = [] {
     cairo_t* c = cairo_create(surface);
@@ -160,6 +163,14 @@ std::optional<GraphicTextInk> Graphic_Text_Ink(const GraphicShape& text) {
     return c;
   }();
   static PangoLayout* const layout = pango_cairo_create_layout(cr);
+  return layout;
+}
+
+}  // namespace
+
+std::optional<GraphicTextInk> Graphic_Text_Ink(const GraphicShape& text) {
+  if (text.kind != GraphicShape::Kind::kText || text.xs.empty() || text.ys.empty()) return std::nullopt;
+  PangoLayout* const layout = Measuring_Layout();
   double dx = 0.0, dy = 0.0;
   Lay_Out_Graphic_Text(layout, text, kMeasureScale, &dx, &dy);
   PangoRectangle ink{};
@@ -167,8 +178,38 @@ std::optional<GraphicTextInk> Graphic_Text_Ink(const GraphicShape& text) {
   if (ink.width <= 0 || ink.height <= 0) return std::nullopt;
   const double left = dx + ink.x / static_cast<double>(PANGO_SCALE);
   const double top = dy + ink.y / static_cast<double>(PANGO_SCALE);
-  const double right = left + ink.width / static_cast<double>(PANGO_SCALE);
-  const double bottom = top + ink.height / static_cast<double>(PANGO_SCALE);
+  return Turned_Text_Box(text, left, top, left + ink.width / static_cast<double>(PANGO_SCALE),
+                         top + ink.height / static_cast<double>(PANGO_SCALE));
+}
+
+double Graphic_Text_Advance(const GraphicShape& text) {
+  if (text.kind != GraphicShape::Kind::kText) return 0.0;
+  PangoLayout* const layout = Measuring_Layout();
+  double dx = 0.0, dy = 0.0;
+  Lay_Out_Graphic_Text(layout, text, kMeasureScale, &dx, &dy);
+  int width = 0, height = 0;
+  pango_layout_get_size(layout, &width, &height);
+  return width / static_cast<double>(PANGO_SCALE) / kMeasureScale;
+}
+
+int Graphic_Text_Glyphs(const GraphicShape& text) {
+  if (text.kind != GraphicShape::Kind::kText) return 0;
+  PangoLayout* const layout = Measuring_Layout();
+  double dx = 0.0, dy = 0.0;
+  Lay_Out_Graphic_Text(layout, text, kMeasureScale, &dx, &dy);
+  int glyphs = 0;
+  for (int i = 0; i < pango_layout_get_line_count(layout); ++i)
+    for (GSList* run = pango_layout_get_line_readonly(layout, i)->runs; run != nullptr; run = run->next)
+      glyphs += static_cast<PangoGlyphItem*>(run->data)->glyphs->num_glyphs;
+  return glyphs;
+}
+
+double Graphic_Text_Em(double cap_height) {
+  return Font_Size_Units(cap_height / kCapShare * kMeasureScale) / static_cast<double>(PANGO_SCALE);
+}
+
+GraphicTextInk Turned_Text_Box(const GraphicShape& text, double left, double top, double right,
+                               double bottom) {
   // Turned as the painter turns the text: counter-clockwise on the page, whose y runs down.
   const double a = text.angle * kPi / 180.0, c = std::cos(a), s = std::sin(a);
   GraphicTextInk box{1e300, 1e300, -1e300, -1e300};

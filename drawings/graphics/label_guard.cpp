@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "drawings/graphics/glyph_boxes.h"
 #include "drawings/plot_graphics.h"
 #include "viewer/page_layout.h"
 #include "viewer/print_list_reader.h"
@@ -29,6 +31,10 @@ constexpr double kThrough = 0.1;
 
 // Whether the segment crosses the inside of the box (Liang-Barsky clipping).
 bool Segment_Crosses(double x1, double y1, double x2, double y2, const PlotLabelBox& b) {
+  // Wholly on one side of the box: the clipping below finds the same.
+  if (std::max(x1, x2) <= b.x1 || std::min(x1, x2) >= b.x2 || std::max(y1, y2) <= b.y1 ||
+      std::min(y1, y2) >= b.y2)
+    return false;
   double t0 = 0.0, t1 = 1.0;
   const double dx = x2 - x1, dy = y2 - y1;
   const double p[4] = {-dx, dx, -dy, dy};
@@ -87,7 +93,7 @@ bool Fill_Covers(const Fill& f, const PlotLabelBox& b) {
 }
 
 std::optional<PlotLabelBox> Ink_Box(const GraphicShape& text) {
-  const std::optional<print_list_view::GraphicTextInk> ink = print_list_view::Graphic_Text_Ink(text);
+  const std::optional<print_list_view::GraphicTextInk> ink = _Glyph_Box(text);
   if (!ink) return std::nullopt;
   return PlotLabelBox{ink->x1, ink->y1, ink->x2, ink->y2};
 }
@@ -127,10 +133,10 @@ bool Plot_Labels_Touch(const PlotLabelBox& a, const PlotLabelBox& b, double gap)
 // The plan of a block, on the page of the viewer at its own scale: cm from the block's upper left
 // corner, y down the page.
 struct PlotLabelPlan::Impl {
-  char* buffer = nullptr;
-  std::size_t size = 0;
+  // While the block is drawn: the streams of its records and of its drawing-file entities.
   std::FILE* stream = nullptr;
-  bool planning = false, placing = false;
+  std::FILE* file_stream = nullptr;
+  bool planning = false;
   // Written while the plan is drawn: per text record whether it may move, and the texts of
   // Plot_Text_Aligned with the alignment their writers ask for.
   struct Wanted {
@@ -152,9 +158,26 @@ struct PlotLabelPlan::Impl {
     double down;
   };
   std::vector<std::optional<Place>> places;
-  std::size_t next = 0;                 // the next text of Plot_Text_Aligned in the drawing
+  // Each text of Plot_Text_Aligned as drawn: where its record and its entity stand in the block
+  // (-1: nowhere), the writer's state and point it was drawn at, and how to write it again.
+  struct Written {
+    long from = -1, to = -1, file_from = -1, file_to = -1;
+    PlotState state;
+    DrawingFileState drawing;
+    double y = 0.0;
+    std::function<void(double, int, int)> write;
+  };
+  std::vector<Written> written;
+  bool spliceable = true;  // every text of Plot_Text_Aligned went into the block's own streams
 
   void Read(const std::string& bytes);
+  // The block with each placed text written again at its place, into the print list and the
+  // drawing file (may be null).
+  void Write_Placed(const std::string& records, const std::string& entities, std::FILE* print_list,
+                    std::FILE* file) const;
+  // The text's record and entity written at its place.
+  void Write_Again(const Written& w, const Place& place, std::string* record,
+                   std::string* entity) const;
   void Place_Labels();
   // How much the label box covers; a fill on the way from its point (px, py) to it, and not
   // under the label's end of the way, lies between the label and its point.
@@ -227,8 +250,8 @@ void PlotLabelPlan::Impl::Place_Labels() {
   struct Tries {
     std::vector<PlotLabelTry> tries;
     std::vector<PlotLabelBox> boxes;
-    std::vector<PlotLabelCover> covers;  // by the drawing and the texts that keep their places
     double step = 0.0;
+    double x = 0.0, y = 0.0;  // the label's point
   };
   std::vector<Tries> all(n);
   places.assign(n, std::nullopt);
@@ -249,22 +272,24 @@ void PlotLabelPlan::Impl::Place_Labels() {
     }
     if (at_point.empty()) continue;  // nothing drawn, nothing to keep clear
     t.step = (at_point[0].y2 - at_point[0].y1 + kLabelGap) / 2.0;
+    t.x = shape.xs[0];
+    t.y = shape.ys[0];
     for (std::size_t k = 0; k < t.tries.size(); ++k) {
       const PlotLabelBox& b = at_point[k % at_point.size()];
       const double dy = t.tries[k].steps * t.step;
       t.boxes.push_back({b.x1, b.y1 + dy, b.x2, b.y2 + dy});
-      t.covers.push_back(Cover(t.boxes.back(), shape.xs[0], shape.ys[0]));
     }
   }
-  const std::size_t fixed = labels.size();
   for (std::size_t i = 0; i < n; ++i) {
     Tries& t = all[i];
     if (t.boxes.empty()) continue;
-    std::vector<PlotLabelCover> covers = t.covers;
-    for (std::size_t k = 0; k < covers.size(); ++k)
-      for (std::size_t l = fixed; l < labels.size(); ++l)
-        if (Plot_Labels_Touch(t.boxes[k], labels[l], kLabelGap))
-          covers[k] = std::max(covers[k], PlotLabelCover::kLabels);
+    // The covers of the tries by the drawing, the texts that keep their places and the labels
+    // placed before, up to the first try that covers nothing: no later one is chosen before it.
+    std::vector<PlotLabelCover> covers;
+    for (std::size_t k = 0; k < t.boxes.size(); ++k) {
+      covers.push_back(Cover(t.boxes[k], t.x, t.y));
+      if (covers.back() == PlotLabelCover::kNothing) break;
+    }
     const std::size_t chosen = Plot_Least_Covering_Try(covers);
     labels.push_back(t.boxes[chosen]);
     places[i] = Place{t.tries[chosen].horizontal, t.tries[chosen].vertical,
@@ -282,8 +307,14 @@ PlotLabelCover PlotLabelPlan::Impl::Cover(const PlotLabelBox& box, double px, do
   // mark at the point, a dot or an arrow's head, is no plate).
   const double qx = std::clamp(px, box.x1, box.x2), qy = std::clamp(py, box.y1, box.y2);
   const int samples = static_cast<int>(std::ceil(std::hypot(qx - px, qy - py) / kWayStep));
+  // Far less than a length of the drawing and far more than a rounding of a point on the way.
+  constexpr double kAside = 1e-9;
   for (const Fill& f : fills) {
-    if (samples < 2 || Inside_Fill(f, qx, qy)) continue;
+    if (samples < 2) continue;
+    if (std::max(px, qx) + kAside < f.bounds.x1 || std::min(px, qx) - kAside > f.bounds.x2 ||
+        std::max(py, qy) + kAside < f.bounds.y1 || std::min(py, qy) - kAside > f.bounds.y2)
+      continue;  // the way passes beside the fill
+    if (Inside_Fill(f, qx, qy)) continue;
     int inside = 0;
     for (int i = 1; i < samples; ++i) {
       const double t = static_cast<double>(i) / samples;
@@ -305,49 +336,151 @@ PlotLabelCover PlotLabelPlan::Impl::Cover(const PlotLabelBox& box, double px, do
   return PlotLabelCover::kNothing;
 }
 
+namespace {
+
+long Tell(std::FILE* f) { return f ? std::ftell(f) : -1; }
+
+// A stream of the bytes written into it; the bytes are kept when it closes well.
+class MemoryStream {
+ public:
+  MemoryStream() : file_(open_memstream(&buffer_, &size_)) {}
+  ~MemoryStream() {
+    if (file_) std::fclose(file_);
+    std::free(buffer_);
+  }
+  MemoryStream(const MemoryStream&) = delete;
+  MemoryStream& operator=(const MemoryStream&) = delete;
+  std::FILE* file() const { return file_; }
+  bool Close(std::string* bytes) {
+    const bool good = file_ && std::fclose(file_) == 0;
+    file_ = nullptr;
+    if (good && buffer_) bytes->assign(buffer_, size_);
+    return good;
+  }
+
+ private:
+  char* buffer_ = nullptr;
+  std::size_t size_ = 0;
+  std::FILE* file_;
+};
+
+void Put(const std::string& bytes, std::FILE* f) {
+  if (f && !bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
+}
+
+}  // namespace
+
+void PlotLabelPlan::Impl::Write_Again(const Written& w, const Place& place, std::string* record,
+                                      std::string* entity) const {
+  MemoryStream list, file;
+  if (!list.file() || (w.drawing.file && !file.file())) return;
+  const PlotState kept = Plot_State;
+  const DrawingFileState kept_file = Drawing_File;
+  Plot_State = w.state;
+  Plot_State.print_list = list.file();
+  Drawing_File = w.drawing;
+  Drawing_File.file = w.drawing.file ? file.file() : nullptr;
+  double y = w.y;
+  if (place.down != 0.0)
+    y = Record_Y(Page_Y(y * Plot_State.y_scale) + place.down) / Plot_State.y_scale;
+  w.write(y, place.horizontal, place.vertical);
+  Plot_State = kept;
+  Drawing_File = kept_file;
+  std::string r, e;
+  if (!list.Close(&r) || (w.drawing.file && !file.Close(&e))) return;
+  *record = std::move(r);
+  *entity = std::move(e);
+}
+
+void PlotLabelPlan::Impl::Write_Placed(const std::string& records, const std::string& entities,
+                                       std::FILE* print_list, std::FILE* file) const {
+  std::string list_out, file_out;
+  std::size_t at = 0, file_at = 0;
+  for (std::size_t i = 0; spliceable && i < written.size(); ++i) {
+    const Written& w = written[i];
+    if (i >= places.size() || !places[i]) continue;
+    std::string record = records.substr(w.from, w.to - w.from);
+    std::string entity = w.file_from < 0 ? std::string()
+                                         : entities.substr(w.file_from, w.file_to - w.file_from);
+    Write_Again(w, *places[i], &record, &entity);
+    list_out.append(records, at, w.from - at).append(record);
+    at = w.to;
+    if (w.file_from >= 0) {
+      file_out.append(entities, file_at, w.file_from - file_at).append(entity);
+      file_at = w.file_to;
+    }
+  }
+  list_out.append(records, at);
+  file_out.append(entities, file_at);
+  Put(list_out, print_list);
+  Put(file_out, file);
+}
+
 PlotLabelPlan::PlotLabelPlan() : impl_(std::make_unique<Impl>()) {}
 
 PlotLabelPlan::~PlotLabelPlan() {
   if (current == impl_.get()) current = nullptr;
-  if (impl_->stream) std::fclose(impl_->stream);
-  std::free(impl_->buffer);
 }
 
-void PlotLabelPlan::Draw(const std::function<void(std::FILE*)>& block) {
+void PlotLabelPlan::Draw(std::FILE* print_list, const std::function<void(std::FILE*)>& block) {
   Impl& p = *impl_;
-  p.stream = open_memstream(&p.buffer, &p.size);
-  if (p.stream == nullptr) return;
+  std::FILE* const file = Drawing_File.file;
+  MemoryStream records, entities;
+  if (!records.file() || (file && !entities.file())) {
+    // No room to draw the block in: it is drawn as it stands, its texts keep their places.
+    block(print_list);
+    return;
+  }
+  const PlotState before = Plot_State;
+  const DrawingFileState before_file = Drawing_File;
+  p.stream = records.file();
+  p.file_stream = file ? entities.file() : nullptr;
+  Drawing_File.file = p.file_stream;
   p.planning = true;
   current = &p;
-  const PlotState kept = Plot_State;
   block(p.stream);
-  Plot_State = kept;
+  current = nullptr;
   p.planning = false;
-  const bool written = std::fclose(p.stream) == 0;
-  p.stream = nullptr;
-  if (written && p.buffer) p.Read(std::string(p.buffer, p.size));
-  p.placing = true;
+  if (Plot_State.print_list == p.stream) Plot_State.print_list = print_list;
+  if (Plot_State.redirect == p.stream) Plot_State.redirect = print_list;
+  Drawing_File.file = file;
+  p.stream = p.file_stream = nullptr;
+  std::string list_bytes, file_bytes;
+  if (!records.Close(&list_bytes) || (file && !entities.Close(&file_bytes))) {
+    // The block did not fit into memory: drawn again as it stands.
+    Plot_State = before;
+    Drawing_File = before_file;
+    block(print_list);
+    return;
+  }
+  p.Read(list_bytes);
+  p.Write_Placed(list_bytes, file_bytes, print_list, file);
 }
 
 void _Plot_Note_Text_Record(bool movable) {
   if (current && current->planning) current->movable.push_back(movable);
 }
 
-void _Plot_Place_Label(double* y, int* horizontal, int* vertical,
-                       const std::string& text) {
-  if (!current) return;
-  PlotLabelPlan::Impl& p = *current;
-  if (p.planning) {
-    p.wanted.push_back({text, *horizontal, *vertical});
+void _Plot_Write_Label(double y, int horizontal, int vertical, const std::string& text,
+                       const std::function<void(double, int, int)>& write) {
+  if (!current || !current->planning) {
+    write(y, horizontal, vertical);
     return;
   }
-  if (!p.placing || p.next >= p.places.size()) return;
-  const std::size_t index = p.next++;
-  // Not the text the plan drew there, or nothing drawn: it keeps its place.
-  if (p.wanted[index].text != text || !p.places[index]) return;
-  const PlotLabelPlan::Impl::Place& place = *p.places[index];
-  *horizontal = place.horizontal;
-  *vertical = place.vertical;
-  if (place.down != 0.0)
-    *y = p.Record_Y(p.Page_Y(*y * Plot_State.y_scale) + place.down) / Plot_State.y_scale;
+  PlotLabelPlan::Impl& p = *current;
+  p.wanted.push_back({text, horizontal, vertical});
+  PlotLabelPlan::Impl::Written w;
+  p.spliceable = p.spliceable && Plot_State.print_list == p.stream &&
+                 Drawing_File.file == p.file_stream;
+  w.from = Tell(Plot_State.print_list);
+  w.file_from = Tell(Drawing_File.file);
+  w.state = Plot_State;
+  w.drawing = Drawing_File;
+  w.y = y;
+  w.write = write;
+  write(y, horizontal, vertical);
+  w.to = Tell(Plot_State.print_list);
+  w.file_to = Tell(Drawing_File.file);
+  p.spliceable = p.spliceable && w.from >= 0 && w.to >= w.from && w.file_to >= w.file_from;
+  p.written.push_back(std::move(w));
 }

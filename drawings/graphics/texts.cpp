@@ -198,11 +198,11 @@ void Plot_Text_Aligned(double x, double y, int horizontal, int vertical, const c
   va_start(args, format);
   const std::string text = Record_Text(Formatted(format, args).c_str());
   va_end(args);
-  _Plot_Place_Label(&y, &horizontal, &vertical, text);
-  Box_Record(9, x * Plot_State.x_scale, y * Plot_State.y_scale,
-             Plot_Alignment_Code(horizontal, vertical), text, true);
-  File_Text(x, y, text, Drawing_File_Alignment(horizontal, vertical), FileAngle::kGiven,
-            File_Degrees());
+  _Plot_Write_Label(y, horizontal, vertical, text, [x, text](double at_y, int h, int v) {
+    Box_Record(9, x * Plot_State.x_scale, at_y * Plot_State.y_scale, Plot_Alignment_Code(h, v),
+               text, true);
+    File_Text(x, at_y, text, Drawing_File_Alignment(h, v), FileAngle::kGiven, File_Degrees());
+  });
 }
 
 void Plot_Text_Centred(double x, double y, const char* text) {

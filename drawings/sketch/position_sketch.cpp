@@ -364,24 +364,20 @@ void Draw_Position_Sketch(SketchData* sketch, double centroid_dy, double centroi
 
   const double x1 = -(a + 0.4) * u, y1 = f.H_m + f.t * u;
   const double x2 = f.W + (f.c * f.m_x + 0.4) * u, y2 = -(f.t + f.label_room) * u;
-  // The labels of the sketch keep clear of each other and of the drawing: the block is drawn once
-  // as their plan (without the drawing file), then for real.
-  PlotLabelPlan labels;
-  labels.Draw([&](std::FILE* plan) {
-    Plot_Begin_Block(plan, x1, y1, x2, y2, f.s, f.s, 0.0, nullptr);
-    Draw_Sketch(f, plan, nullptr, centroid_dy, centroid_dz, stress_top, stress_bottom);
-    Fprintf_If_Open(plan, " -1\n");
-  });
-
-  Plot_Begin_Block(print_list, x1, y1, x2, y2, f.s, f.s, 0.0, nullptr);
   std::string temp_name;
   std::FILE* file = drawing_file ? Open_Drawing_File(&temp_name) : nullptr;
   if (file) {
     Begin_Drawing_File(file, x1, y1, x2, y2, f.s, 0.0, "%s: %s", Position_Title.number,
                        Position_Title.title);
   }
-  Draw_Sketch(f, print_list, file, centroid_dy, centroid_dz, stress_top, stress_bottom);
-  Fprintf_If_Open(print_list, " -1\n");
+  // The labels of the sketch keep clear of each other and of the drawing: the block is drawn
+  // once into memory, its labels placed by what it drew, and then written out.
+  PlotLabelPlan labels;
+  labels.Draw(print_list, [&](std::FILE* block) {
+    Plot_Begin_Block(block, x1, y1, x2, y2, f.s, f.s, 0.0, nullptr);
+    Draw_Sketch(f, block, file, centroid_dy, centroid_dz, stress_top, stress_bottom);
+    Fprintf_If_Open(block, " -1\n");
+  });
   QLT_setYPositionCM(print_list, 4, -0.5);
   if (file) Close_Drawing_File(temp_name);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "drawings/drawing_file.h"
 #include "drawings/tests/drawn_texts.h"
 #include "drawings/tests/plot_fixture.h"
 #include "viewer/page_layout.h"
@@ -16,21 +17,18 @@ using print_list_view::GraphicTextInk;
 
 class LabelPlaces : public PlotTest {
  protected:
-  // The block over (0, 0)-(10, 10), y upward, drawn as the sketch draws it: once as the plan of
-  // its labels, then into the print list. Gives the records of the second drawing.
+  // The block over (0, 0)-(10, 10), y upward, drawn as the sketch draws it, with its labels
+  // placed, into the print list. Gives the block's records.
   template <typename Steps>
   std::string Planned(Steps steps) {
+    Clear();
     PlotLabelPlan plan;
-    plan.Draw([&](std::FILE* f) {
+    plan.Draw(list.file(), [&](std::FILE* f) {
       Plot_Begin_Block_Uniform(f, 0.0, 0.0, 10.0, 10.0, 1.0, 0.0, nullptr);
       steps();
       Fprintf_If_Open(f, " -1\n");
     });
-    Open_Upward_Block();
-    steps();
-    const std::string records = Written();
-    Fprintf_If_Open(list.file(), " -1\n");
-    return records;
+    return Written();
   }
 
   // The glyph box of the text as the viewer draws the block.
@@ -128,6 +126,47 @@ TEST_F(LabelPlaces, ALabelIsNotMovedThroughAPlateToFreeRoomBeyondIt) {
     Plate(0.0, 6.05, 10.0, 10.0, 30, 30, 150);
   });
   EXPECT_EQ(Record_Of(records, "21"), (std::vector<double>{5.0, 6.0, 5.0, 6.0, 201.0})) << records;
+}
+
+TEST_F(LabelPlaces, TheDrawingFileTakesEachLabelWhereItsRecordStands) {
+  // Two labels on the edge of a plate, one that moves and one that keeps its place, and a text
+  // that keeps its place: the drawing file of the placed block is the one of the same block
+  // drawn with each label written straight at the point and alignment its record took.
+  const auto plate = [] { Plate(4.0, 3.0, 7.0, 5.0, 200, 200, 255); };
+  const auto entities = [](const auto& steps) -> std::string {
+    testing_support::MemoryList file;
+    Begin_Drawing_File(file.file(), 0.0, 0.0, 10.0, 10.0, 1.0, 0.0, "%s", "Etiketten");
+    steps();
+    Pause_Drawing_File();
+    return file.text();
+  };
+  std::string records;
+  const std::string placed = entities([&] {
+    records = Planned([&] {
+      Plot_Text(1.0, 1.0, "HE300B");
+      Plot_Text_Aligned(5.0, 5.0, 0, 3, "%s", "22");
+      Plot_Text_Aligned(8.0, 8.0, 2, 3, "%s", "a5");
+      plate();
+    });
+  });
+  // The alignment codes of a record's code.
+  const auto aligned = [&](const char* text) {
+    const std::vector<double> r = Record_Of(records, text);
+    EXPECT_EQ(r.size(), 5u) << records;
+    for (const int h : {0, 4, 2})
+      for (const int v : {3, 4, 1})
+        if (r.size() == 5 && Plot_Alignment_Code(h, v) == static_cast<int>(r[4]))
+          Plot_Text_Aligned(r[0], r[1], h, v, "%s", text);
+  };
+  const std::string straight = entities([&] {
+    Open_Upward_Block();
+    Plot_Text(1.0, 1.0, "HE300B");
+    aligned("22");
+    aligned("a5");
+    plate();
+  });
+  EXPECT_NE(Record_Of(records, "22")[4], 201.0) << records;  // the label moved
+  EXPECT_EQ(placed, straight);
 }
 
 }  // namespace

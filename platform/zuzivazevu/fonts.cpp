@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <numbers>
 #include <string>
 
@@ -144,9 +146,18 @@ int Font_Ascent(int font) { return Spec_Of(font).ascent; }
 int Font_Average_Width(int font) {
   const FontSpec face = Spec_Of(font);
   if (face.fixed) return face.cell_width;
+  // A font's face follows from its code and the bold bit alone: each is measured once.
+  static std::mutex lock;
+  static std::map<int, int> measured;
+  const int key = font & 0x1FFFF;
+  const std::lock_guard<std::mutex> hold(lock);
+  const auto known = measured.find(key);
+  if (known != measured.end()) return known->second;
   static const std::string sample = "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  return std::max(1, (Text_Width(sample, font) + static_cast<int>(sample.size()) / 2) /
-                         static_cast<int>(sample.size()));
+  const int width = std::max(1, (Text_Width(sample, font) + static_cast<int>(sample.size()) / 2) /
+                                    static_cast<int>(sample.size()));
+  measured.emplace(key, width);
+  return width;
 }
 
 void Update_Font_Metrics() {

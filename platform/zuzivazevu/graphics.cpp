@@ -288,7 +288,16 @@ void Fill_Span(int x1, int x2, int y, std::uint32_t rgb) {
   if (y < std::max(0, s.clip.y1) || y > std::min(s.height - 1, s.clip.y2)) return;
   x1 = std::max({x1, s.clip.x1, 0});
   x2 = std::min({x2, s.clip.x2, s.width - 1});
-  for (int x = x1; x <= x2; ++x) Put_Pixel(x, y, rgb);
+  if (x1 > x2) return;
+  Walk().current += x2 - x1 + 1;
+  // The span lies within the clip and the framebuffer: its pixels are set as one row.
+  std::uint32_t* const row = s.pixels + static_cast<std::size_t>(y) * s.stride;
+  if (s.op == 3) {
+    const std::uint32_t mask = rgb == 0 ? 0xFFFFFFu : rgb;
+    for (int x = x1; x <= x2; ++x) row[x] = (row[x] ^ mask) & 0xFFFFFF;
+  } else {
+    std::fill(row + x1, row + x2 + 1, rgb);
+  }
 }
 
 void Mark_Dirty() {

@@ -2,6 +2,7 @@
 #include "platform/zuzivazevu/headless.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
@@ -16,7 +17,7 @@
 namespace {
 
 struct Command {
-  enum Kind { kEvent, kWait, kPng } kind = kEvent;
+  enum Kind { kEvent, kWait, kPng, kClock } kind = kEvent;
   screen::Event event;
   int wait_ms = 0;
   std::string file;
@@ -180,9 +181,9 @@ bool Parse(const std::string& text, Script& s, std::string* error) {
       s.settings[name] = Rest_Of(in);
     } else if (word == "clipboard") {
       s.clipboard = Rest_Of(in);
-    } else if (word == "png") {
+    } else if (word == "png" || word == "clock") {
       Command c;
-      c.kind = Command::kPng;
+      c.kind = word == "png" ? Command::kPng : Command::kClock;
       c.file = Rest_Of(in);
       if (c.file.empty()) return fail("file name expected");
       s.commands.push_back(c);
@@ -214,6 +215,13 @@ class HeadlessBackend : public screen::Backend {
       Command& c = s.commands.front();
       if (c.kind == Command::kPng) {
         Save_Screen_Png(c.file);
+        s.commands.pop_front();
+        continue;
+      }
+      if (c.kind == Command::kClock) {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        std::ofstream(c.file, std::ios::app)
+            << std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() << '\n';
         s.commands.pop_front();
         continue;
       }

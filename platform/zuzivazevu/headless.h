@@ -20,6 +20,8 @@
 //   setting NAME VALUE    a user setting
 //   clipboard TEXT        the clipboard's text
 //   png FILE              writes the screen as it is at this step
+//   clock FILE            appends the time of this step (steady clock, nanoseconds) to FILE, a
+//                         line each: the time between two steps is what the program did in it
 //   close                 the user closes the window
 // Answers, choices, settings and the clipboard are taken when the script is loaded; the other
 // commands are played in order as the program waits for input.

@@ -5,8 +5,12 @@
 #include "sectionlib/thin_walled/limit_values.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <deque>
 #include <numbers>
+#include <vector>
 
 #include "sectionlib/general/general_section.h"
 #include "sectionlib/general/initial_strain_state.h"
@@ -419,12 +423,87 @@ void Solve_Limit_Pair(GeneralSection* section, LimitState* first, LimitState* se
   Set_Section_Frame_Record(section, &frame, 0);
 }
 
+namespace {
+
+// Everything the limit values of the computed section are made of: the model's nodes and lines
+// as they were given, its mode bits, the default steel law, the weights of the results and the
+// initial-strain mode. Equal words give equal limit values.
+std::vector<std::uint64_t> Limit_Value_Inputs() {
+  std::vector<std::uint64_t> words;
+  auto add = [&words](double v) { words.push_back(std::bit_cast<std::uint64_t>(v)); };
+  auto add_int = [&words](std::int64_t v) { words.push_back(static_cast<std::uint64_t>(v)); };
+  add_int(Section_Model_Head().flags);
+  add_int(Multi_Part_Always);
+  add_int(Thickness_Terms_Always);
+  add_int(Get_Initial_Strain_Mode());
+  double weights[4] = {0, 0, 0, 0};
+  add_int(Get_Result_Weights(weights) != nullptr);
+  for (const double w : weights) add(w);
+  const LawParams& law = State().default_law;
+  for (int i = 0; i < kLawParamCount; ++i) add(Law_Param(law, i));
+  for (const SectionNode* n = First_Section_Node(); n != nullptr; n = n->next) {
+    add_int(n->id);
+    add(n->y);
+    add(n->z);
+  }
+  for (const SectionLine* l = First_Section_Line(); l != nullptr; l = l->next) {
+    add_int(l->id);
+    add_int(l->type);
+    add_int(l->node_a != nullptr ? l->node_a->id : -1);
+    add_int(l->node_b != nullptr ? l->node_b->id : -1);
+    add(l->t_a);
+    add(l->t_b);
+    add(l->geometry.rise);
+    for (const double v : l->outline_values) add(v);
+  }
+  return words;
+}
+
+// The limit values of the last few sections: a check computes the same section again for every
+// load combination.
+struct KnownLimitValues {
+  std::vector<std::uint64_t> inputs;
+  LimitValues values;
+  bool degraded = false;  // the solves marked the section degraded
+};
+constexpr std::size_t kKnownSections = 8;
+
+std::deque<KnownLimitValues>& Known_Limit_Values() {
+  static std::deque<KnownLimitValues> known;
+  return known;
+}
+
+int Solve_Section_Limit_Values(LimitValues* out);
+
+}  // namespace
+
 int Calc_Section_Limit_Values(LimitValues* out) {
   if (out == nullptr) return 0;
   *out = LimitValues{};
   if (!Multi_Part_Mode()) return 0;
+  if (State().slots[0].failed) return 0;
+  if (!State().default_law_built) return Solve_Section_Limit_Values(out);
+  std::vector<std::uint64_t> inputs = Limit_Value_Inputs();
+  std::deque<KnownLimitValues>& known = Known_Limit_Values();
+  for (const KnownLimitValues& k : known)
+    if (k.inputs == inputs) {
+      *out = k.values;
+      if (k.degraded) Mark_Section_Degraded();
+      return 1;
+    }
+  // Only where the section was not degraded before is it known whether the solves degrade it.
+  const bool degraded_before = Section_Degraded() != 0;
+  if (Solve_Section_Limit_Values(out) == 0) return 0;
+  if (degraded_before) return 1;
+  if (known.size() == kKnownSections) known.pop_front();
+  known.push_back({std::move(inputs), *out, Section_Degraded() != 0});
+  return 1;
+}
+
+namespace {
+
+int Solve_Section_Limit_Values(LimitValues* out) {
   LimitState_& st = State();
-  if (st.slots[0].failed) return 0;
   if (st.slots[0].section == nullptr &&
       (Build_General_Section(nullptr) == 0 || st.slots[0].section == nullptr))
     return 0;
@@ -440,6 +519,8 @@ int Calc_Section_Limit_Values(LimitValues* out) {
                      directions[k]);
   return 1;
 }
+
+}  // namespace
 
 void Release_Derived_Section_State() {
   LimitState_& st = State();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <numbers>
 
 #include "sectionlib/general/general_section.h"
@@ -167,6 +169,58 @@ TEST_F(LimitValuesTest, ClientHooksBuildOnceAndReleaseOnClear) {
   EXPECT_EQ(builds, 2);
   EXPECT_EQ(Call_Client_Hook(nullptr), 0);
   Set_Client_Hooks(previous);
+}
+
+// The limit values of a section computed again are those of its first computation, also after
+// other sections in between; a section that differs in a thickness, a node or its lines has its
+// own.
+TEST_F(LimitValuesTest, ASectionComputedAgainHasTheValuesOfItsFirstComputation) {
+  const std::function<void()> sections[] = {
+      [] { Plate(20, 2); },
+      [] { Plate(20, 3); },
+      [] { Plate(30, 2); },
+      [] { I_Section(false); },
+      [] {
+        Section_Model_Head().flags = kModelFlagMultiPart | kModelFlagThicknessTerms;
+        Add_Section_Node(1, -10, -15);
+        Add_Section_Node(2, 0, -15);
+        Add_Section_Node(3, 10, -15);
+        Add_Section_Node(5, 0, 15);
+        Line(1, 1, 2, 1.6);
+        Line(2, 2, 3, 1.6);
+        Line(5, 2, 5, 1.0);
+        ASSERT_EQ(Compute_Section(), 0);
+      },
+  };
+  constexpr int kCount = static_cast<int>(std::size(sections));
+  LimitValues first[kCount];
+  for (int round = 0; round < 3; ++round)
+    for (int i = 0; i < kCount; ++i) {
+      SCOPED_TRACE(testing::Message() << "round " << round << ", section " << i);
+      const int k = round == 1 ? kCount - 1 - i : i;  // the second round backwards
+      Reset_Section_Model();
+      sections[k]();
+      LimitValues values;
+      ASSERT_EQ(Calc_Section_Limit_Values(&values), 1);
+      if (round == 0) {
+        first[k] = values;
+        if (k > 0) {
+          EXPECT_NE(values.state[0].w, first[k - 1].state[0].w);
+        }
+        continue;
+      }
+      for (int s = 0; s < 8; ++s) {
+        const LimitState &a = values.state[s], &b = first[k].state[s];
+        EXPECT_EQ(a.w, b.w) << s;
+        EXPECT_EQ(a.w_other, b.w_other) << s;
+        EXPECT_EQ(a.y, b.y) << s;
+        EXPECT_EQ(a.z, b.z) << s;
+        EXPECT_EQ(a.beta, b.beta) << s;
+        EXPECT_EQ(a.b_w, b.b_w) << s;
+        EXPECT_EQ(a.k, b.k) << s;
+        EXPECT_EQ(a.lambda, b.lambda) << s;
+      }
+    }
 }
 
 }  // namespace
