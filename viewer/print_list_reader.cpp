@@ -63,11 +63,19 @@ class Lines {
 
 bool Starts(const std::string& line, const char* word) { return line.rfind(word, 0) == 0; }
 
+// The words of a line, split at white space as a stream in the classic locale splits them.
 std::vector<std::string> Tokens(const std::string& line) {
+  const auto space = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+  };
   std::vector<std::string> tokens;
-  std::istringstream in(line);
-  std::string t;
-  while (in >> t) tokens.push_back(t);
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && space(line[i])) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && !space(line[i])) ++i;
+    if (i > start) tokens.emplace_back(line, start, i - start);
+  }
   return tokens;
 }
 

@@ -4,9 +4,11 @@
 // 1e308 prints as "1.00e+308" and not as 309 digits; every other conversion is the C library's.
 #include "base/print/list_output.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <cwchar>
 
 namespace {
@@ -36,6 +38,37 @@ void Append(std::string& out, const std::string& directive, T value) {
 }
 #pragma GCC diagnostic pop
 
+// The forms that make up nearly all of a print list (a sketch's coordinates "%lf", counts "%d",
+// names "%s") are written here directly when they carry no flag and no '*': the integer
+// conversion and the fixed form with its precision are exact, so that the text is the C
+// library's byte for byte (rounding to nearest, ties to even, as the library in the default
+// rounding mode). Everything else goes through the library.
+void Append_Padded(std::string& out, const char* text, std::size_t length, int width) {
+  if (width > 0 && static_cast<std::size_t>(width) > length)
+    out.append(static_cast<std::size_t>(width) - length, ' ');
+  out.append(text, length);
+}
+
+bool Append_Fixed(std::string& out, double value, int precision, int width) {
+  // At most 15 digits before the point, the sign, the point and the precision.
+  constexpr int kLargestPrecision = 64;
+  if (!std::isfinite(value) || std::fabs(value) >= static_cast<double>(kFixedLimit) ||
+      precision > kLargestPrecision)
+    return false;
+  char text[kLargestPrecision + 24];
+  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed,
+                                    precision < 0 ? 6 : precision);
+  if (result.ec != std::errc()) return false;
+  Append_Padded(out, text, static_cast<std::size_t>(result.ptr - text), width);
+  return true;
+}
+
+void Append_Integer(std::string& out, long long value, int width) {
+  char text[24];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  Append_Padded(out, text, static_cast<std::size_t>(result.ptr - text), width);
+}
+
 bool Is_Flag(char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0' || c == '\''; }
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -58,16 +91,26 @@ std::string Format_Text_V(const char* format, va_list args) {
     // One conversion: flags, width, precision, length, conversion; '*' taken from the arguments.
     std::string directive = "%";
     ++f;
+    // plain: no flag and no '*', so that width and precision are those written here.
+    bool plain = !Is_Flag(*f);
+    int width = 0, precision = -1;
     while (Is_Flag(*f)) directive += *f++;
     if (*f == '*') {
       directive += std::to_string(va_arg(ap, int));
+      plain = false;
       ++f;
     } else {
-      while (Is_Digit(*f)) directive += *f++;
+      while (Is_Digit(*f)) {
+        if (width < 10000) width = width * 10 + (*f - '0');
+        directive += *f++;
+      }
+      if (width >= 10000) plain = false;
     }
     if (*f == '.') {
       directive += *f++;
+      precision = 0;
       if (*f == '*') {
+        plain = false;
         const int precision = va_arg(ap, int);
         if (precision >= 0) {
           directive += std::to_string(precision);
@@ -76,7 +119,11 @@ std::string Format_Text_V(const char* format, va_list args) {
         }
         ++f;
       } else {
-        while (Is_Digit(*f)) directive += *f++;
+        while (Is_Digit(*f)) {
+          if (precision < 10000) precision = precision * 10 + (*f - '0');
+          directive += *f++;
+        }
+        if (precision >= 10000) plain = false;
       }
     }
     std::string length;
@@ -98,7 +145,10 @@ std::string Format_Text_V(const char* format, va_list args) {
         // Every length beyond h and hh is 64 bits wide here; the library reads the value with the
         // length and sign of the conversion.
         directive += length + conversion;
-        if (length.empty() || length == "h" || length == "hh") {
+        if (plain && precision < 0 && (conversion == 'd' || conversion == 'i') &&
+            length != "h" && length != "hh") {
+          Append_Integer(out, length.empty() ? va_arg(ap, int) : va_arg(ap, long long), width);
+        } else if (length.empty() || length == "h" || length == "hh") {
           Append(out, directive, va_arg(ap, int));
         } else {
           Append(out, directive, va_arg(ap, long long));
@@ -115,7 +165,14 @@ std::string Format_Text_V(const char* format, va_list args) {
         if (length == "l") {
           Append(out, directive + "ls", va_arg(ap, const wchar_t*));
         } else {
-          Append(out, directive + "s", va_arg(ap, const char*));
+          const char* text = va_arg(ap, const char*);
+          if (plain && text != nullptr && length.empty()) {
+            const std::size_t shown = precision < 0 ? std::strlen(text)
+                                                    : strnlen(text, static_cast<std::size_t>(precision));
+            Append_Padded(out, text, shown, width);
+          } else {
+            Append(out, directive + "s", text);
+          }
         }
         break;
       case 'p':
@@ -134,6 +191,9 @@ std::string Format_Text_V(const char* format, va_list args) {
       case 'A': {
         const bool wide = length == "L";
         const long double value = wide ? va_arg(ap, long double) : va_arg(ap, double);
+        if (plain && !wide && conversion == 'f' && (length.empty() || length == "l") &&
+            Append_Fixed(out, static_cast<double>(value), precision, width))
+          break;
         char used = conversion;
         if ((conversion == 'f' || conversion == 'F') && std::isfinite(value) &&
             std::fabs(value) >= kFixedLimit) {

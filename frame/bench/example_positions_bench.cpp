@@ -15,6 +15,7 @@
 #include <chrono>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -218,6 +219,35 @@ struct DemoExample {
 const DemoExample kDemoExamples[] = {
     {"B160_01", 1.8}, {"M160_02", 2.5}, {"S160_03", 1.6}, {"F162_01", 1.8}, {"L163_01", 1.8}};
 
+// Holds the bench and the children it starts from now on to the processor it runs on, and gives
+// back the processors it had at the end of the scope: the two runs of a pair then see one
+// processor's clock and caches, not two that a migration may choose apart (on a machine shared
+// with others, unpinned pairs of one example ranged from 1.4 to 2.1 in their median ratio).
+class OneProcessor {
+ public:
+  OneProcessor() {
+    held_ = sched_getaffinity(0, sizeof before_, &before_) == 0;
+    const int processor = sched_getcpu();
+    if (!held_ || processor < 0) {
+      held_ = false;
+      return;
+    }
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(processor, &one);
+    held_ = sched_setaffinity(0, sizeof one, &one) == 0;
+  }
+  ~OneProcessor() {
+    if (held_) sched_setaffinity(0, sizeof before_, &before_);
+  }
+  OneProcessor(const OneProcessor&) = delete;
+  OneProcessor& operator=(const OneProcessor&) = delete;
+
+ private:
+  cpu_set_t before_{};
+  bool held_ = false;
+};
+
 // A fresh folder with the example's position and title files.
 fs::path Fresh_Folder(const std::string& tag, const std::string& name) {
   const fs::path examples = fs::path(DETAILS_BUILD_DIR) / "examples";
@@ -247,8 +277,10 @@ double Timed_Refresh(const fs::path& folder, const std::string& name, const std:
 // -refresh of each example of make demo beside a -refresh of the empty position of its
 // application (a position file that does not exist) in the same folder: the median of the
 // paired ratios of the wall times (a pair sees the same load of the machine), that of the
-// processor times of the two processes, and the example's peak memory.
+// processor times of the two processes, and the example's peak memory. The pairs run on one
+// processor.
 void Refresh_Against_Empty(benchmark::State& state) {
+  const OneProcessor pinned;
   const DemoExample& example = kDemoExamples[state.range(0)];
   const std::string name = example.name, application = name.substr(1, 3);
   std::vector<double> ratios, cpu_ratios;

@@ -175,15 +175,30 @@ void Blit(const char* file, int sx1, int sy1, int sx2, int sy2, int x1, int y1, 
   const int op = s.op;
   s.op = 0;
   screen::Flush_Cairo();
-  for (int y = 0; y < dh; ++y) {
-    const int py = sy1 + static_cast<int>(static_cast<long long>(y) * sh / dh);
-    if (py < 0 || py >= pic.height) continue;
-    for (int x = 0; x < dw; ++x) {
-      const int px = sx1 + static_cast<int>(static_cast<long long>(x) * sw / dw);
-      if (px < 0 || px >= pic.width) continue;
-      const std::uint32_t rgb = pic.pixels[static_cast<std::size_t>(py) * pic.width + px];
-      if (keyed && rgb == key) continue;
-      screen::Put_Pixel(x1 + x, y1 + y, rgb);
+  // Only the destination pixels within the clip and the framebuffer are visited; each row is
+  // written straight into the framebuffer, the source column of each pixel worked out once.
+  const long long first_x = std::max<long long>({0, static_cast<long long>(s.clip.x1) - x1, -static_cast<long long>(x1)});
+  const long long last_x = std::min<long long>({static_cast<long long>(dw) - 1, static_cast<long long>(s.clip.x2) - x1,
+                                                static_cast<long long>(s.width) - 1 - x1});
+  const long long first_y = std::max<long long>({0, static_cast<long long>(s.clip.y1) - y1, -static_cast<long long>(y1)});
+  const long long last_y = std::min<long long>({static_cast<long long>(dh) - 1, static_cast<long long>(s.clip.y2) - y1,
+                                                static_cast<long long>(s.height) - 1 - y1});
+  if (first_x <= last_x && first_y <= last_y) {
+    std::vector<int> columns(static_cast<std::size_t>(last_x - first_x + 1));
+    for (long long x = first_x; x <= last_x; ++x)
+      columns[static_cast<std::size_t>(x - first_x)] = sx1 + static_cast<int>(x * sw / dw);
+    for (long long y = first_y; y <= last_y; ++y) {
+      const int py = sy1 + static_cast<int>(y * sh / dh);
+      if (py < 0 || py >= pic.height) continue;
+      const std::uint32_t* const source = pic.pixels.data() + static_cast<std::size_t>(py) * pic.width;
+      std::uint32_t* const row = s.pixels + static_cast<std::size_t>(y1 + y) * s.stride + (x1 + first_x);
+      for (std::size_t i = 0; i < columns.size(); ++i) {
+        const int px = columns[i];
+        if (px < 0 || px >= pic.width) continue;
+        const std::uint32_t rgb = source[px];
+        if (keyed && rgb == key) continue;
+        row[i] = rgb;
+      }
     }
   }
   s.op = op;

@@ -296,7 +296,17 @@ void Fill_Span(int x1, int x2, int y, std::uint32_t rgb) {
     const std::uint32_t mask = rgb == 0 ? 0xFFFFFFu : rgb;
     for (int x = x1; x <= x2; ++x) row[x] = (row[x] ^ mask) & 0xFFFFFF;
   } else {
-    std::fill(row + x1, row + x2 + 1, rgb);
+    // The first pixels set one by one, then the row doubled by copies of what is set, which the
+    // library copies many pixels at a time.
+    std::uint32_t* const span = row + x1;
+    const std::size_t count = static_cast<std::size_t>(x2 - x1 + 1);
+    std::size_t set = std::min<std::size_t>(count, 8);
+    std::fill(span, span + set, rgb);
+    while (set < count) {
+      const std::size_t more = std::min(set, count - set);
+      std::memcpy(span + set, span, more * sizeof *span);
+      set += more;
+    }
   }
 }
 

@@ -72,6 +72,34 @@ TEST_F(Graphics, MaskFormatsClipAndSavedRectangle) {
   EXPECT_EQ(Ink(60, 60, 100, 100), 0);
 }
 
+// A filled rectangle sets exactly its pixels within the view, for every width of a row (those
+// set one by one and those doubled by copies) and for rows cut by the view on either side.
+TEST_F(Graphics, FilledRectanglesSetExactlyTheirPixelsInTheView) {
+  const int views[][4] = {{0, 0, 199, 149}, {37, 5, 120, 140}};
+  for (const auto& view : views) {
+    for (int width = 1; width <= 90; ++width) {
+      for (const int x1 : {-7, 0, 30, 41, 150}) {
+        pxView(0, 0, 199, 149);
+        pxFgc(Nearest_RGB_Color(255, 255, 255));
+        pxRect(0, 0, 199, 149);
+        pxView(view[0], view[1], view[2], view[3]);
+        pxFgc(0);
+        const int x2 = x1 + width - 1, y1 = 10, y2 = 12;
+        pxRect(x1, y1, x2, y2);
+        for (int y = 8; y <= 14; ++y) {
+          for (int x = 0; x < 200; ++x) {
+            const bool set = x >= x1 && x <= x2 && y >= y1 && y <= y2 && x >= view[0] &&
+                             x <= view[2] && y >= view[1] && y <= view[3];
+            ASSERT_EQ(Screen_Pixel(x, y), set ? 0u : 0xFFFFFFu)
+                << "pixel " << x << ", " << y << " of a rectangle from " << x1 << " of width " << width;
+          }
+        }
+      }
+    }
+  }
+  pxView(0, 0, 199, 149);
+}
+
 TEST_F(Graphics, TurnedTextRunsInItsDirection) {
   pxFgc(0);
   const char* text = "Gurt oben";
