@@ -1,6 +1,8 @@
 #include "viewer/print_list_reader.h"
 
 #include <cerrno>
+#include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -80,9 +82,21 @@ std::vector<std::string> Tokens(const std::string& line) {
 }
 
 double To_Double(const std::string& token, int line) {
+  // A decimal number of the writers, read by the exact conversion of the standard library (the
+  // nearest double, as strtod gives it); any other form, and a number below the normal range,
+  // which strtod reports as out of range, is read by strtod.
+  const char* const first = token.data();
+  const char* const last = first + token.size();
+  double v = 0;
+  const auto read = std::from_chars(first, last, v);
+  if (read.ec == std::errc() && read.ptr == last && std::isfinite(v) &&
+      (v == 0 || std::fabs(v) >= DBL_MIN)) {
+    if (std::fabs(v) > 1e12) throw ReadError{line, "keine Zahl: "_cp + token};
+    return v;
+  }
   errno = 0;
   char* end = nullptr;
-  const double v = std::strtod(token.c_str(), &end);
+  v = std::strtod(token.c_str(), &end);
   if (end == token.c_str() || *end != '\0' || errno == ERANGE || !std::isfinite(v) ||
       std::fabs(v) > 1e12)
     throw ReadError{line, "keine Zahl: "_cp + token};

@@ -1,7 +1,8 @@
 // The texts of the print list's writers: printf with one change. A number of a fixed-point
 // conversion (%f, %lf, %F) whose integer part would need more than 15 digits is written in
 // exponent form with the same flags, width and precision (%e, %E), so that a damaged input of
-// 1e308 prints as "1.00e+308" and not as 309 digits; every other conversion is the C library's.
+// 1e308 prints as "1.00e+308" and not as 309 digits; every other conversion is written as the C
+// library writes it.
 #include "base/print/list_output.h"
 
 #include <charconv>

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -57,6 +61,44 @@ TEST(PrintListReader, TabStopsAndSpacingOfTheHeads) {
   EXPECT_EQ(d.items[1].text, "a");
   EXPECT_DOUBLE_EQ(d.items[2].space, 0.38);
   EXPECT_DOUBLE_EQ(d.items[3].format.tab_step, 3.0);
+}
+
+// A number of a drawing record is the nearest double to its digits, as strtod reads it, in
+// every form the writers or a hand may give it: fixed forms of every precision, exponent forms,
+// a leading point or a trailing one, a sign, hexadecimal; a number below the normal range is no
+// number, as before.
+TEST(PrintListReader, NumbersAreReadAsStrtodReadsThem) {
+  std::mt19937_64 random(20261229);
+  std::vector<std::string> tokens = {"0",   "-0",     "1.",     ".5",      "-.25",  "+3",
+                                     "1E2", "2.5e-3", "0x1p-3", "0X1.8P1", "007.50", "999.9999995",
+                                     "1e-300", "4.9406564584124654e-300"};
+  for (int i = 0; i < 2000; ++i) {
+    const double value = (static_cast<double>(random() % 2000000000) - 1e9) /
+                         std::pow(10.0, static_cast<double>(random() % 10));
+    char text[64];
+    std::snprintf(text, sizeof text, i % 3 == 0 ? "%lf" : i % 3 == 1 ? "%.17g" : "%.3e", value);
+    tokens.push_back(text);
+  }
+  for (const std::string& token : tokens) {
+    const double expected = std::strtod(token.c_str(), nullptr);
+    if (std::fabs(expected) > 1000.0) continue;  // beyond the page
+    PrintListDocument d;
+    std::string error;
+    const std::string list = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 5 0 5\n 1 " + token + " 0 1 1\n -1\n";
+    ASSERT_TRUE(Parse_Print_List(list, &d, &error)) << token << ": " << error;
+    ASSERT_EQ(d.items.size(), 1u);
+    ASSERT_EQ(d.items[0].graphic.records.size(), 1u);
+    const double read = d.items[0].graphic.records[0].values[0];
+    ASSERT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << token << " read as " << read;
+  }
+  for (const char* token : {"1e-310", "-2e-320", "1e-400", "1.5x", "--1", "."}) {
+    PrintListDocument d;
+    std::string error;
+    const std::string list = std::string("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 5 0 5\n 1 ") + token +
+                             " 0 1 1\n -1\n";
+    EXPECT_FALSE(Parse_Print_List(list, &d, &error)) << token;
+    EXPECT_NE(error.find("keine Zahl"), std::string::npos) << token << ": " << error;
+  }
 }
 
 TEST(PrintListReader, BrokenListsGiveTheLineOfTheFault) {
