@@ -112,9 +112,9 @@ std::string Format_Text_V(const char* format, va_list args) {
       precision = 0;
       if (*f == '*') {
         plain = false;
-        const int precision = va_arg(ap, int);
-        if (precision >= 0) {
-          directive += std::to_string(precision);
+        const int given = va_arg(ap, int);
+        if (given >= 0) {
+          directive += std::to_string(given);
         } else {
           directive.pop_back();  // a negative precision counts as none
         }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "codepage/codepage.h"
@@ -177,12 +178,15 @@ void Blit(const char* file, int sx1, int sy1, int sx2, int sy2, int x1, int y1, 
   screen::Flush_Cairo();
   // Only the destination pixels within the clip and the framebuffer are visited; each row is
   // written straight into the framebuffer, the source column of each pixel worked out once.
-  const long long first_x = std::max<long long>({0, static_cast<long long>(s.clip.x1) - x1, -static_cast<long long>(x1)});
-  const long long last_x = std::min<long long>({static_cast<long long>(dw) - 1, static_cast<long long>(s.clip.x2) - x1,
-                                                static_cast<long long>(s.width) - 1 - x1});
-  const long long first_y = std::max<long long>({0, static_cast<long long>(s.clip.y1) - y1, -static_cast<long long>(y1)});
-  const long long last_y = std::min<long long>({static_cast<long long>(dh) - 1, static_cast<long long>(s.clip.y2) - y1,
-                                                static_cast<long long>(s.height) - 1 - y1});
+  // The offsets from the destination's corner that lie within the destination, the clip and the
+  // framebuffer along one axis.
+  const auto offsets = [](long long corner, long long size, long long clip_1, long long clip_2,
+                          long long screen_size) {
+    return std::pair<long long, long long>{std::max({0LL, clip_1 - corner, -corner}),
+                                           std::min({size - 1, clip_2 - corner, screen_size - 1 - corner})};
+  };
+  const auto [first_x, last_x] = offsets(x1, dw, s.clip.x1, s.clip.x2, s.width);
+  const auto [first_y, last_y] = offsets(y1, dh, s.clip.y1, s.clip.y2, s.height);
   if (first_x <= last_x && first_y <= last_y) {
     std::vector<int> columns(static_cast<std::size_t>(last_x - first_x + 1));
     for (long long x = first_x; x <= last_x; ++x)

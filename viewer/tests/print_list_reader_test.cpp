@@ -79,13 +79,16 @@ TEST(PrintListReader, NumbersAreReadAsStrtodReadsThem) {
     std::snprintf(text, sizeof text, i % 3 == 0 ? "%lf" : i % 3 == 1 ? "%.17g" : "%.3e", value);
     tokens.push_back(text);
   }
+  // A graphic block of one line record whose first number is the token.
+  const auto block = [](const std::string& token) {
+    return "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 5 0 5\n 1 " + token + " 0 1 1\n -1\n";
+  };
   for (const std::string& token : tokens) {
     const double expected = std::strtod(token.c_str(), nullptr);
     if (std::fabs(expected) > 1000.0) continue;  // beyond the page
     PrintListDocument d;
     std::string error;
-    const std::string list = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 5 0 5\n 1 " + token + " 0 1 1\n -1\n";
-    ASSERT_TRUE(Parse_Print_List(list, &d, &error)) << token << ": " << error;
+    ASSERT_TRUE(Parse_Print_List(block(token), &d, &error)) << token << ": " << error;
     ASSERT_EQ(d.items.size(), 1u);
     ASSERT_EQ(d.items[0].graphic.records.size(), 1u);
     const double read = d.items[0].graphic.records[0].values[0];
@@ -94,9 +97,7 @@ TEST(PrintListReader, NumbersAreReadAsStrtodReadsThem) {
   for (const char* token : {"1e-310", "-2e-320", "1e-400", "1.5x", "--1", "."}) {
     PrintListDocument d;
     std::string error;
-    const std::string list = std::string("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 5 0 5\n 1 ") + token +
-                             " 0 1 1\n -1\n";
-    EXPECT_FALSE(Parse_Print_List(list, &d, &error)) << token;
+    EXPECT_FALSE(Parse_Print_List(block(token), &d, &error)) << token;
     EXPECT_NE(error.find("keine Zahl"), std::string::npos) << token << ": " << error;
   }
 }
