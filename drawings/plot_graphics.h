@@ -95,6 +95,14 @@ int Show_Fill_Colour_Samples();
 // Texts stand between the guillemets 0xAE and 0xAF; in them a guillemet becomes "<" or ">" and a
 // line end a blank, because such a byte would end the text. Alignment codes: horizontal 0 left,
 // 4 centre, 2 right; vertical 3 top, 4 middle, 1 bottom.
+// The horizontal codes: the text's point at its left end, its centre, its right end.
+inline constexpr int kPlotTextLeft = 0;
+inline constexpr int kPlotTextCentre = 4;
+inline constexpr int kPlotTextRight = 2;
+// The vertical codes: the text hangs from its point, is centred on it, stands on it.
+inline constexpr int kPlotTextTop = 3;
+inline constexpr int kPlotTextMiddle = 4;
+inline constexpr int kPlotTextBottom = 1;
 
 // In place: 0xAE becomes "<", 0xAF ">", CR and LF a blank.
 void _Plot_Clean_Text(char* text);
@@ -183,7 +191,8 @@ void Plot_Circled_Number(double x, double y, double height, double scale, int nu
 text_alignment::End Plot_Text_End(int horizontal);
 text_alignment::Edge Plot_Text_Edge(int vertical);
 int Plot_Alignment_Code(int horizontal, int vertical);
-// 1 + 3 column + row of the drawing file, 5 for other combinations.
+// 1 + 3 column + row of the drawing file (columns left, centre, right; rows top, middle,
+// bottom), 5 for other combinations.
 int Drawing_File_Alignment(int horizontal, int vertical);
 
 // --- Colours, fills, dashes ---

@@ -85,6 +85,7 @@ void Init_Sketch_Data(SketchData* sketch);
 double* Clear_Six_Values(double* values);
 // s = t_w + 2 t_f + 2 sqrt 2 a (welded) or t_w + 2 t_f + (4 - 2 sqrt 2) r (rolled) with the top
 // or the bottom flange; 0 without printing for a section outside the I-like group. With a print
-// list and a detail above 0 the derivation goes on the current line (the caller ends it).
+// list and a detail above 0 the derivation, with the section's t_f, t_w and r or a, goes on the
+// current line (the caller ends it).
 double Calc_Web_Load_Spread_Length(const ProfileRecord* section, int top_flange,
                                    std::FILE* print_list, int detail);

@@ -531,7 +531,8 @@ bool Load_Introduction_Length(DetailsPosition* p, std::FILE* list, int level) {
     const double t_f = top ? p->girder.t_fo : p->girder.t_fu;
     Qlt_Printf(list, "%swirksame Lasteinleitungslänge l╬\\eff╬r = s╬\\s╬r + 2%st╬\\f╬r = %.1lf mm"_cp, P,
                Print_Multiplication_Point, t.s_s + 2.0 * t_f);
-    if (level != 1) Qlt_Printf(list, ",  t╬\\f╬r = %.1lf mm"_cp, t_f);
+    // The girder's flange, whose t_f the load bearer's spread before it does not give.
+    Qlt_Printf(list, ",  t╬\\f╬r = %.1lf mm"_cp, t_f);
     Qlt_Printf(list, "\n");
   }
   return true;

@@ -2,8 +2,9 @@
 //
 // The layout turns the items of the reader into a display list per page (texts, lines, frames,
 // all in cm from the page's top left corner); the painter draws a page onto any cairo context
-// (a PDF page, or an image for the window). Texts are set in a monospaced font so that the
-// columns the writers align with blanks stay aligned.
+// (a PDF page, or an image for the window), every glyph where the layout put it (not rounded to
+// whole units of the context). Texts are set in a monospaced font so that the columns the
+// writers align with blanks stay aligned.
 //
 // Page: A4 portrait, text area 17 cm wide from 2.5 cm, from 2.5 cm below the top to 1.5 cm above
 // the bottom, a page head above it with the position (the contents entry, else the identifier)

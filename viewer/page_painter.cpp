@@ -146,6 +146,10 @@ void Paint_Page(cairo_t* cr, const Page& page, double scale) {
     cairo_stroke(cr);
   }
   PangoLayout* layout = pango_cairo_create_layout(cr);
+  // Every glyph where the layout put it: rounded to whole units of the context (a point of the
+  // PDF), a glyph of a small font would gain or lose a few hundredths of its width, so that a
+  // long run of text ends past the index or exponent that follows it.
+  pango_context_set_round_glyph_positions(pango_layout_get_context(layout), FALSE);
   for (const GraphicClip& g : page.graphics) Paint_Graphic(cr, layout, g, scale);
   for (const TextRun& run : page.texts) Paint_Text(cr, layout, run, scale);
   g_object_unref(layout);

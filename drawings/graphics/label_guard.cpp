@@ -102,12 +102,13 @@ std::optional<PlotLabelBox> Ink_Box(const GraphicShape& text) {
 
 std::vector<PlotLabelTry> Plot_Label_Tries(int horizontal, int vertical) {
   // The other sides: of a centred text both.
-  const std::vector<int> along = horizontal == 0 ? std::vector<int>{2}
-                                 : horizontal == 4 ? std::vector<int>{2, 0}
-                                                   : std::vector<int>{0};
-  const std::vector<int> across = vertical == 1 ? std::vector<int>{3}
-                                  : vertical == 4 ? std::vector<int>{1, 3}
-                                                  : std::vector<int>{1};
+  using Codes = std::vector<int>;
+  const Codes along = horizontal == kPlotTextLeft     ? Codes{kPlotTextRight}
+                      : horizontal == kPlotTextCentre ? Codes{kPlotTextRight, kPlotTextLeft}
+                                                      : Codes{kPlotTextLeft};
+  const Codes across = vertical == kPlotTextBottom   ? Codes{kPlotTextTop}
+                       : vertical == kPlotTextMiddle ? Codes{kPlotTextBottom, kPlotTextTop}
+                                                     : Codes{kPlotTextBottom};
   std::vector<std::pair<int, int>> alignments = {{horizontal, vertical}};
   for (const int v : across) alignments.emplace_back(horizontal, v);
   for (const int h : along) alignments.emplace_back(h, vertical);

@@ -25,6 +25,17 @@ constexpr int kCentredVertical = text_alignment::Code(End::kCentre, Edge::kMiddl
 constexpr int kRightMiddle = text_alignment::Code(End::kRight, Edge::kMiddle);
 constexpr int kLeftMiddle = text_alignment::Code(End::kLeft, Edge::kMiddle);
 
+// The alignment of a drawing-file text: 1 + 3 column + row.
+enum FileColumn { kFileLeft = 0, kFileCentre = 1, kFileRight = 2 };
+enum FileRow { kFileTop = 0, kFileMiddle = 1, kFileBottom = 2 };
+constexpr int File_Alignment(FileColumn column, FileRow row) { return 1 + 3 * column + row; }
+constexpr int kFileCentred = File_Alignment(kFileCentre, kFileMiddle);
+constexpr int kFileCentredAbove = File_Alignment(kFileCentre, kFileBottom);
+constexpr int kFileRightMiddle = File_Alignment(kFileRight, kFileMiddle);
+constexpr int kFileLeftMiddle = File_Alignment(kFileLeft, kFileMiddle);
+// The drawing file's alignment of the plain texts (records 2 and 3).
+constexpr int kFilePlain = 7;
+
 // The text as it may stand between guillemets: a guillemet or a line end would end it and let
 // the rest read as records, so 0xAE becomes "<", 0xAF ">" and CR and LF a blank.
 std::string Record_Text(const char* text) {
@@ -111,7 +122,7 @@ void Framed_Core(double x, double y, double height, double scale, const std::str
   Plot_Line(x - f, y + e, x + f, y + e);
   Plot_Line(x + f, y + e, x + f, y - e);
   Plot_Line(x + f, y - e, x - f, y - e);
-  Angled_Box_Text(x, y, text, kCentred, 5);
+  Angled_Box_Text(x, y, text, kCentred, kFileCentred);
   Plot_Restore_State();
 }
 
@@ -125,7 +136,7 @@ void Circled_Core(double x, double y, double height, double scale, const std::st
   if (text.size() <= 1) diameter *= 1.5;
   Plot_Filled_Circle(x, y, diameter);
   Plot_Arc(x, y, diameter, 0.0, 360.0);
-  Angled_Box_Text(x, y, text, kCentred, 5);
+  Angled_Box_Text(x, y, text, kCentred, kFileCentred);
   Plot_Restore_State();
 }
 
@@ -139,14 +150,18 @@ void _Plot_Clean_Text(char* text) {
   }
 }
 
+// A horizontal code other than left and centre counts as right, a vertical one other than bottom
+// and middle as top.
 text_alignment::End Plot_Text_End(int horizontal) {
-  using text_alignment::End;
-  return horizontal == 0 ? End::kLeft : horizontal == 4 ? End::kCentre : End::kRight;
+  return horizontal == kPlotTextLeft     ? End::kLeft
+         : horizontal == kPlotTextCentre ? End::kCentre
+                                         : End::kRight;
 }
 
 text_alignment::Edge Plot_Text_Edge(int vertical) {
-  using text_alignment::Edge;
-  return vertical == 1 ? Edge::kBaseline : vertical == 4 ? Edge::kMiddle : Edge::kTop;
+  return vertical == kPlotTextBottom   ? Edge::kBaseline
+         : vertical == kPlotTextMiddle ? Edge::kMiddle
+                                       : Edge::kTop;
 }
 
 int Plot_Alignment_Code(int horizontal, int vertical) {
@@ -154,10 +169,17 @@ int Plot_Alignment_Code(int horizontal, int vertical) {
 }
 
 int Drawing_File_Alignment(int horizontal, int vertical) {
-  const int column = horizontal == 0 ? 0 : horizontal == 4 ? 1 : horizontal == 2 ? 2 : -1;
-  const int row = vertical == 3 ? 0 : vertical == 4 ? 1 : vertical == 1 ? 2 : -1;
-  if (column < 0 || row < 0) return 5;
-  return 1 + 3 * column + row;
+  const bool column = horizontal == kPlotTextLeft || horizontal == kPlotTextCentre ||
+                      horizontal == kPlotTextRight;
+  const bool row =
+      vertical == kPlotTextTop || vertical == kPlotTextMiddle || vertical == kPlotTextBottom;
+  if (!column || !row) return kFileCentred;
+  return File_Alignment(horizontal == kPlotTextLeft     ? kFileLeft
+                        : horizontal == kPlotTextCentre ? kFileCentre
+                                                        : kFileRight,
+                        vertical == kPlotTextTop      ? kFileTop
+                        : vertical == kPlotTextMiddle ? kFileMiddle
+                                                      : kFileBottom);
 }
 
 void Plot_Text(double x, double y, const char* text) {
@@ -165,7 +187,7 @@ void Plot_Text(double x, double y, const char* text) {
   _Plot_Note_Text_Record(false);
   Fprintf_If_Open(Plot_State.print_list, " 2 %lf %lf \xAE%s\xAF\n", x * Plot_State.x_scale,
                   y * Plot_State.y_scale, t.c_str());
-  File_Text(x, y, t, 7, FileAngle::kZero, 0.0);
+  File_Text(x, y, t, kFilePlain, FileAngle::kZero, 0.0);
 }
 
 void Plot_Text_Rotated(double x, double y, const char* text) {
@@ -176,11 +198,11 @@ void Plot_Text_Rotated(double x, double y, const char* text) {
   _Plot_Note_Text_Record(false);
   Fprintf_If_Open(Plot_State.print_list, " 3 %lf %lf \xAE%s\xAF\n", tx * Plot_State.x_scale,
                   ty * Plot_State.y_scale, t.c_str());
-  File_Text(tx, ty, t, 7, FileAngle::kGiven, File_Degrees());
+  File_Text(tx, ty, t, kFilePlain, FileAngle::kGiven, File_Degrees());
 }
 
 void Plot_Text_At_Angle(double x, double y, const char* text) {
-  Angled_Box_Text(x, y, Record_Text(text), kCentred, 5);
+  Angled_Box_Text(x, y, Record_Text(text), kCentred, kFileCentred);
 }
 
 void Plot_Text_At_Angle_Aligned(double x, double y, int horizontal, int vertical,
@@ -206,19 +228,19 @@ void Plot_Text_Aligned(double x, double y, int horizontal, int vertical, const c
 }
 
 void Plot_Text_Centred(double x, double y, const char* text) {
-  Fixed_Box_Text(x, y, text, kCentred, 5, FileAngle::kZero);
+  Fixed_Box_Text(x, y, text, kCentred, kFileCentred, FileAngle::kZero);
 }
 void Plot_Text_Centred_Above(double x, double y, const char* text) {
-  Fixed_Box_Text(x, y, text, kCentredAbove, 6, FileAngle::kZero);
+  Fixed_Box_Text(x, y, text, kCentredAbove, kFileCentredAbove, FileAngle::kZero);
 }
 void Plot_Text_Centred_Vertical(double x, double y, const char* text) {
-  Fixed_Box_Text(x, y, text, kCentredVertical, 5, FileAngle::kNinety);
+  Fixed_Box_Text(x, y, text, kCentredVertical, kFileCentred, FileAngle::kNinety);
 }
 void Plot_Text_Right_Middle(double x, double y, const char* text) {
-  Fixed_Box_Text(x, y, text, kRightMiddle, 8, FileAngle::kZero);
+  Fixed_Box_Text(x, y, text, kRightMiddle, kFileRightMiddle, FileAngle::kZero);
 }
 void Plot_Text_Left_Middle(double x, double y, const char* text) {
-  Fixed_Box_Text(x, y, text, kLeftMiddle, 2, FileAngle::kZero);
+  Fixed_Box_Text(x, y, text, kLeftMiddle, kFileLeftMiddle, FileAngle::kZero);
 }
 
 void Plot_Framed_Text(double x, double y, double height, const char* text) {

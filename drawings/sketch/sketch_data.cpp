@@ -40,14 +40,14 @@ double Calc_Web_Load_Spread_Length(const ProfileRecord* section, int top_flange,
     Qlt_Printf(print_list, "%.3lf%s%s", factor, Print_Multiplication_Point,
                rolled ? "r" : "a╬\\w╬r"_cp);
     Qlt_Printf(print_list, " = %.1lf mm", s);
-    if (detail > 1) {
-      Qlt_Printf(print_list, ",  t╬\\f╬r = %.1lf mm, t╬\\w╬r = %.1lf mm"_cp, t_f, section->t_w);
-      if (corner > 0.01) {
-        if (rolled)
-          Qlt_Printf(print_list, ", r = %.1lf mm", corner);
-        else
-          Qlt_Printf(print_list, ", a╬\\w╬r = %.1lf mm"_cp, corner);
-      }
+    // The section's own values beside it at every detail: a list prints the girder's and the
+    // load bearer's spread one after the other, after the protocol gave the other's.
+    Qlt_Printf(print_list, ",  t╬\\f╬r = %.1lf mm, t╬\\w╬r = %.1lf mm"_cp, t_f, section->t_w);
+    if (corner > 0.01) {
+      if (rolled)
+        Qlt_Printf(print_list, ", r = %.1lf mm", corner);
+      else
+        Qlt_Printf(print_list, ", a╬\\w╬r = %.1lf mm"_cp, corner);
     }
   }
   return s;

@@ -374,7 +374,10 @@ void _Sketch_Web_Row(const _SketchFrame& f) {
   }
 
   if (type == kFlatBar) return;
-  Dimension(x_c, y0, x_c, y0 + f.t_o, 2);
+  // A flange's thickness whose number does not fit between its lines stands outside them: the
+  // bottom flange's below the girder; the top flange's below its inner face, unless the chain of
+  // the stiffeners goes on there, whose first distance would then run into it: above the girder.
+  Dimension(x_c, y0, x_c, y0 + f.t_o, n > 0 ? -2 : 2);
   Dimension(x_c, y0 + f.h - f.t_u, x_c, y0 + f.h, 2);
   Dimension(x_c + 0.6 * u, y0, x_c + 0.6 * u, y0 + f.h, 0);
   const double x_h = leftmost - f.m_x * u;

@@ -46,16 +46,16 @@ TEST(WebLoadSpread, WeldedAndRolledGirdersWithEitherFlange) {
   EXPECT_EQ(Calc_Web_Load_Spread_Length(nullptr, 1, nullptr, 2), 0.0);
 }
 
-TEST(WebLoadSpread, TheDerivationGrowsWithTheDetail) {
+// The derivation gives the section's own t_f, t_w and r or a at every detail: a list prints the
+// girder's spread and the load bearer's one after the other.
+TEST(WebLoadSpread, TheDerivationPrintsTheSectionsOwnValues) {
   const ProfileRecord welded = Girder(kIProfile, 0, 10.0, 20.0, 20.0, 5.0);
   const std::string full = Printed(welded, 1, 2);
   EXPECT_NE(full.find("2╬/.╬rt╬\\f╬r + t╬\\w╬r + 2.828╬/.╬ra╬\\w╬r = 64.1 mm,  t╬\\f╬r = 20.0 mm, "
                       "t╬\\w╬r = 10.0 mm, a╬\\w╬r = 5.0 mm"_cp),
             std::string::npos)
       << full;
-  const std::string compact = Printed(welded, 1, 1);
-  EXPECT_NE(compact.find("a╬\\w╬r = 64.1 mm"_cp), std::string::npos);
-  EXPECT_EQ(compact.find("t╬\\f╬r = 20.0"_cp), std::string::npos);
+  EXPECT_EQ(Printed(welded, 1, 1), full);
   const std::string without_weld = Printed(Girder(kIProfile, 0, 10.0, 20.0, 20.0, 0.0), 1, 2);
   EXPECT_NE(without_weld.find("t╬\\w╬r = 10.0 mm"_cp), std::string::npos);
   EXPECT_EQ(without_weld.find("a╬\\w╬r = 0"_cp), std::string::npos);

@@ -10,6 +10,7 @@
 #include "position/plate_buckling_records/buckling_params.h"
 #include "position/position_record.h"
 #include "sections/profile_check.h"
+#include "sections/profile_library.h"
 #include "sections/profile_record.h"
 
 namespace frame_test {
@@ -83,6 +84,17 @@ inline void Bolted_Rail(DetailsPosition* p) {
   c.fixing = 0;
   c.bolts.class_index = 6;
   c.bolt_edge_distance = 25.0;
+}
+
+// B160_01 on a rolled HE 1000 B of the profile library (flanges 36 mm thick) with one
+// longitudinal stiffener of the new position's (a flat 150 × 20 mm) 200 mm below the top edge:
+// the web's dimension chain of the sketch holds 36 and 164 one after the other.
+inline void Rolled_Girder_With_A_Stiffener(DetailsPosition* p) {
+  p->girder.type = 0;  // the family's type
+  Set_Library_Profile(&p->girder, "HE1000B");
+  p->longitudinal_stiffeners = 1;
+  p->stiffener_groups[0].count = 1;
+  p->stiffener_groups[1].count = p->stiffener_groups[2].count = 0;
 }
 
 // A welded box girder h 1000 with webs 25 and flanges 1000 × 20 mm, no overhangs.

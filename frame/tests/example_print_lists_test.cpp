@@ -188,15 +188,6 @@ std::vector<const GraphicShape*> Fills(const GraphicClip& g) {
 // Page cm by which two texts of a sketch stay apart at least.
 constexpr double kApart = 0.02;
 
-// A dimension's whole number and the decimal written small beside it (at three quarters of its
-// height, along the same line) are one text.
-bool Number_And_Its_Decimal(const GraphicShape& a, const GraphicShape& b) {
-  const GraphicShape& small = a.cap_height < b.cap_height ? a : b;
-  const GraphicShape& large = &small == &a ? b : a;
-  return small.angle == large.angle && std::fabs(small.cap_height / large.cap_height - 0.75) < 0.01 &&
-         small.utf8.find_first_not_of("0123456789") == std::string::npos;
-}
-
 TEST(ExamplePrintLists, TheLabelsOfASketchNeitherTouchNorLieOnItsFillsWhereTheyHadAFreePlace) {
   int sketches = 0;
   for (const std::string& name : kExamples) {
@@ -211,7 +202,7 @@ TEST(ExamplePrintLists, TheLabelsOfASketchNeitherTouchNorLieOnItsFillsWhereTheyH
         for (std::size_t i = 0; i < labels.size(); ++i)
           for (std::size_t j = i + 1; j < labels.size(); ++j)
             EXPECT_FALSE(Closer_Than(labels[i].box, labels[j].box, kApart) &&
-                         !Number_And_Its_Decimal(*labels[i].shape, *labels[j].shape))
+                         !viewer_test::Number_And_Its_Decimal(*labels[i].shape, *labels[j].shape))
                 << "page " << p + 1 << ": \"" << labels[i].shape->utf8 << "\" and \""
                 << labels[j].shape->utf8 << "\"";
         // A label of the sketch's own (written level, not along a dimension line) that lies on a

@@ -181,6 +181,16 @@ TEST(PrintedFormulas, MendedResultsFollowFromTheOperandsBesideThem) {
       {"L163_01", frame_test::Load_Introduction_Under_Bending(1), "N╬\\Rd╬r = A╬/.╬rf╬\\y╬r"},
       {"L163_01", frame_test::Load_Introduction_Under_Bending(1), "W╬\\el╬r = I╬\\y╬r/max("},
       {"L163_01", frame_test::Load_Introduction_Under_Bending(1), "max(0."},
+      // The double load's utilisation under its own load and resistance, η_2 of two wheels the
+      // larger of both passes.
+      {"L163_01", frame_test::Rail_On_The_Top_Flange(false), "2╬/.╬rF╬\\z,Ed╬r/F╬\\z,Rd,2╬r = "},
+      {"L163_01", frame_test::Rail_On_The_Top_Flange(true),
+       "┴╬\\2╬r = max(F╬\\z,Ed╬r/F╬\\z,Rd╬r, 2╬/.╬rF╬\\z,Ed╬r/F╬\\z,Rd,2╬r) = "},
+      // The spreads through the girder and the load bearer with their own sections' values, the
+      // effective length with the girder's flange.
+      {"L163_01", as_is, "Lasteinzugsbreite durch den Träger s╬\\s╬r' = "},
+      {"L163_01", as_is, "Lasteinzugslänge durch den Lastträger s╬\\s╬r = "},
+      {"L163_01", as_is, "wirksame Lasteinleitungslänge l╬\\eff╬r = s╬\\s╬r + 2╬/.╬rt╬\\f╬r = "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.example) + ": " + c.text);

@@ -150,4 +150,14 @@ inline std::string Split_Coloured_Marker(const print_list_view::LaidOutList& lis
   return "";
 }
 
+// A dimension's whole number and the decimal written small beside it (at three quarters of its
+// height, along the same line) are one text.
+inline bool Number_And_Its_Decimal(const print_list_view::GraphicShape& a,
+                                   const print_list_view::GraphicShape& b) {
+  const print_list_view::GraphicShape& small = a.cap_height < b.cap_height ? a : b;
+  const print_list_view::GraphicShape& large = &small == &a ? b : a;
+  return small.angle == large.angle && std::fabs(small.cap_height / large.cap_height - 0.75) < 0.01 &&
+         small.utf8.find_first_not_of("0123456789") == std::string::npos;
+}
+
 }  // namespace viewer_test

@@ -82,21 +82,24 @@ double Euler_Stress(const PlateRecord& plate, double b) {
 }
 
 // The decimals of σ_E (one at least) and of k_σ (two at least) with which k_σ·σ_E gives σ_cr,p
-// as printed to 0.1 N/mm²: k_σ takes up to five, then σ_E one more (three at most).
+// as printed to 0.1 N/mm²: k_σ takes up to five, then σ_E one more. A k_σ of few digits (23.88)
+// takes σ_E to as many decimals as the product needs; σ_E stops at eight, where the product of
+// the printed values differs from σ_cr,p by far less than its last printed digit.
 struct CriticalStressDecimals {
   int sigma_E = 1, k_sigma = 2;
 };
+constexpr int kMostEulerDecimals = 8;
 CriticalStressDecimals Critical_Stress_Decimals(double k_sigma, double sigma_E, double sigma_cr) {
   const double cr_shown = Round_To_Decimals(sigma_cr, 1);
   CriticalStressDecimals d;
-  for (d.sigma_E = 1; d.sigma_E < 4; ++d.sigma_E) {
+  for (d.sigma_E = 1; d.sigma_E <= kMostEulerDecimals; ++d.sigma_E) {
     const double E_shown = Round_To_Decimals(sigma_E, d.sigma_E);
     d.k_sigma = Decimals_Giving(k_sigma, 2, [&](double k) {
       return std::fabs(Round_To_Decimals(k * E_shown, 1) - cr_shown) < 1e-9;
     });
     if (d.k_sigma <= 5) return d;
   }
-  d.sigma_E = 3;
+  d.sigma_E = kMostEulerDecimals;
   d.k_sigma = 5;
   return d;
 }
@@ -255,7 +258,9 @@ double Orthotropic(const PlateRecord& plate, const PanelStiffenerBlock& block, d
       Qlt_Printf(list, "2%s((1+║²)²+└-1)/(║²%s(Ê+1)%s(1+¢))"_cp, X, X, X);
     else
       Qlt_Printf(list, "4%s(1+└╬/1/2╬r)/((Ê+1)%s(1+¢))"_cp, X, X);
-    Qlt_Printf(list, " = %.2lf", k_sigma);
+    // As many decimals as σ_cr,p = k_σ·σ_E below needs of it.
+    Qlt_Printf(list, " = %.*lf", Critical_Stress_Decimals(k_sigma, sigma_E, sigma_cr).k_sigma,
+               k_sigma);
     Qlt_Printf(list, ", ║ = %.2lf, └ = %.2lf, ¢ = %.2lf, Ê = %.3lf\n"_cp, alpha, gamma, delta,
                psi);
   }

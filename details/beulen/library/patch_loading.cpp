@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "codepage/codepage.h"
 #include "base/print/markup_kit.h"
@@ -253,6 +254,10 @@ double Calc_Patch_Load_Resistance(PatchLoadPanel* panel, std::FILE* print_list, 
   for (int pass = 0; pass < (double_load ? 2 : 1); ++pass) {
     const double F = pass == 0 ? p.F_z_Ed : 2.0 * p.F_z_Ed;
     const double s_s = pass == 0 ? p.s_s : p.a_R;
+    // The double load's pass prints its load as 2·F_z,Ed and its resistance as F_z,Rd,2: the
+    // single load's F_z,Rd is read after both passes.
+    const std::string load = pass == 0 ? "F╬\\z,Ed╬r"_cp : std::string("2") + X + "F╬\\z,Ed╬r"_cp;
+    const char* const resistance = pass == 0 ? "F╬\\z,Rd╬r"_cp : "F╬\\z,Rd,2╬r"_cp;
     if (double_load && print) {
       if (pass == 0)
         Qlt_Printf(print_list, "%sEinzellast F╬\\z,Ed╬r = %.1lf kN, s╬\\s╬r = %.1lf mm:\n"_cp, P,
@@ -288,14 +293,14 @@ double Calc_Patch_Load_Resistance(PatchLoadPanel* panel, std::FILE* print_list, 
       if (alpha > 0.001) {
         F_cr = alpha * F;
         if (print) {
-          Qlt_Printf(print_list, "%skritische Beullast F╬\\cr╬r = ║╬\\cr╬r%sF╬\\z,Ed╬r = %.1lf kN"_cp, P,
-                     X, F_cr * 0.001);
+          Qlt_Printf(print_list, "%skritische Beullast F╬\\cr╬r = ║╬\\cr╬r%s%s = %.1lf kN"_cp, P,
+                     X, load.c_str(), F_cr * 0.001);
           Qlt_Printf(print_list,
                      p.factor_source == 1 ? ",  ║╬\\cr╬r = %.3lf ╬S(Z7-Werkzeug)╬r"_cp
                                           : ",  ║╬\\cr╬r = %.3lf ╬S(extern ermittelt)╬r"_cp,
                      alpha);
           if (p.factor_source == 2 && detail >= 2)
-            Qlt_Printf(print_list, ",  F╬\\z,Ed╬r = %.1lf kN"_cp, F * 0.001);
+            Qlt_Printf(print_list, ",  %s = %.1lf kN", load.c_str(), F * 0.001);
           Qlt_Printf(print_list, "\n");
         }
         if (per_k_F > 0.001) k_F = F_cr / per_k_F;
@@ -363,8 +368,8 @@ double Calc_Patch_Load_Resistance(PatchLoadPanel* panel, std::FILE* print_list, 
         if (full)
           Qlt_Printf(print_list, "%swirksame Beullänge L╬\\eff╬r = ╝╬\\F╬r%sl╬\\y╬r = %.1lf mm\n"_cp, P,
                      X, L_eff);
-        Qlt_Printf(print_list, "%sBeulwiderstand F╬\\z,Rd╬r = f╬\\y╬r%sL╬\\eff╬r%st╬\\w╬r/└╬\\M1╬r = %.2lf kN"_cp,
-                   P, X, X, F_z_Rd * 0.001);
+        Qlt_Printf(print_list, "%sBeulwiderstand %s = f╬\\y╬r%sL╬\\eff╬r%st╬\\w╬r/└╬\\M1╬r = %.2lf kN"_cp,
+                   P, resistance, X, X, F_z_Rd * 0.001);
         if (!full)
           Qlt_Printf(print_list, ",  L╬\\eff╬r = ╝╬\\F╬r%sl╬\\y╬r = %.1lf mm,  l╬\\y╬r = %.1lf mm"_cp, X,
                      L_eff, length.l_y);
@@ -385,13 +390,14 @@ double Calc_Patch_Load_Resistance(PatchLoadPanel* panel, std::FILE* print_list, 
           Qlt_Printf(print_list, "%sNachweis", P);
           Qlt_Printf(print_list, "%s", "╬r: "_cp);
         }
-        Qlt_Printf(print_list, "%sF╬\\z,Ed╬r/F╬\\z,Rd╬r = %.3lf  %s  1  %s\n"_cp, P, U,
+        Qlt_Printf(print_list, "%s%s/%s = %.3lf  %s  1  %s\n", P, load.c_str(), resistance, U,
                    Compare_Sign_Le(static_cast<float>(U), 1.0f), U <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
       }
       if (result > -0.001) result = std::max(result, U);
     } else if (loaded) {
       if (!no_critical && print_list)
-        Qlt_Printf(print_list, "%sF╬\\z,Ed╬r/F╬\\z,Rd╬r mit F╬\\z,Rd╬r = 0  %s\n"_cp, P, Mark_Not_Ok());
+        Qlt_Printf(print_list, "%s%s/%s mit %s = 0  %s\n", P, load.c_str(), resistance, resistance,
+                   Mark_Not_Ok());
       result = -1.0;
       if (!double_load) break;
     }

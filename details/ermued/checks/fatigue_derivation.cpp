@@ -65,7 +65,8 @@ void Block_Ranges(FatigueRun& run) {
     if (run.wheel_bottom) {
       Qlt_Printf(list, "%s╬Sú╠╬\\x,Ed╬r╬S = ú╠╬\\x╬r╬S + ╠╬\\ux╬r╬S,  úÍ╬\\Ed╬r╬S = úÍ,  ú╠╬\\y,Ed╬r╬S = |╠╬\\uy╬r|\n"_cp, P);
     } else {
-      Qlt_Printf(list, "%s╬Sú╠╬\\x,Ed╬r╬S = ╠╬\\x,max╬r╬S-╠╬\\x,min╬r╬S,  Í╬\\Ed╬r╬S = Í╬\\xz,max╬r╬S-Í╬\\xz,min╬r╬S"_cp, P);
+      // The range of τ under its own name, Δτ_Ed, as the rows below give it.
+      Qlt_Printf(list, "%s╬Sú╠╬\\x,Ed╬r╬S = ╠╬\\x,max╬r╬S-╠╬\\x,min╬r╬S,  úÍ╬\\Ed╬r╬S = Í╬\\xz,max╬r╬S-Í╬\\xz,min╬r╬S"_cp, P);
       if (Wheel_Load_Present(m.wheel_load)) Qlt_Printf(list, " + 2%s╬SÍ╬\\o╬r╬S"_cp, X);
       if (run.col_z) Qlt_Printf(list, "%s", ",  ú╠╬\\z,Ed╬r╬S = -╠╬\\oz╬r╬S"_cp);
       if (run.col_z && std::fabs(run.sigma_t) > 0.001) Qlt_Printf(list, "%s", " ╬_+╬r╬S ╠╬\\T╬r╬S"_cp);

@@ -333,7 +333,12 @@ void Check_Patch_Buckling(DetailsPosition& p, std::FILE* list, int detail) {
     Qlt_Printf(list, "(┴╬\\2╬r + 0.8%s┴╬\\1╬r) / 1.4"_cp, X);
     Print_Utilisation_Tail(list, U);
     if (detail > 0) {
-      Qlt_Printf(list, "%s  mit  ┴╬\\2╬r = F╬\\z,Ed╬r/F╬\\z,Rd╬r = %.3lf"_cp, P, eta_2);
+      // With two wheels the larger of the single and the double load's utilisation.
+      if (panel.a_R > 0.001)
+        Qlt_Printf(list, "%s  mit  ┴╬\\2╬r = max(F╬\\z,Ed╬r/F╬\\z,Rd╬r, 2%sF╬\\z,Ed╬r/F╬\\z,Rd,2╬r) = %.3lf"_cp,
+                   P, X, eta_2);
+      else
+        Qlt_Printf(list, "%s  mit  ┴╬\\2╬r = F╬\\z,Ed╬r/F╬\\z,Rd╬r = %.3lf"_cp, P, eta_2);
       if (section.row >= 0)
         Print_Eta_1(list, max_u_sigma, section);
       else

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <numbers>
 #include <string>
 
@@ -146,6 +148,65 @@ TEST_F(CriticalStress, OrthotropicPlateAndUnstiffenedPrint) {
   Calc_Orthotropic_Plate(&p, 1, nullptr, 100, 100, 1000, 0, 0, 0, 0, 0, 0, list.file(), 1);
   EXPECT_TRUE(testing_support::Matches_Golden_File(testing_support::Text_Lines(Text()),
                                                    "library/tests/golden/orthotropic_plate.txt"));
+}
+
+// The number printed after the first occurrence of the text at or after `from`; NaN when none.
+double Number_After(const std::string& text, const std::string& label, std::size_t from = 0) {
+  const std::size_t at = text.find(label, from);
+  return at == std::string::npos ? std::nan("") : std::strtod(text.c_str() + at + label.size(), nullptr);
+}
+
+// σ_cr,p = k_σ·σ_E printed with k_σ and σ_E: their printed values give the printed σ_cr,p, for
+// plates under every stress ratio, stiffened as an orthotropic plate or not, at both details. A
+// web 1500 × 10 in bending (ψ = −1) has k_σ = 23.88 and σ_E = π²·210000/(12·0.91)·(10/1500)² =
+// 8.43556 N/mm², σ_cr,p = 201.441: σ_E to three decimals (8.436) would give 201.45, so it takes
+// four.
+TEST_F(CriticalStress, TheCriticalStressIsTheProductOfItsPrintedFactors) {
+  const std::string cr = "k╬\\╠╬r╬/.╬r╠╬\\E╬r = "_cp;
+  int judged = 0;
+  std::size_t read = 0;  // what the list held before the case
+  const auto judge = [&](const std::string& what, int detail) {
+    const std::string all = Text();
+    const std::string text = all.substr(read);
+    read = all.size();
+    const double sigma_cr = Number_After(text, cr);
+    const double sigma_E = Number_After(text, detail == 1 ? ",  ╠╬\\E╬r = "_cp : "(t/b')² = "_cp);
+    // At detail 2 the value of "Beulwert k_σ = ...": after its formula where it has one (the
+    // orthotropic plate's, followed by α).
+    const std::size_t factor = text.find("Beulwert k╬\\╠╬r"_cp), alpha = text.find(", ║ = "_cp, factor);
+    const double k = detail == 1 ? Number_After(text, ",  k╬\\╠╬r = "_cp)
+                     : alpha == std::string::npos ? Number_After(text, " = ", factor)
+                                                  : Number_After(text, " = ", text.rfind(" = ", alpha));
+    ASSERT_FALSE(std::isnan(sigma_cr) || std::isnan(sigma_E) || std::isnan(k)) << what << "\n" << text;
+    EXPECT_NEAR(std::round(k * sigma_E * 10.0) / 10.0, sigma_cr, 1e-9)
+        << what << ": k_σ " << k << ", σ_E " << sigma_E << "\n" << Cp850_To_Utf8(text);
+    ++judged;
+  };
+  for (const int detail : {1, 2}) {
+    for (const double b : {600.0, 1000.0, 1500.0, 1730.0, 2400.0})
+      for (const double sigma_2 : {100.0, 50.0, 0.0, -100.0, -200.0}) {
+        const PlateRecord plate = Plate(10, b, 3 * b);
+        Calc_Orthotropic_Plate(&plate, 1, nullptr, 100, sigma_2, b, 0, 0, 0, 0, 0, 0, list.file(),
+                               detail);
+        judge("b " + std::to_string(b) + ", σ_2 " + std::to_string(sigma_2), detail);
+      }
+    FlatOnPlate f;
+    f.panel.blocks[0].count = 3;
+    for (const double a : {300.0, 900.0, 2500.0}) {
+      f.plate.l = a;
+      Calc_Orthotropic_Plate(&f.plate, 1, &f.panel.blocks[0], 100, 20, 1000, 60, 0, 0, 0, 0, 1,
+                             list.file(), detail);
+      judge("orthotropic, a " + std::to_string(a), detail);
+    }
+  }
+  std::printf("%d critical stresses judged\n", judged);
+  EXPECT_EQ(judged, 2 * (25 + 3));
+  // The web in bending.
+  const PlateRecord web = Plate(10, 1500, 4500);
+  Calc_Orthotropic_Plate(&web, 1, nullptr, 100, -100, 1500, 0, 0, 0, 0, 0, 0, list.file(), 1);
+  EXPECT_NE(Text().substr(read).find("= 201.4 N/mm²,  ╠╬\\E╬r = 8.4356 N/mm²,  k╬\\╠╬r = 23.88\n"_cp),
+            std::string::npos)
+      << Cp850_To_Utf8(Text().substr(read));
 }
 
 TEST(StiffenerPlateWidth, ShareOfTheSubpanels) {

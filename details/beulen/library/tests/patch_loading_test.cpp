@@ -88,6 +88,50 @@ TEST_F(PatchTest, LoadTypesAndDoubleLoad) {
       << text;
 }
 
+// The double load's pass names its load 2·F_z,Ed and its resistance F_z,Rd,2, so that its
+// utilisation follows from what it prints and the single load's F_z,Rd keeps one value. Web
+// 1000 × 10, a = 2000, flange 300 × 20, f_y 355, γ_M1 1.1 (EN 1993-1-5 6.4 to 6.6): k_F = 6.5,
+// F_cr = 0.9·k_F·E·t_w³/h_w = 1228.5 kN; under 2·500 kN over s_s = 600 mm: m_1 = 30, m_2 = 50,
+// l_y = 600 + 2·20·(1 + 80^1/2) = 997.8 mm, F_y = 3542.1 kN, λ_F = 1.698, χ_F = 0.294,
+// L_eff = 293.8 mm, F_z,Rd,2 = 948.19 kN and 2·F_z,Ed/F_z,Rd,2 = 1.055 (the single load over
+// s_s = 100: F_z,Rd = 669.72 kN, 0.747).
+TEST_F(PatchTest, TheDoubleLoadPrintsItsOwnLoadAndResistance) {
+  panel.a_R = 600;
+  const std::string single_resistance =
+      "Beulwiderstand F╬\\z,Rd╬r = f╬\\y╬r╬/.╬rL╬\\eff╬r╬/.╬rt╬\\w╬r/└╬\\M1╬r = 669.72 kN"_cp;
+  const std::string double_resistance =
+      "Beulwiderstand F╬\\z,Rd,2╬r = f╬\\y╬r╬/.╬rL╬\\eff╬r╬/.╬rt╬\\w╬r/└╬\\M1╬r = 948.19 kN"_cp;
+  std::size_t read = 0;  // what the list held before the detail
+  for (const int detail : {1, 2}) {
+    SCOPED_TRACE(detail);
+    EXPECT_NEAR(Calc_Patch_Load_Resistance(&panel, list.file(), detail), 1.0546, 0.0001);
+    const std::string all = Text(), text = all.substr(read);
+    read = all.size();
+    const std::size_t doubled = text.find("Doppellast");
+    ASSERT_NE(doubled, std::string::npos) << text;
+    const std::string single_pass = text.substr(0, doubled), double_pass = text.substr(doubled);
+    EXPECT_NE(single_pass.find(single_resistance), std::string::npos) << text;
+    EXPECT_NE(single_pass.find("F╬\\z,Ed╬r/F╬\\z,Rd╬r = 0.747  <  1"_cp), std::string::npos) << text;
+    EXPECT_NE(double_pass.find(double_resistance), std::string::npos) << text;
+    EXPECT_NE(double_pass.find(" 2╬/.╬rF╬\\z,Ed╬r/F╬\\z,Rd,2╬r = 1.055  >  1"_cp), std::string::npos)
+        << text;
+    EXPECT_EQ(double_pass.find("F╬\\z,Rd╬r"_cp), std::string::npos) << text;
+  }
+  // A given α_cr: the critical load of the double load is α_cr·2·F_z,Ed.
+  panel.factor_source = 2;
+  panel.given_alpha_cr = 1.5;
+  Calc_Patch_Load_Resistance(&panel, list.file(), 2);
+  const std::string text = Text().substr(read);
+  EXPECT_NE(text.find("F╬\\cr╬r = ║╬\\cr╬r╬/.╬rF╬\\z,Ed╬r = 750.0 kN,  ║╬\\cr╬r = 1.500 "
+                      "╬S(extern ermittelt)╬r,  F╬\\z,Ed╬r = 500.0 kN"_cp),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("F╬\\cr╬r = ║╬\\cr╬r╬/.╬r2╬/.╬rF╬\\z,Ed╬r = 1500.0 kN,  ║╬\\cr╬r = 1.500 "
+                      "╬S(extern ermittelt)╬r,  2╬/.╬rF╬\\z,Ed╬r = 1000.0 kN"_cp),
+            std::string::npos)
+      << text;
+}
+
 TEST_F(PatchTest, WithoutCriticalLoadOrResistance) {
   // The tool on a web it cannot compute: not computable, never a satisfied 0.
   web.material.E = 0;
