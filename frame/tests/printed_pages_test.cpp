@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -86,6 +87,24 @@ bool Road_List(const Road& road, print_list_view::PrintListDocument* document) {
   std::string error;
   EXPECT_TRUE(print_list_view::Parse_Print_List(run.list, document, &error)) << error;
   return true;
+}
+
+// The lists of all the roads, each with its label, or none when the application number is fixed
+// in this process. Every child process that writes one is started before the first page is laid
+// out: the layout's font library starts threads, and a child forked beside a thread that holds a
+// lock of the allocator would wait for it for ever.
+struct RoadList {
+  std::string label;
+  print_list_view::PrintListDocument document;
+};
+std::optional<std::vector<RoadList>> Road_Lists(const std::vector<Road>& roads) {
+  std::vector<RoadList> lists;
+  for (const Road& road : roads) {
+    RoadList list{std::string(road.example) + ", " + road.what, {}};
+    if (!Road_List(road, &list.document)) return std::nullopt;
+    lists.push_back(std::move(list));
+  }
+  return lists;
 }
 
 std::string Without_Blanks(const std::string& s) {
@@ -193,11 +212,10 @@ std::vector<Word> Words_Of_Line(const std::vector<Word>& words, double baseline,
 }
 
 TEST(PrintedPages, TheLegendOfEveryResultTableReadsAsTheListsLines) {
-  for (const Road& road : Roads_With_A_Result_Table()) {
-    const std::string label = std::string(road.example) + ", " + road.what;
+  const auto lists = Road_Lists(Roads_With_A_Result_Table());
+  if (!lists) GTEST_SKIP() << "the application number is fixed in this process";
+  for (const auto& [label, document] : *lists) {
     SCOPED_TRACE(label);
-    print_list_view::PrintListDocument document;
-    if (!Road_List(road, &document)) GTEST_SKIP() << "the application number is fixed in this process";
     const std::vector<std::string> legend = Legend_Lines(document);
     const print_list_view::LaidOutList pages = print_list_view::Lay_Out_Print_List(document, label);
     TempDir dir;
@@ -290,11 +308,10 @@ constexpr double kDimensionGap = 0.1;
 // dimension lines stand apart by a gap, except a number and the decimal written small after it,
 // and each is drawn whole inside its block.
 TEST(PrintedPages, TheDimensionLabelsOfEverySketchStandApart) {
-  for (const Road& road : Sketched_Roads()) {
-    const std::string label = std::string(road.example) + ", " + road.what;
+  const auto lists = Road_Lists(Sketched_Roads());
+  if (!lists) GTEST_SKIP() << "the application number is fixed in this process";
+  for (const auto& [label, document] : *lists) {
     SCOPED_TRACE(label);
-    print_list_view::PrintListDocument document;
-    if (!Road_List(road, &document)) GTEST_SKIP() << "the application number is fixed in this process";
     const print_list_view::LaidOutList pages = print_list_view::Lay_Out_Print_List(document, label);
     int judged = 0;
     for (std::size_t p = 0; p < pages.pages.size(); ++p)
