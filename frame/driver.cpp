@@ -502,7 +502,12 @@ void Print_End_Result(DetailsPosition* p, std::FILE* list, PassState& s, int det
   }
   const bool met = !preconditions_shown || preconditions_met;
   const double tolerance = p->print_options.tolerance;
-  if (u >= -0.001 && u <= 1.0 && met) {
+  if (u <= 0.001 && met) {
+    // No check gave a utilisation: the switches or the loads left nothing to verify, and the
+    // list says so, at every detail, in place of a verdict.
+    Space(list);
+    Qlt_Printf(list, "%s╬BNachweis wird nicht geführt %s\n"_cp, P, Mark_Exclaim_Violet());
+  } else if (u >= -0.001 && u <= 1.0 && met) {
     if (detail >= 1) {
       Space(list);
       Qlt_Printf(list, "%s╬B%s\n"_cp, P, Verdict_Satisfied());

@@ -593,7 +593,9 @@ int Check_Details_Input(DetailsPosition* p, std::FILE* list, int level, int inte
   // Dimensions that are no numbers or beyond any member stop the check before anything is
   // computed from them; factors, loads and the other values outside their domain are noted and
   // the check goes on.
-  if (input_check::Unusable_Values(p, input_check::Stage::kFirst, r)) return 1;
+  // A section without values stops it too: nothing could be computed from it.
+  const bool unusable = input_check::Unusable_Values(p, input_check::Stage::kFirst, r);
+  if (input_check::Sections_Without_Values(p, r) || unusable) return 1;
   error = input_check::Unusable_Values(p, input_check::Stage::kNoted, r) || error;
 
   // Step 1: detail kind and girder type.

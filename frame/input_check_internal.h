@@ -26,4 +26,8 @@ struct Reporter {
 // and that lies outside its domain; true when one was found.
 bool Unusable_Values(const DetailsPosition* p, Stage stage, Reporter& r);
 
+// Reports every section in use that has no values the checks could take (one taken from the
+// section descriptor); true when one was found.
+bool Sections_Without_Values(const DetailsPosition* p, Reporter& r);
+
 }  // namespace input_check

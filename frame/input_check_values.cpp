@@ -66,6 +66,22 @@ bool Unusable_Values(const DetailsPosition* p, Stage stage, Reporter& r) {
   return found;
 }
 
+bool Sections_Without_Values(const DetailsPosition* p, Reporter& r) {
+  if (p == nullptr) return false;
+  bool found = false;
+  for (const SectionInUse& s : Sections_In_Use(*p)) {
+    // A section of the section descriptor: the position holds no description of it, and its
+    // values would not reach the section's record (they stay with the reader), nor would its
+    // plate dimensions, which every check of the girder takes. Computed with it, every value
+    // would be 0.
+    if (s.section.source != kProfileDescriptor) continue;
+    r.List_Message("Fehler: %sQuerschnittswerte nicht ermittelbar", s.part.c_str());
+    r.Box("Fehler: %sQuerschnittswerte nicht ermittelbar !", s.part.c_str());
+    found = true;
+  }
+  return found;
+}
+
 }  // namespace input_check
 
 bool Has_Unprintable_Inputs(const DetailsPosition* p) {

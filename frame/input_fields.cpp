@@ -481,6 +481,20 @@ std::vector<FieldValue> Values_In_Use(const DetailsPosition& p) {
   return used;
 }
 
+std::vector<SectionInUse> Sections_In_Use(const DetailsPosition& p) {
+  std::vector<SectionInUse> sections;
+  for (const FieldTable& table : Tables_Of(p)) {
+    for (std::size_t k = 0; k < table.section_count; ++k) {
+      const SectionField& f = table.sections[k];
+      const int rows = f.count != nullptr ? f.count(p) : 1;
+      for (int row = 0; row < rows; ++row) {
+        if (f.in_use(p, row)) sections.push_back({Context(f.part, row), f.section(p, row)});
+      }
+    }
+  }
+  return sections;
+}
+
 std::vector<IntegerSlot> Integer_Fields(DetailsPosition& p) {
   std::vector<IntegerSlot> slots;
   for (const FieldTable& table : Tables_Of(p)) {

@@ -170,6 +170,14 @@ double Largest_Thickness(const MaterialRecord& m);
 // The values of the position's application that are in use, in table order.
 std::vector<FieldValue> Values_In_Use(const DetailsPosition& p);
 
+// The sections in use of the position's application (the rows of the tables' sections), each
+// with the words that name it ("Trägerprofil: ").
+struct SectionInUse {
+  std::string part;
+  ProfileRecord section;
+};
+std::vector<SectionInUse> Sections_In_Use(const DetailsPosition& p);
+
 // Every row of the integer fields of the position's application, whether in use or not, with the
 // field it stands for and the range of its valid values.
 struct IntegerSlot {

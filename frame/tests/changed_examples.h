@@ -103,6 +103,16 @@ inline bool Has(const std::string& text, const std::string& utf8) {
   return text.find(Utf8_To_Cp850(utf8)) != std::string::npos;
 }
 
+// The position written as the program writes a position file: 0, 3 when the file could not be
+// opened, 4 when it could not be written.
+inline int Write_Position_File(const std::string& file, DetailsPosition* p) {
+  std::FILE* out = std::fopen(file.c_str(), "w");
+  if (!out) return 3;
+  Write_Details_Section(out, p);
+  Write_Position_NAD(out);
+  return std::fclose(out) == 0 ? 0 : 4;
+}
+
 // The example read, changed and written again as the position file <dir>/<name>.INP.
 inline int Write_Changed_Example(const std::string& dir, const std::string& name,
                                  const std::function<void(DetailsPosition*)>& change) {
@@ -114,11 +124,7 @@ inline int Write_Changed_Example(const std::string& dir, const std::string& name
   std::fclose(in);
   if (read != 0) return 2;
   change(&p);
-  std::FILE* out = std::fopen((dir + "/" + name + ".INP").c_str(), "w");
-  if (!out) return 3;
-  Write_Details_Section(out, &p);
-  Write_Position_NAD(out);
-  return std::fclose(out) == 0 ? 0 : 4;
+  return Write_Position_File(dir + "/" + name + ".INP", &p);
 }
 
 // The program run on the example changed as given (with a script: in the window); false when

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "frame/tests/built_positions.h"
 #include "position/crane_runway_records/crane_runway.h"
@@ -156,6 +157,63 @@ inline PositionChange Load_Introduction_On_A_Welded_Girder(bool slender) {
     g.r = g.r_bottom = g.r_2 = g.r_2_bottom = 0.0;
     Check_Profile(&g, nullptr, 0, "");
     if (slender) p->ultimate_rows[0].N_Ed = -2000.0e3;
+  };
+}
+
+// The position at the full detail with the additional information.
+inline void Full_Detail(DetailsPosition* p) {
+  p->print_options.result_detail = 2;
+  p->print_options.additional_information = 1;
+}
+
+// A position built from an example for the tests of the derivations: the example, what it makes
+// of it, the change, and a text of the road the position takes (UTF-8), where one is named.
+struct BuiltForTheChecks {
+  const char* example;
+  const char* what;
+  PositionChange change;
+  const char* road = nullptr;
+};
+
+// Each example at the full detail, and the positions of the tests of the derivations at the
+// standard and the full detail: one of every road of the checks.
+inline std::vector<BuiltForTheChecks> Positions_Built_For_The_Checks() {
+  const auto full = Full_Detail;
+  const auto at_full_detail = [full](const PositionChange& change) -> PositionChange {
+    return [full, change](DetailsPosition* p) {
+      change(p);
+      full(p);
+    };
+  };
+  return {
+      {"B160_01", "full detail", full},
+      {"M160_02", "full detail", full},
+      {"S160_03", "full detail", full},
+      {"F162_01", "full detail", full},
+      {"L163_01", "full detail", full},
+      {"S160_03", "web 9.0", Stiffened_Example_With_Web(9.0, 1)},
+      {"S160_03", "web 9.3, full detail", Stiffened_Example_With_Web(9.3, 2)},
+      {"S160_03", "box girder with a stiffener", Box_Girder_Under_Compression(true)},
+      {"S160_03", "box girder, full detail",
+       at_full_detail(Box_Girder_Under_Compression(false))},
+      {"L163_01", "300 kNm", Load_Introduction_Under_Bending(1)},
+      {"L163_01", "300 kNm, full detail",
+       at_full_detail(Load_Introduction_Under_Bending(2))},
+      // One position of every road of the checks at the full detail: the welded rail is
+      // F162_01's, the rolled girder of class 1 L163_01's, the stiffeners both ways S160_03's.
+      {"F162_01", "bolted rail, full detail", at_full_detail(Fatigue_With_Bolted_Rail),
+       "HV"},
+      {"F162_01", "wheels on the bottom flange, full detail",
+       at_full_detail(Fatigue_With_Wheels_On_The_Bottom_Flange), "Unterflansch"},
+      {"L163_01", "wheels on the bottom flange, full detail",
+       at_full_detail(Wheels_On_The_Bottom_Flange), "Unterflansch"},
+      {"L163_01", "welded girder of class 1, full detail",
+       at_full_detail(Load_Introduction_On_A_Welded_Girder(false))},
+      {"L163_01", "welded girder of class 4, full detail",
+       at_full_detail(Load_Introduction_On_A_Welded_Girder(true)),
+       "Querschnittsklasse 4, wirksamer Querschnitt"},
+      {"B160_01", "single panel, full detail",
+       at_full_detail(Single_Panel_With_Given_Stresses)},
   };
 }
 

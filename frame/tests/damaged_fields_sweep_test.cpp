@@ -393,11 +393,7 @@ std::vector<IntegerJob> Integer_Jobs(const SweptPosition& position) {
         if (!read(source, &p)) return 2;
         *input_check::Integer_Fields(p)[k].value = v;
         const std::string name = dir.file(std::to_string(n) + ".INP");
-        std::FILE* out = std::fopen(name.c_str(), "w");
-        if (out == nullptr) return 3;
-        Write_Details_Section(out, &p);
-        Write_Position_NAD(out);
-        if (std::fclose(out) != 0) return 3;
+        if (frame_test::Write_Position_File(name, &p) != 0) return 3;
         const bool readable = read(name, &back);
         index << n << '\t' << slot.in_use << '\t' << (v >= slot.least && v <= slot.most) << '\t'
               << readable << '\t' << v << '\t' << slot.list << '\t' << slot.context << slot.list

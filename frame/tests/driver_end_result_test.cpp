@@ -1,5 +1,7 @@
 #include "frame/driver.h"
 
+#include "codepage/codepage.h"
+
 #include "base/envlib/program_state.h"
 #include "base/print/headings.h"
 #include "frame/new_position.h"
@@ -92,6 +94,28 @@ TEST_F(DriverEndResult, AUtilisationBeyondTheToleranceIsNotSatisfied) {
   std::string list = Print();
   EXPECT_TRUE(Matches_Golden_File(list, "tests/golden/end_result_beyond_tolerance.qlt"));
   EXPECT_EQ(list.find("Toleranz"), std::string::npos);
+}
+
+// A list whose checks gave no utilisation says that nothing was verified, in a line of its own
+// and at every detail, never "Nachweis erbracht"; a utilisation just above 0.001 is a result.
+TEST_F(DriverEndResult, NoUtilisationSaysThatNothingWasVerified) {
+  const struct {
+    double u;
+    int detail;
+    bool verified;
+  } cases[] = {{0.0, 1, false}, {0.0, 0, false}, {0.0005, 1, false}, {0.0015, 1, true}};
+  for (const auto& c : cases) {
+    Combinations(1);
+    position_.print_options.result_detail = c.detail;
+    Buckling_Double() = BucklingDouble{};
+    Buckling_Double().rows = {Row(c.u)};
+    const std::string list = Print();
+    SCOPED_TRACE(c.u);
+    EXPECT_EQ(list.find("Nachweis wird nicht geführt"_cp) != std::string::npos, !c.verified) << list;
+    EXPECT_EQ(list.find("max U = ") != std::string::npos, c.verified);
+    EXPECT_EQ(list.find("Nachweis erbracht") != std::string::npos, c.verified && c.detail >= 1);
+    EXPECT_EQ(position_.error, 0);
+  }
 }
 
 TEST_F(DriverEndResult, EqualMaximaInTheTableMarkBothAndTheFirstGoverns) {

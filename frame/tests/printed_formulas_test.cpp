@@ -24,11 +24,9 @@ using frame_test::PositionChange;
 using frame_test::ProgramRun;
 using testing_support::TempDir;
 
-// The position at the full detail with the additional information, and as it is.
-void Full_Detail(DetailsPosition* p) {
-  p->print_options.result_detail = 2;
-  p->print_options.additional_information = 1;
-}
+using frame_test::Full_Detail;
+
+// The position as it is.
 void As_Is(DetailsPosition*) {}
 
 // The differences of the list and the forces and moments printed with both signs in one
@@ -60,48 +58,8 @@ TEST(PrintedFormulas, ExamplePrintLists) {
 // Each example at the full detail with the additional information, and the positions of the
 // tests of the derivations (frame/tests/checked_positions.h) at the standard and the full detail.
 TEST(PrintedFormulas, PositionsBuiltForTheChecks) {
-  const auto full = Full_Detail;
-  const auto at_full_detail = [full](const PositionChange& change) -> PositionChange {
-    return [full, change](DetailsPosition* p) {
-      change(p);
-      full(p);
-    };
-  };
-  const struct {
-    const char* example;
-    const char* what;
-    PositionChange change;
-    const char* road = nullptr;  // UTF-8: a text of the road the position takes
-  } positions[] = {
-      {"B160_01", "full detail", full},
-      {"M160_02", "full detail", full},
-      {"S160_03", "full detail", full},
-      {"F162_01", "full detail", full},
-      {"L163_01", "full detail", full},
-      {"S160_03", "web 9.0", frame_test::Stiffened_Example_With_Web(9.0, 1)},
-      {"S160_03", "web 9.3, full detail", frame_test::Stiffened_Example_With_Web(9.3, 2)},
-      {"S160_03", "box girder with a stiffener", frame_test::Box_Girder_Under_Compression(true)},
-      {"S160_03", "box girder, full detail",
-       at_full_detail(frame_test::Box_Girder_Under_Compression(false))},
-      {"L163_01", "300 kNm", frame_test::Load_Introduction_Under_Bending(1)},
-      {"L163_01", "300 kNm, full detail",
-       at_full_detail(frame_test::Load_Introduction_Under_Bending(2))},
-      // One position of every road of the checks at the full detail: the welded rail is
-      // F162_01's, the rolled girder of class 1 L163_01's, the stiffeners both ways S160_03's.
-      {"F162_01", "bolted rail, full detail", at_full_detail(frame_test::Fatigue_With_Bolted_Rail),
-       "HV"},
-      {"F162_01", "wheels on the bottom flange, full detail",
-       at_full_detail(frame_test::Fatigue_With_Wheels_On_The_Bottom_Flange), "Unterflansch"},
-      {"L163_01", "wheels on the bottom flange, full detail",
-       at_full_detail(frame_test::Wheels_On_The_Bottom_Flange), "Unterflansch"},
-      {"L163_01", "welded girder of class 1, full detail",
-       at_full_detail(frame_test::Load_Introduction_On_A_Welded_Girder(false))},
-      {"L163_01", "welded girder of class 4, full detail",
-       at_full_detail(frame_test::Load_Introduction_On_A_Welded_Girder(true)),
-       "Querschnittsklasse 4, wirksamer Querschnitt"},
-      {"B160_01", "single panel, full detail",
-       at_full_detail(frame_test::Single_Panel_With_Given_Stresses)},
-  };
+  const std::vector<frame_test::BuiltForTheChecks> positions =
+      frame_test::Positions_Built_For_The_Checks();
   for (const auto& p : positions) {
     TempDir dir;
     ProgramRun run;

@@ -47,14 +47,17 @@ void Heading(const _EffectiveAreaWork& w, const char* text) {
 struct ShearResult {
   double V_b, V_bw;
   bool needed;
+  bool taken = false;  // a plate's resistances are in V_b and V_bw
 };
 
-// The smallest resistances of the plates of a stiffened web. A resistance that was formed counts
-// however small it is: a tiny one gives a utilisation that the total reports as an error instead of
-// leaving the governing plate out.
+// The smallest resistances of the plates of a stiffened web that need the check. A resistance
+// that was formed counts however small it is, 0 included: a tiny one gives a utilisation that the
+// total reports as an error, a zero one a shear check without resistance, instead of leaving the
+// governing plate out.
 void Take_Smallest(ShearResult& result, double V_b, double V_bw) {
-  if (V_b > 0.0) result.V_b = result.V_b > 0.0 ? std::min(result.V_b, V_b) : V_b;
-  if (V_bw > 0.0) result.V_bw = result.V_bw > 0.0 ? std::min(result.V_bw, V_bw) : V_bw;
+  result.V_b = result.taken ? std::min(result.V_b, V_b) : V_b;
+  result.V_bw = result.taken ? std::min(result.V_bw, V_bw) : V_bw;
+  result.taken = true;
 }
 
 // The resistance of one plate of the web alone (a subpanel, or the plate inside a closed
@@ -453,7 +456,8 @@ void Check_Transverse_Load(_EffectiveAreaWork& w) {
 }
 
 // The interactions of the transverse load with bending and with shear.
-void Transverse_Interactions(_EffectiveAreaWork& w, double V_bw) {
+void Transverse_Interactions(_EffectiveAreaWork& w, const ShearResult& shear) {
+  const double V_bw = shear.V_bw;
   BucklingPanel& panel = *w.panel;
   const ProfileRecord& s = w.section;
   std::FILE* list = w.list;
@@ -502,7 +506,15 @@ void Transverse_Interactions(_EffectiveAreaWork& w, double V_bw) {
                  P, Mark_Exclaim_Violet());
     }
   }
-  if (w.V_use > 0.001 && V_bw > 0.001) {
+  // A shear force on a web that needs the shear buckling check enters the interaction; without
+  // a resistance of the web the interaction cannot be determined.
+  if (w.V_use > 0.001 && shear.needed && !(V_bw > 0.0)) {
+    title("Interaktion zwischen Querlast und Schub");
+    if (list)
+      Qlt_Printf(list, "%s┴╬\\2╬r + [┴╬\\3╬r%s(1-F╬\\z,Ed╬r/(2%sV╬\\z,Ed╬r))]╬/1.6╬r nicht ermittelbar %s\n"_cp,
+                 P, X, X, Mark_Exclaim_Red());
+    w.error = 1;
+  } else if (w.V_use > 0.001 && V_bw > 0.0) {
     const double F = std::fabs(panel.F_z_Ed);
     double k = 1.0 - F / (2.0 * w.V_use);
     if (k > -0.001) {
@@ -553,16 +565,15 @@ void _Check_Web_Preconditions(_EffectiveAreaWork& w, double sigma_1, double sigm
 
 void _Check_Shear_And_Transverse_Load(_EffectiveAreaWork& w) {
   BucklingPanel& panel = *w.panel;
-  double V_bw = 0.0;
+  ShearResult shear{0.0, 0.0, false};
   if (w.shear) {
-    const ShearResult shear = Check_Shear(w);
-    V_bw = shear.V_bw;
+    shear = Check_Shear(w);
     if (w.eta_1 > 0.001 && w.V_use > 0.001 && shear.needed && !w.error)
-      Shear_Interaction(w, V_bw, panel.blocks[kPanelWeb].count > 0 ? ",min" : "");
+      Shear_Interaction(w, shear.V_bw, panel.blocks[kPanelWeb].count > 0 ? ",min" : "");
   }
   if (std::fabs(panel.F_z_Ed) > 0.001) Check_Transverse_Load(w);
-  if (panel.results[3] > 0.001 && (w.eta_1 > 0.001 || (w.V_use > 0.001 && V_bw > 0.001)))
-    Transverse_Interactions(w, V_bw);
+  if (panel.results[3] > 0.001 && (w.eta_1 > 0.001 || (w.V_use > 0.001 && shear.needed)))
+    Transverse_Interactions(w, shear);
 }
 
 int _Finish_Effective_Area_Method(_EffectiveAreaWork& w) {

@@ -113,6 +113,10 @@ struct PlateSolveOptions {
 // gives an unstiffened plate, costs O(n^3) per sweep on the full system.
 constexpr int kCriticalLoadSolver = 3;
 
+// The most degrees of freedom M*N of a solve: more would take a packed matrix beyond 2^31
+// entries, and Solve_Plate_Buckling gives 0.
+constexpr long long kMaxPlateUnknowns = 46340;
+
 struct PlateResult {
   int reserved = 0;
   int solved = 0;          // bit k: component k solved for a load case

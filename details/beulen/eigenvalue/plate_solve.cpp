@@ -147,9 +147,9 @@ int Solve_Plate_Buckling(const PlateModel* model, const PlateLoadCases* cases,
   const int modes = static_cast<int>(std::min<long long>(std::max(options->modes, 0), dof_ll));
   if (!Prepare_Plate_Result(result, options->flags & 0xFF, cases->count, modes)) return 0;
   Init_Plate_Constants();
-  // No degrees of freedom: nothing can be solved. Above 46340 the packed matrices would pass
-  // 2^31 entries, far beyond what the solvers can handle in memory and time.
-  if (dof_ll <= 0 || dof_ll > 46340) return 0;
+  // No degrees of freedom: nothing can be solved. Above kMaxPlateUnknowns the packed matrices
+  // would pass 2^31 entries, far beyond what the solvers can handle in memory and time.
+  if (dof_ll <= 0 || dof_ll > kMaxPlateUnknowns) return 0;
   if (!Tabulate_Plate_Kernels(M, N)) return 0;
   PlateAssembly& as = state.assembly;
   PlateLoadWork& work = state.load;

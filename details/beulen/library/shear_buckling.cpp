@@ -186,14 +186,8 @@ double Calc_Reduction_Factor_Chi_W(int end_post, std::FILE* print_list, int deta
                                    double lambda_w) {
   const bool print = print_list && detail >= 1;
   const double eta = Shear_Buckling_Eta();
-  if (end_post == 0) {
-    if (print) {
-      Qlt_Printf(print_list, "%sAbminderungsfaktor ╝╬\\w╬r = 0"_cp, P);
-      if (detail != 1) Qlt_Printf(print_list, " (keine Auflagersteife)");
-      Qlt_Printf(print_list, "\n");
-    }
-    return 0.0;
-  }
+  // A web without an end post gives no anchorage to a tension field: EN 1993-1-5 Table 5.1 takes
+  // it by the column of the non-rigid end post (Figure 5.1 a), never with χ_w = 0.
   double chi = 0.0;
   if (lambda_w < 0.83 / eta - 0.001) {
     chi = eta;
@@ -227,7 +221,9 @@ double Calc_Reduction_Factor_Chi_W(int end_post, std::FILE* print_list, int deta
     } else {
       Qlt_Printf(print_list, "0.83/┼╬\\w╬r = %.3lf"_cp, chi);
       Qlt_Printf(print_list, "%s", "  für ┼╬\\w╬r ‗ 1.08"_cp);
-      if (detail != 1) Qlt_Printf(print_list, " (verformbare Auflagersteife)");
+      if (detail != 1)
+        Qlt_Printf(print_list, "%s",
+                   end_post == 0 ? " (keine Auflagersteife)" : " (verformbare Auflagersteife)");
     }
     Qlt_Printf(print_list, "\n");
   }

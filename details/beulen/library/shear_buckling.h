@@ -30,7 +30,8 @@ double Calc_Shear_Buckling_Coefficient(const PlateRecord* web, const PanelStiffe
 double Calc_Critical_Shear_Stress(const PlateRecord* web, const PanelStiffenerBlock* block,
                                   double b_1, double b_2, int width_rule, std::FILE* print_list,
                                   int detail, const char* width_name = kWebDepthName);
-// χ_w by the end post (0 none, 1 rigid, other non-rigid) and λ_w, with η of the national annex.
+// χ_w by the end post (1 rigid; 0 none and any other value by the column of the non-rigid end
+// post of EN 1993-1-5 Table 5.1) and λ_w, with η of the national annex.
 double Calc_Reduction_Factor_Chi_W(int end_post, std::FILE* print_list, int detail,
                                    double lambda_w);
 // True when h_w/t_w exceeds 72·ε/η (31/η·ε·√k_τ with stiffeners). The subscript names the

@@ -529,22 +529,28 @@ double Check_Buckling_Panel(ReducedStressPanel* panel, std::FILE* print_list, in
   }
   double V = 0.0;
   if (sigma_x_Rd > 0.001 && rho_x > 0.001 && rho_z > 0.001) V = std::clamp(rho_x * rho_z, 0.0, 1.0);
+  // The terms of (10.5) are those of the stresses that act. A resistance that was formed enters
+  // its term however small; a stress that acts without a resistance (a reduction factor of 0)
+  // leaves the check undeterminable, it never drops out of the sum.
+  const bool t_x = has_x, t_z = has_z, t_t = has_t;
+  const bool undeterminable = (t_x && !(sigma_x_Rd > 0.0)) || (t_z && !(sigma_z_Rd > 0.0)) ||
+                              (t_t && !(tau_Rd > 0.0));
   if (full) {
-    const int count = (sigma_x_Rd > 0.001) + (sigma_z_Rd > 0.001) + (tau_Rd > 0.001);
+    const int count = t_x + t_z + t_t;
     Qlt_Printf(list, "%s", P);
     Qlt_Printf(list, "Grenzbeulspannung%s ", count >= 2 ? "en" : "");
     const char* sep = "";
-    if (sigma_x_Rd > 0.001) {
+    if (t_x) {
       Qlt_Printf(list, "%s╠╬\\Rd╬r = %s%sf╬\\y╬r/└╬\\M1╬r = %.1lf N/mm²"_cp, sep, rho_x_symbol(), X,
                  sigma_x_Rd);
       sep = ",  ";
     }
-    if (sigma_z_Rd > 0.001) {
+    if (t_z) {
       Qlt_Printf(list, "%s╠╬\\z,Rd╬r = %s%sf╬\\y╬r/└╬\\M1╬r = %.1lf N/mm²"_cp, sep, rho_z_symbol(), X,
                  sigma_z_Rd);
       sep = ",  ";
     }
-    if (tau_Rd > 0.001) {
+    if (t_t) {
       if (count == 3) {
         Qlt_Printf(list, ",\n%s  ", P);
         sep = "";
@@ -556,19 +562,19 @@ double Check_Buckling_Panel(ReducedStressPanel* panel, std::FILE* print_list, in
   }
 
   // 7. The interaction (10.5).
-  const double r_x = sigma_x_Rd > 0.001 ? sigma_Ed / sigma_x_Rd : 0.0;
-  const double r_z = sigma_z_Rd > 0.001 ? sigma_z / sigma_z_Rd : 0.0;
-  const double r_t = tau_Rd > 0.001 ? tau / tau_Rd : 0.0;
+  const double r_x = t_x && sigma_x_Rd > 0.0 ? sigma_Ed / sigma_x_Rd : 0.0;
+  const double r_z = t_z && sigma_z_Rd > 0.0 ? sigma_z / sigma_z_Rd : 0.0;
+  const double r_t = t_t && tau_Rd > 0.0 ? tau / tau_Rd : 0.0;
   double S = r_x * r_x + r_z * r_z + r_t * r_t;
-  if (sigma_x_Rd > 0.001 && sigma_z_Rd > 0.001) S -= V * r_x * r_z;
+  if (t_x && t_z) S -= V * r_x * r_z;
   double U = S < 0.001 ? 0.0 : std::sqrt(S);
   if (S > 1.0 && U < 1.001) U = 1.0;
+  if (undeterminable) U = -1.0;
   if (list) {
-    const bool t_x = sigma_x_Rd > 0.001, t_z = sigma_z_Rd > 0.001, t_t = tau_Rd > 0.001;
     const bool show_V = V > 0.01 && V < 0.99;
     Qlt_Printf(list, "%s", P);
     if (detail >= 1) Qlt_Printf(list, "Nachweis: ");
-    if (U <= 0.001) {
+    if (!undeterminable && U <= 0.001) {
       Qlt_Printf(list, "keine relevanten Spannungen vorhanden  %s\n", Mark_Ok());
     } else {
       if (t_x && !t_z && !t_t) {
@@ -587,13 +593,17 @@ double Check_Buckling_Panel(ReducedStressPanel* panel, std::FILE* print_list, in
               " - ");
         if (t_t) add("(Í╬\\Ed╬r/Í╬\\Rd╬r)²"_cp, " + ");
         Qlt_Printf(list, "(%s)╬/1/2╬r"_cp, terms.c_str());
-        if (full) Qlt_Printf(list, " = %.3lf╬/1/2╬r"_cp, S);
+        if (full && !undeterminable) Qlt_Printf(list, " = %.3lf╬/1/2╬r"_cp, S);
       }
-      Qlt_Printf(list, " = %.3lf  %s  1  %s\n", U, Compare_Sign_Le(static_cast<float>(U), 1.0f),
-                 U > 1.0 ? Mark_Not_Ok() : Mark_Ok());
+      if (undeterminable) {
+        Qlt_Printf(list, " nicht ermittelbar %s\n", Mark_Exclaim_Red());
+      } else {
+        Qlt_Printf(list, " = %.3lf  %s  1  %s\n", U, Compare_Sign_Le(static_cast<float>(U), 1.0f),
+                   U > 1.0 ? Mark_Not_Ok() : Mark_Ok());
+      }
     }
     // The resistances of the verdict where no line above printed them, and V.
-    const bool resistances = compact && U > 0.001;
+    const bool resistances = compact && (U > 0.001 || undeterminable);
     if (detail >= 1 && (show_V || resistances)) {
       Qlt_Printf(list, "%s  mit ", P);
       const char* sep = "";

@@ -208,7 +208,8 @@ bool Check_Web(LoadIntroRun& run, const WebCheck& w, double s_w) {
   if (crane && !Web_Bending_Stress(run, F, &sigma_t)) return true;
   const bool ribs = w.ultimate && !crane && li.with_ribs && p.transverse_stiffeners;
   if (ribs) F = Load_Through_Ribs(run, F);
-  const bool reduced = full - F > 0.1;
+  // The ribs took a share of the load: a load counts from 0.001 N, as everywhere.
+  const bool reduced = Wheel_Load_Present(full - F);
   if (F > 0.001) {
     if (list != nullptr) {
       Sub_Heading(run, std::string(crane ? "Rad" : "Einzel") + w.alone_text);
@@ -289,7 +290,7 @@ void Check_Rail_Bolts(LoadIntroRun& run) {
   LoadIntroParams& li = p.load_introduction;
   const TransverseLoads& t = p.transverse_loads;
   const bool sls = li.check_sls && Wheel_Load_Present(t.F_z_Ed) && std::fabs(t.H_Ed_sls) > 0.001;
-  const bool uls = li.check_uls && t.F_z_Ed_uls > 0.1 && std::fabs(t.H_Ed_uls) > 0.001;
+  const bool uls = li.check_uls && Wheel_Load_Present(t.F_z_Ed_uls) && std::fabs(t.H_Ed_uls) > 0.001;
   if (!sls && !uls) return;
   const double H = li.check_uls ? t.H_Ed_uls : t.H_Ed_sls;
   Print_Check_Heading(run, "Nachweis gegen Abscheren und Lochleibung der HV-Schrauben");
@@ -422,7 +423,7 @@ int Check_Load_Introduction(DetailsPosition* position, std::FILE* print_list, in
   LoadIntroParams& li = p.load_introduction;
   const bool crane = p.crane_runway_flag != 0;
   const bool sls = li.check_sls && Wheel_Load_Present(t.F_z_Ed) && (crane || !li.with_ribs);
-  const bool uls = li.check_uls && t.F_z_Ed_uls > 0.001;
+  const bool uls = li.check_uls && Wheel_Load_Present(t.F_z_Ed_uls);
   if (!sls && !uls) return 0;
 
   LoadIntroRun run;

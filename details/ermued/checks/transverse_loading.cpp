@@ -13,6 +13,7 @@
 #include "details/ermued/girder_point_stresses.h"
 #include "details/ermued/load_introduction_check.h"
 #include "details/ermued/wheel_loads.h"
+#include "position/load_tables.h"
 #include "position/position_record.h"
 #include "sections/profile_check.h"
 #include "sections/section_classes.h"
@@ -307,10 +308,13 @@ void Check_Patch_Buckling(DetailsPosition& p, std::FILE* list, int detail) {
   const double eta_2 = Calc_Patch_Load_Resistance(&panel, list, detail);
   li.u_patch = eta_2;
   Raise_Result(li.max_u, eta_2);
-  // η_1: the larger of the equivalent stress at the web root and the section's utilisation.
+  // η_1: the larger of the equivalent stress at the web root and the section's utilisation. The
+  // section's utilisation is formed whether the web check ran or not: the forces of the
+  // combinations enter the interaction with the switch of the web check off as well.
   const double max_u_sigma = li.max_u_web;
-  if (!(max_u_sigma > 0.001 && eta_2 > 0.001)) return;
+  if (!(eta_2 > 0.001) || max_u_sigma < -0.001) return;
   const SectionUtilisation section = Section_Utilisation(p);
+  if (!(max_u_sigma > 0.001) && !(section.eta > 0.001) && !section.failed) return;
   if (section.failed) {
     // Without the effective section of a class-4 combination η_1 is not known.
     Print_Red_Line(list, "wirksamer Querschnitt nicht ermittelbar");
@@ -361,9 +365,15 @@ int Check_Transverse_Loading(DetailsPosition* position, std::FILE* print_list, i
   const TransverseLoads& t = p.transverse_loads;
   int error = 0;
   const bool sls = li.check_sls && Wheel_Load_Present(t.F_z_Ed);
-  const bool uls = li.check_uls && t.F_z_Ed_uls > 0.001;
+  const bool uls = li.check_uls && Wheel_Load_Present(t.F_z_Ed_uls);
   if (!sls && !uls) {
-    if (print_list != nullptr && detail > 0) Print_Not_Calculated(print_list, "keine Belastung");
+    // "keine Belastung" only where nothing acts at all; where the combinations act without a
+    // transverse load, that is what is missing. A load whose checks are switched off is named
+    // by the end result, which then says that nothing was verified.
+    const bool transverse = Wheel_Load_Present(t.F_z_Ed) || Wheel_Load_Present(t.F_z_Ed_uls);
+    const bool combinations = Is_Any_Load_Given(&p, 0) || Is_Any_Load_Given(&p, 1);
+    if (print_list != nullptr && detail > 0 && !transverse)
+      Print_Not_Calculated(print_list, combinations ? "keine Querlast" : "keine Belastung");
   } else if (!t.bottom_flange) {
     error = Check_Load_Introduction(&p, print_list, detail, flip ? 1 : 0);
   } else if (p.crane_runway_flag) {
@@ -375,7 +385,7 @@ int Check_Transverse_Loading(DetailsPosition* position, std::FILE* print_list, i
   Raise_Result(li.max_u, li.max_u_web);
 
   const bool full_height = p.transverse_stiffeners && li.with_ribs && li.full_height_ribs;
-  if (li.check_transverse && !t.bottom_flange && t.F_z_Ed_uls > 0.001 && !full_height) {
+  if (li.check_transverse && !t.bottom_flange && Wheel_Load_Present(t.F_z_Ed_uls) && !full_height) {
     Check_Patch_Buckling(p, print_list, detail);
   }
   Raise_Result(p.max_utilisation, li.max_u);

@@ -1,9 +1,10 @@
 // Command-line harness of the eigenvalue tool: runs one plate with one load case and prints the
-// load factor of every requested component.
+// load factor of every requested component it computed; it ends with code 1 when one was not.
 #include <cstdio>
 #include <string>
 
 #include "details/beulen/eigenvalue/harness/plate_arguments.h"
+#include "details/beulen/eigenvalue/harness/plate_report.h"
 #include "details/beulen/eigenvalue/plate_eigenvalue.h"
 
 using namespace plate_eigenvalue;
@@ -45,17 +46,11 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < locals.size(); ++i) *Get_Local_Load(lc, static_cast<int>(i)) = locals[i];
 
   PlateResult result;
-  const int ok = Solve_Plate_Buckling(&model, &cases, &arguments.options, &result);
-  static const char* const kNames[5] = {"sigma_x", "sigma_y", "tau", "sigma_x+tau", "all"};
-  for (int k = 0; k < 5; ++k) {
-    if (result.slot[k] < 0) continue;
-    std::printf("%-12s", kNames[k]);
-    for (int m = 0; m < result.modes; ++m) std::printf(" %.6g", Get_Plate_Result(&result, 0, m, k));
-    std::printf("\n");
-  }
-  std::printf("error %d  error bound %.3g\n", result.error, result.error_bound);
+  const int solved = Solve_Plate_Buckling(&model, &cases, &arguments.options, &result);
+  // Every requested load factor the run formed; the reason of each it did not on standard error.
+  const bool all = Report_Plate_Result(arguments, solved, result, stdout, stderr);
   Release_Plate_Result(&result);
   Free_Plate_Load_Case_Items(&cases);
   Free_Plate_Stiffeners(&model);
-  return ok ? 0 : 1;
+  return all ? 0 : 1;
 }

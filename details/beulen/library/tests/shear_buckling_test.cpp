@@ -45,7 +45,14 @@ struct ShearTest : sections_test::PrintListTest {
 TEST_F(ShearTest, ReductionFactorAndCoefficients) {
   EXPECT_NEAR(Calc_Reduction_Factor_Chi_W(1, nullptr, 0, 1.08), 0.770, 0.0005);
   EXPECT_NEAR(Calc_Reduction_Factor_Chi_W(2, nullptr, 0, 1.08), 0.769, 0.0005);
-  EXPECT_EQ(Calc_Reduction_Factor_Chi_W(0, nullptr, 0, 1.08), 0.0);
+  // Without an end post EN 1993-1-5 Table 5.1 takes the column "non-rigid end post": η below
+  // 0.83/η, 0.83/λ̄_w above, also from λ̄_w = 1.08 on, where the rigid end post's column gives
+  // 1.37/(0.7 + λ̄_w): at 1.5 that is 0.83/1.5 = 0.553 against 1.37/2.2 = 0.623.
+  EXPECT_NEAR(Calc_Reduction_Factor_Chi_W(0, nullptr, 0, 1.08), 0.83 / 1.08, 1e-12);
+  EXPECT_NEAR(Calc_Reduction_Factor_Chi_W(0, nullptr, 0, 1.5), 0.83 / 1.5, 1e-12);
+  EXPECT_NEAR(Calc_Reduction_Factor_Chi_W(1, nullptr, 0, 1.5), 1.37 / 2.2, 1e-12);
+  EXPECT_EQ(Calc_Reduction_Factor_Chi_W(0, nullptr, 0, 0.5), 1.2);
+  Calc_Reduction_Factor_Chi_W(0, list.file(), 2, 1.5);
   EXPECT_EQ(Calc_Reduction_Factor_Chi_W(1, nullptr, 0, 0.69), 1.2);  // below 0.83/η = 0.6917
   EXPECT_NEAR(Calc_Reduction_Factor_Chi_W(1, nullptr, 0, 0.7), 0.83 / 0.7, 1e-12);
   const PlateRecord square = Web(10, 1000, 1000);
@@ -81,6 +88,9 @@ TEST_F(ShearTest, ReductionFactorAndCoefficients) {
             std::string::npos)
       << text;
   EXPECT_NE(text.find("72╬/.╬r¥/┴ = 48.82"_cp), std::string::npos) << text;
+  EXPECT_NE(text.find(" Abminderungsfaktor ╝╬\\w╬r = 0.83/┼╬\\w╬r = 0.553  für ┼╬\\w╬r ‗ 1.08 (keine Auflagersteife)\n"_cp),
+            std::string::npos)
+      << text;
 }
 
 TEST_F(ShearTest, MinimumStiffnessAndItsFlag) {
@@ -117,6 +127,11 @@ TEST_F(ShearTest, ShearBucklingResistance) {
   panel.tau_Ed = 100;
   // σ_E 18.98, k_τ 6.34, τ_cr 120.3, λ_w 1.305: χ_w 0.636.
   EXPECT_NEAR(Calc_Shear_Buckling_Resistance(&panel, list.file(), 2), 1184.7e3, 100);
+  // Without an end post the same column (EN 1993-1-5 Table 5.1): χ_w = 0.83/1.305 = 0.636,
+  // V_bw,Rd = χ_w·f_yw·h_w·t_w/(√3·γ_M1) = 0.636·355·1000·10/(√3·1.1) = 1184.7 kN, never 0.
+  panel.end_post = 0;
+  EXPECT_NEAR(Calc_Shear_Buckling_Resistance(&panel, nullptr, 0), 1184.7e3, 100);
+  EXPECT_NEAR(panel.V_bw_Rd, 1184.7e3, 100);
   panel.end_post = 1;
   EXPECT_NEAR(Calc_Shear_Buckling_Resistance(&panel, nullptr, 0), 1272.9e3, 100);
   EXPECT_NEAR(panel.V_bw_Rd, 1272.9e3, 100);

@@ -103,6 +103,49 @@ TEST_F(PanelCheck, NothingOrShearAlone) {
   EXPECT_GT(U, 0.0);
 }
 
+// Shear alone on 8 × 970 × 4000 mm (S355, γ_M1 1.1, τ = 50 N/mm², the EN formulas): EN 1993-1-5
+// A.3 k_τ = 5.34 + 4/(4000/970)² = 5.575, σ_E = π²·210000·8²/(12·0.91·970²) = 12.91 N/mm²,
+// τ_cr = 71.98 N/mm², α_cr = 1.4395, α_ult = 355/(√3·50) = 4.099, λ̄_p = (4.099/1.4395)^½ =
+// 1.6875. Table 5.1: a rigid end post χ_w = 1.37/(0.7 + 1.6875) = 0.574, τ_Rd = 106.9 N/mm²,
+// U = 0.468; no end post takes the non-rigid column, χ_w = 0.83/1.6875 = 0.492, τ_Rd =
+// 0.492·355/(√3·1.1) = 91.6 N/mm², U = 0.546. Never χ_w = 0, which dropped the shear term and
+// printed "keine relevanten Spannungen vorhanden".
+TEST_F(PanelCheck, AWebWithoutEndPostTakesTheNonRigidColumn) {
+  for (const int end_post : {1, 0}) {
+    ReducedStressPanel& r = Plate(8, 970, 4000);
+    r.tau = 50;
+    r.end_post = end_post;
+    testing_support::MemoryList out;
+    const double U = Check_Buckling_Panel(&r, out.file(), 2);
+    Qlt_End_Paragraph(out.file());
+    const std::string text = testing_support::Text_Lines(out.text());
+    EXPECT_NEAR(U, end_post == 1 ? 0.468 : 0.546, 0.0005) << end_post;
+    EXPECT_FALSE(Has(text, "keine relevanten Spannungen")) << text;
+    if (end_post == 0) {
+      EXPECT_TRUE(Has(text, "0.83/┼╬\\w╬r = 0.492  für ┼╬\\w╬r ‗ 1.08 (keine Auflagersteife)"_cp)) << text;
+    }
+  }
+}
+
+// A stress that acts without a resistance leaves the check undeterminable, never a dropped term:
+// a given α_cr of 10⁹ makes λ̄_p = (α_ult/α_cr)^½ below 0.001, where the interpolation with
+// column-like behaviour gives ρ_c = 0 and so σ_Rd = 0 beside σ_Ed = 100 N/mm².
+TEST_F(PanelCheck, AStressWithoutResistanceIsUndeterminable) {
+  ReducedStressPanel& r = Plate(10, 300, 2000);
+  r.source = 2;
+  r.given_alpha_cr = 1e9;
+  r.column_like = 1;
+  r.sigma_a = r.sigma_b = 100;
+  r.tau = 20;
+  testing_support::MemoryList out;
+  const double U = Check_Buckling_Panel(&r, out.file(), 1);
+  Qlt_End_Paragraph(out.file());
+  const std::string text = testing_support::Text_Lines(out.text());
+  EXPECT_LT(U, -0.001) << text;
+  EXPECT_TRUE(Has(text, "((╠╬\\Ed╬r/╠╬\\Rd╬r)² + (Í╬\\Ed╬r/Í╬\\Rd╬r)²)╬/1/2╬r nicht ermittelbar"_cp)) << text;
+  EXPECT_FALSE(Has(text, "keine relevanten Spannungen")) << text;
+}
+
 TEST_F(PanelCheck, UtilisationNearOne) {
   // A given α_cr of 100 leaves ρ = 1, so U = σ_Ed·γ_M1/f_y with γ_M1 1.
   struct Case {
