@@ -12,14 +12,17 @@
 #include "connections/weld_throat.h"
 #include "connections/weld_throat_forces.h"
 #include "nad/sets/active_set.h"
+#include "sections/material_print.h"
 
 namespace {
 
 constexpr double kTolerance = 0.001;
 
+// The strength of the weaker part a weld joins, which governs the weld.
 struct WeldMaterial {
   double f_u;
   double beta_w;
+  const MaterialRecord* steel;
 };
 
 WeldMaterial Weld_Material(const WeldConnection& c) {
@@ -28,15 +31,22 @@ WeldMaterial Weld_Material(const WeldConnection& c) {
   const EC3Parameters* annex = Get_Active_NAD_EC3();
   const bool german = annex && annex->variant;
   const double f_u = german && part.t > 40.001 ? part.material.f_u_40 : part.material.f_u;
-  return {f_u, part.material.beta_w};
+  return {f_u, part.material.beta_w, &part.material};
 }
 
 // Whether the factors can divide: Weld_Factors_Refused, and β_w γ_M2 above 0.001 with the weld
-// factor. When they cannot, the red line (with a print list) and 1.
+// factor. When they cannot, the red line (with a print list) and 1. A steel whose grade gives
+// no β_w (the MC and NC grades of EN 10149 under the recommended values) is named.
 int Refuse_Weld_Factors(const WeldConnection& c, std::FILE* list, bool with_beta_w,
-                        double beta_w) {
+                        const WeldMaterial* m) {
   if (Weld_Factors_Refused(&c, list)) return 1;
-  if (with_beta_w && !(beta_w * c.factors->gamma_M2 > kTolerance)) {
+  if (!with_beta_w) return 0;
+  if (!(m->beta_w > 0.0)) {
+    Qlt_Printf(list, "%s╬HFehler╬r: %s: kein Korrelationsbeiwert ╗╬\\w╬r für Kehlnähte %s\n"_cp,
+               Print_Line_Prefix, Steel_Text(m->steel).c_str(), Mark_Exclaim_Red());
+    return 1;
+  }
+  if (!(m->beta_w * c.factors->gamma_M2 > kTolerance)) {
     Qlt_Printf(list, "%s╬HFehler╬r: ╗╬\\w╬r%s└╬\\M2╬r ¾ 0 %s\n"_cp, Print_Line_Prefix,
                Print_Multiplication_Point, Mark_Exclaim_Red());
     return 1;
@@ -115,7 +125,10 @@ int Judge(WeldConnection& c, std::FILE* list, const ComparisonTexts& texts, doub
 int Fillet_Resistance(WeldConnection& c, std::FILE* list, int detail, bool& factors_refused) {
   factors_refused = false;
   if (Calc_Weld_Shear_Strength(&c, detail >= 2 ? list : nullptr)) {
-    if (detail < 2) Refuse_Weld_Factors(c, list, true, Weld_Material(c).beta_w);
+    if (detail < 2) {
+      const WeldMaterial m = Weld_Material(c);
+      Refuse_Weld_Factors(c, list, true, &m);
+    }
     factors_refused = true;
     c.F_w_Rd = 0.0;
     return 1;
@@ -171,7 +184,7 @@ int Check_Fillet_Directional(WeldConnection& c, std::FILE* list, int detail, con
     c.sigma_2w_Ed = std::fabs(c.sigma_s);
   }
   const WeldMaterial m = Weld_Material(c);
-  if (Refuse_Weld_Factors(c, list, true, m.beta_w)) {
+  if (Refuse_Weld_Factors(c, list, true, &m)) {
     c.f_1w_d = c.f_2w_d = 0.0;
     return 1;
   }
@@ -318,7 +331,7 @@ int Calc_Weld_Shear_Strength(WeldConnection* connection, std::FILE* print_list) 
   WeldConnection& c = *connection;
   Refresh_Weld_Factors(c.factors);
   const WeldMaterial m = Weld_Material(c);
-  if (Refuse_Weld_Factors(c, print_list, true, m.beta_w)) {
+  if (Refuse_Weld_Factors(c, print_list, true, &m)) {
     c.f_vw_d = 0.0;
     return 1;
   }
@@ -346,7 +359,7 @@ int Calc_Butt_Weld_Resistance(WeldConnection* connection, std::FILE* print_list,
   WeldConnection& c = *connection;
   const char* const P = Print_Line_Prefix;
   const char* const dot = Print_Multiplication_Point;
-  if (Refuse_Weld_Factors(c, print_list, false, 0.0)) {
+  if (Refuse_Weld_Factors(c, print_list, false, nullptr)) {
     c.F_w_Rd = 0.0;
     return 1;
   }

@@ -3,6 +3,7 @@
 #include "frame/input_check_internal.h"
 
 #include "codepage/codepage.h"
+#include "base/envlib/text_helpers.h"
 #include "base/print/list_output.h"
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
@@ -20,6 +21,7 @@
 #include "position/position_record.h"
 #include "platform/zuzivazevu/message_box.h"
 #include "sections/profile_check.h"
+#include "sections/steel_grades.h"
 #include "sections/profile_library.h"
 #include "sections/profile_record.h"
 #include "sections/stiffener_foot.h"
@@ -28,6 +30,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -331,39 +334,78 @@ bool Wheel_Distances(DetailsPosition* p, Reporter& r) {
   return false;
 }
 
+// A library section whose name the profile table does not know is named, and keeps its name:
+// nothing could be computed from it. true when it is not known.
+bool Unknown_Library_Name(const ProfileRecord& s, const char* part, Reporter& r) {
+  char name[kProfileNameSize];
+  std::memcpy(name, s.name, sizeof name);
+  name[kProfileNameSize - 1] = '\0';
+  Trim_Blanks(name);
+  ProfileLookup lookup;
+  Init_Profile_Lookup(&lookup);
+  Find_Library_Profile(&lookup, name);
+  if (lookup.has_old_entry) return false;
+  if (name[0] == '\0') {
+    r.List_Message("Fehler: %sProfilname fehlt", part);
+    r.Box("Fehler: %sProfilname fehlt !", part);
+  } else {
+    r.List_Message("Fehler: %sProfil %s nicht in der Profiltabelle", part, name);
+    r.Box("Fehler: %sProfil %s nicht in der Profiltabelle !", part, name);
+  }
+  return true;
+}
+
 // The girder (not a single panel, which is a plate of its own) and the load bearer of load
 // introduction set again from the profile table when they are library profiles. true when a name
-// is not in the table.
-bool Set_Library_Sections(DetailsPosition* p) {
+// is not in the table (stop) or does not fit the section's type.
+bool Set_Library_Sections(DetailsPosition* p, Reporter& r, bool& unknown) {
   bool failed = false;
   ProfileRecord& g = p->girder;
   const bool single_panel = p->buckling_kind && p->buckling_object != 0;
-  if (!single_panel && g.source == kProfileLibrary && Set_Library_Profile(&g, g.name) != 0) {
-    failed = true;
+  if (!single_panel && g.source == kProfileLibrary) {
+    if (Unknown_Library_Name(g, "Trägerprofil: "_cp, r))
+      unknown = true;
+    else if (Set_Library_Profile(&g, g.name) != 0)
+      failed = true;
   }
   LoadIntroParams& li = p->load_introduction;
   ProfileRecord& bearer = li.load_bearer;
   if (p->load_introduction_kind && !p->crane_runway_flag && li.load_kind == kLoadGirderCrossing &&
-      bearer.source == kProfileLibrary && Set_Library_Profile(&bearer, bearer.name) != 0) {
-    failed = true;
+      bearer.source == kProfileLibrary) {
+    if (Unknown_Library_Name(bearer, "Lastträger: "_cp, r))
+      unknown = true;
+    else if (Set_Library_Profile(&bearer, bearer.name) != 0)
+      failed = true;
   }
-  return failed;
+  return failed || unknown;
 }
 
-// Step 5, from the stiffener clamps to the stiffener distances. false: stop.
+// Plate buckling and load introduction classify the sections and take the reduction factors of
+// EN 1993-1-5, which are those of carbon steels: a stainless steel (EN 1993-1-4, with its own
+// modulus, class limits and reduction factors) is refused by name. true when one is.
+bool Stainless_Steel_Refused(const DetailsPosition* p, Reporter& r) {
+  if (!p->buckling_kind && !p->load_introduction_kind) return false;
+  for (const MaterialRecord* m : {&p->material, &p->girder.material}) {
+    if (m->own_values || m->kind != kMaterialSteelByIndex || !Is_Stainless_Grade(m->grade))
+      continue;
+    const char* name = Steel_Grade_Name(0, m->grade);
+    r.List_Message("Fehler: Stahlgüte %s nicht zugelassen (nichtrostender Stahl, EN 1993-1-4)"_cp,
+                   name);
+    r.Box("Fehler: Stahlgüte %s nicht zugelassen (nichtrostender Stahl) !"_cp, name);
+    return true;
+  }
+  return false;
+}
+
+// Step 5, from the girder of a single panel to the stiffener distances. false: stop.
 bool Girder_And_Stiffeners(DetailsPosition* p, Reporter& r, bool& error) {
   ProfileRecord& g = p->girder;
   const bool single_panel = p->buckling_kind && p->buckling_object != 0;
+  // The stiffener counts lie within their domain (the count of a group, kPanelStiffenersMax in a
+  // single panel, kGirderStiffenersMax else), which the check of the values has made sure of.
   if (single_panel) {
     g.source = 0;
     g.type = 1;
-    if (p->longitudinal_stiffeners && p->stiffener_groups[0].count > 15) {
-      p->stiffener_groups[0].count = 15;
-    }
-  } else {
-    if (p->longitudinal_stiffeners) {
-      for (StiffenerGroup& group : p->stiffener_groups) group.count = std::min(group.count, 5);
-    }
   }
   if (p->buckling_kind) {
     if (p->transverse_spacing < 0.001) {
@@ -589,13 +631,16 @@ int Check_Details_Input(DetailsPosition* p, std::FILE* list, int level, int inte
     return 1;
   }
   // Library sections take their dimensions from the profile table, whatever the file holds.
-  bool error = Set_Library_Sections(p);
+  bool unknown = false;
+  bool error = Set_Library_Sections(p, r, unknown);
+  if (unknown) return 1;
   // Dimensions that are no numbers or beyond any member stop the check before anything is
   // computed from them; factors, loads and the other values outside their domain are noted and
   // the check goes on.
   // A section without values stops it too: nothing could be computed from it.
   const bool unusable = input_check::Unusable_Values(p, input_check::Stage::kFirst, r);
   if (input_check::Sections_Without_Values(p, r) || unusable) return 1;
+  if (Stainless_Steel_Refused(p, r)) return 1;
   error = input_check::Unusable_Values(p, input_check::Stage::kNoted, r) || error;
 
   // Step 1: detail kind and girder type.

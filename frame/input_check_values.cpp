@@ -9,7 +9,11 @@
 #include "frame/input_fields.h"
 
 #include "codepage/codepage.h"
+#include "base/print/list_output.h"
 #include "position/position_record.h"
+
+#include <cstdlib>
+#include <string>
 
 namespace input_check {
 
@@ -30,21 +34,68 @@ const char* Verdict(const FieldValue& v, Fault fault) {
   }
 }
 
+// A dimension in mm with as many decimals (one at least) as tell it from the figure it is
+// compared with, so that a value just beyond its bound does not print as the bound.
+// A value other than 0 does not print as 0.
+std::string Millimetres(double value, double compared) {
+  int decimals = 1;
+  auto text = [&](double v) { return Format_Text("%.*lf", decimals, v); };
+  while (decimals < 6 && value != compared &&
+         (text(value) == text(compared) || std::strtod(text(value).c_str(), nullptr) == 0.0))
+    ++decimals;
+  return text(value);
+}
+
+// A refused dimension with its value and the bound it passes, or the sign it lacks:
+// "Abmessung a╬\w╬r = 19.5 mm > t╬\fo╬r = 19.0 mm".
+void Report_Dimension(const FieldValue& v, Fault fault, Reporter& r) {
+  const char* context = v.context.c_str();
+  if (fault == Fault::kNotFinite) {
+    r.List_Message("Fehler: %sAbmessung %s ungültig"_cp, context, v.list);
+    r.Box("Fehler: %sAbmessung %s ungültig !"_cp, context, v.box);
+    return;
+  }
+  // A magnitude is bounded where the value may have either sign.
+  const bool magnitude = v.sign == Sign::kAny && v.value < 0.0;
+  const std::string list = magnitude ? Format_Text("|%s|", v.list) : std::string(v.list);
+  const std::string box = magnitude ? Format_Text("|%s|", v.box) : std::string(v.box);
+  const double shown = magnitude ? -v.value : v.value;
+  if (fault == Fault::kSign) {
+    const std::string value = Millimetres(shown, 0.0);
+    r.List_Message("Fehler: %sAbmessung %s = %s mm %s"_cp, context, list.c_str(), value.c_str(),
+                   Verdict(v, fault));
+    r.Box("Fehler: %sAbmessung %s = %s mm %s !"_cp, context, box.c_str(), value.c_str(),
+          Verdict(v, fault));
+    return;
+  }
+  const bool beyond = fault == Fault::kBound;
+  const std::string value = Millimetres(shown, beyond ? v.bound.most : v.bound.least);
+  const char* list_sign = beyond ? ">" : v.bound.exceeds ? "¾"_cp : "<";
+  const char* box_sign = beyond ? ">" : v.bound.exceeds ? "<=" : "<";
+  const std::string& list_bound = beyond ? v.bound.list : v.bound.least_list;
+  const std::string& box_bound = beyond ? v.bound.box : v.bound.least_box;
+  r.List_Message("Fehler: %sAbmessung %s = %s mm %s %s"_cp, context, list.c_str(), value.c_str(),
+                 list_sign, list_bound.c_str());
+  r.Box("Fehler: %sAbmessung %s = %s mm %s %s !"_cp, context, box.c_str(), value.c_str(),
+        box_sign, box_bound.c_str());
+}
+
 void Report(const FieldValue& v, Fault fault, Reporter& r) {
   const char* context = v.context.c_str();
   if (v.wording == Wording::kChoice) {
     r.List_Message("Fehler: %s%s = %.0lf ungültig"_cp, context, v.list, v.value);
     r.Box("Fehler: %s%s = %.0lf ungültig !"_cp, context, v.box, v.value);
   } else if (v.wording == Wording::kDimension) {
-    r.List_Message("Fehler: %sAbmessung %s ungültig"_cp, context, v.list);
-    r.Box("Fehler: %sAbmessung %s ungültig !"_cp, context, v.box);
+    Report_Dimension(v, fault, r);
   } else if (fault == Fault::kLeast) {
     r.List_Message("Fehler: %s%s darf nicht kleiner als %s sein", context, v.list,
-                   v.bound.least_list);
-    r.Box("Fehler: %s%s darf nicht kleiner als %s sein !", context, v.box, v.bound.least_box);
+                   v.bound.least_list.c_str());
+    r.Box("Fehler: %s%s darf nicht kleiner als %s sein !", context, v.box,
+          v.bound.least_box.c_str());
   } else if (fault == Fault::kBound) {
-    r.List_Message("Fehler: %s%s %s %s sein", context, v.list, Verdict(v, fault), v.bound.list);
-    r.Box("Fehler: %s%s %s %s sein !", context, v.box, Verdict(v, fault), v.bound.box);
+    r.List_Message("Fehler: %s%s %s %s sein", context, v.list, Verdict(v, fault),
+                   v.bound.list.c_str());
+    r.Box("Fehler: %s%s %s %s sein !", context, v.box, Verdict(v, fault), v.bound.box.c_str());
   } else {
     r.List_Message("Fehler: %s%s %s", context, v.list, Verdict(v, fault));
     r.Box("Fehler: %s%s %s !", context, v.box, Verdict(v, fault));

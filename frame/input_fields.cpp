@@ -4,6 +4,7 @@
 #include "frame/input_fields.h"
 
 #include "codepage/codepage.h"
+#include "base/print/list_output.h"
 #include "nad/parameters/ec3_parameters.h"
 #include "nad/sets/active_set.h"
 #include "position/position_record.h"
@@ -102,13 +103,37 @@ const Strength kStrengths[] = {
     {"╗╬\\w╬r"_cp, "╗w"_cp, &MaterialRecord::beta_w, true},
 };
 
+// The bound of a table with its words.
+ValueBound Of(const Bound& b) {
+  return {b.most, b.list != nullptr ? b.list : "", b.box != nullptr ? b.box : "", b.least,
+          b.least_list != nullptr ? b.least_list : "", b.least_box != nullptr ? b.least_box : ""};
+}
+
+// A bound taken from another value that is no number is none (that value has its own message).
+void Take_Most(ValueBound& bound, const Limit& most) {
+  if (!std::isfinite(most.value)) return;
+  bound.most = most.value;
+  bound.list = most.list;
+  bound.box = most.box;
+}
+
+// The larger of the smallest magnitudes; with `exceeds` the value must lie above it.
+void Raise_Least(ValueBound& bound, const Limit& least, bool exceeds = false) {
+  if (!std::isfinite(least.value) || !(least.value > bound.least)) return;
+  bound.least = least.value;
+  bound.least_list = least.list;
+  bound.least_box = least.box;
+  bound.exceeds = exceeds;
+}
+
 // The user's own values of a steel (a steel of a grade takes them from the grade table). The
-// strengths below 1 N/mm² have their own message in the material's check.
+// strengths below 1 N/mm² have their own message in the material's check. β_w at 0 gives none:
+// a check of a fillet weld that needs it names the steel.
 void Add_Material(const std::string& part, const MaterialRecord& m, std::vector<FieldValue>& out) {
   if (!m.own_values || m.kind == kMaterialAluminium) return;
   for (const Strength& s : kStrengths) {
-    out.push_back({Stage::kFirst, Wording::kValue, s.factor ? Sign::kPositive : Sign::kAny,
-                   s.factor ? kFactorBound : kStressBound, part, s.list, s.box, m.*s.value});
+    out.push_back({Stage::kFirst, Wording::kValue, s.factor ? Sign::kNotNegative : Sign::kAny,
+                   Of(s.factor ? kFactorBound : kStressBound), part, s.list, s.box, m.*s.value});
   }
 }
 
@@ -123,32 +148,46 @@ constexpr unsigned kCornersAndWelds = 0xFu << 8 | 0x3u << 12;
 
 }  // namespace
 
-double Thinner(std::initializer_list<double> parts) {
-  double thinnest = kProfileDimensionMax;
-  for (const double t : parts) {
-    if (t > 0.0) thinnest = std::min(thinnest, t);
-  }
-  return thinnest;
+Limit Dimension_Limit(double value, const char* list, const char* box) {
+  return {value, Format_Text("%s = %.1lf mm", list, value),
+          Format_Text("%s = %.1lf mm", box, value)};
 }
 
-double Transverse_Flange_Weld_Most(const DetailsPosition& p, int) {
-  return Thinner({p.transverse_section.t_w, p.girder.t_fo, p.girder.t_fu});
+Limit Thinner(std::initializer_list<Thickness> parts) {
+  const Thickness* thinnest = nullptr;
+  for (const Thickness& t : parts) {
+    if (t.value > 0.0 && (thinnest == nullptr || t.value < thinnest->value)) thinnest = &t;
+  }
+  if (thinnest == nullptr) return {kDimensionBound.most, kDimensionBound.list, kDimensionBound.box};
+  return Dimension_Limit(thinnest->value, thinnest->list, thinnest->box);
 }
-double Transverse_Web_Weld_Most(const DetailsPosition& p, int) {
-  return Thinner({p.transverse_section.t_w, p.girder.t_w});
+
+namespace {
+
+// The symbols of the plates a weld joins: the girder's web and flanges, the transverse
+// stiffener.
+Thickness Web(const ProfileRecord& s) { return {s.t_w, "t╬\\w╬r"_cp, "tw"}; }
+Thickness Top_Flange(const ProfileRecord& s) { return {s.t_fo, "t╬\\fo╬r"_cp, "tfo"}; }
+Thickness Bottom_Flange(const ProfileRecord& s) { return {s.t_fu, "t╬\\fu╬r"_cp, "tfu"}; }
+Thickness Stiffener(const ProfileRecord& s) { return {s.t_w, "t╬\\st,q╬r"_cp, "tst,q"}; }
+
+}  // namespace
+
+Limit Transverse_Flange_Weld_Most(const DetailsPosition& p, int) {
+  return Thinner({Stiffener(p.transverse_section), Top_Flange(p.girder), Bottom_Flange(p.girder)});
+}
+Limit Transverse_Web_Weld_Most(const DetailsPosition& p, int) {
+  return Thinner({Stiffener(p.transverse_section), Web(p.girder)});
 }
 
 double Largest_Thickness(const MaterialRecord& m) {
+  // Beyond the thickest row of the grade tables no grade gives a yield strength.
   static const double largest = [] {
-    double most = 0.0;
-    for (std::int32_t table : {0, 1}) {
-      for (std::int32_t row = 0; row <= 52; ++row)
-        most = std::max(most, Steel_Grade_Record(table << 16 | row)->t_max);
-    }
+    const double most = Largest_Built_In_Thickness();
     return most > 0.0 ? most : kProfileDimensionMax;
   }();
   if (m.kind == kMaterialAluminium) return kProfileDimensionMax;
-  if (m.own_values) return largest;
+  if (m.own_values) return kOwnValuesThicknessMax;
   std::int32_t id = m.grade;
   if (m.kind == kMaterialSteelByIndex) {
     id = m.grade >= 0 && m.grade < kSteelGradeCount ? Grade_Table_Row(m.grade) : -1;
@@ -160,10 +199,61 @@ double Largest_Thickness(const MaterialRecord& m) {
 
 namespace {
 
-double Least_Flange_Width(int type, double t_w) {
-  if (type == kBoxGirder) return 2.0 * t_w;
-  if (type == kTProfile || type == kHalfIProfile || Is_Profile_Group(4, type)) return t_w;
-  return 0.0;
+// The largest plate thickness of the steel with its words.
+Limit Largest_Thickness_Limit(const MaterialRecord& m) {
+  const double t = Largest_Thickness(m);
+  if (m.own_values) {
+    return Dimension_Limit(t, "größte Dicke eigener Stahlparameter"_cp,
+                           "größte Dicke eigener Stahlparameter"_cp);
+  }
+  const std::string grade =
+      std::string("größte Dicke der Stahlgüte "_cp) + Steel_Grade_Name(0, m.grade);
+  return Dimension_Limit(t, grade.c_str(), grade.c_str());
+}
+
+// The rules by which the profile check builds a parametric section of its type, as bounds of
+// its dimensions: a flange at least as wide as the web (a box girder's as both its webs, and
+// its flanges within h/3 of each other), the height above the flanges (an I-section or a box
+// girder with a web between them). A value outside these the check would widen, or could not
+// describe.
+void Type_Rules(int type, const ProfileRecord& s, double ProfileRecord::*dimension,
+                ValueBound& bound) {
+  const bool i_type = Is_Profile_Group(4, type) != 0;
+  const bool box = type == kBoxGirder;
+  const bool flange = dimension == &ProfileRecord::b_fo || dimension == &ProfileRecord::b_fu;
+  if (flange) {
+    if (box) {
+      Raise_Least(bound, Dimension_Limit(2.0 * s.t_w, "2╬/.╬rt╬\\w╬r"_cp, "2·tw"_cp));
+      const bool top = dimension == &ProfileRecord::b_fo;
+      const double other = top ? s.b_fu : s.b_fo;
+      Raise_Least(bound, Dimension_Limit(other - s.h / 3.0,
+                                         top ? "b╬\\fu╬r-h/3"_cp : "b╬\\fo╬r-h/3"_cp,
+                                         top ? "bfu-h/3" : "bfo-h/3"));
+    } else if (type == kTProfile || type == kHalfIProfile || type == kAngle ||
+               type == kCProfile || type == kUProfile || type == kZProfile || i_type) {
+      if (dimension == &ProfileRecord::b_fo || i_type)
+        Raise_Least(bound, Dimension_Limit(s.t_w, "t╬\\w╬r"_cp, "tw"));
+    }
+  }
+  if (dimension == &ProfileRecord::h) {
+    if (box || i_type) {
+      // The other flange's thickness stands in for one left at 0.
+      const double t_fo = s.t_fo > 0.0 ? s.t_fo : s.t_fu;
+      const double t_fu = s.t_fu > 0.0 ? s.t_fu : s.t_fo;
+      Raise_Least(bound, Dimension_Limit(t_fo + t_fu, "t╬\\fo╬r+t╬\\fu╬r"_cp, "tfo+tfu"), true);
+    } else if (type == kTProfile || type == kHalfIProfile || type == kAngle) {
+      Raise_Least(bound, Dimension_Limit(s.t_fo, "t╬\\fo╬r"_cp, "tfo"));
+    } else if (type == kCProfile || type == kUProfile || type == kZProfile) {
+      Raise_Least(bound, Dimension_Limit(2.0 * s.t_fo, "2╬/.╬rt╬\\fo╬r"_cp, "2·tfo"_cp));
+    } else if (type == kTube) {
+      Raise_Least(bound, Dimension_Limit(2.0 * s.t_w, "2╬/.╬rt╬\\w╬r"_cp, "2·tw"_cp));
+    }
+  }
+  // The overhangs of a box girder's flanges beyond its webs, at most half the flange.
+  if (box && dimension == &ProfileRecord::b_uo)
+    Take_Most(bound, Dimension_Limit(s.b_fo / 2.0, "b╬\\fo╬r/2"_cp, "bfo/2"));
+  if (box && dimension == &ProfileRecord::b_uu)
+    Take_Most(bound, Dimension_Limit(s.b_fu / 2.0, "b╬\\fu╬r/2"_cp, "bfu/2"));
 }
 
 void Add_Section(const SectionField& f, const ProfileRecord& s, const std::string& part,
@@ -185,16 +275,16 @@ void Add_Section(const SectionField& f, const ProfileRecord& s, const std::strin
                                                                      : Sign::kAny;
     // A plate thickness is at most the largest of its steel grade's table row; beyond it the
     // table gives no yield strength.
-    Bound bound = (kThicknesses & bit) != 0 ? kThicknessBound : kGivenDimensionBound;
-    if ((kThicknesses & bit) != 0 && s.source == kProfileParametric)
-      bound.most = std::min(bound.most, Largest_Thickness(s.material));
-    // A flange narrower than the web (than both webs of a box girder) would be widened to it.
-    if ((d.value == &ProfileRecord::b_fo || d.value == &ProfileRecord::b_fu) &&
-        (built & bit) != 0)
-      bound.least = std::max(bound.least, Least_Flange_Width(type, s.t_w));
+    ValueBound bound = Of((kThicknesses & bit) != 0 ? kThicknessBound : kGivenDimensionBound);
+    if ((kThicknesses & bit) != 0 && s.source == kProfileParametric) {
+      const Limit largest = Largest_Thickness_Limit(s.material);
+      if (largest.value < bound.most) Take_Most(bound, largest);
+    }
+    if ((built & bit) != 0 || (s.source == kProfileParametric && type == kBoxGirder))
+      Type_Rules(type, s, d.value, bound);
     // A weld throat at most the thinner of the web and the flange it joins.
-    if (d.value == &ProfileRecord::a_o) bound.most = Thinner({s.t_w, s.t_fo});
-    if (d.value == &ProfileRecord::a_u) bound.most = Thinner({s.t_w, s.t_fu});
+    if (d.value == &ProfileRecord::a_o) Take_Most(bound, Thinner({Web(s), Top_Flange(s)}));
+    if (d.value == &ProfileRecord::a_u) Take_Most(bound, Thinner({Web(s), Bottom_Flange(s)}));
     out.push_back({Stage::kFirst, Wording::kDimension, sign, bound, part, d.list, d.box,
                    s.*d.value});
   }
@@ -222,7 +312,7 @@ void Walk(const FieldTable& table, const DetailsPosition& p, std::vector<FieldVa
     const int rows = f.count != nullptr ? f.count(p) : 1;
     for (int row = 0; row < rows; ++row) {
       if (!f.in_use(p, row)) continue;
-      const Bound range{static_cast<double>(Most(f, p)), "", "", static_cast<double>(f.least)};
+      const ValueBound range{static_cast<double>(Most(f, p)), "", "", static_cast<double>(f.least)};
       out.push_back({Stage::kFirst, Wording::kChoice, Sign::kAny, range, Context(f.context, row),
                      f.list, f.box, static_cast<double>(f.field(read, row))});
     }
@@ -243,8 +333,9 @@ void Walk(const FieldTable& table, const DetailsPosition& p, std::vector<FieldVa
     const int rows = f.count != nullptr ? f.count(p) : 1;
     for (int row = 0; row < rows; ++row) {
       if (!f.in_use(p, row)) continue;
-      Bound bound = f.bound;
-      if (f.largest != nullptr) bound.most = f.largest(p, row);
+      ValueBound bound = Of(f.bound);
+      if (f.largest != nullptr) Take_Most(bound, f.largest(p, row));
+      if (f.least != nullptr) Raise_Least(bound, f.least(p, row));
       out.push_back({f.stage, f.wording, f.sign, bound, Context(f.context, row), f.list, f.box,
                      f.value(p, row)});
     }
@@ -370,9 +461,8 @@ bool Steel_Grade_In_Use(const MaterialRecord& m) {
   return !m.own_values && m.kind == kMaterialSteelByIndex;
 }
 bool Longitudinal_Stiffeners(const DetailsPosition& p, int) { return p.longitudinal_stiffeners != 0; }
-// A single plate panel holds up to 15 stiffeners of its one group, a girder up to 5 in each.
 std::int32_t Stiffeners_Most(const DetailsPosition& p) {
-  return p.buckling_kind && p.buckling_object != 0 ? 15 : 5;
+  return p.buckling_kind && p.buckling_object != 0 ? kPanelStiffenersMax : kGirderStiffenersMax;
 }
 bool Fatigue_Or_Load_Introduction(const DetailsPosition& p, int) {
   return p.fatigue_kind || p.load_introduction_kind;
@@ -516,6 +606,20 @@ bool Has_Choice_Outside_Its_Values(DetailsPosition& p) {
   return false;
 }
 
+namespace {
+
+// A value within a millionth of its bound counts as at the bound.
+constexpr double kAtTheBound = 1e-6;
+
+bool Beyond(double magnitude, double most) { return magnitude > most + kAtTheBound * most; }
+
+bool Short_Of(double magnitude, const ValueBound& b) {
+  return b.exceeds ? magnitude <= b.least + kAtTheBound * b.least
+                   : magnitude < b.least - kAtTheBound * b.least;
+}
+
+}  // namespace
+
 Fault Fault_Of(const FieldValue& v) {
   if (!std::isfinite(v.value)) return Fault::kNotFinite;
   if (v.wording == Wording::kChoice) {
@@ -523,15 +627,15 @@ Fault Fault_Of(const FieldValue& v) {
   }
   if (v.sign == Sign::kPositive && !(v.value > 0.0)) return Fault::kSign;
   if (v.sign == Sign::kNotNegative && v.value < 0.0) return Fault::kSign;
-  if (std::fabs(v.value) > v.bound.most) return Fault::kBound;
-  if (v.value != 0.0 && std::fabs(v.value) < v.bound.least) return Fault::kLeast;
+  if (Beyond(std::fabs(v.value), v.bound.most)) return Fault::kBound;
+  if (v.value != 0.0 && Short_Of(std::fabs(v.value), v.bound)) return Fault::kLeast;
   return Fault::kNone;
 }
 
 bool Printable(const FieldValue& v) {
   // A choice outside its range may index a table of the print.
   if (v.wording == Wording::kChoice) return Fault_Of(v) == Fault::kNone;
-  return std::isfinite(v.value) && std::fabs(v.value) <= v.bound.most;
+  return std::isfinite(v.value) && !Beyond(std::fabs(v.value), v.bound.most);
 }
 
 }  // namespace input_check

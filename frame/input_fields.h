@@ -35,6 +35,15 @@ struct Bound {
   const char* least_box = nullptr;
 };
 
+// A bound that depends on the position (the largest thickness of a steel grade, the thinner of
+// the parts a weld joins, the λ of a crane class), with its words in the print list and in a
+// message box: what bounds the value and the figure ("t╬\fo╬r = 19.0 mm").
+struct Limit {
+  double value;
+  std::string list;
+  std::string box;
+};
+
 // The words that name a refused value, as the check has always worded its kind:
 // kValue: "ungültig", "darf nicht kleiner als 0 sein", "muss größer als 0 sein",
 //   "darf (betragsmäßig) nicht größer als ... sein";
@@ -42,7 +51,8 @@ struct Bound {
 //   number;
 // kResistance (0 keeps its meaning "not verified"): "darf nicht kleiner als 0 sein" also for a
 //   value that is no number;
-// kDimension: "Abmessung ... ungültig", whatever is wrong;
+// kDimension: "Abmessung ... ungültig" for a value that is no number, else the value in mm with
+//   the bound it passes ("Abmessung a╬\w╬r = 19.5 mm > t╬\fo╬r = 19.0 mm") or the sign it lacks;
 // kChoice (a switch, choice, enumeration, index or count): "... = N ungültig".
 enum class Wording { kValue, kFactor, kResistance, kDimension, kChoice };
 
@@ -65,10 +75,10 @@ struct Field {
   int (*count)(const DetailsPosition& p);
   bool (*in_use)(const DetailsPosition& p, int row);
   double (*value)(const DetailsPosition& p, int row);
-  // A bound that depends on the position (the thickness of a steel grade, the thinner of two
-  // parts a weld joins), in place of bound.most, for a row of the wording kDimension (whose
-  // message names no bound); null: bound.most holds.
-  double (*largest)(const DetailsPosition& p, int row) = nullptr;
+  // Bounds that depend on the position, in place of bound.most and bound.least; null: those of
+  // bound hold.
+  Limit (*largest)(const DetailsPosition& p, int row) = nullptr;
+  Limit (*least)(const DetailsPosition& p, int row) = nullptr;
 };
 
 // An integer field: a switch, choice, enumeration, index into a table or count, with the range of
@@ -90,7 +100,10 @@ struct IntegerField {
 // A section whose dimensions a check reads, each one a field of the kind "Abmessung": finite and
 // within the size of a steel member, above 0 where a parametric section of its type is built from
 // it, and not below 0 where its 0 means a default (the mask of ProfileRecord dimensions below);
-// and its steel as a MaterialField.
+// a parametric section within the rules by which the profile check builds its type (a flange at
+// least as wide as the web, the height above the flanges, a weld throat at most the thinner part
+// it joins, a plate at most the largest thickness of its steel); and its steel as a
+// MaterialField.
 // A library section takes its dimensions from the profile table (the check sets them again from
 // it before it looks at them). An empty section counts with the type the check gives it.
 struct SectionField {
@@ -103,8 +116,9 @@ struct SectionField {
 };
 
 // A steel whose strengths and modulus the user gave (own values): each a field finite and within
-// the bound of a stress, the correlation factor of fillet welds above 0 and at most 10. A steel of
-// a grade takes its values from the grade table.
+// the bound of a stress, the correlation factor of fillet welds at most 10 (0: none, which a
+// fillet weld's check refuses by the steel's name). A steel of a grade takes its values from the
+// grade table.
 struct MaterialField {
   const char* part;  // "Stahlsorte: "
   bool (*in_use)(const DetailsPosition& p);
@@ -144,28 +158,51 @@ FieldTable Load_Field_Table();
 bool Always(const DetailsPosition& p, int row);
 SafetyFactors Partial_Factors(const DetailsPosition& p);
 
+// The bound of one value in use, with its words: the largest magnitude, and the smallest one
+// other than 0 (none when 0), which the value must pass, or with `exceeds` lie above (a web
+// between its flanges).
+struct ValueBound {
+  double most;
+  std::string list;
+  std::string box;
+  double least = 0.0;
+  std::string least_list = {};
+  std::string least_box = {};
+  bool exceeds = false;
+};
+
 // One value in use, with all that names it.
 struct FieldValue {
   Stage stage;
   Wording wording;
   Sign sign;
-  Bound bound;
+  ValueBound bound;
   std::string context;
   const char* list;
   const char* box;
   double value;
 };
 
-// The thinnest of the given parts (0 counts as not given); 100 m when none is: a weld throat is at
-// most the thinner part it joins. The bounds of the transverse stiffeners' welds to the flanges
-// and to the web.
-double Thinner(std::initializer_list<double> parts);
-double Transverse_Flange_Weld_Most(const DetailsPosition& p, int row);
-double Transverse_Web_Weld_Most(const DetailsPosition& p, int row);
+// A plate thickness that bounds a weld: its value and symbol (print list, message box).
+struct Thickness {
+  double value;
+  const char* list;
+  const char* box;
+};
+// The words of a bound in mm: the symbol and the value ("t╬\fo╬r = 19.0 mm").
+Limit Dimension_Limit(double value, const char* list, const char* box);
+// The thinnest of the given parts (0 counts as not given), 100 m when none is: a weld throat is
+// at most the thinner part it joins. The bounds of the transverse stiffeners' welds to the
+// flanges and to the web.
+Limit Thinner(std::initializer_list<Thickness> parts);
+Limit Transverse_Flange_Weld_Most(const DetailsPosition& p, int row);
+Limit Transverse_Web_Weld_Most(const DetailsPosition& p, int row);
 
-// The largest plate thickness of the steel: the t_max of its grade's table row; own values (and a
-// grade without a row) the largest of the grade tables.
+// The largest plate thickness of the steel: the t_max of its grade's table row; own values at most
+// 400 mm (EN 10025-2 gives yield strengths of flat products up to 400 mm); a grade without a row
+// the largest of the grade tables.
 double Largest_Thickness(const MaterialRecord& m);
+inline constexpr double kOwnValuesThicknessMax = 400.0;
 
 // The values of the position's application that are in use, in table order.
 std::vector<FieldValue> Values_In_Use(const DetailsPosition& p);
@@ -193,7 +230,9 @@ std::vector<IntegerSlot> Integer_Fields(DetailsPosition& p);
 bool Has_Choice_Outside_Its_Values(DetailsPosition& p);
 
 // What is wrong with the value, the first of: not a number, the wrong sign, beyond the bound,
-// below the smallest magnitude (a choice: outside its range).
+// below the smallest magnitude (a choice: outside its range). A value within a millionth of its
+// bound is at the bound and passes (the profile table keeps its dimensions in single precision,
+// so a bound taken from it lies a few units of the eighth digit off the figure it prints).
 enum class Fault { kNone, kNotFinite, kSign, kBound, kLeast };
 Fault Fault_Of(const FieldValue& v);
 // Whether the value, and what is computed from it, can be printed: finite and within its bound.

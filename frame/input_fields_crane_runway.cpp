@@ -7,6 +7,7 @@
 #include "position/crane_runway_records/crane_runway.h"
 #include "position/crane_runway_records/rail_tables.h"
 #include "position/position_record.h"
+#include "sections/profile_check.h"
 
 #include <algorithm>
 #include <iterator>
@@ -46,8 +47,9 @@ bool Axles_Of_Transverse_Loading(const DetailsPosition& p, int) {
   return p.load_introduction_kind && Rail(p) && p.load_introduction.check_transverse;
 }
 // A wheel under the bottom flange stands on its outstand: n_y at most up to the web.
-double Wheel_Distance_Most(const DetailsPosition& p, int) {
-  return std::max((p.girder.b_fu - p.girder.t_w) / 2.0, 0.0);
+Limit Wheel_Distance_Most(const DetailsPosition& p, int) {
+  return Dimension_Limit(std::max((p.girder.b_fu - p.girder.t_w) / 2.0, 0.0),
+                         "(b╬\\fu╬r-t╬\\w╬r)/2"_cp, "(bfu-tw)/2");
 }
 // x_e counts for a wheel at the girder end (at the buffer stop, or with a supported flange).
 bool Wheel_At_End(const DetailsPosition& p, int row) {
@@ -55,7 +57,7 @@ bool Wheel_At_End(const DetailsPosition& p, int row) {
   return Wheels_Below(p, row) && (position == 2 || position == 3);
 }
 
-// The largest rail of the rail table: no rail is higher or wider.
+// The largest rail of the rail table.
 struct RailSize {
   double height;
   double width;
@@ -78,8 +80,28 @@ RailSize Largest_Rail() {
   }();
   return largest;
 }
-double Rail_Height_Most(const DetailsPosition&, int) { return Largest_Rail().height; }
-double Rail_Width_Most(const DetailsPosition&, int) { return Largest_Rail().width; }
+// A flat bar is at most as high and as wide as the largest rail of the table. A special rail is
+// given by its values: at most 200 mm high and 250 mm wide, above the largest rails the rail
+// standards list (DIN 536-1 A150: 150 mm high on a foot 220 mm wide; EN 13674-1 60E1: 172 mm
+// high; the crane rails CR 171 and CR 175: 152.4 mm high on a foot 152.4 mm wide).
+constexpr double kSpecialRailHeightMax = 200.0;
+constexpr double kSpecialRailWidthMax = 250.0;
+Limit Rail_Most(const DetailsPosition& p, double special, const char* special_words,
+                double table, const char* table_words) {
+  if (p.crane_runway.rail_kind == kRailSpecial)
+    return Dimension_Limit(special, special_words, special_words);
+  return Dimension_Limit(table, table_words, table_words);
+}
+Limit Rail_Height_Most(const DetailsPosition& p, int) {
+  return Rail_Most(p, kSpecialRailHeightMax, "größte Höhe einer Sonderform"_cp,
+                   Largest_Rail().height, "größte Höhe der Schienentabelle"_cp);
+}
+Limit Rail_Width_Most(const DetailsPosition& p, int) {
+  return Rail_Most(p, kSpecialRailWidthMax, "größte Fußbreite einer Sonderform"_cp,
+                   Largest_Rail().width, "größte Breite der Schienentabelle"_cp);
+}
+// A flat bar or special rail is at least 30 mm wide.
+const Bound kRailWidthBound{kProfileDimensionMax, "100 m", "100 m", 30.0, "30 mm", "30 mm"};
 
 // The section values of a special rail as given: at most those of a section 100 m wide and deep.
 const Bound kAreaBound{1e10, "100 m²"_cp, "100 m²"_cp};
@@ -92,8 +114,7 @@ constexpr Sign kNotNegative = Sign::kNotNegative;
 const char* const kRail = "Kranschiene: ";
 
 const Field kCraneRunwayFields[] = {
-    // A width below 30 mm is taken as 30 mm.
-    {kFirst, kDimension, kNotNegative, kDimensionBound, kRail, "b╬\\r╬r"_cp, "br", nullptr,
+    {kFirst, kDimension, Sign::kPositive, kRailWidthBound, kRail, "b╬\\r╬r"_cp, "br", nullptr,
      Flat_Bar_Or_Special_Rail, [](const DetailsPosition& p, int) { return p.crane_runway.foot_width; },
      Rail_Width_Most},
     // The heights have their own message when they are missing.
@@ -112,7 +133,9 @@ const Field kCraneRunwayFields[] = {
     // The throat has its own message when it is missing.
     {kFirst, kDimension, kAny, kDimensionBound, kRail, "a╬\\w╬r"_cp, "aw", nullptr, Welded,
      [](const DetailsPosition& p, int) { return p.crane_runway.weld_throat; },
-     [](const DetailsPosition& p, int) { return Thinner({p.girder.t_fo}); }},
+     [](const DetailsPosition& p, int) {
+       return Thinner({{p.girder.t_fo, "t╬\\fo╬r"_cp, "tfo"}});
+     }},
     {kFirst, kDimension, kNotNegative, kDimensionBound, kRail, "l╬\\w╬r"_cp, "lw", nullptr,
      Intermittent_Welds, [](const DetailsPosition& p, int) { return p.crane_runway.weld_length; }},
     // The edge distance counts with its magnitude.

@@ -3,6 +3,7 @@
 #include "frame/input_fields.h"
 
 #include "codepage/codepage.h"
+#include "base/print/list_output.h"
 #include "position/crane_runway_records/fatigue_params.h"
 #include "position/position_record.h"
 
@@ -30,6 +31,25 @@ double Lambda(const DetailsPosition& p, double FatigueParams::*lambda) {
 }
 // The λ of the wheel's local stresses count only where a crane runway puts a wheel on the girder.
 bool Wheel_On_Girder(const DetailsPosition& p, int) { return p.crane_runway_flag != 0; }
+
+// The λ+ of the wheel's stresses that the user gives beside the λ of crane class S9 (there is no
+// higher class to take them from): at least the class's λ, so that a λ+ left from a lower class
+// is not taken.
+Limit Least_Of_Class(const DetailsPosition& p, double FatigueParams::*lambda, const char* list,
+                     const char* box) {
+  if (!p.crane_runway_flag || !Given_Lambdas_Plus_Of_Class(&p.fatigue, &p.crane_runway))
+    return {0.0, "", ""};
+  const double value = Lambda(p, lambda);
+  const int k = p.crane_runway.crane_class;
+  return {value, Format_Text("%s = %.3lf (Kranklasse S%d)", list, value, k),
+          Format_Text("%s = %.3lf (Kranklasse S%d)", box, value, k)};
+}
+Limit Least_Sigma_Plus(const DetailsPosition& p, int) {
+  return Least_Of_Class(p, &FatigueParams::lambda_sigma, "┼╬\\╠╬r"_cp, "┼╠"_cp);
+}
+Limit Least_Tau_Plus(const DetailsPosition& p, int) {
+  return Least_Of_Class(p, &FatigueParams::lambda_tau, "┼╬\\Í╬r"_cp, "┼Í"_cp);
+}
 
 int Points(const DetailsPosition& p) { return std::clamp(p.fatigue.count, 0, kNotchPointsMax); }
 bool Point_In_Use(const DetailsPosition& p, int i) {
@@ -60,10 +80,12 @@ const Field kFatigueFields[] = {
      [](const DetailsPosition& p, int) { return Lambda(p, &FatigueParams::lambda_tau); }},
     {kNoted, Wording::kFactor, Sign::kPositive, kLambdaBound, "Schadensäquivalenzfaktor "_cp,
      "┼╬\\╠+╬r"_cp, "┼╠+"_cp, nullptr, Wheel_On_Girder,
-     [](const DetailsPosition& p, int) { return Lambda(p, &FatigueParams::lambda_sigma_plus); }},
+     [](const DetailsPosition& p, int) { return Lambda(p, &FatigueParams::lambda_sigma_plus); },
+     nullptr, Least_Sigma_Plus},
     {kNoted, Wording::kFactor, Sign::kPositive, kLambdaBound, "Schadensäquivalenzfaktor "_cp,
      "┼╬\\Í+╬r"_cp, "┼Í+"_cp, nullptr, Wheel_On_Girder,
-     [](const DetailsPosition& p, int) { return Lambda(p, &FatigueParams::lambda_tau_plus); }},
+     [](const DetailsPosition& p, int) { return Lambda(p, &FatigueParams::lambda_tau_plus); },
+     nullptr, Least_Tau_Plus},
     // The resistances of the switched-on points, own detail categories among them; 0 keeps its
     // meaning "not verified".
     {kPoints, Wording::kResistance, Sign::kNotNegative, kCategoryBound, "Kerbpunkt #: ",

@@ -63,7 +63,8 @@ const Field kLoadIntroductionFields[] = {
      nullptr, [](const DetailsPosition& p, int) { return Bearer(p, kLoadWeldedPlate); },
      [](const DetailsPosition& p, int) { return p.load_introduction.bearer_weld_throat; },
      [](const DetailsPosition& p, int) {
-       return Thinner({p.load_introduction.bearer_plate_thickness, p.girder.t_fo});
+       return Thinner({{p.load_introduction.bearer_plate_thickness, "t╬\\p╬r"_cp, "tp"},
+                       {p.girder.t_fo, "t╬\\fo╬r"_cp, "tfo"}});
      }},
     {kFirst, kDimension, kNotNegative, kDimensionBound, "Auflager: ", "b╬\\eff╬r"_cp, "beff",
      nullptr, [](const DetailsPosition& p, int) { return Bearer(p, kLoadSupport); },

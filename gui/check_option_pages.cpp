@@ -7,6 +7,7 @@
 #include "base/widgets/field_callbacks.h"
 #include "base/widgets/scroll_view.h"
 #include "drawings/screen_style.h"
+#include "position/crane_runway_records/fatigue_params.h"
 #include "position/position_record.h"
 #include "gui/details_form.h"
 #include "gui/page_grid.h"
@@ -75,7 +76,7 @@ int Build_Fatigue_Factor_Page(DetailsPosition* position, int view, int x, int* y
   factor(nullptr, "\xD6", &f.lambda_tau, look);
   if (crane) {
     // For the highest class there is no next class to take λ+ from: the user gives them.
-    const bool highest = from_class && r.crane_class >= 9;
+    const bool highest = from_class && Given_Lambdas_Plus_Of_Class(&f, &r);
     const page_grid::Look plus_look = highest ? page_grid::Edit_Look(enabled) : look;
     factor(nullptr, "\xCC+", &f.lambda_sigma_plus, plus_look);
     if (from_class && !highest) class_note(r.crane_class + 1);

@@ -321,7 +321,9 @@ void Rail(Page& g) {
             page_grid::Computed_Look(g.enabled));
     g.y += g.row;
   } else {
-    g.Edit_Row({.label = "Breite", .symbol = "b", .value = &r.foot_width, .clamp = Clamp_Min_30});
+    // A width below 30 mm stays as typed: the input check refuses it when the page is
+    // accepted, as on -refresh.
+    g.Edit_Row({.label = "Breite", .symbol = "b", .value = &r.foot_width});
     r.head_width = r.foot_width;
     g.y += g.row;
   }

@@ -1,6 +1,7 @@
 // The page state of the details input, its option lists and the clamps of its number fields.
 #include "gui/details_form.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <cstdio>
@@ -385,18 +386,11 @@ void Details_Option_Name(int enabled) {
 }
 
 double* Clamp_0_To_5(double* value) {
-  if (*value < 0) *value = 0;
-  if (*value > 5) *value = 5;
+  *value = std::clamp(*value, 0.0, static_cast<double>(kGirderStiffenersMax));
   return value;
 }
 
 double* Clamp_0_To_15(double* value) {
-  if (*value < 0) *value = 0;
-  if (*value > 15) *value = 15;
-  return value;
-}
-
-double* Clamp_Min_30(double* value) {
-  if (*value < 30) *value = 30;
+  *value = std::clamp(*value, 0.0, static_cast<double>(kPanelStiffenersMax));
   return value;
 }

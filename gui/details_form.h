@@ -97,6 +97,5 @@ int Accept_Position_Form(DetailsPosition* position, int interactive);
 void Details_Option_Name(int enabled);
 
 // Change callbacks of number fields: they correct the value in place and give its pointer.
-double* Clamp_0_To_5(double* value);   // into 0 to 5 (stiffener count of a girder)
-double* Clamp_0_To_15(double* value);  // into 0 to 15 (stiffener count of a single panel)
-double* Clamp_Min_30(double* value);   // below 30 becomes 30 (width of a flat-bar rail in mm)
+double* Clamp_0_To_5(double* value);   // into 0 to kGirderStiffenersMax (a girder's stiffeners)
+double* Clamp_0_To_15(double* value);  // into 0 to kPanelStiffenersMax (a single panel's)

@@ -32,6 +32,11 @@ inline constexpr int kStiffenerRight = 0;
 inline constexpr int kStiffenerLeft = 1;
 inline constexpr int kStiffenerBothSides = 2;
 
+// The most stiffeners of a group: a single plate panel holds up to 15 in its one group, a girder
+// up to 5 in each.
+inline constexpr int kPanelStiffenersMax = 15;
+inline constexpr int kGirderStiffenersMax = 5;
+
 // A group of equal longitudinal stiffeners. In a box girder (profile type 16) the three groups
 // are the web, the top flange and the bottom flange; otherwise the girder checks use the first.
 struct StiffenerGroup {

@@ -116,6 +116,13 @@ const char* Symbol_Of(const char* label) {
 
 }  // namespace
 
+std::string Steel_Text(const MaterialRecord* material) {
+  if (material == nullptr) return "";
+  if (!material->own_values) return std::string("Stahlgüte "_cp) + Steel_Grade_Name(0, material->grade);
+  const std::string name = Present_Name(material);
+  return name.empty() ? "Stahlparameter" : "Stahlparameter " + name;
+}
+
 void Print_Material(const MaterialRecord* material, std::FILE* print_list, int flags,
                     int computational_parameters, const char* label) {
   if (material && print_list)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "sections/material_record.h"
 
@@ -11,6 +12,10 @@
 inline constexpr int kPrintBetaW = 0x2;
 inline constexpr int kPrintE = 0x4;
 inline constexpr int kPrintAlphaT = 0x80;
+
+// The steel as a message names it: "Stahlgüte S355" for a grade, "Stahlparameter" and their own
+// name, when one is given, for own values.
+std::string Steel_Text(const MaterialRecord* material);
 
 void Print_Material(const MaterialRecord* material, std::FILE* print_list, int flags,
                     int computational_parameters, const char* label);

@@ -145,11 +145,6 @@ int Check_Steel_By_Index(MaterialRecord* m, double v, const ErrorReporter& repor
                     "%sStahlgüte %s: keine Festigkeitswerte für t = %.1lf mm"_cp, name, v);
       error = 1;
     }
-    if (m->beta_w <= 0.0) {
-      report.Report("%s%sStahlgüte %s: kein Korrelationsbeiwert ╗╬\\w╬r für Kehlnähte  %s\n"_cp,
-                    "%sStahlgüte %s: kein Korrelationsbeiwert für Kehlnähte"_cp, name);
-      error = 1;
-    }
   }
   return error;
 }

@@ -59,10 +59,11 @@ constexpr GradeRow kGrades[kSteelGradeCount] = {
     {"S600 MC", 600, 600, 650, 650, 1.05, -1},
     {"S650 MC", 650, 630, 700, 700, 1.1, -1},
     {"S700 MC", 700, 680, 750, 750, 1.1, -1},
-    {"S260 NC", 315, 260, 370, 370, 0, 5},
-    {"S315 NC", 355, 315, 430, 430, 0, 6},
-    {"S355 NC", 420, 355, 470, 470, 0, 7},
-    {"S420 NC", 460, 420, 530, 530, 0, 33},
+    // EN 10149-3 gives the NC grades the yield strength of their name at every thickness.
+    {"S260 NC", 260, 260, 370, 370, 0, 5},
+    {"S315 NC", 315, 315, 430, 430, 0, 6},
+    {"S355 NC", 355, 355, 470, 470, 0, 7},
+    {"S420 NC", 420, 420, 530, 530, 0, 33},
 };
 
 bool Valid(int index) { return index >= 0 && index < kSteelGradeCount; }
@@ -152,6 +153,8 @@ const char* const* Fill_DIN_Grade_List() {
   }
   return pointers;
 }
+
+int Is_Stainless_Grade(int index) { return index >= 26 && index <= 30 ? 1 : 0; }
 
 int Is_S235_Grade(int index) { return In_Set(index, {0, 12, 15, 44}); }
 int Is_S275_Grade(int index) { return In_Set(index, {1, 4, 8, 16, 18, 22, 35, 45}); }

@@ -36,6 +36,8 @@ int Is_Standard_Grade(int index);
 // The eleven names of the DIN grade choice, filled on the first call ("---" between groups).
 const char* const* Fill_DIN_Grade_List();
 
+// 1 for the stainless steels of the table (1.4301 .. 1.4462, indexes 26 to 30).
+int Is_Stainless_Grade(int index);
 int Is_S235_Grade(int index);
 int Is_S275_Grade(int index);
 int Is_S355_Grade(int index);

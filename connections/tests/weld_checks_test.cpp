@@ -197,9 +197,15 @@ TEST_F(WeldChecks, FactorsThatCannotDivideAreAnInputError) {
        "Teilsicherheitsbeiwerte nicht gesetzt "},
       {"γ_M2 0", [](WeldConnection&, SafetyFactors& f) { f.gamma_M2 = 0; },
        "╬HFehler╬r: └╬\\M2╬r ¾ 0 "},
+      // A steel without β_w is named.
       {"β_w 0",
        [](WeldConnection& c, SafetyFactors&) {
          c.plate_1.material.beta_w = c.plate_2.material.beta_w = 0;
+       },
+       "╬HFehler╬r: Stahlgüte S235: kein Korrelationsbeiwert ╗╬\\w╬r für Kehlnähte "},
+      {"β_w·γ_M2 below 0.001",
+       [](WeldConnection& c, SafetyFactors&) {
+         c.plate_1.material.beta_w = c.plate_2.material.beta_w = 1e-4;
        },
        "╬HFehler╬r: ╗╬\\w╬r╬/.╬r└╬\\M2╬r ¾ 0 "},
   };

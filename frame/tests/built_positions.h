@@ -2,8 +2,11 @@
 // panel under given stress states (B160_01), load introduction by ribs under the load bearer and
 // by the wheels of an underslung crane on the bottom flange (L163_01), fatigue with own detail
 // categories and with a bolted rail (F162_01), and a box girder under biaxial loading calculated
-// online (M160_02).
+// online (M160_02); and parts to build them from: library and welded girders, own steel values,
+// a special rail.
 #pragma once
+
+#include <functional>
 
 #include "position/crane_runway_records/crane_runway.h"
 #include "position/crane_runway_records/fatigue_params.h"
@@ -117,6 +120,72 @@ inline void Biaxial_Box_Girder_Online(DetailsPosition* p) {
   for (StiffenerGroup& group : p->stiffener_groups) group.count = 0;
   p->biaxial = 1;
   p->automatic_recalculation = 1;
+}
+
+// Two changes, one after the other.
+inline std::function<void(DetailsPosition*)> Then(std::function<void(DetailsPosition*)> first,
+                                                  std::function<void(DetailsPosition*)> second) {
+  return [first, second](DetailsPosition* p) {
+    first(p);
+    second(p);
+  };
+}
+
+// The girder as the library profile of the name (the input check takes its dimensions from the
+// profile table).
+inline std::function<void(DetailsPosition*)> Library_Girder(const char* name) {
+  return [name](DetailsPosition* p) {
+    p->girder.source = kProfileLibrary;
+    p->girder.type = 0;
+    Set_Library_Profile(&p->girder, name);
+  };
+}
+
+// The girder welded from plates: web 390 × 11, flanges 300 × 19 (the plates of an HE 400 A), neck
+// welds of 5 mm.
+inline void Welded_I_Girder(DetailsPosition* p) {
+  ProfileRecord& g = p->girder;
+  g.source = kProfileParametric;
+  g.type = kIProfile;
+  g.rolled = 0;
+  g.h = 390.0;
+  g.t_w = 11.0;
+  g.b_fo = g.b_fu = 300.0;
+  g.t_fo = g.t_fu = 19.0;
+  g.a_o = g.a_u = 5.0;
+  g.r = g.r_bottom = 0.0;
+  Check_Profile(&g, nullptr, 0, "");
+}
+
+// The position's steel (which every part takes) of own values: f_y 355, 335 and 295 N/mm² up to
+// 40 mm, up to 80 mm and above, f_u 490, 470 and 450 N/mm².
+inline void Own_Steel_Values(DetailsPosition* p) {
+  MaterialRecord& m = p->material;
+  m.own_values = 1;
+  m.f_y_40 = 355.0;
+  m.f_u_40 = 490.0;
+  m.f_y_80 = 335.0;
+  m.f_u_80 = 470.0;
+  m.f_y_above = 295.0;
+  m.f_u_above = 450.0;
+  Copy_Material(&m, &p->girder.material);
+}
+
+// A special rail of the size of the crane rails CR 171 and CR 175 (ASTM A759: 152.4 mm high on a
+// foot 152.4 mm wide) with the area of the CR 171 from its mass of 85.0 kg/m, welded on by fillet
+// welds of 5 mm; the second moments are figures of the rail's size (the bounds concern its
+// height and foot).
+inline void Special_Rail_Of_CR_Size(DetailsPosition* p) {
+  CraneRunway& c = p->crane_runway;
+  c.rail_kind = kRailSpecial;
+  c.foot_width = c.worn_height = 152.4;
+  c.area = 10830.0;
+  c.i_y = 2.5e7;
+  c.i_z = 1.2e7;
+  c.i_t = 5.0e6;
+  c.connection = kRailShearFixed;
+  c.fixing = 1;
+  c.weld_throat = 5.0;
 }
 
 }  // namespace frame_test

@@ -11,6 +11,7 @@
 #include "frame/tests/built_positions.h"
 #include "frame/tests/changed_examples.h"
 #include "frame/tests/example_runs.h"
+#include "frame/tests/file_fields.h"
 #include "frame/tests/parallel_refreshes.h"
 #include "frame/input_fields.h"
 #include "frame/position_file.h"
@@ -58,56 +59,8 @@ struct SweptPosition {
   bool sampled = false;
 };
 
-// A floating-point field of the file: where its text stands.
-struct Field {
-  std::size_t begin;
-  std::size_t length;
-  int line;    // from 1
-  int number;  // the field's place in its line, from 1
-};
-
-bool Is_Float_Text(const std::string& token) {
-  std::size_t i = token[0] == '-' ? 1 : 0;
-  bool digits = false, point = false;
-  for (; i < token.size(); ++i) {
-    if (token[i] >= '0' && token[i] <= '9') {
-      digits = true;
-    } else if (token[i] == '.' && !point) {
-      point = true;
-    } else {
-      return false;
-    }
-  }
-  return digits && point;
-}
-
-// The fields of the details section (the annex's name behind it is no field of the position).
-std::vector<Field> Float_Fields(const std::string& file) {
-  std::vector<Field> fields;
-  const std::size_t end = file.find("ACTIV_NADNAME");
-  int line = 1, number = 0;
-  std::size_t i = 0;
-  while (i < end && i < file.size()) {
-    if (file[i] == '\n') {
-      ++line;
-      number = 0;
-      ++i;
-      continue;
-    }
-    if (file[i] == ' ' || file[i] == '\t' || file[i] == '\r') {
-      ++i;
-      continue;
-    }
-    std::size_t j = i;
-    while (j < file.size() && file[j] != ' ' && file[j] != '\n' && file[j] != '\t' &&
-           file[j] != '\r')
-      ++j;
-    ++number;
-    if (Is_Float_Text(file.substr(i, j - i))) fields.push_back({i, j - i, line, number});
-    i = j;
-  }
-  return fields;
-}
+using Field = frame_test::FileField;
+using frame_test::Float_Fields;
 
 using Outcome = frame_test::RefreshOutcome;
 

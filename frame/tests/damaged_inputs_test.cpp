@@ -194,6 +194,13 @@ std::string Shown(double value) {
   return text;
 }
 
+// A dimension as an input error prints it: "-5.0".
+std::string Shown_Millimetres(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", value);
+  return text;
+}
+
 // Whether the print list's own viewer reads the list.
 bool Viewer_Reads(const std::string& list) {
   print_list_view::PrintListDocument document;
@@ -280,7 +287,8 @@ TEST(DamagedInputs, ADimensionThatBuildsThePartIsAboveZero) {
                            p->girder.source = kProfileParametric;
                            p->girder.t_w = t_w;
                          },
-                         "Fehler: Trägerprofil: Abmessung t╬\\w╬r ungültig"});
+                         "Fehler: Trägerprofil: Abmessung t╬\\w╬r = " + Shown_Millimetres(t_w) +
+                             " mm muss größer als 0 sein"});
     }
   }
   if (!Expect_Input_Errors(damages)) GTEST_SKIP() << "the application number is fixed in this process";
@@ -300,10 +308,10 @@ TEST(DamagedInputs, AnEmptyFlangeThicknessTakesTheOtherOneAndANegativeOneIsAnErr
   std::vector<Damage> damages;
   damages.push_back({"B160_01", "t_fu = -15",
                      [](DetailsPosition* p) { p->girder.t_fu = -15.0; },
-                     "Fehler: Trägerprofil: Abmessung t╬\\fu╬r ungültig"});
+                     "Fehler: Trägerprofil: Abmessung t╬\\fu╬r = -15.0 mm muss größer als 0 sein"});
   damages.push_back({"B160_01", "t_fo = t_fu = 0",
                      [](DetailsPosition* p) { p->girder.t_fo = p->girder.t_fu = 0.0; },
-                     "Fehler: Trägerprofil: Abmessung t╬\\fo╬r ungültig"});
+                     "Fehler: Trägerprofil: Abmessung t╬\\fo╬r = 0.0 mm muss größer als 0 sein"});
   EXPECT_TRUE(Expect_Input_Errors(damages));
 }
 
@@ -483,7 +491,8 @@ TEST(DamagedInputs, NumbersBeyondTheBoundOfTheirFieldAreInputErrorsNamingIt) {
   std::vector<Damage> damages;
   const std::string beyond = " darf betragsmäßig nicht größer als ";
   damages.push_back({"S160_03", "t_w = 1e308", [](DetailsPosition* p) { p->girder.t_w = 1e308; },
-                     "Fehler: Trägerprofil: Abmessung t╬\\w╬r ungültig"});
+                     "Fehler: Trägerprofil: Abmessung t╬\\w╬r = 1.0e+308 mm > größte Dicke der "
+                     "Stahlgüte S355 = 80.0 mm"});
   for (double n : {1e200, -1e200, -1.1e12}) {
     damages.push_back({"B160_01", "N_Ed = " + Shown(n) + " N",
                        [n](DetailsPosition* p) { First_Row(p).N_Ed = n; },
@@ -560,42 +569,49 @@ TEST(DamagedInputs, FieldsOfEveryKindOutsideTheirDomainAreInputErrorsNamingThem)
     double value;
     const char* name;
   };
-  for (const Bearer& b : {Bearer{"t_w = 0", &ProfileRecord::t_w, 0.0, "t╬\\w╬r"},
-                          Bearer{"t_fu = -13", &ProfileRecord::t_fu, -13.0, "t╬\\fu╬r"},
-                          Bearer{"h = 200 m", &ProfileRecord::h, 2e5, "h"}}) {
+  for (const Bearer& b :
+       {Bearer{"t_w = 0", &ProfileRecord::t_w, 0.0, "t╬\\w╬r = 0.0 mm muss größer als 0 sein"},
+        Bearer{"t_fu = -13", &ProfileRecord::t_fu, -13.0,
+               "t╬\\fu╬r = -13.0 mm muss größer als 0 sein"},
+        Bearer{"h = 200 m", &ProfileRecord::h, 2e5, "h = 200000.0 mm > 100 m"}}) {
     damages.push_back({"L163_01", std::string("parametric load bearer, ") + b.label,
                        [b](DetailsPosition* p) {
                          ProfileRecord& bearer = p->load_introduction.load_bearer;
                          bearer.source = kProfileParametric;
                          bearer.*b.dimension = b.value;
                        },
-                       std::string("Fehler: Lastträger: Abmessung ") + b.name + " ungültig"});
+                       std::string("Fehler: Lastträger: Abmessung ") + b.name});
   }
   damages.push_back({"L163_01", "rib cut-out c_st,q = -30",
                      [](DetailsPosition* p) {
                        Ribs_Under_The_Load_Bearer(p);
                        p->transverse_cut_out = -30.0;
                      },
-                     "Fehler: Quersteifen: Abmessung c╬\\st,q╬r ungültig"});
+                     "Fehler: Quersteifen: Abmessung c╬\\st,q╬r = -30.0 mm darf nicht kleiner als 0 "
+                     "sein"});
   damages.push_back({"L163_01", "rib width -50",
                      [](DetailsPosition* p) {
                        Ribs_Under_The_Load_Bearer(p);
                        p->transverse_section.h = -50.0;
                      },
-                     "Fehler: Quersteifen: Abmessung h ungültig"});
+                     "Fehler: Quersteifen: Abmessung h = -50.0 mm darf nicht kleiner als 0 sein"});
   for (double t : {-20.0, nan}) {
     damages.push_back({"L163_01", "welded plate t_p = " + Shown(t),
                        [t](DetailsPosition* p) {
                          p->load_introduction.load_kind = kLoadWeldedPlate;
                          p->load_introduction.bearer_plate_thickness = t;
                        },
-                       "Fehler: Lastträger: Abmessung t╬\\p╬r ungültig"});
+                       std::isnan(t) ? "Fehler: Lastträger: Abmessung t╬\\p╬r ungültig"
+                                     : "Fehler: Lastträger: Abmessung t╬\\p╬r = -20.0 mm darf "
+                                       "nicht kleiner als 0 sein"});
     damages.push_back({"L163_01", "support b_eff = " + Shown(t),
                        [t](DetailsPosition* p) {
                          p->load_introduction.load_kind = kLoadSupport;
                          p->load_introduction.bearer_plate_thickness = t;
                        },
-                       "Fehler: Auflager: Abmessung b╬\\eff╬r ungültig"});
+                       std::isnan(t) ? "Fehler: Auflager: Abmessung b╬\\eff╬r ungültig"
+                                     : "Fehler: Auflager: Abmessung b╬\\eff╬r = -20.0 mm darf "
+                                       "nicht kleiner als 0 sein"});
   }
   // B160_01 with γ_M1 = 1.35 has U = 1.170.
   for (double tolerance : {100.0, 1e6, -1.0}) {
@@ -611,10 +627,13 @@ TEST(DamagedInputs, FieldsOfEveryKindOutsideTheirDomainAreInputErrorsNamingThem)
                            : "Fehler: Ausdrucksteuerung: Toleranz im Endergebnis darf nicht "
                              "größer als 10 % sein"});
   }
-  // A rail narrower than 30 mm counts as 30 mm wide; one below 0 is none.
+  // A rail narrower than 30 mm is refused with its bound, one of 0 or below as none.
   damages.push_back({"F162_01", "rail width -20",
                      [](DetailsPosition* p) { p->crane_runway.foot_width = -20.0; },
-                     "Fehler: Kranschiene: Abmessung b╬\\r╬r ungültig"});
+                     "Fehler: Kranschiene: Abmessung b╬\\r╬r = -20.0 mm muss größer als 0 sein"});
+  damages.push_back({"F162_01", "rail width 10",
+                     [](DetailsPosition* p) { p->crane_runway.foot_width = 10.0; },
+                     "Fehler: Kranschiene: Abmessung b╬\\r╬r = 10.0 mm < 30 mm"});
   // The stored position of a point finds its own categories again.
   damages.push_back({"F162_01", "own categories, y_f of point 1 = nan",
                      [nan](DetailsPosition* p) {

@@ -68,6 +68,7 @@ class InputCheck : public ::testing::Test {
     p_.girder.type = 4;
     p_.girder.b_fo = p_.girder.b_fu = 300.0;
     p_.crane_runway.rail_kind = kRailFlatBar;
+    p_.crane_runway.foot_width = 50.0;
     p_.crane_runway.connection = kRailShearFixed;
     p_.crane_runway.fixing = 1;
     p_.crane_runway.crane_class = 2;
@@ -220,32 +221,32 @@ TEST_F(InputCheck, DimensionsOutOfTheirDomainNameThePart) {
     std::function<void(DetailsPosition&)> change;
     const char* named;  // null: no dimension error
   } cases[] = {
-      {false, [](DetailsPosition& p) { p.transverse_spacing = -3000.0; }, "Abmessung a ungültig"},
+      {false, [](DetailsPosition& p) { p.transverse_spacing = -3000.0; }, "Abmessung a = -3000.0 mm darf nicht kleiner als 0 sein"},
       {true,
        [](DetailsPosition& p) {
          p.transverse_stiffeners = 1;
          p.transverse_cut_out = -5.0;
        },
-       "Quersteifen: Abmessung c╬\\st,q╬r ungültig"},
+       "Quersteifen: Abmessung c╬\\st,q╬r = -5.0 mm darf nicht kleiner als 0 sein"},
       {true,
        [](DetailsPosition& p) {
          p.transverse_stiffeners = 1;
          p.transverse_weld_web = -4.0;
        },
-       "Quersteifen: Abmessung a╬\\st,qw╬r ungültig"},
+       "Quersteifen: Abmessung a╬\\st,qw╬r = -4.0 mm darf nicht kleiner als 0 sein"},
       {false,
        [](DetailsPosition& p) {
          p.longitudinal_stiffeners = 1;
          p.stiffener_groups[0].count = 1;
          p.stiffener_groups[0].spacing = -100.0;
        },
-       "Längssteifen: Abmessung d╬\\st╬r ungültig"},
+       "Längssteifen: Abmessung d╬\\st╬r = -100.0 mm darf nicht kleiner als 0 sein"},
       {false, [](DetailsPosition& p) { p.girder.a_o = -5.0; },
-       "Trägerprofil: Abmessung a╬\\o╬r ungültig"},
+       "Trägerprofil: Abmessung a╬\\o╬r = -5.0 mm darf nicht kleiner als 0 sein"},
       {false, [](DetailsPosition& p) { p.girder.b_fo = 1e-6; },
-       "Trägerprofil: Abmessung b╬\\fo╬r ungültig"},
+       "Trägerprofil: Abmessung b╬\\fo╬r = 0.000001 mm < t╬\\w╬r = 8.0 mm"},
       {false, [](DetailsPosition& p) { p.girder.t_fo = 1e-6; },
-       "Trägerprofil: Abmessung t╬\\fo╬r ungültig"},
+       "Trägerprofil: Abmessung t╬\\fo╬r = 0.000001 mm < 1 mm"},
       {false, [](DetailsPosition& p) { p.girder.t_fo = 0.0; }, nullptr},
       // An I-girder's flange narrower than its web.
       {false,
@@ -253,17 +254,20 @@ TEST_F(InputCheck, DimensionsOutOfTheirDomainNameThePart) {
          p.girder.t_w = 12.0;
          p.girder.b_fu = 10.0;
        },
-       "Trägerprofil: Abmessung b╬\\fu╬r ungültig"},
+       "Trägerprofil: Abmessung b╬\\fu╬r = 10.0 mm < t╬\\w╬r = 12.0 mm"},
       {true,
        [](DetailsPosition& p) {
          p.transverse_stiffeners = 1;
          p.transverse_section.t_w = 1e-6;
        },
-       "Quersteifen: Abmessung t╬\\w╬r ungültig"},
+       "Quersteifen: Abmessung t╬\\w╬r = 0.000001 mm < 1 mm"},
       {false, [](DetailsPosition& p) { p.girder.t_w = 1e5; },
-       "Trägerprofil: Abmessung t╬\\w╬r ungültig"},
+       "Trägerprofil: Abmessung t╬\\w╬r = 100000.0 mm > größte Dicke der Stahlgüte S235 = "
+       "100.0 mm"},
       {false, [](DetailsPosition& p) { p.girder.t_w = 100.5; },
-       "Trägerprofil: Abmessung t╬\\w╬r ungültig"},
+       "Trägerprofil: Abmessung t╬\\w╬r = 100.5 mm > größte Dicke der Stahlgüte S235 = "
+       "100.0 mm"},
+      {false, [](DetailsPosition& p) { p.girder.t_w = 100.0; }, nullptr},
       {false, [](DetailsPosition& p) { p.girder.t_w = 12.0; }, nullptr},
       // A weld throat at most the thinner part it joins, a rail at most the largest of the
       // table (A 150: 150 mm high).
@@ -273,7 +277,7 @@ TEST_F(InputCheck, DimensionsOutOfTheirDomainNameThePart) {
          p.girder.t_fo = 20.0;
          p.girder.a_o = 12.5;
        },
-       "Trägerprofil: Abmessung a╬\\o╬r ungültig"},
+       "Trägerprofil: Abmessung a╬\\o╬r = 12.5 mm > t╬\\w╬r = 12.0 mm"},
       {false,
        [](DetailsPosition& p) {
          p.girder.t_w = 12.0;
@@ -287,12 +291,12 @@ TEST_F(InputCheck, DimensionsOutOfTheirDomainNameThePart) {
          p.transverse_section.t_w = 10.0;
          p.transverse_weld_web = 10.5;
        },
-       "Quersteifen: Abmessung a╬\\st,qw╬r ungültig"},
+       "Quersteifen: Abmessung a╬\\st,qw╬r = 10.5 mm > t╬\\w╬r = 8.0 mm"},
       {true, [](DetailsPosition& p) { p.crane_runway.height = 300.0; },
-       "Kranschiene: Abmessung h ungültig"},
+       "Kranschiene: Abmessung h = 300.0 mm > größte Höhe der Schienentabelle = 150.0 mm"},
       {true, [](DetailsPosition& p) { p.crane_runway.height = 150.0; }, nullptr},
       {true, [](DetailsPosition& p) { p.crane_runway.weld_throat = p.girder.t_fo + 1.0; },
-       "Kranschiene: Abmessung a╬\\w╬r ungültig"},
+       "Kranschiene: Abmessung a╬\\w╬r = 16.0 mm > t╬\\fo╬r = 15.0 mm"},
   };
   for (const Case& c : cases) {
     New_Details_Position(&p_);

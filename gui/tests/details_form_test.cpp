@@ -429,8 +429,7 @@ TEST(FormClamps, CorrectTheValueInPlace) {
     double* (*clamp)(double*);
     double in, out;
   } cases[] = {{Clamp_0_To_5, -1, 0},   {Clamp_0_To_5, 20, 5},   {Clamp_0_To_5, 3, 3},
-               {Clamp_0_To_15, -2, 0},  {Clamp_0_To_15, 20, 15}, {Clamp_0_To_15, 15, 15},
-               {Clamp_Min_30, 20, 30},  {Clamp_Min_30, 45, 45}};
+               {Clamp_0_To_15, -2, 0},  {Clamp_0_To_15, 20, 15}, {Clamp_0_To_15, 15, 15}};
   for (const auto& c : cases) {
     double v = c.in;
     EXPECT_EQ(c.clamp(&v), &v);

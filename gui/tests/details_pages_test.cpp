@@ -242,8 +242,9 @@ TEST_F(DetailsPages, WheelsOnTheBottomFlangeEndWithTheCheckLocation) {
   EXPECT_EQ(radios, 4);
 }
 
-// The rail: a flat bar's width is at least 30 mm and its head as wide; the rails of the tables
-// show their values locked; the worn values are given only for a special rail, in cm² and cm⁴.
+// The rail: a flat bar's width stays as typed, also below 30 mm (the input check refuses it when
+// the page is accepted), and its head is as wide; the rails of the tables show their values
+// locked; the worn values are given only for a special rail, in cm² and cm⁴.
 TEST_F(DetailsPages, RailDimensions) {
   Kind(162);
   position.crane_runway_flag = 1;
@@ -254,9 +255,9 @@ TEST_F(DetailsPages, RailDimensions) {
   ASSERT_NE(width, nullptr);
   EXPECT_TRUE(Enabled(width));
   Type(width, 20);
-  EXPECT_EQ(r.foot_width, 30);
+  EXPECT_EQ(r.foot_width, 20);
   Crane();
-  EXPECT_EQ(r.head_width, 30);
+  EXPECT_EQ(r.head_width, 20);
   EXPECT_NE(With_Text("schiene_flach.bmp", kViewBitmap), nullptr);
   // 50 × 22.5 mm worn: 11.25 cm², locked and grey.
   Set_Crane_Runway_Defaults(&r);

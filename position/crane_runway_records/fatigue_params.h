@@ -109,6 +109,9 @@ int Read_Fatigue_Params(std::FILE* stream, FatigueParams* params, int version);
 // the position's crane runway, or null for a position without one.
 void Update_Damage_Equivalence_Factors(FatigueParams* params, const CraneRunway* runway,
                                        std::FILE* print_list);
+// Whether λ_σ+ and λ_τ+ are the user's while λ_σ and λ_τ follow the crane class: the highest
+// class, S9, has no next class to take them from.
+bool Given_Lambdas_Plus_Of_Class(const FatigueParams* params, const CraneRunway* runway);
 // The λ line as the factors stand (brought up to date before); nothing without a print list.
 void Print_Damage_Equivalence_Factors(const FatigueParams* params, const CraneRunway* runway,
                                       std::FILE* print_list);

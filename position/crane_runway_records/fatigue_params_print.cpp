@@ -26,6 +26,11 @@ void Print_Lambda_Plus(const FatigueParams* p, std::FILE* list) {
 
 }  // namespace
 
+bool Given_Lambdas_Plus_Of_Class(const FatigueParams* params, const CraneRunway* runway) {
+  return params != nullptr && runway != nullptr && params->lambdas_from_crane_class &&
+         runway->crane_class == kCraneClasses - 1;
+}
+
 void Update_Damage_Equivalence_Factors(FatigueParams* params, const CraneRunway* runway,
                                        std::FILE* print_list) {
   if (!params) return;

@@ -72,16 +72,6 @@ double Rail_Table_Height(int rail_kind, int rail_size) {
   return 0.0;
 }
 
-namespace {
-
-// A flat bar or special rail narrower than 30 mm counts as 30 mm wide. A width below 0 or no
-// number is no rail: it stays for the input check to refuse, rather than turning into a rail.
-void Raise_Narrow_Rail(CraneRunway* r) {
-  if (r->foot_width >= 0.0 && r->foot_width < 30.0) r->foot_width = 30.0;
-}
-
-}  // namespace
-
 void Calc_Rail_Section_Values(CraneRunway* runway) {
   if (!runway) return;
   CraneRunway* r = runway;
@@ -90,7 +80,8 @@ void Calc_Rail_Section_Values(CraneRunway* runway) {
   if (r->bolt_edge_distance < 0.0) r->bolt_edge_distance = -r->bolt_edge_distance;
   switch (r->rail_kind) {
     case kRailFlatBar: {
-      Raise_Narrow_Rail(r);
+      // A flat bar or special rail narrower than 30 mm keeps its width: the input check refuses
+      // it, rather than computing with a wider rail than the one given.
       const double b = r->foot_width;
       r->head_width = b;
       const double h_r = r->height * Flat_Bar_Wear_Factor(r->wear);
@@ -113,7 +104,6 @@ void Calc_Rail_Section_Values(CraneRunway* runway) {
       break;
     }
     case kRailSpecial:
-      Raise_Narrow_Rail(r);
       r->head_width = r->foot_width;
       r->height = r->worn_height;
       break;

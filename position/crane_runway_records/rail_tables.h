@@ -19,5 +19,6 @@ double Rail_Table_Height(int rail_kind, int rail_size);
 // Limits the connection code and the bolt distance, completes the dimensions from the tables and
 // sets the worn height, area, second moments and torsion constant for the wear. A rail of form A
 // or F with a negative size has no table row: its dimensions and section values become 0 (the
-// input check refuses the size).
+// input check refuses the size). A flat bar or special rail keeps its given width, also one
+// below 30 mm, which the input check refuses.
 void Calc_Rail_Section_Values(CraneRunway* runway);

@@ -1,5 +1,6 @@
 #include "sectionlib/steel_grades/steel_grade_table.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/envlib/allocation.h"
@@ -181,6 +182,14 @@ int Set_Steel_Grade_Edition(int edition) {
 }
 
 int Get_Steel_Grade_Edition() { return edition_switch; }
+
+double Largest_Built_In_Thickness() {
+  double most = 0.0;
+  for (const SteelGradeRecord* table : {kTables.table0, kTables.table1}) {
+    for (int row = 0; row < kRowCount; ++row) most = std::max(most, table[row].t_max);
+  }
+  return most;
+}
 
 const SteelGradeRecord* Default_Steel_Grade_Record(int table) {
   if (table != 1) return &kDefaultTable0;

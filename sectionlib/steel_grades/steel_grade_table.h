@@ -52,6 +52,8 @@ const char* Steel_Grade_Table_Name(std::int32_t id);
 // are written all the same); 0 and nothing written without an output array.
 int Steel_Grade_Design_Strengths(std::int32_t id, double thickness, double gamma_M,
                                  double* out4);
+// The largest thickness t_max of the built-in rows of both grade tables.
+double Largest_Built_In_Thickness();
 // The default record of grade table 1 in the current edition for table 1, of grade table 0
 // otherwise.
 const SteelGradeRecord* Default_Steel_Grade_Record(int table);

@@ -85,7 +85,13 @@ TEST_F(Materials, CheckAcrossThicknessesAndKinds) {
       {"S420 N/NL German rules", Steel(0, 6), 10, 1, 0, 420, 520, 0.88, 6, 6},
       {"S460 Q German rules", Steel(0, 14), 10, 1, 0, 460, 570, 0.85, 14, 14},
       {"MH grade above 40 mm has no strengths", Steel(0, 22), 50, 0, 1, 0, 0, 0.85, 22, 22},
-      {"MC grade without beta_w", Steel(0, 35), 10, 0, 1, 315, 390, 0.0, 35, 35},
+      // A grade without β_w is a usable steel: only a fillet weld needs the factor.
+      {"MC grade without beta_w", Steel(0, 35), 10, 0, 0, 315, 390, 0.0, 35, 35},
+      // EN 10149-3: the NC grades have the yield strength of their name at every thickness.
+      {"S260 NC thin", Steel(0, 44), 10, 0, 0, 260, 370, 0.0, 44, 44},
+      {"S315 NC thin", Steel(0, 45), 40, 0, 0, 315, 430, 0.0, 45, 45},
+      {"S355 NC thin", Steel(0, 46), 10, 0, 0, 355, 470, 0.0, 46, 46},
+      {"S420 NC at 50 mm", Steel(0, 47), 50, 0, 0, 420, 530, 0.0, 47, 47},
       {"MC grade with the German beta_w", Steel(0, 37), 10, 1, 0, 420, 480, 0.88, 37, 37},
       {"unknown grade keeps its values", previous, 10, 0, 1, 111, 222, 0.7, 48, 48},
       {"negative grade", Steel(0, -4), 10, 0, 1, 235, 360, 0.8, 0, 0},

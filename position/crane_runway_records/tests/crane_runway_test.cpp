@@ -71,8 +71,8 @@ TEST(CraneRunway, RailSectionValues) {
     double head_after, foot_after, height_after, worn_after, area_after;
   };
   const Case cases[] = {
-      {"narrow flat bar", kRailFlatBar, 0, 0, 20, 40, 0, 30, 30, 40, 40, 1200},
-      // A width below 0 is no rail to widen: it stays for the input check to refuse.
+      // A width below 30 mm, or below 0, keeps its value: the input check refuses it.
+      {"narrow flat bar", kRailFlatBar, 0, 0, 20, 40, 0, 20, 20, 40, 40, 800},
       {"flat bar below 0", kRailFlatBar, 0, 0, -20, 40, 0, -20, -20, 40, 40, -800},
       {"flat bar, unknown wear", kRailFlatBar, 0, 3, 50, 30, 0, 50, 50, 30, 30, 1500},
       {"flat bar 12.5 %", kRailFlatBar, 0, 1, 50, 40, 0, 50, 50, 40, 35, 1750},
@@ -113,8 +113,8 @@ TEST(CraneRunway, RailSectionValues) {
   special.connection = 0;
   special.bolt_edge_distance = -25;
   Calc_Rail_Section_Values(&special);
-  EXPECT_EQ(special.foot_width, 30.0);
-  EXPECT_EQ(special.head_width, 30.0);
+  EXPECT_EQ(special.foot_width, 10.0);
+  EXPECT_EQ(special.head_width, 10.0);
   EXPECT_EQ(special.height, 60.0);
   EXPECT_EQ(special.area, 3000.0);
   EXPECT_EQ(special.i_y, 1e6);
