@@ -377,5 +377,8 @@ int Calc_Effective_Cross_Section(BucklingPanel* panel, EffectiveCrossSection* se
   section->W_eff_o = w->W_eff_o;
   section->W_eff_u = w->W_eff_u;
   section->e_N = w->e_N;
+  section->I_eff = w->I_eff;
+  section->z_s_eff = w->z_s_eff;
+  section->section_class = w->formed_class;
   return 0;
 }
