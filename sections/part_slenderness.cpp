@@ -6,6 +6,7 @@
 #include "base/print/markup_kit.h"
 #include "base/print/print_paragraphs.h"
 #include "base/toollib/rounding.h"
+#include "sections/plastic_shares.h"
 #include "sections/section_classes.h"
 
 namespace {
@@ -21,16 +22,17 @@ struct StressField {
   double At(double y, double z) const { return n_over_a + k_z * z - k_y * y; }
 };
 
-// α and σ_1 of a part from the stresses at its two edges; for an outstand edge a is the free
+// α, σ_1 and σ_2 of a part from the stresses at its two edges; for an outstand edge a is the free
 // edge, b the supported one.
 struct PartStress {
-  double alpha = 0.0, sigma = 0.0;
+  double alpha = 0.0, sigma = 0.0, sigma_2 = 0.0;
 };
 
 PartStress Part_Ratio(double a, double b, bool outstand) {
   PartStress r;
   const double s1 = std::max(a, b), s2 = std::min(a, b);
   r.sigma = s1;
+  r.sigma_2 = s2;
   if (s1 <= 0.0) return r;
   if (std::fabs(s1 - s2) <= 1e-9 * std::max(1.0, std::fabs(s1))) {
     r.alpha = kUniformCompression;
@@ -40,8 +42,8 @@ PartStress Part_Ratio(double a, double b, bool outstand) {
   if (outstand) {
     if (r.alpha <= 0.01) {
       r.alpha = 0.0;
-    } else if (b > a && a < 0.0) {
-      r.alpha = -r.alpha;  // the supported edge compressed, the free edge in tension
+    } else if (b > a) {
+      r.alpha = -r.alpha;  // the supported edge the more compressed one
     }
   }
   return r;
@@ -84,17 +86,6 @@ int Outstand_K_Sigma_Decimals(double k_sigma, double limit, int cls) {
 
 }  // namespace
 
-InternalPartLimits Internal_Part_Limits(double alpha) {
-  InternalPartLimits lim;
-  const double psi = alpha >= kUniformCompression ? 1.0 : 1.0 - 1.0 / alpha;
-  const double a = std::min(alpha, 1.0);
-  lim.class1 = a > 0.5 ? 396.0 / (13.0 * a - 1.0) : 36.0 / a;
-  lim.class2 = a > 0.5 ? 456.0 / (13.0 * a - 1.0) : 41.5 / a;
-  lim.class3 = psi > -1.0 ? 42.0 / (0.67 + 0.33 * psi) : 62.0 * (1.0 - psi) * std::sqrt(-psi);
-  lim.psi = psi;
-  return lim;
-}
-
 double Calc_Epsilon(double f_y, double E, std::FILE* print_list) {
   if (f_y < 0.001) return 0.0;
   if (E < 0.001) E = 210000.0;
@@ -120,25 +111,27 @@ double Calc_Epsilon(double f_y, double E, std::FILE* print_list) {
   return epsilon;
 }
 
-int Calc_Stress_Ratio_Psi(const ProfileRecord* profile, double* alpha_top, double* alpha_bottom,
-                          double N, double M_y, double M_z, double* alpha_web, double* sigma_top,
-                          double* sigma_bottom, double* sigma_web, std::FILE* print_list) {
-  for (double* out : {alpha_top, alpha_bottom, alpha_web, sigma_top, sigma_bottom, sigma_web})
-    Set(out, 0.0);
-  if (!profile) return 1;
+namespace {
+
+// The elastic stress states of the top flange, the bottom flange and the web, and the shift of
+// the plastic distribution over the profile's plates. Gives 0, or 1 when the section values do
+// not allow stresses; `stressed` tells whether a part was given a state.
+int Part_States(const ProfileRecord& p, double N, double M_y, double M_z, PartStress* top,
+                PartStress* bottom, PartStress* web, double* shift, bool* stressed) {
+  *shift = 0.0;
+  *stressed = false;
   if (std::fabs(M_y) < 0.1) M_y = 0.0;
   if (std::fabs(M_z) < 0.1) M_z = 0.0;
   if (std::fabs(N) < 0.1) N = 0.0;
   if (N == 0.0 && M_y == 0.0 && M_z == 0.0) return 0;
-  const ProfileRecord& p = *profile;
   const ProfileSectionValues& v = p.values;
   if (p.type == kZProfile || p.type == kTrapezoid) return 0;
   if (v.A < 0.001) return 1;
   const double n_over_a = N / v.A;
   if (M_y == 0.0 && M_z == 0.0) {
     const double alpha = N > 0.001 ? kUniformCompression : 0.0;
-    for (double* out : {alpha_top, alpha_bottom, alpha_web}) Set(out, alpha);
-    for (double* out : {sigma_top, sigma_bottom, sigma_web}) Set(out, n_over_a);
+    for (PartStress* part : {top, bottom, web}) *part = {alpha, n_over_a, n_over_a};
+    *stressed = true;
     return 0;
   }
   const double D = v.I_y * v.I_z - v.I_yz * v.I_yz;
@@ -148,68 +141,120 @@ int Calc_Stress_Ratio_Psi(const ProfileRecord* profile, double* alpha_top, doubl
   Profile_Corner_Sizes(&p, &c1, &c2, nullptr, nullptr);
   const double z_s = v.z_s;
   auto z = [z_s](double depth) { return depth - z_s; };
-  PartStress top, bottom, web;
   switch (p.type) {
     case kFlatBar:
-      web = Part_Ratio(f.At(0, z(p.t_fo)), f.At(0, z(p.h - p.t_fu)), false);
+      *web = Part_Ratio(f.At(0, z(p.t_fo)), f.At(0, z(p.h - p.t_fu)), false);
       break;
     case kRoundBar:
     case kTube: {
       const double bending = std::sqrt(M_y * M_y + M_z * M_z) / v.I_y * p.h / 2;
-      web = Part_Ratio(n_over_a + bending, n_over_a - bending, false);
+      *web = Part_Ratio(n_over_a + bending, n_over_a - bending, false);
       break;
     }
     case kAngle: {
       const double zl = z(p.h - p.t_fo / 2);
-      top = Part_Ratio(f.At(-v.y_s - p.b_fo, zl), f.At(-v.y_s - p.t_w, zl), true);
+      *top = Part_Ratio(f.At(-v.y_s - p.b_fo, zl), f.At(-v.y_s - p.t_w, zl), true);
       const double yl = -v.y_s - p.t_w / 2;
-      web = Part_Ratio(f.At(yl, z(0)), f.At(yl, z(p.h - p.t_fo)), true);
+      *web = Part_Ratio(f.At(yl, z(0)), f.At(yl, z(p.h - p.t_fo)), true);
       break;
     }
     case kCProfile:
     case kUProfile:
-      top = Mirrored_Part(f, p.b_fo / 2, p.t_w / 2, z(p.t_fo / 2), true);
-      web = Part_Ratio(f.At(0, z(p.t_fo)), f.At(0, z(p.h - p.t_fu)), false);
+      *top = Mirrored_Part(f, p.b_fo / 2, p.t_w / 2, z(p.t_fo / 2), true);
+      *web = Part_Ratio(f.At(0, z(p.t_fo)), f.At(0, z(p.h - p.t_fu)), false);
       break;
     case kRectangularHollow:
     case kBoxGirder: {
       const double yo = p.b_fo / 2 - p.t_w, yu = p.b_fu / 2 - p.t_w;
-      top = Part_Ratio(f.At(-yo, z(p.t_fo / 2)), f.At(yo, z(p.t_fo / 2)), false);
-      bottom = Part_Ratio(f.At(-yu, z(p.h - p.t_fu / 2)), f.At(yu, z(p.h - p.t_fu / 2)), false);
+      *top = Part_Ratio(f.At(-yo, z(p.t_fo / 2)), f.At(yo, z(p.t_fo / 2)), false);
+      *bottom = Part_Ratio(f.At(-yu, z(p.h - p.t_fu / 2)), f.At(yu, z(p.h - p.t_fu / 2)), false);
       const double wo = (p.b_fo - p.t_w) / 2, wu = (p.b_fu - p.t_w) / 2;
       const PartStress left =
           Part_Ratio(f.At(-wo, z(p.t_fo)), f.At(-wu, z(p.h - p.t_fu)), false);
       const PartStress right = Part_Ratio(f.At(wo, z(p.t_fo)), f.At(wu, z(p.h - p.t_fu)), false);
-      web = right.sigma > left.sigma ? right : left;
+      *web = right.sigma > left.sigma ? right : left;
       break;
     }
     case kTProfile:
     case kHalfIProfile:
-      top = Mirrored_Part(f, p.b_fo / 2, p.t_w / 2 + c1, z(p.t_fo / 2), true);
-      web = Part_Ratio(f.At(0, z(p.h - p.t_fu)), f.At(0, z(p.t_fo + c1)), true);
+      *top = Mirrored_Part(f, p.b_fo / 2, p.t_w / 2 + c1, z(p.t_fo / 2), true);
+      *web = Part_Ratio(f.At(0, z(p.h - p.t_fu)), f.At(0, z(p.t_fo + c1)), true);
       break;
     default:
       if (!Is_Profile_Group(4, p.type)) return 0;
-      top = Mirrored_Part(f, p.b_fo / 2, p.t_w / 2 + c1, z(p.t_fo / 2), true);
-      bottom = Mirrored_Part(f, p.b_fu / 2, p.t_w / 2 + c2, z(p.h - p.t_fu / 2), true);
-      web = Part_Ratio(f.At(0, z(p.t_fo + c1)), f.At(0, z(p.h - p.t_fu - c2)), false);
+      *top = Mirrored_Part(f, p.b_fo / 2, p.t_w / 2 + c1, z(p.t_fo / 2), true);
+      *bottom = Mirrored_Part(f, p.b_fu / 2, p.t_w / 2 + c2, z(p.h - p.t_fu / 2), true);
+      *web = Part_Ratio(f.At(0, z(p.t_fo + c1)), f.At(0, z(p.h - p.t_fu - c2)), false);
       break;
   }
+  *stressed = true;
+  SectionRectangle plates[kProfileRectanglesMax];
+  const int count = Profile_Rectangles(p, plates, kProfileRectanglesMax);
+  // The field in the plates' frame: z from the top edge.
+  LinearStress sigma;
+  sigma.s0 = f.n_over_a - f.k_z * z_s;
+  sigma.s_z = f.k_z;
+  sigma.s_y = -f.k_y;
+  if (p.material.f_y >= 0.001) *shift = Plastic_Shift(plates, count, sigma, N / p.material.f_y);
+  return 0;
+}
+
+}  // namespace
+
+int Calc_Stress_Ratio_Psi(const ProfileRecord* profile, double* alpha_top, double* alpha_bottom,
+                          double N, double M_y, double M_z, double* alpha_web, double* sigma_top,
+                          double* sigma_bottom, double* sigma_web, std::FILE* print_list) {
+  for (double* out : {alpha_top, alpha_bottom, alpha_web, sigma_top, sigma_bottom, sigma_web})
+    Set(out, 0.0);
+  if (!profile) return 1;
+  PartStress top, bottom, web;
+  double shift = 0.0;
+  bool stressed = false;
+  if (Part_States(*profile, N, M_y, M_z, &top, &bottom, &web, &shift, &stressed) != 0) return 1;
+  if (!stressed) return 0;
   Set(alpha_top, top.alpha);
   Set(sigma_top, top.sigma);
   Set(alpha_bottom, bottom.alpha);
   Set(sigma_bottom, bottom.sigma);
   Set(alpha_web, web.alpha);
   Set(sigma_web, web.sigma);
-  if (print_list && p.type != kRoundBar && p.type != kTube)
+  const int type = profile->type;
+  const bool bending = std::fabs(M_y) >= 0.1 || std::fabs(M_z) >= 0.1;
+  if (print_list && bending && type != kRoundBar && type != kTube)
     Qlt_Printf(print_list, "%sDer Beiwert ║ wird elastisch ermittelt.\n"_cp, P);
   return 0;
 }
 
+int Calc_Part_Stresses(const ProfileRecord* profile, double N, double M_y, double M_z,
+                       PartStresses* top, PartStresses* bottom, PartStresses* web,
+                       std::FILE* print_list) {
+  for (PartStresses* out : {top, bottom, web})
+    if (out) *out = PartStresses{};
+  if (!profile) return 1;
+  PartStress states[3];
+  double shift = 0.0;
+  bool stressed = false;
+  if (Part_States(*profile, N, M_y, M_z, &states[0], &states[1], &states[2], &shift, &stressed) !=
+      0)
+    return 1;
+  if (!stressed) return 0;
+  PartStresses* outs[3] = {top, bottom, web};
+  for (int k = 0; k < 3; ++k) {
+    if (!outs[k]) continue;
+    const PartStress& s = states[k];
+    *outs[k] = {s.alpha, s.sigma, Plastic_Share(s.sigma, s.sigma_2, shift)};
+  }
+  const int type = profile->type;
+  const bool bending = std::fabs(M_y) >= 0.1 || std::fabs(M_z) >= 0.1;
+  if (print_list && bending && type != kRoundBar && type != kTube)
+    Qlt_Printf(print_list, "%sDer Beiwert ║ wird plastisch, Ê elastisch ermittelt.\n"_cp, P);
+  return 0;
+}
+
 int Check_Part_Slenderness(const MaterialRecord* material, int part_kind, int unwelded,
-                           double c_t, double alpha, double sigma_com_Ed, double gamma_M0,
-                           int utilisation_class, double* utilisation, std::FILE* print_list,
-                           int print_level, const char* part_name) {
+                           double c_t, double alpha, double alpha_plastic, double sigma_com_Ed,
+                           double gamma_M0, int utilisation_class, double* utilisation,
+                           std::FILE* print_list, int print_level, const char* part_name) {
   Set(utilisation, 0.0);
   if (!material) return 0;
   const bool aluminium = material->kind == kMaterialAluminium;
@@ -223,25 +268,36 @@ int Check_Part_Slenderness(const MaterialRecord* material, int part_kind, int un
   // Any other kind is an internal part without a label.
   const bool known_kind = part_kind >= kInternalPart && part_kind <= kAngleSecondCondition;
   const int kind = known_kind ? part_kind : kInternalPart;
-  const bool free_in_tension = alpha < 0.0 && kind > 0;
+  // A negative α: the supported edge of an outstand is the more compressed one.
+  const bool tip_in_tension = alpha < 0.0 && kind > 0;
   alpha = std::fabs(alpha);
   if (alpha < 0.01) return 0;
-  // α = 1 is the callers' code of uniform compression as well (a plate under N alone).
-  const bool marked_uniform = alpha >= kUniformCompression || std::fabs(alpha - 1.0) < 1e-12;
+  // The free edge of an aluminium outstand in tension (not merely less compressed).
+  const bool free_in_tension = tip_in_tension && alpha < 1.0;
+  const bool marked_uniform = alpha >= kUniformCompression;
   if (marked_uniform) alpha = 1.0;
   double psi = std::max(1.0 - 1.0 / alpha, -3.0);
-  // A steel internal part takes Table 5.2 at its own α and ψ; only the other kinds and aluminium
-  // count a part compressed over nearly all its width as uniformly compressed.
-  const bool steel_internal = !aluminium && kind == kInternalPart;
-  const bool uniform = steel_internal ? marked_uniform : alpha > 0.99;
+  // Steel takes Table 5.2 at its own α and ψ; only aluminium counts a part compressed over
+  // nearly all its width as uniformly compressed.
+  const bool steel_plate = !aluminium && (kind == kInternalPart || kind == kOutstandPart);
+  const bool uniform = steel_plate ? marked_uniform : alpha > 0.99;
   // Pure bending names the stress state in the print (and gives aluminium its η = 0.40, which
   // the formula for ψ gives there as well); no limit depends on it.
   const bool bending = kind == kInternalPart && std::fabs(alpha - 0.5) < 1e-9;
+
+  // Steel below its yield strength: the class-3 limit raised.
+  double factor = 1.0;
+  if (!aluminium && gamma_M0 * sigma_com_Ed > 0.0 && gamma_M0 * sigma_com_Ed < f_y) {
+    const double ratio = f_y / (gamma_M0 * sigma_com_Ed);
+    factor = kind == kCircularHollowPart ? ratio : std::sqrt(ratio);
+    if (factor <= 1.0) factor = 1.0;
+  }
 
   Limits lim;
   double k_sigma = 0.0;
   double eta = 1.0;
   const bool aluminium_plate = aluminium && (kind == kInternalPart || kind == kOutstandPart);
+  PartClass steel;
   if (kind == kCircularHollowPart) {
     lim = {50, 70, 90};
   } else if (kind == kAngleFirstCondition) {
@@ -254,36 +310,25 @@ int Check_Part_Slenderness(const MaterialRecord* material, int part_kind, int un
     if (!uniform && (kind == kInternalPart || free_in_tension)) {
       eta = bending ? 0.40 : psi > -1.001 ? 0.70 + 0.30 * psi : 0.80 / (1.0 - psi);
     }
-  } else if (kind == kInternalPart) {
-    const InternalPartLimits table =
-        Internal_Part_Limits(marked_uniform ? kUniformCompression : alpha);
-    lim = {table.class1, table.class2, table.class3};
-    psi = table.psi;
-  } else if (uniform) {
-    lim = {9, 10, 14};
   } else {
-    const double root = free_in_tension ? alpha * std::sqrt(alpha) : alpha;
-    if (free_in_tension)
-      k_sigma = psi < -1.0 ? 23.8 : 1.7 - 5 * psi + 17.1 * psi * psi;
-    else
-      k_sigma = 0.57 - 0.21 * psi + 0.07 * psi * psi;
-    k_sigma = std::max(k_sigma, 0.43);
-    lim = {9.0 / root, 10.0 / root, 21.0 * std::sqrt(k_sigma)};
-  }
-
-  // Steel below its yield strength: the class-3 limit raised.
-  double factor = 1.0;
-  if (!aluminium && gamma_M0 * sigma_com_Ed > 0.0 && gamma_M0 * sigma_com_Ed < f_y) {
-    const double ratio = f_y / (gamma_M0 * sigma_com_Ed);
-    factor = kind == kCircularHollowPart ? ratio : std::sqrt(ratio);
-    if (factor <= 1.0) factor = 1.0;
+    psi = marked_uniform ? 1.0 : 1.0 - 1.0 / alpha;
+    const double r_steel = c_t / epsilon;
+    steel = kind == kInternalPart
+                ? Internal_Part_Class(r_steel, alpha_plastic, psi, factor)
+                : Outstand_Part_Class(r_steel, alpha_plastic, psi, tip_in_tension, factor);
+    lim = {steel.class1, steel.class2, steel.class3_plain};
+    k_sigma = steel.k_sigma;
   }
   const double l3_plain = lim.l3;
   lim.l3 *= factor;
 
   const double e_power = kind == kCircularHollowPart ? epsilon * epsilon : epsilon;
   const double r = (aluminium_plate ? eta : 1.0) * c_t / e_power;
-  const int cls = r <= lim.l1 ? 1 : r <= lim.l2 ? 2 : r <= lim.l3 ? 3 : 4;
+  const int cls = steel_plate ? steel.cls
+                  : r <= lim.l1 ? 1
+                  : r <= lim.l2 ? 2
+                  : r <= lim.l3 ? 3
+                                : 4;
 
   double u = 0.0;
   if (utilisation_class > 0) {
@@ -320,8 +365,9 @@ int Check_Part_Slenderness(const MaterialRecord* material, int part_kind, int un
   if (kind == kCircularHollowPart || kind == kAngleFirstCondition) {
     Qlt_Printf(print_list, " c/t = %.2lf", c_t);
   } else if (uniform) {
+    // Steel: the share of the plastic distribution, which the classes 1 and 2 take.
     Qlt_Printf(print_list, " ");
-    Qlt_Printf(print_list, "║ = %.3lf,  "_cp, alpha);
+    Qlt_Printf(print_list, "║ = %.3lf,  "_cp, steel_plate ? alpha_plastic : alpha);
     Qlt_Printf(print_list, "c/t = %.2lf", shown_ct);
   } else {
     Qlt_Printf(print_list, " ");
@@ -334,15 +380,18 @@ int Check_Part_Slenderness(const MaterialRecord* material, int part_kind, int un
   } else if (kind == kInternalPart || kind == kOutstandPart) {
     Qlt_Printf(print_list, " (%s gestützt"_cp, kind == kInternalPart ? "beidseitig" : "einseitig");
     if (!uniform) {
-      if (bending)
+      // Steel: α of the plastic distribution for the classes 1 and 2, ψ for class 3.
+      if (bending && aluminium_plate)
         Qlt_Printf(print_list, ", %s", "Biegung");
+      else if (bending)
+        Qlt_Printf(print_list, ", Biegung (║ = %.3lf)"_cp, alpha_plastic);
       else if (aluminium_plate)
         Qlt_Printf(print_list, ", Druck+Biegung (Ê = %.2lf, ┴ = %.2lf)"_cp, psi, eta);
       else if (kind == kInternalPart)
-        Qlt_Printf(print_list, ", Druck+Biegung (Ê = %.2lf)"_cp, psi);
+        Qlt_Printf(print_list, ", Druck+Biegung (║ = %.3lf, Ê = %.2lf)"_cp, alpha_plastic, psi);
       else
-        Qlt_Printf(print_list, ", Druck+Biegung (Ê = %.2lf, k╬\\╠╬r = %.*lf)"_cp, psi,
-                   Outstand_K_Sigma_Decimals(k_sigma, l3_plain, cls), k_sigma);
+        Qlt_Printf(print_list, ", Druck+Biegung (║ = %.3lf, Ê = %.2lf, k╬\\╠╬r = %.*lf)"_cp,
+                   alpha_plastic, psi, Outstand_K_Sigma_Decimals(k_sigma, l3_plain, cls), k_sigma);
     }
     Qlt_Printf(print_list, ")");
   } else if (kind == kCircularHollowPart) {
@@ -352,11 +401,14 @@ int Check_Part_Slenderness(const MaterialRecord* material, int part_kind, int un
   }
   const double governing = cls == 1 ? lim.l1 : cls == 2 ? lim.l2 : lim.l3;
   const char* square = kind == kCircularHollowPart ? "²"_cp : "";
-  Qlt_Printf(print_list, " %s %.2lf%s¥"_cp,
-             Compare_Sign_Le(static_cast<float>(r), static_cast<float>(governing)), governing,
-             Print_Multiplication_Point);
-  Qlt_Printf(print_list, "%s", square);
-  Qlt_Printf(print_list, " = %.2lf", governing * e_power);
+  // A part in tension in the plastic distribution has no limit of the classes 1 and 2.
+  if (std::isfinite(governing)) {
+    Qlt_Printf(print_list, " %s %.2lf%s¥"_cp,
+               Compare_Sign_Le(static_cast<float>(r), static_cast<float>(governing)), governing,
+               Print_Multiplication_Point);
+    Qlt_Printf(print_list, "%s", square);
+    Qlt_Printf(print_list, " = %.2lf", governing * e_power);
+  }
   const bool raised = factor > 1.0 && utilisation_class >= 3;
   if (raised) {
     Qlt_Printf(print_list, "\n%s  ", P);

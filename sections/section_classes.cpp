@@ -31,10 +31,11 @@ struct Classifier {
   int level;
   PartClasses* result;
 
-  int Part(const char* name, int kind, double c_t, double alpha, double sigma) const {
+  int Part(const char* name, int kind, double c_t, const PartStresses& state) const {
     double u = 0.0;
-    const int cls = Check_Part_Slenderness(material, kind, 0, c_t, alpha, sigma, gamma_M0,
-                                           utilisation_class, &u, list, level, name);
+    const int cls =
+        Check_Part_Slenderness(material, kind, 0, c_t, state.alpha, state.alpha_plastic,
+                               state.sigma, gamma_M0, utilisation_class, &u, list, level, name);
     if (list && level >= 1) Qlt_Printf(list, "\n");
     result->utilisation = std::max(result->utilisation, u);
     return cls;
@@ -42,6 +43,9 @@ struct Classifier {
 };
 
 double Ratio(double c, double t) { return t > 0.0 ? c / t : 0.0; }
+
+// A part taken as uniformly compressed without a stress: no relief.
+constexpr PartStresses kUniformState{kUniformCompression, 0.0, 1.0};
 
 const char* Method_Name(int method) {
   return method > 0 ? "Elastisch-Plastisch" : "Elastisch-Elastisch";
@@ -121,73 +125,73 @@ int Classify_Section(const ProfileRecord* profile, double N, double M_y, double 
     write(c);
     return 1;
   }
-  double a_top = 0, a_bottom = 0, a_web = 0, s_top = 0, s_bottom = 0, s_web = 0;
+  PartStresses top, bottom, web;
   if (p.type != kZProfile &&
-      Calc_Stress_Ratio_Psi(&p, &a_top, &a_bottom, N, M_y, M_z, &a_web, &s_top, &s_bottom, &s_web,
-                            print_level >= 2 ? list : nullptr) != 0) {
+      Calc_Part_Stresses(&p, N, M_y, M_z, &top, &bottom, &web, print_level >= 2 ? list : nullptr) !=
+          0) {
     if (list) Qlt_Printf(list, "%sQuerschnittswerte nicht ermittelbar %s\n", P, Mark_Exclaim_Red());
     return -1;
   }
   const ProfileSectionValues& v = p.values;
   switch (p.type) {
     case kFlatBar:
-      c.web = part.Part(nullptr, kInternalPart, Ratio(p.h, p.t_w), a_web, s_web);
+      c.web = part.Part(nullptr, kInternalPart, Ratio(p.h, p.t_w), web);
       break;
     case kTube:
-      c.web = part.Part(nullptr, kCircularHollowPart, Ratio(p.h, p.t_w), a_web, s_web);
+      c.web = part.Part(nullptr, kCircularHollowPart, Ratio(p.h, p.t_w), web);
       break;
     case kAngle: {
-      c.top = part.Part("Schenkel 2", kOutstandPart, Ratio(v.c_fo, p.t_fo), a_top, s_top);
-      c.web = part.Part("Schenkel 1", kOutstandPart, Ratio(v.d_w, p.t_w), a_web, s_web);
-      if ((c.top > 2 || c.web > 2) && a_top == kUniformCompression &&
-          a_web == kUniformCompression) {
+      c.top = part.Part("Schenkel 2", kOutstandPart, Ratio(v.c_fo, p.t_fo), top);
+      c.web = part.Part("Schenkel 1", kOutstandPart, Ratio(v.d_w, p.t_w), web);
+      if ((c.top > 2 || c.web > 2) && top.alpha == kUniformCompression &&
+          web.alpha == kUniformCompression) {
         if (list && print_level >= 1) {
           Qlt_Printf(list, "%sL-Profil auf Druck beansprucht für Querschnittsklasse > 2:"_cp, P);
           Qlt_Printf(list, "\n");
         }
         const double b_t = Ratio(p.b_fo, p.t_fo), h_t = Ratio(p.h, p.t_w);
-        c.top = part.Part("Bedingung 1", kAngleFirstCondition, std::max(b_t, h_t), a_web, s_web);
-        c.web = part.Part("Bedingung 2", kAngleSecondCondition, (b_t + h_t) / 2, a_web, s_web);
+        c.top = part.Part("Bedingung 1", kAngleFirstCondition, std::max(b_t, h_t), web);
+        c.web = part.Part("Bedingung 2", kAngleSecondCondition, (b_t + h_t) / 2, web);
       }
       break;
     }
     case kCProfile:
     case kUProfile:
-      c.top = part.Part("Flansche", kOutstandPart, Ratio(v.c_fo, p.t_fo), a_top, s_top);
-      c.web = part.Part("Steg", kInternalPart, Ratio(v.d_w, p.t_w), a_web, s_web);
+      c.top = part.Part("Flansche", kOutstandPart, Ratio(v.c_fo, p.t_fo), top);
+      c.web = part.Part("Steg", kInternalPart, Ratio(v.d_w, p.t_w), web);
       break;
     case kRectangularHollow:
-      c.top = part.Part("Flansch oben", kInternalPart, Ratio(v.c_fo, p.t_fo), a_top, s_top);
-      c.bottom = part.Part("Flansch unten", kInternalPart, Ratio(v.c_fu, p.t_fu), a_bottom, s_bottom);
-      c.web = part.Part("Stege", kInternalPart, Ratio(v.d_w, p.t_w), a_web, s_web);
+      c.top = part.Part("Flansch oben", kInternalPart, Ratio(v.c_fo, p.t_fo), top);
+      c.bottom = part.Part("Flansch unten", kInternalPart, Ratio(v.c_fu, p.t_fu), bottom);
+      c.web = part.Part("Stege", kInternalPart, Ratio(v.d_w, p.t_w), web);
       break;
     case kTProfile:
     case kHalfIProfile:
-      c.top = part.Part("Flansch", kOutstandPart, Ratio(v.c_fo, p.t_fo), a_top, s_top);
-      c.web = part.Part("Steg", kOutstandPart, Ratio(v.d_w, p.t_w), a_web, s_web);
+      c.top = part.Part("Flansch", kOutstandPart, Ratio(v.c_fo, p.t_fo), top);
+      c.web = part.Part("Steg", kOutstandPart, Ratio(v.d_w, p.t_w), web);
       break;
     case kZProfile:
-      c.top = part.Part("Flansche", kOutstandPart, Ratio(v.c_fo, p.t_fo), 1, 0);
-      c.web = part.Part("Steg", kInternalPart, Ratio(v.d_w, p.t_w), 1, 0);
+      c.top = part.Part("Flansche", kOutstandPart, Ratio(v.c_fo, p.t_fo), kUniformState);
+      c.web = part.Part("Steg", kInternalPart, Ratio(v.d_w, p.t_w), kUniformState);
       break;
     case kBoxGirder: {
-      c.top = part.Part("Flansch oben", kInternalPart, Ratio(v.c_fo, p.t_fo), a_top, s_top);
+      c.top = part.Part("Flansch oben", kInternalPart, Ratio(v.c_fo, p.t_fo), top);
       if (c.top > 0 && p.b_uo > 0.001)
         c.top = std::max(c.top, part.Part("Überstand oben"_cp, kOutstandPart, Ratio(p.b_uo, p.t_fo),
-                                          1, s_top));
-      c.bottom = part.Part("Flansch unten", kInternalPart, Ratio(v.c_fu, p.t_fu), a_bottom, s_bottom);
+                                          {kUniformCompression, top.sigma, 1}));
+      c.bottom = part.Part("Flansch unten", kInternalPart, Ratio(v.c_fu, p.t_fu), bottom);
       if (c.bottom > 0 && p.b_uu > 0.001)
         c.bottom = std::max(c.bottom, part.Part("Überstand unten"_cp, kOutstandPart,
-                                                Ratio(p.b_uu, p.t_fu), 1, s_bottom));
-      c.web = part.Part("Stege", kInternalPart, Ratio(v.d_w, p.t_w), a_web, s_web);
+                                                Ratio(p.b_uu, p.t_fu), {kUniformCompression, bottom.sigma, 1}));
+      c.web = part.Part("Stege", kInternalPart, Ratio(v.d_w, p.t_w), web);
       break;
     }
     default:
       if (Is_I_Type(p.type)) {
-        c.top = part.Part("Flansch oben", kOutstandPart, Ratio(v.c_fo, p.t_fo), a_top, s_top);
+        c.top = part.Part("Flansch oben", kOutstandPart, Ratio(v.c_fo, p.t_fo), top);
         c.bottom =
-            part.Part("Flansch unten", kOutstandPart, Ratio(v.c_fu, p.t_fu), a_bottom, s_bottom);
-        c.web = part.Part("Steg", kInternalPart, Ratio(v.d_w, p.t_w), a_web, s_web);
+            part.Part("Flansch unten", kOutstandPart, Ratio(v.c_fu, p.t_fu), bottom);
+        c.web = part.Part("Steg", kInternalPart, Ratio(v.d_w, p.t_w), web);
       }
       break;
   }
@@ -226,8 +230,8 @@ int Classify_Section(const ProfileRecord* profile, double N, double M_y, double 
 int Classify_Plate_Part(int part_kind, double c, double t, const MaterialRecord* material,
                         double N, double gamma_M0, std::FILE* print_list, int print_level) {
   if (t < 0.001 || c < 0.001) return 0;
-  return Check_Part_Slenderness(material, part_kind, 1, c / t, 1.0, N / (c * t), gamma_M0, 0,
-                                nullptr, print_list, print_level, nullptr);
+  return Check_Part_Slenderness(material, part_kind, 1, c / t, kUniformCompression, 1.0, N / (c * t),
+                                gamma_M0, 0, nullptr, print_list, print_level, nullptr);
 }
 
 int Check_Stiffener_Class(double c, double t, const MaterialRecord* material, double N,
@@ -242,8 +246,9 @@ int Check_Stiffener_Class(double c, double t, const MaterialRecord* material, do
   }
   int cls = 0;
   if (t >= 0.001 && c >= 0.001) {
-    cls = Check_Part_Slenderness(material, kOutstandPart, 1, c / t, 1.0, N / (c * t), gamma_M0, 0,
-                                 nullptr, print_list, print_level, nullptr);
+    cls = Check_Part_Slenderness(material, kOutstandPart, 1, c / t, kUniformCompression, 1.0,
+                                 N / (c * t), gamma_M0, 0, nullptr, print_list, print_level,
+                                 nullptr);
   }
   if (!print_list) return cls > 3 ? 1 : 0;
   if (heading)

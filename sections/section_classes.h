@@ -9,7 +9,9 @@
 // α describes the stress over a part from σ_1 at its more compressed edge and σ_2 at the other:
 // α = σ_1/(σ_1 − σ_2), the compressed fraction of the width from the more compressed edge (above 1
 // when both edges are compressed; ψ = 1 − 1/α). α = 1000: uniform compression; α = 0: no compressed
-// edge. For an outstand a negative α means that the free edge is in tension.
+// edge. For an outstand a negative α means that the supported edge is the more compressed one
+// (the free edge in tension or less compressed). The classes 1 and 2 take the compressed share of
+// the plastic distribution instead (sections/plastic_shares.h).
 #pragma once
 
 #include <cstdio>
@@ -42,29 +44,59 @@ int Calc_Stress_Ratio_Psi(const ProfileRecord* profile, double* alpha_top, doubl
                           double N, double M_y, double M_z, double* alpha_web, double* sigma_top,
                           double* sigma_bottom, double* sigma_web, std::FILE* print_list);
 
-// The limits of c/t/ε of an internal compression part of steel (EN 1993-1-1 Table 5.2) at the
-// compressed fraction α (above 1 when both edges are compressed, ψ = 1 − 1/α; α = 1000 and above:
-// uniform compression, ψ = 1): class 1 396/(13α − 1) for α > 0.5, else 36/α; class 2 456/(13α − 1),
-// else 41.5/α (α taken as at most 1); class 3 42/(0.67 + 0.33ψ) for ψ > −1, 62·(1 − ψ)·√(−ψ)
-// for ψ ≤ −1. The same at every α: pure bending (α = 0.5) gives 72, 83 and 124.
-struct InternalPartLimits {
-  double class1 = 0.0, class2 = 0.0, class3 = 0.0;
-  double psi = 0.0;  // the stress ratio the class-3 limit took
+// The class of one compression part of steel by EN 1993-1-1 Table 5.2, the one rule that every
+// road takes: c_t_eps = (c/t)/ε; alpha: the compressed share of the plastic stress distribution,
+// counted from the more compressed edge (0 … 1), for the classes 1 and 2; psi = σ_2/σ_1 of the
+// elastic distribution (1: uniform compression) for class 3; relief: the factor of EN 1993-1-1
+// 5.5.2(9) on the class-3 limit (1: none). A ratio at a limit belongs to the lower class.
+// - internal part (sheet 1): class 1 396/(13α − 1) for α > 0.5, else 36/α; class 2 456/(13α − 1),
+//   else 41.5/α; class 3 42/(0.67 + 0.33ψ) for ψ > −1, else 62·(1 − ψ)·√(−ψ);
+// - outstand (sheet 2): class 1 9/α and class 2 10/α with the tip in compression, 9/(α√α) and
+//   10/(α√α) with the tip in tension (the supported edge the more compressed one); class 3 14
+//   under uniform compression, else 21·√k_σ with k_σ of EN 1993-1-5 Table 4.2.
+// The limits are in units of ε; an α of 0 (the part in tension in the plastic distribution)
+// leaves the classes 1 and 2 unbounded.
+struct PartClass {
+  int cls = 0;
+  double class1 = 0.0, class2 = 0.0, class3 = 0.0;  // the class-3 limit with the relief
+  double class3_plain = 0.0;                        // the class-3 limit without it
+  double k_sigma = 0.0;  // of an outstand under a stress gradient, else 0
 };
-InternalPartLimits Internal_Part_Limits(double alpha);
+PartClass Internal_Part_Class(double c_t_eps, double alpha, double psi, double relief = 1.0);
+PartClass Outstand_Part_Class(double c_t_eps, double alpha, double psi, bool tip_in_tension,
+                              double relief = 1.0);
+
+// The relief of EN 1993-1-1 5.5.2(9): √(f_y/(γ_M0·σ_com,Ed)), σ_com,Ed the largest compressive
+// stress of the part under all the forces of the combination at once; 1 (none) for σ_com,Ed up to
+// 0.001, γ_M0 not above 0 or a factor not above 1. None is taken where the stability of the
+// member is checked by EN 1993-1-1 6.3 (5.5.2(10)): the callers then pass no stress.
+double Class_Three_Relief(double f_y, double gamma_M0, double sigma_com_Ed);
+
+// The stress state of a part as the classes take it: α and σ_1 of the elastic distribution (as
+// Calc_Stress_Ratio_Psi gives them) and the compressed share of the plastic one, counted from the
+// same edge.
+struct PartStresses {
+  double alpha = 0.0, sigma = 0.0, alpha_plastic = 0.0;
+};
+// The stress states of the top flange, the bottom flange and the web under N, M_y and M_z, the
+// plastic shares from the distribution of sections/plastic_shares.h over the profile's plates at
+// its current f_y; the other outputs as Calc_Stress_Ratio_Psi. Every given output starts at 0.
+int Calc_Part_Stresses(const ProfileRecord* profile, double N, double M_y, double M_z,
+                       PartStresses* top, PartStresses* bottom, PartStresses* web,
+                       std::FILE* print_list);
 
 // The class 1 to 4 of one part (0: not classified: c/t/ε below 0.001 or α below 0.01) from its
-// c/t, α and material; with σ_com,Ed and γ_M0 (steel, both above 0, γ_M0·σ_com,Ed below f_y) the
-// class-3 limit is raised by √(f_y/(γ_M0·σ_com,Ed)). With a utilisation class above 0 the
-// utilisation (c/t)/(max c/t) against that class (3 for 4) goes to `utilisation`. The derivation
-// is printed at print level 1 or more. The unwelded flag matters for aluminium only.
-//
-// Kept: an outstand with its free edge in tension takes k_σ = 1.7 − 5ψ + 17.1ψ² down to ψ = −1
-// and 23.8 below.
+// c/t, α and material; steel internal parts and outstands by Internal_Part_Class and
+// Outstand_Part_Class with the plastic share `alpha_plastic` (counted from the edge α counts
+// from; 1 under uniform compression) and ψ = 1 − 1/α. With σ_com,Ed and γ_M0 (steel, both above
+// 0, γ_M0·σ_com,Ed below f_y) the class-3 limit is raised by √(f_y/(γ_M0·σ_com,Ed)). With a
+// utilisation class above 0 the utilisation (c/t)/(max c/t) against that class (3 for 4) goes to
+// `utilisation`. The derivation is printed at print level 1 or more. The unwelded flag matters
+// for aluminium only.
 int Check_Part_Slenderness(const MaterialRecord* material, int part_kind, int unwelded,
-                           double c_t, double alpha, double sigma_com_Ed, double gamma_M0,
-                           int utilisation_class, double* utilisation, std::FILE* print_list,
-                           int print_level, const char* part_name);
+                           double c_t, double alpha, double alpha_plastic, double sigma_com_Ed,
+                           double gamma_M0, int utilisation_class, double* utilisation,
+                           std::FILE* print_list, int print_level, const char* part_name);
 
 // The class of the profile under N, M_y, M_z: the largest class of its parts (flanges, web, legs,
 // overhangs), printed under "Querschnittsklasse" at print level 2 or more; the parts' classes go

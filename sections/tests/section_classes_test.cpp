@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -65,10 +66,13 @@ TEST_F(PartSlenderness, ClassesAndLimitsOfSinglePart) {
     double c_t, alpha, sigma, gamma_M0;
     int expected;
     double l1, l2, l3;  // 0: not looked at
+    double alpha_plastic = -1.0;  // below 0: |α| (at most 1)
   };
   const Case cases[] = {
-      {"internal, uniform", Steel(), kInternalPart, 0, 60, 1, 0, 0, 4, 33, 38, 42},
-      {"internal, σ_com,Ed 100", Steel(), kInternalPart, 0, 60, 1, 100, 1.0, 3, 0, 0, 64.38},
+      {"internal, uniform", Steel(), kInternalPart, 0, 60, 1000, 0, 0, 4, 33, 38, 42},
+      {"internal, σ_com,Ed 100", Steel(), kInternalPart, 0, 60, 1000, 100, 1.0, 3, 0, 0, 64.38},
+      // α = 1: one edge free of stress (ψ = 0), 42/0.67 = 62.69 (not the 42 of uniform compression).
+      {"internal, ψ 0", Steel(), kInternalPart, 0, 60, 1, 0, 0, 3, 33, 38, 62.69},
       {"internal, α 0.3", Steel(), kInternalPart, 0, 60, 0.3, 0, 0, 1, 120, 0, 315.69},
       {"internal, pure bending", Steel(), kInternalPart, 0, 80, 0.5, 0, 0, 2, 72, 83, 124},
       // EN 1993-1-1 Table 5.2: 42/(0.67 + 0.33ψ), 63.32 at ψ = −0.02 and 116.92 at ψ = −0.942.
@@ -89,7 +93,21 @@ TEST_F(PartSlenderness, ClassesAndLimitsOfSinglePart) {
        21 * std::sqrt(1.7 + 5 * 2 / 3.0 + 17.1 * 4 / 9.0)},
       {"outstand, tension, ψ below −1", Steel(), kOutstandPart, 0, 12, -0.3, 0, 0, 1, 54.77,
        60.86, 102.45},
-      {"outstand, α 0.995 uniform", Steel(), kOutstandPart, 0, 12, 0.995, 0, 0, 3, 9, 10, 14},
+      // Nearly all the width compressed is a gradient all the same (Table 5.2 keeps 14ε for
+      // compression alone): ψ = −0.005, k_σ = 0.57 + 0.21·0.005 = 0.571, 21·√k_σ = 15.87.
+      {"outstand, α 0.995", Steel(), kOutstandPart, 0, 12, 0.995, 0, 0, 3, 9 / 0.995, 10 / 0.995,
+       21 * std::sqrt(0.57 + 0.21 * 0.005025 + 0.07 * 0.005025 * 0.005025)},
+      {"outstand, uniform", Steel(), kOutstandPart, 0, 12, 1000, 0, 0, 3, 9, 10, 14},
+      // The classes 1 and 2 take the plastic share: 9/0.8 = 11.25 and 10/0.8 = 12.5 with the tip
+      // in compression, while the elastic α 0.6 gives 15 and 16.67.
+      {"outstand, plastic share 0.8", Steel(), kOutstandPart, 0, 12, 0.6, 0, 0, 2, 11.25, 12.5,
+       18.08, 0.8},
+      // The supported edge the more compressed, both edges compressed (ψ = 0.5): the lower part
+      // of EN 1993-1-5 Table 4.2, k_σ = 0.578/(0.5 + 0.34), 21·√k_σ = 17.42.
+      {"outstand, supported edge more compressed, ψ 0.5", Steel(), kOutstandPart, 0, 17.45, -2.0,
+       0, 0, 4, 9, 10, 21 * std::sqrt(0.578 / 0.84)},
+      // EN 1993-1-1 5.5.2(9) relieves an outstand as well: 14·√(235/100) = 21.46.
+      {"outstand, σ_com,Ed 100", Steel(), kOutstandPart, 0, 21, 1000, 100, 1.0, 3, 0, 0, 21.46},
       {"outstand, α 0.985", Steel(), kOutstandPart, 0, 12, 0.985, 0, 0, 3, 9 / 0.985, 10 / 0.985,
        21 * std::sqrt(0.57 - 0.21 * (1 - 1 / 0.985) + 0.07 * std::pow(1 - 1 / 0.985, 2))},
       {"tube d/t 100", Steel(), kCircularHollowPart, 0, 100, 1000, 0, 0, 4, 50, 70, 90},
@@ -98,12 +116,14 @@ TEST_F(PartSlenderness, ClassesAndLimitsOfSinglePart) {
       {"aluminium, A welded", Aluminium(250, 0), kInternalPart, 0, 20, 0.7, 0, 0, 2, 9, 13, 18},
       {"angle condition 1", Steel(), kAngleFirstCondition, 0, 20, 1000, 0, 0, 4, 0, 0, 15},
       {"α 0.005", Steel(), kInternalPart, 0, 60, 0.005, 0, 0, 0, 0, 0, 0},
-      {"c/t 0", Steel(), kInternalPart, 0, 0, 1, 0, 0, 0, 0, 0, 0},
+      {"c/t 0", Steel(), kInternalPart, 0, 0, 1000, 0, 0, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(Check_Part_Slenderness(&c.material, c.kind, c.unwelded, c.c_t, c.alpha, c.sigma,
-                                     c.gamma_M0, 0, nullptr, nullptr, 0, nullptr),
+    const double plastic =
+        c.alpha_plastic >= 0.0 ? c.alpha_plastic : std::min(std::fabs(c.alpha), 1.0);
+    EXPECT_EQ(Check_Part_Slenderness(&c.material, c.kind, c.unwelded, c.c_t, c.alpha, plastic,
+                                     c.sigma, c.gamma_M0, 0, nullptr, nullptr, 0, nullptr),
               c.expected);
     const double limits[3] = {c.l1, c.l2, c.l3};
     const bool aluminium = c.material.kind == kMaterialAluminium;
@@ -115,20 +135,21 @@ TEST_F(PartSlenderness, ClassesAndLimitsOfSinglePart) {
     for (int k = 0; k < 3; ++k) {
       if (limits[k] == 0) continue;
       double u = -1;
-      Check_Part_Slenderness(&c.material, c.kind, c.unwelded, c.c_t, c.alpha, c.sigma, c.gamma_M0,
-                             k + 1, &u, nullptr, 0, nullptr);
+      Check_Part_Slenderness(&c.material, c.kind, c.unwelded, c.c_t, c.alpha, plastic, c.sigma,
+                             c.gamma_M0, k + 1, &u, nullptr, 0, nullptr);
       EXPECT_NEAR(r / u, limits[k], 0.005) << "class " << k + 1;
     }
   }
   // The aluminium factor η of the welded internal part: 0.57, η·c/t = 11.43; the tube's limits in
   // c/t: 50·ε² = 62.5 and so on.
   const MaterialRecord alu = Aluminium(250, 0);
-  Check_Part_Slenderness(&alu, kInternalPart, 0, 20, 0.7, 0, 0, 2, nullptr, list.file(), 2, "Steg");
+  Check_Part_Slenderness(&alu, kInternalPart, 0, 20, 0.7, 0.7, 0, 0, 2, nullptr, list.file(), 2,
+                         "Steg");
   Qlt_Printf(list.file(), "\n");
   const MaterialRecord alu_200 = Aluminium(200, 0);
   double u = 0;
-  Check_Part_Slenderness(&alu_200, kCircularHollowPart, 0, 100, 1000, 0, 0, 1, &u, list.file(), 2,
-                         nullptr);
+  Check_Part_Slenderness(&alu_200, kCircularHollowPart, 0, 100, 1000, 1, 0, 0, 1, &u, list.file(),
+                         2, nullptr);
   Qlt_Printf(list.file(), "\n");
   const std::string text = Text();
   EXPECT_NE(text.find("Q-Klasse 2 für 0.57╬/.╬rc/t = 11.43"_cp), std::string::npos) << text;
@@ -158,13 +179,18 @@ TEST_F(SectionClasses, WeldedIUnderCompressionAndBending) {
   const ProfileRecord p = Welded_I();
   int top = -5, bottom = -5, web = -5;
   double u = 0;
+  // N = 100 kN, M_y = 500 kNm (the bottom in compression). The web's c = 1000 − 20 − 25 − 4·√2 −
+  // 5·√2 = 942.27, c/t = 78.52. Plastic distribution (EN 1993-1-1 Table 5.2): compressed area
+  // (A + N/f_y)/2 = (23710 + 425.53)/2 = 12067.77, of it the bottom flange 6250 and the web below
+  // z = 975 − 5817.77/12 = 490.19; within c (down to 975 − 7.07) α = 477.74/942.27 = 0.5070;
+  // class-2 limit 456/(13·0.5070 − 1) = 81.56 ≥ 78.52: class 2, U(class 2) = 0.963.
   EXPECT_EQ(Classify_Section(&p, 1e5, 5e8, 0, 1.0, 1, 0, &top, &bottom, &web, 2, &u, list.file(),
                              2, ""),
-            3);
+            2);
   EXPECT_EQ(top, 0);
   EXPECT_EQ(bottom, 1);
-  EXPECT_EQ(web, 3);
-  EXPECT_NEAR(u, 1.008, 0.0005);
+  EXPECT_EQ(web, 2);
+  EXPECT_NEAR(u, 78.523 / 81.557, 0.0005);
   // N 1000 kN alone, at print levels 1 and 0.
   EXPECT_EQ(Classify_Section(&p, 1e6, 0, 0, 1.0, 1, 0, &top, &bottom, &web, 0, &u, list.file(), 1,
                              nullptr),
@@ -204,7 +230,12 @@ TEST_F(SectionClasses, WeldedIUnderCompressionAndBending) {
 TEST_F(SectionClasses, ProfilesWithoutAClassCountAsExceeded) {
   ProfileRecord p = Welded_I();
   EXPECT_EQ(Check_Profile_Class_For_Method(&p, 0, 1e5, 5e8, 0, 1.0, nullptr, 0), 0);
-  EXPECT_EQ(Check_Profile_Class_For_Method(&p, 1, 1e5, 5e8, 0, 1.0, nullptr, 0), 1);
+  // Class 2 under N = 100 kN (above); under N = 300 kN the plastic share grows to
+  // ((23710 + 1276.6)/2 − 6250)/12 = 520.27 mm of web, α = (967.93 − 454.73)/942.27 = 0.5446,
+  // class-2 limit 456/(13·0.5446 − 1) = 74.99 < 78.52: class 3, above what the plastic method
+  // admits.
+  EXPECT_EQ(Check_Profile_Class_For_Method(&p, 1, 1e5, 5e8, 0, 1.0, nullptr, 0), 0);
+  EXPECT_EQ(Check_Profile_Class_For_Method(&p, 1, 3e5, 5e8, 0, 1.0, nullptr, 0), 1);
   EXPECT_EQ(Check_Profile_Class_For_Method(&p, -1, 1e5, 5e8, 0, 1.0, nullptr, 0), 0);
   EXPECT_EQ(Check_Web_Class_For_Method(&p, 0, 1e5, 5e8, 0, 1.0, nullptr, 0), 0);
 

@@ -129,7 +129,7 @@ bool Section_Class_Ends_Check(_EffectiveAreaWork& w) {
   int top = 0, bottom = 0, web = 0;
   const int cls = Print_Section_Class(&s, w.N, w.M, 0.0, panel.stability_to_1_1, panel.gamma_M0,
                                       &top, &bottom, &web, table ? w.list : nullptr,
-                                      table ? 2 : 0, "");
+                                      table ? 2 : 0, "", panel.blocks);
   const bool quiet_end = panel.class4_only && std::fabs(w.tau) < 0.001 &&
                          std::fabs(w.sigma_z) < 0.001;
   if (w.shown) {
@@ -377,5 +377,8 @@ int Calc_Effective_Cross_Section(BucklingPanel* panel, EffectiveCrossSection* se
   section->W_eff_o = w->W_eff_o;
   section->W_eff_u = w->W_eff_u;
   section->e_N = w->e_N;
+  section->I_eff = w->I_eff;
+  section->z_s_eff = w->z_s_eff;
+  section->section_class = w->formed_class;
   return 0;
 }

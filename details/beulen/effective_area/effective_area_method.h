@@ -46,13 +46,17 @@ int Calc_Effective_Area_Method(BucklingPanel* panel, std::FILE* print_list, int 
 
 // The effective cross-section of EN 1993-1-5 4.3 of the panel's girder under the panel's N and M,
 // formed as the method forms it (its shear lag, stiffeners, and with the separate-values switch
-// A_eff under N alone and W_eff under M alone), without a print and without the checks that
-// follow: the gross A and z_s, A_eff with the shift e_N of its centroid from the gross one
-// (downwards positive), the moduli W_eff at the mid-planes of the top and the bottom flange.
-// Gives 0, or 1 when the profile type is not admitted, nothing acts, or no effective section can
-// be formed.
+// A_eff under N alone and W_eff under M alone; the plates reduced that are of class 4 under N and
+// M at once), without a print and without the checks that follow: the gross A and z_s, A_eff with
+// the shift e_N of its centroid from the gross one (downwards positive), the moduli W_eff at the
+// mid-planes of the top and the bottom flange, the second moment of area I_eff and the centroid
+// z_s,eff (from the top) of the section under M, and the largest class of its plates, the one its
+// reductions follow (4: the section is reduced). Gives 0, or 1 when the profile type is not
+// admitted, nothing acts, or no effective section can be formed.
 struct EffectiveCrossSection {
   double A = 0.0, z_s = 0.0;
   double A_eff = 0.0, W_eff_o = 0.0, W_eff_u = 0.0, e_N = 0.0;
+  double I_eff = 0.0, z_s_eff = 0.0;
+  int section_class = 0;
 };
 int Calc_Effective_Cross_Section(BucklingPanel* panel, EffectiveCrossSection* section);

@@ -38,6 +38,11 @@ struct _EffectiveAreaWork {
   // the bottom flange of the pass under M (alone, with separate values).
   bool effective_formed;
   double A_eff, W_eff_o, W_eff_u, e_N;
+  // The second moment of area and the centroid of the effective section under M (of the pass
+  // under M alone, with separate values), and the largest class of its plates under the forces of
+  // the combination, which decided their reduction.
+  double I_eff, z_s_eff;
+  int formed_class;
   int error;
   int preconditions;
 };

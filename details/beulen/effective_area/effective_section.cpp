@@ -11,6 +11,7 @@
 #include "details/beulen/effective_area/effective_area_method.h"
 #include "details/beulen/effective_area/effective_area_work.h"
 #include "details/beulen/library/effective_width.h"
+#include "details/beulen/library/plate_class.h"
 #include "details/beulen/library/shear_buckling.h"
 #include "details/beulen/library/stiffener_requirements.h"
 #include "details/beulen/panel/panel_section.h"
@@ -46,10 +47,25 @@ struct Resistances {
   double N_Rd, M_Rd, M_Rd_o, M_Rd_u;
 };
 
+// The stresses that the classes of the plates take in every pass and iteration step where the
+// class-3 limits are relieved (EN 1993-1-1 5.5.2(9), Table 5.2): those of all the forces of the
+// combination at once on the gross section, at the edges of each plate and at the mid-planes of
+// the flange outstands, with the shift of the plastic distribution under them. Where the
+// stability of the member is checked to EN 1993-1-1 6.3 there is no relief, and each pass and
+// step takes the class of its own stresses (EN 1993-1-5 4.3(3), (4) with λ_p, 4.4(4)).
+struct ClassStresses {
+  double upper[3];
+  double lower[3];
+  double flange_o, flange_u;
+  double plastic_shift;
+};
+
 // A pass of the effective section: its forces and what it found.
 struct Pass {
   double N, M;
   bool separate;
+  const ClassStresses* classes;
+  double plastic_shift;  // of the pass's own forces on the gross section
   SectionState effective;  // of the last effective section of the pass
   double A_eff, I_eff, W_eff, W_o, W_u, delta_M;
   bool computed;
@@ -144,6 +160,12 @@ int Plate_Loop(_EffectiveAreaWork& w, const Pass& pass, EdgeStresses& stresses, 
     part.plate = &plate;
     part.internal = 1;
     part.no_class_relief = panel.stability_to_1_1;
+    // The class under the combination's forces, or without relief under those of the step.
+    const bool combined = !panel.stability_to_1_1;
+    const double c_up = combined ? pass.classes->upper[k] : s_up;
+    const double c_low = combined ? pass.classes->lower[k] : s_low;
+    part.class_given = 1;
+    part.plastic_shift = combined ? pass.classes->plastic_shift : pass.plastic_shift;
     part.gamma_M0 = panel.gamma_M0;
     part.source = panel.factor_source;
     part.alpha_cr = panel.given_alpha_cr[k];
@@ -151,6 +173,8 @@ int Plate_Loop(_EffectiveAreaWork& w, const Pass& pass, EdgeStresses& stresses, 
     if (n > 0) {
       part.sigma_1 = s_up;
       part.sigma_2 = s_low;
+      part.class_sigma_1 = c_up;
+      part.class_sigma_2 = c_low;
       part.stiffeners = &block;
       part.orthotropic = panel.orthotropic[k];
       areas->gamma_M1 = panel.gamma_M1;
@@ -169,6 +193,9 @@ int Plate_Loop(_EffectiveAreaWork& w, const Pass& pass, EdgeStresses& stresses, 
                    P, panel.a, b, b > 0.001 ? panel.a / b : 0.0);
       part.sigma_1 = std::max(s_up, s_low);
       part.sigma_2 = std::min(s_up, s_low);
+      // The class's edges in the same order.
+      part.class_sigma_1 = s_up >= s_low ? c_up : c_low;
+      part.class_sigma_2 = s_up >= s_low ? c_low : c_up;
       const double b_eff = Calc_Effective_Width(&part, list, detail);
       if (b_eff < 0.001) return 1;
       Clear_Subpanel_Widths();
@@ -183,6 +210,8 @@ int Plate_Loop(_EffectiveAreaWork& w, const Pass& pass, EdgeStresses& stresses, 
       areas->effective[0] = b_eff;
       areas->compressed[0] = b - part.b_t_eff;
     }
+
+    w.formed_class = std::max(w.formed_class, part.part_class);
 
     // Ineffective zones, from the plate's start coordinate.
     const double foot = n > 0 ? Stiffener_Foot_Width(&block.section, g.t) : 0.0;
@@ -398,6 +427,7 @@ int Run_Pass(_EffectiveAreaWork& w, Pass& pass, Resistances& r, double& scale) {
                 : 0.0;
   for (PanelZones& zones : panel.zones) zones = PanelZones{};
   EdgeStresses stresses{};
+  pass.plastic_shift = Panel_Plastic_Shift(s, panel.blocks, pass.N, pass.M);
 
   // 2. Is anything compressed?
   const SectionState gross{w.A, w.y_s, w.z_s, w.I_y};
@@ -438,9 +468,15 @@ int Run_Pass(_EffectiveAreaWork& w, Pass& pass, Resistances& r, double& scale) {
       part.internal = 0;
       part.sigma_1 = part.sigma_2 = sigma_f;
       part.no_class_relief = panel.stability_to_1_1;
+      const bool combined = !panel.stability_to_1_1;
+      part.class_given = 1;
+      part.class_sigma_1 = part.class_sigma_2 =
+          !combined ? sigma_f : top ? pass.classes->flange_o : pass.classes->flange_u;
+      part.plastic_shift = combined ? pass.classes->plastic_shift : pass.plastic_shift;
       part.gamma_M0 = panel.gamma_M0;
       const double b_eff = Calc_Effective_Width(&part, shown ? list : nullptr, w.detail);
       if (b_eff < 0.001) return 1;
+      w.formed_class = std::max(w.formed_class, part.part_class);
       const double c = top ? w.c_o : w.c_u;
       const double b = 2.0 * (b_eff + c) + s.t_w;
       // The whole flange under its own symbol (b is the outstand), with the corner beside the web.
@@ -503,6 +539,8 @@ int Run_Pass(_EffectiveAreaWork& w, Pass& pass, Resistances& r, double& scale) {
       } else {
         w.W_eff_o = pass.W_o;
         w.W_eff_u = pass.W_u;
+        w.I_eff = pass.I_eff;
+        w.z_s_eff = pass.effective.z_s;
       }
       break;
     }
@@ -539,6 +577,8 @@ int Run_Pass(_EffectiveAreaWork& w, Pass& pass, Resistances& r, double& scale) {
       w.A_eff = pass.A_eff;
       w.W_eff_o = pass.W_o;
       w.W_eff_u = pass.W_u;
+      w.I_eff = pass.I_eff;
+      w.z_s_eff = pass.effective.z_s;
       w.e_N = e_N;
       break;
     }
@@ -580,6 +620,18 @@ int _Calc_Effective_Section(_EffectiveAreaWork& w) {
   }
   Set_Stiffener_Foot_Mode(panel.factor_source == 1 && panel.combined_loading ? 0 : 1);
   const auto gross = std::make_unique<ProfileRecord>(w.section);
+  // The classes under N and M at once on the gross section, in every pass.
+  ClassStresses classes{};
+  const SectionState gross_state{w.A, w.y_s, w.z_s, w.I_y};
+  for (int k = 0; k < Plates_Of(w); ++k) {
+    const PlateGeometry g = Geometry_Of(w, k);
+    classes.upper[k] = Sigma(w.N, w.M, gross_state, w.z_s, g.z_upper);
+    classes.lower[k] = Sigma(w.N, w.M, gross_state, w.z_s, g.z_lower);
+  }
+  classes.flange_o = Sigma(w.N, w.M, gross_state, w.z_s, w.section.t_fo / 2.0);
+  classes.flange_u = Sigma(w.N, w.M, gross_state, w.z_s, w.section.h - w.section.t_fu / 2.0);
+  classes.plastic_shift = Panel_Plastic_Shift(w.section, panel.blocks, w.N, w.M);
+  w.formed_class = 0;
   Resistances r{};
   double scale = w.sketch_scale;
   const bool separate = panel.separate_effective_values != 0;
@@ -588,6 +640,7 @@ int _Calc_Effective_Section(_EffectiveAreaWork& w) {
     pass.N = N;
     pass.M = M;
     pass.separate = separate;
+    pass.classes = &classes;
     w.section = *gross;
     if (Run_Pass(w, pass, r, scale) != 0) {
       w.error = 1;

@@ -63,11 +63,17 @@ int Calc_Stiffener_Effective_Areas(PlatePart* part, StiffenedPlateAreas* areas,
   if (n < 0) return 0;
   if (n > kPanelDistanceCount) return 1;
   const PlateRecord& plate = *part->plate;
+  part->part_class = 0;
   const double t = plate.t, b = plate.b, a = plate.l;
   const double s_1 = part->sigma_1, s_2 = part->sigma_2;
   std::FILE* list = detail >= 1 ? print_list : nullptr;
   const double w = n > 0 ? Stiffener_Foot_Width(&block->section, t) : 0.0;
   auto sigma = [&](double y) { return b > 0.001 ? s_1 + (s_2 - s_1) * y / b : s_1; };
+  // The stresses the classes take: those of all the forces of the combination where given.
+  const bool class_given = part->class_given != 0;
+  const double c_1 = class_given ? part->class_sigma_1 : s_1;
+  const double c_2 = class_given ? part->class_sigma_2 : s_2;
+  auto class_sigma = [&](double y) { return b > 0.001 ? c_1 + (c_2 - c_1) * y / b : c_1; };
   auto number = [&](int i) { return block ? static_cast<int>(block->numbers[i]) : i + 1; };
 
   // Gross widths and start positions of the subpanels.
@@ -105,12 +111,17 @@ int Calc_Stiffener_Effective_Areas(PlatePart* part, StiffenedPlateAreas* areas,
                    "%sknickstabähnliches Verhalten wird nicht untersucht (a/b = %.1lf/%.1lf = %.2lf > 1)\n"_cp,
                    P, a, b_i, b_i > 0.001 ? a / b_i : 0.0);
       p.no_class_relief = part->no_class_relief;
+      p.class_given = 1;
+      p.class_sigma_1 = class_sigma(start[i] + b_i);
+      p.class_sigma_2 = class_sigma(start[i]);
+      p.plastic_shift = class_given ? part->plastic_shift : 0.0;
       p.gamma_M0 = part->gamma_M0;
       p.source = part->source == kAlphaByTool ? kAlphaByTool : kAlphaByCode;
       p.alpha_cr = block ? block->subpanel_alpha_cr[i] : part->alpha_cr;
       p.tool_option = part->tool_option;
       const double b_eff = Calc_Effective_Width(&p, list, detail);
       if (b_eff < 0.001) return 1;
+      part->part_class = std::max(part->part_class, p.part_class);
       areas->effective[i] = b_eff;
       areas->compressed[i] = b_i - p.b_t_eff;
       areas->upper[i] = sigma_o > sigma_u - 0.001 ? p.b_e1 : b_eff - p.b_e1;
@@ -139,7 +150,8 @@ int Calc_Stiffener_Effective_Areas(PlatePart* part, StiffenedPlateAreas* areas,
           Qlt_Printf(list,
                      "\n%sSpannungen am Beulfeld der Steife ╠╬\\o╬r = %.1lf N/mm², ╠╬\\u╬r = %.1lf N/mm²\n"_cp,
                      P, foot_o, foot_u);
-        if (!Closed_Walls_Class4(plate, *block, w, foot_o, foot_u, part->no_class_relief,
+        if (!Closed_Walls_Class4(plate, *block, w, class_sigma(start[i] + b_i),
+                                 class_sigma(start[i] + b_i + w), part->no_class_relief,
                                  part->gamma_M0, list, detail)) {
           if (list) Qlt_Printf(list, "%slokales Beulen ausgeschlossen %s\n", P, Mark_Ok());
         } else {

@@ -9,6 +9,7 @@
 #include "base/print/print_paragraphs.h"
 #include "details/beulen/library/plate_class.h"
 #include "details/beulen/library/plate_reduction.h"
+#include "sections/plastic_shares.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ double Calc_Effective_Width(PlatePart* part, std::FILE* print_list, int detail) 
     if (print) Print_Tension_Width(print_list, b);
     part->b_e1 = b;
     part->b_t_eff = 0.0;
+    part->part_class = 0;
     return b;
   }
   double psi = 0.0;
@@ -58,13 +60,22 @@ double Calc_Effective_Width(PlatePart* part, std::FILE* print_list, int detail) 
     psi = s1 / s2;
   else if (s1 > s2 && s1 != 0.0)
     psi = s2 / s1;
-  const int reversed = s2 > s1 ? 1 : 0;
   if (print && detail >= 2) Print_Plate_Line(print_list, plate, s1, s2);
-  const double alpha = Compressed_Share(s1, s2);
-  const double sigma_com = part->no_class_relief ? 0.0 : std::max(s1, s2);
+  // The class under the stresses it takes; a part that they leave without compression is not
+  // reduced.
+  const bool given = part->class_given != 0;
+  const double c1 = given ? part->class_sigma_1 : s1, c2 = given ? part->class_sigma_2 : s2;
+  const bool compressed = c1 >= 0.001 || c2 >= 0.001;
+  const double alpha = compressed ? Compressed_Share(c1, c2) : 0.0;
+  const double share = given ? Plastic_Share(std::max(c1, c2), std::min(c1, c2),
+                                             part->plastic_shift)
+                             : kPlasticShareUnknown;
+  const double sigma_com = part->no_class_relief ? 0.0 : std::max(c1, c2);
   const int kind = part->internal ? kPlateInternal : kPlateOutstand;
-  const int cls = Calc_Plate_Class_Of_Record(&plate, reversed, kind, alpha, sigma_com,
+  const int reversed = compressed && c2 > c1 ? 1 : 0;
+  const int cls = Calc_Plate_Class_Of_Record(&plate, reversed, kind, alpha, share, sigma_com,
                                              part->gamma_M0, print_list, print ? 1 : 0);
+  part->part_class = compressed ? cls : 0;
   double b_eff = b;
   if (cls == 4) {
     const double rho = Calc_Plate_Reduction_Factor(
@@ -128,6 +139,6 @@ bool Is_Plate_Part_Class4(const PlateRecord* plate, int internal, double sigma_1
   return Calc_Plate_Part_Class(sigma_1 < sigma_2 ? 1 : 0,
                                internal ? kPlateInternal : kPlateOutstand, print_list,
                                plate->b / t, plate->material.f_y, plate->material.E,
-                               Compressed_Share(sigma_1, sigma_2), sigma_com, gamma_M0,
-                               print_list && detail >= 1 ? 1 : 0, "") == 4;
+                               Compressed_Share(sigma_1, sigma_2), kPlasticShareUnknown,
+                               sigma_com, gamma_M0, print_list && detail >= 1 ? 1 : 0, "") == 4;
 }

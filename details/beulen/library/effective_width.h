@@ -22,6 +22,15 @@ struct PlatePart {
   int tool_option;     // handed to the eigenvalue tool
   double b_e1;         // effective width next to the first edge (outstand: all of it)
   double b_t_eff;      // width of the tension zone; 0 without one
+  // The stresses the class takes (EN 1993-1-1 5.5.2(9), Table 5.2): those at the part's two
+  // edges under all the forces of the combination at once, with the shift of the plastic
+  // distribution under them (sections/plastic_shares.h); without them (class_given 0) σ_1 and
+  // σ_2 stand for them and the plastic share is taken as the elastic one. The reduction factor
+  // takes σ_1 and σ_2 all the same.
+  int class_given;
+  double class_sigma_1, class_sigma_2;
+  double plastic_shift;
+  int part_class;  // result: the class the part was taken in (0 without compression)
   // Stiffened plate:
   double b_p;     // width of the whole panel
   double b_1, b_2;  // subpanels beside the stiffener
@@ -31,8 +40,9 @@ struct PlatePart {
   int orthotropic;  // counts only with three or more stiffeners
 };
 
-// b_c,eff, the effective width of the compressed zone; writes b_e1 and b_t,eff. A part in tension
-// keeps its width b.
+// b_c,eff, the effective width of the compressed zone; writes b_e1, b_t,eff and the class. A part
+// in tension keeps its width b; a part of class 1 to 3 under the stresses of its class is not
+// reduced.
 double Calc_Effective_Width(PlatePart* part, std::FILE* print_list, int detail);
 // The reduction factor of the stiffened plate; 1 without compression.
 double Calc_Stiffened_Plate_Reduction(PlatePart* part, std::FILE* print_list, int detail);

@@ -21,7 +21,7 @@ bool Check_Flange_Induced_Buckling(const PlateRecord* plate, int internal, doubl
   const double sigma_com = no_relief ? 0.0 : std::fmax(sigma_1, sigma_2);
   const int cls = Calc_Plate_Class_Of_Record(plate, sigma_1 < sigma_2 ? 1 : 0,
                                              internal ? kPlateInternal : kPlateOutstand, alpha,
-                                             sigma_com, gamma_M0, nullptr, 0);
+                                             kPlasticShareUnknown, sigma_com, gamma_M0, nullptr, 0);
   const double indent = Qlt_Get_Indent();
   if (print_list && detail >= 1) {
     Qlt_Printf(print_list, mode == 0 ? "%sFlanschinduziertes Stegbeulen:\n"

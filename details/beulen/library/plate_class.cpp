@@ -13,19 +13,9 @@ namespace {
 
 const char* const P = Print_Line_Prefix;
 
-// 21·√0.43: the class-3 limit of a uniformly compressed outstand.
-constexpr double kOutstandUniformLimit = 13.770620901034201;
-
 struct Limits {
   double l1 = 0, l2 = 0, l3 = 0;
 };
-
-// The class by the limits: a value at a limit belongs to the higher class, but for the round
-// tube, whose limits are the largest admissible values, to the lower.
-int Class_By_Limits(double r, const Limits& lim, bool limit_included) {
-  if (limit_included) return r > lim.l3 ? 4 : r > lim.l2 ? 3 : r > lim.l1 ? 2 : 1;
-  return r < lim.l1 ? 1 : r < lim.l2 ? 2 : r < lim.l3 ? 3 : 4;
-}
 
 void Print_Name(std::FILE* print_list, const char* name) {
   Qlt_Printf(print_list, "%s", P);
@@ -35,15 +25,16 @@ void Print_Name(std::FILE* print_list, const char* name) {
 }  // namespace
 
 int Calc_Plate_Part_Class(int reversed, int kind, std::FILE* print_list, double c_t, double f_y,
-                          double E, double alpha, double sigma_com_Ed, double gamma_M0,
-                          int detail, const char* name) {
+                          double E, double alpha, double alpha_plastic, double sigma_com_Ed,
+                          double gamma_M0, int detail, const char* name) {
   const double epsilon = Calc_Epsilon(f_y, E, nullptr);
   if (!(epsilon > 0.0)) return 0;
   const double r = c_t / epsilon;
   if (!(r >= 0.001)) return 0;
   const bool print = print_list && detail >= 1;
   // The share from the more compressed edge; the markers of uniform stress stay as they are.
-  if (reversed && std::fabs(alpha) < kFullyCompressed / 10) alpha = 1.0 - alpha;
+  const bool uniform = std::fabs(alpha) >= kFullyCompressed / 10;
+  if (reversed && !uniform) alpha = 1.0 - alpha;
 
   if (alpha < 0.001) {
     if (print) {
@@ -53,37 +44,32 @@ int Calc_Plate_Part_Class(int reversed, int kind, std::FILE* print_list, double 
     return 1;
   }
 
+  int cls = 0;
   Limits lim;
-  bool relieved = false;
   double e_power = epsilon;
-  double ratio = r;
+  double relief = 1.0;
+  const double psi = uniform ? 1.0 : 1.0 - 1.0 / alpha;
+  const double share = alpha_plastic >= 0.0 ? alpha_plastic : std::min(alpha, 1.0);
   switch (kind) {
-    case kPlateInternal: {
-      const InternalPartLimits table = Internal_Part_Limits(alpha);
-      lim.l1 = table.class1;
-      lim.l2 = table.class2;
-      lim.l3 = table.class3;
-      if (sigma_com_Ed > 0.001 && gamma_M0 * sigma_com_Ed > 0.001) {
-        lim.l3 *= std::sqrt(f_y / (gamma_M0 * sigma_com_Ed));
-        relieved = true;
-      }
+    case kPlateInternal:
+    case kPlateOutstand: {
+      relief = Class_Three_Relief(f_y, gamma_M0, sigma_com_Ed);
+      // An outstand's first edge is the supported one: without the reversed flag the tip is the
+      // less compressed edge.
+      const PartClass part =
+          kind == kPlateInternal ? Internal_Part_Class(r, share, psi, relief)
+                                 : Outstand_Part_Class(r, share, psi, !reversed && !uniform, relief);
+      cls = part.cls;
+      lim = {part.class1, part.class2, part.class3};
       break;
     }
-    case kPlateOutstand:
-      lim.l1 = 9.0;
-      lim.l2 = 10.0;
-      if (reversed) {
-        // The tip in compression: k_σ of EN 1993-1-5 Table 4.2 for the free edge.
-        const double psi = std::max(1.0 - 1.0 / alpha, -3.0);
-        lim.l3 = 21.0 * std::sqrt(0.57 - 0.21 * psi + 0.07 * psi * psi);
-      } else {
-        lim.l3 = kOutstandUniformLimit;
-      }
-      break;
     case kPlateRoundHollow:
       lim = {50.0, 70.0, 90.0};
       e_power = epsilon * epsilon;
-      ratio = c_t / e_power;
+      {
+        const double ratio = c_t / e_power;
+        cls = ratio > lim.l3 ? 4 : ratio > lim.l2 ? 3 : ratio > lim.l1 ? 2 : 1;
+      }
       break;
     default:
       if (print) {
@@ -93,7 +79,6 @@ int Calc_Plate_Part_Class(int reversed, int kind, std::FILE* print_list, double 
       }
       return 0;
   }
-  const int cls = Class_By_Limits(ratio, lim, kind == kPlateRoundHollow);
   if (!print) return cls;
 
   const double lower = cls == 1 ? 0.0 : cls == 2 ? lim.l1 : cls == 3 ? lim.l2 : lim.l3;
@@ -103,12 +88,21 @@ int Calc_Plate_Part_Class(int reversed, int kind, std::FILE* print_list, double 
   Qlt_Printf(print_list, "Querschnittsklasse");
   Qlt_Printf(print_list, " %d", cls);
   Qlt_Printf(print_list, "%s", " für"_cp);
-  if (alpha < 0.999) Qlt_Printf(print_list, " ║ = %.3lf und"_cp, alpha);
+  // The α of the plastic distribution where a limit of the classes 1 or 2 is printed, ψ of the
+  // elastic one where the class-3 limit is.
+  if (kind != kPlateRoundHollow) {
+    const bool with_alpha = cls <= 3 && share < 0.999;
+    const bool with_psi = cls >= 3 && psi < 0.999;
+    if (with_alpha) Qlt_Printf(print_list, " ║ = %.3lf"_cp, share);
+    if (with_psi) Qlt_Printf(print_list, "%s Ê = %.3lf"_cp, with_alpha ? "," : "", psi);
+    if (with_alpha || with_psi) Qlt_Printf(print_list, " und");
+  }
   if (lower > 0.001) Qlt_Printf(print_list, " %.2lf <", lower * e_power);
   Qlt_Printf(print_list, " c/t = %.2lf", c_t);
-  if (std::fabs(c_t - upper * e_power) > 0.001) {
+  // A part in tension in the plastic distribution has no limit of the classes 1 and 2.
+  if (std::isfinite(upper) && std::fabs(c_t - upper * e_power) > 0.001) {
     Qlt_Printf(print_list, " < %.2lf", upper * e_power);
-    if (relieved && cls == 3)
+    if (relief > 1.0 && cls == 3)
       Qlt_Printf(print_list, " (╠╬\\com,Ed╬r = %.1lf N/mm²)"_cp, sigma_com_Ed);
   }
   if (detail >= 2 && kind != kPlateRoundHollow)
@@ -118,10 +112,10 @@ int Calc_Plate_Part_Class(int reversed, int kind, std::FILE* print_list, double 
 }
 
 int Calc_Plate_Class_Of_Record(const PlateRecord* plate, int reversed, int kind, double alpha,
-                               double sigma_com_Ed, double gamma_M0, std::FILE* print_list,
-                               int detail) {
+                               double alpha_plastic, double sigma_com_Ed, double gamma_M0,
+                               std::FILE* print_list, int detail) {
   if (!plate || plate->t < 0.001) return 0;
   return Calc_Plate_Part_Class(reversed, kind, print_list, plate->b / plate->t,
-                               plate->material.f_y, plate->material.E, alpha, sigma_com_Ed,
-                               gamma_M0, detail, "");
+                               plate->material.f_y, plate->material.E, alpha, alpha_plastic,
+                               sigma_com_Ed, gamma_M0, detail, "");
 }

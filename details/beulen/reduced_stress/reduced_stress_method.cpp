@@ -243,7 +243,7 @@ bool Section_Class_Ends_Check(_ReducedStressWork& w) {
   int top = 0, bottom = 0, web = 0;
   const int cls = Print_Section_Class(&s, w.N, w.M, w.M_z, panel.stability_to_1_1,
                                       panel.gamma_M0, &top, &bottom, &web, full ? list : nullptr,
-                                      full ? 2 : 0, "");
+                                      full ? 2 : 0, "", panel.blocks);
   const bool quiet = panel.class4_only && std::fabs(w.tau) < 0.001 && std::fabs(w.sigma_z) < 0.001;
   if (list && w.detail >= 1) {
     if (w.detail == 1) {

@@ -114,9 +114,10 @@ RowOutcome Evaluate_Row(LoadIntroRun& run, CombinationPlan& plan, int i, bool pr
   }
   if (plan.class_check) {
     // The class routine takes compression and the moments that compress the bottom edge as
-    // positive.
-    if (Check_Profile_Class_For_Method(&g, 0, -N, -row.M_y_Ed, -row.M_z_Ed,
-                                       p.safety_factors.gamma_M0, nullptr, 0) != 0) {
+    // positive; the class-3 limits relieved by the stresses of the combination (EN 1993-1-1
+    // 5.5.2(9)), as the interaction takes them.
+    if (Classify_Profile_Class_For_Method(&g, 0, -N, -row.M_y_Ed, -row.M_z_Ed,
+                                          p.safety_factors.gamma_M0, 0, 0, nullptr, 0) != 0) {
       if (list != nullptr) {
         Qlt_Printf(list, "Querschnitt beulgefährdet %s\n"_cp, Mark_Exclaim_Red());
       }

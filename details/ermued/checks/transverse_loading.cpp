@@ -112,11 +112,14 @@ void Gather(CombinationResult* results, int count, bool serviceability, double& 
 
 // η_1 of the interaction (EN 1993-1-5 7.2(1) with 4.6): the largest |N_Ed|/N_Rd + |M_y,Ed|/M_Rd
 // of the ultimate combinations; the moments about the stiffened section as the web check takes
-// them. A combination under which the girder is of class 1 to 3 takes the gross elastic section,
-// N_Rd = A·f_y/γ_M0 and M_Rd = W_el·f_y/γ_M0 with W_el at the extreme fibre; one under which it
-// is of class 4 the effective section of EN 1993-1-5 4.3 under its forces, N_Rd = A_eff·f_y/γ_M0
-// and M_Rd = W_eff·f_y/γ_M0 with W_eff of the compressed flange, and the moment of N_Ed about the
-// shifted centroid: |M_y,Ed − N_Ed·e_N| (e_N downwards).
+// them. The class is that of the combination's forces at once, the class-3 limits relieved by
+// their stresses (EN 1993-1-1 5.5.2(9)). A combination under which the girder is of class 1 to 3
+// takes the gross elastic section, N_Rd = A·f_y/γ_M0 and M_Rd = W_el·f_y/γ_M0 with W_el at the
+// extreme fibre; one under which it is of class 4 the effective section of EN 1993-1-5 4.3 under
+// its forces, N_Rd = A_eff·f_y/γ_M0 and M_Rd = W_eff·f_y/γ_M0 with W_eff = I_eff/z_max at the
+// extreme fibre as well (EN 1993-1-1 6.2.5(2)), and the moment of N_Ed about the shifted
+// centroid: |M_y,Ed − N_Ed·e_N| (e_N downwards). The effective section's own class of its plates
+// decides: where it finds none of class 4 the gross section holds.
 struct SectionUtilisation {
   double eta = 0.0;
   int row = -1;
@@ -125,7 +128,7 @@ struct SectionUtilisation {
   double A = 0.0, I_y = 0.0, z_s = 0.0, h = 0.0, W_el = 0.0;
   double f_y = 0.0, gamma_M0 = 0.0, N_Rd = 0.0, M_Rd = 0.0;
   bool effective = false;   // the governing row's girder is of class 4
-  double A_eff = 0.0, W_eff = 0.0, e_N = 0.0;
+  double A_eff = 0.0, W_eff = 0.0, e_N = 0.0, I_eff = 0.0, z_s_eff = 0.0;
   bool failed = false;      // the effective section of a class-4 row could not be formed
 };
 
@@ -177,18 +180,22 @@ SectionUtilisation Section_Utilisation(DetailsPosition& p) {
     const double M = shifted ? row.M_y_Ed - N * run.dz_s : row.M_y_Ed;
     // The class routine takes compression and the moments that compress the bottom edge as
     // positive.
-    const bool class_4 = Check_Profile_Class_For_Method(&g, 0, -N, -M, 0.0, s.gamma_M0, nullptr,
-                                                        0) != 0;
+    bool class_4 = Classify_Profile_Class_For_Method(&g, 0, -N, -M, 0.0, s.gamma_M0, 0, 0,
+                                                     nullptr, 0) != 0;
     double eta = 0.0, row_N_Rd = N_Rd, row_M_Rd = M_Rd, W_eff = 0.0;
     EffectiveCrossSection e;
     if (class_4) {
-      if (!Effective_Section(p, g, N, M, &e) || (std::fabs(N) > 0.001 && !(e.A_eff > 0.001))) {
+      if (!Effective_Section(p, g, N, M, &e) ||
+          (e.section_class >= 4 && std::fabs(N) > 0.001 && !(e.A_eff > 0.001))) {
         s.failed = true;
         continue;
       }
-      // The compressed flange under the moment about the effective centroid.
+      class_4 = e.section_class >= 4;
+    }
+    if (class_4) {
       const double M_eff = M - N * e.e_N;
-      W_eff = M_eff > 0.0 ? e.W_eff_o : e.W_eff_u;
+      const double e_max = std::max(e.z_s_eff, s.h - e.z_s_eff);
+      W_eff = e_max > 0.001 ? e.I_eff / e_max : 0.0;
       row_N_Rd = e.A_eff * s.f_y / s.gamma_M0;
       row_M_Rd = W_eff * s.f_y / s.gamma_M0;
       if (std::fabs(M_eff) > 0.001 && !(row_M_Rd > 0.001)) {
@@ -212,6 +219,8 @@ SectionUtilisation Section_Utilisation(DetailsPosition& p) {
       s.A_eff = class_4 ? e.A_eff : 0.0;
       s.W_eff = W_eff;
       s.e_N = class_4 ? e.e_N : 0.0;
+      s.I_eff = class_4 ? e.I_eff : 0.0;
+      s.z_s_eff = class_4 ? e.z_s_eff : 0.0;
     }
   }
   return s;
@@ -240,8 +249,13 @@ void Print_Eta_1(std::FILE* list, double max_u_sigma, const SectionUtilisation& 
                "%s  N╬\\Rd╬r = A╬\\eff╬r%sf╬\\y╬r/└╬\\M0╬r = %.1lf kN,  M╬\\Rd╬r = W╬\\eff╬r%sf╬\\y╬r/└╬\\M0╬r = %.1lf kNm,  f╬\\y╬r = %.1lf N/mm²,  └╬\\M0╬r = %.2lf\n"_cp,
                P, X, s.N_Rd * 0.001, X, s.M_Rd * 1.0e-6, s.f_y, s.gamma_M0);
     Qlt_Printf(list,
-               "%s  Querschnittsklasse 4, wirksamer Querschnitt:  A╬\\eff╬r = %.2lf cm²,  W╬\\eff╬r = %.2lf cm·,  e╬\\N╬r = %.2lf mm\n"_cp,
-               P, s.A_eff * 0.01, s.W_eff * 0.001, s.e_N);
+               "%s  Querschnittsklasse 4, wirksamer Querschnitt:  A╬\\eff╬r = %.2lf cm²,  e╬\\N╬r = %.2lf mm\n"_cp,
+               P, s.A_eff * 0.01, s.e_N);
+    // W_eff,min of EN 1993-1-1 6.2.5(2), formed where a moment acts.
+    if (s.I_eff > 0.001)
+      Qlt_Printf(list,
+                 "%s  W╬\\eff╬r = I╬\\y,eff╬r/max(z╬\\s,eff╬r, h-z╬\\s,eff╬r) = %.2lf cm·,  I╬\\y,eff╬r = %.2lf cm╬/4╬r,  z╬\\s,eff╬r = %.1lf mm,  h = %.1lf mm\n"_cp,
+                 P, s.W_eff * 0.001, s.I_eff * 1.0e-4, s.z_s_eff, s.h);
     return;
   }
   Qlt_Printf(list,

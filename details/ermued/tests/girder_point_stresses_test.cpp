@@ -11,6 +11,7 @@
 #include "codepage/codepage.h"
 #include "details/ermued/local_stress_check.h"
 #include "position/crane_runway_records/fatigue_params.h"
+#include "details/ermued/tests/load_intro_position.h"
 #include "details/ermued/tests/print_levels.h"
 #include "position/load_tables.h"
 #include "position/position_record.h"
@@ -22,24 +23,12 @@
 namespace {
 
 using crane_runway_test::Printed;
+using crane_runway_test::Row;
 using sections_test::Rolled;
 using sections_test::Test_Profile;
 using sections_test::Welded;
 using testing_support::Matches_Golden_File;
 
-LoadCombinationRow Row(double N, double M_y, double V_z, double M_z = 0, double V_y = 0,
-                       double M_x = 0) {
-  LoadCombinationRow r;
-  std::memset(&r, 0, sizeof r);
-  r.name[0] = ' ';
-  r.N_Ed = N;
-  r.M_y_Ed = M_y;
-  r.V_z_Ed = V_z;
-  r.M_z_Ed = M_z;
-  r.V_y_Ed = V_y;
-  r.M_x_Ed = M_x;
-  return r;
-}
 
 // A position of its own with a checked girder and load lists held by the fixture.
 struct Position {

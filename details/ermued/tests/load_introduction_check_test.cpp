@@ -14,6 +14,7 @@
 #include "details/ermued/checks/load_intro_run.h"
 #include "position/crane_runway_records/crane_runway.h"
 #include "details/ermued/rib_welds.h"
+#include "details/ermued/tests/load_intro_position.h"
 #include "details/ermued/tests/print_levels.h"
 #include "position/load_tables.h"
 #include "position/position_record.h"
@@ -27,74 +28,10 @@ using sections_test::Rolled;
 using sections_test::Test_Profile;
 using sections_test::Welded;
 
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
-
-LoadCombinationRow Row(double N, double M_y, double V_z) {
-  LoadCombinationRow r;
-  std::memset(&r, 0, sizeof r);
-  r.name[0] = ' ';
-  r.N_Ed = N;
-  r.M_y_Ed = M_y;
-  r.V_z_Ed = V_z;
-  return r;
-}
-
-// HE 300 B of S235 as a parametric rolled girder.
-ProfileRecord HE300B() { return Rolled(Test_Profile(kHProfile, 300, 11, 300, 19, 300, 19), 27, 0); }
-
-// A load-introduction position of its own: partial factors 1.0 / 1.1 / 1.25 / γ_M,ser 1.0, every
-// check off, one zero row in each load list.
-struct Position {
-  explicit Position(const ProfileRecord& girder) : p(std::make_unique<DetailsPosition>()) {
-    std::memset(static_cast<void*>(p.get()), 0, sizeof *p);
-    p->girder = girder;
-    Check_Profile(&p->girder, nullptr, 0, nullptr);
-    for (StiffenerGroup& g : p->stiffener_groups) Init_Profile(&g.section);
-    Init_Profile(&p->transverse_section);
-    Init_Load_Introduction(&p->load_introduction);
-    LoadIntroParams& li = p->load_introduction;
-    li.check_sls = li.check_uls = li.check_transverse = 0;
-    Init_Crane_Runway(&p->crane_runway);
-    p->load_introduction_kind = 1;
-    SafetyFactors& f = p->safety_factors;
-    f.gamma_M0 = 1.0;
-    f.gamma_M1 = 1.1;
-    f.gamma_M2 = 1.25;
-    f.gamma_M_ser = 1.0;
-    p->print_options.result_detail = 1;
-    Set_Rows({Row(0, 0, 0)}, {Row(0, 0, 0)});
-  }
-  void Set_Rows(std::vector<LoadCombinationRow> main, std::vector<LoadCombinationRow> ultimate) {
-    main_rows = std::move(main);
-    ultimate_rows = std::move(ultimate);
-    main_results.assign(main_rows.size(), CombinationResult{});
-    ultimate_results.assign(ultimate_rows.size(), CombinationResult{});
-    p->main_rows = main_rows.data();
-    p->main_count = static_cast<int>(main_rows.size());
-    p->ultimate_rows = ultimate_rows.data();
-    p->ultimate_count = static_cast<int>(ultimate_rows.size());
-    p->main_results = main_results.data();
-    p->ultimate_results = ultimate_results.data();
-  }
-  // A crane-runway girder with the default rail: flat bar 50 × 30, welded, bolts M16 8.8.
-  void Crane_Runway() {
-    p->crane_runway_flag = 1;
-    Set_Crane_Runway_Defaults(&p->crane_runway);
-  }
-  // Runs the check into a fresh print list; gives its text.
-  std::string Run(int detail) {
-    return Printed([&](std::FILE* list) { result = Check_Transverse_Loading(p.get(), list, detail); });
-  }
-  LoadIntroParams& li() { return p->load_introduction; }
-  TransverseLoads& loads() { return p->transverse_loads; }
-
-  std::unique_ptr<DetailsPosition> p;
-  std::vector<LoadCombinationRow> main_rows, ultimate_rows;
-  std::vector<CombinationResult> main_results, ultimate_results;
-  int result = -1;
-};
+using crane_runway_test::Contains;
+using crane_runway_test::HE300B;
+using crane_runway_test::Position;
+using crane_runway_test::Row;
 
 TEST(LoadIntroduction, WebPressureUnderTheLoadAndACombination) {
   // The combination at the web root of the HE 300 B: σ_x = -100 kNm · 104 mm / I_y = -41.3, and
@@ -365,10 +302,12 @@ TEST(LoadIntroduction, InteractionOfTransverseLoadAndEquivalentStress) {
 //   out: A_eff = 17680 − 552.67·8 = 13258.62 mm², its centroid (7860000 − 4421.38·500)/13258.62
 //   = 426.09 mm: e_N = −18.48 mm.
 //   W_eff under bending alone: ψ = −535.43/424.57 = −1.261, k_σ = 5.98·(1 − ψ)² = 30.57,
-//   λ_p = 0.764, ρ = 1.14 → 1: the web stays whole, W_eff at the mid-plane of the compressed top
-//   flange = I_y/(444.57 − 10) = 6758.03 cm³.
-//   η_1 = 2000/(13258.62·235/1000) + |100 − (−2000)·(−0.01848)|/(6758.03·235/10⁶)
-//       = 2000/3115.8 + 63.03/1588.1 = 0.6419 + 0.0397 = 0.682,
+//   λ_p = 0.764, ρ = 1.14 → 1: the web stays whole, I_eff = I_y, z_s,eff = 444.57 mm, and W_eff
+//   at the extreme fibre farthest from the effective centroid (EN 1993-1-1 6.2.5(2), W_eff,min)
+//   = 293683.6/max(44.457, 55.543) = 5287.50 cm³, the gross W_el: a class-4 M_Rd is never above
+//   the gross elastic one.
+//   η_1 = 2000/(13258.62·235/1000) + |100 − (−2000)·(−0.01848)|/(5287.50·235/10⁶)
+//       = 2000/3115.8 + 63.03/1242.6 = 0.6419 + 0.0507 = 0.693,
 //   where the gross section gives 2000/4154.8 + 100/1242.6 = 0.562.
 TEST(LoadIntroduction, InteractionOfAClass4GirderTakesItsEffectiveSection) {
   Position pos(Welded(Test_Profile(kIProfile, 1000, 8, 300, 20, 200, 20), 0, 0));
@@ -380,14 +319,18 @@ TEST(LoadIntroduction, InteractionOfAClass4GirderTakesItsEffectiveSection) {
   const LoadIntroParams& li = pos.li();
   ASSERT_GT(li.u_patch, 0.001) << Cp850_To_Utf8(text);
   ASSERT_GT(li.max_u_web, 0.001) << Cp850_To_Utf8(text);
-  const double eta_1 = 2000e3 / (13258.62 * 235.0) + (100e6 - 2000e3 * 18.484) / (6758025.5 * 235.0);
-  EXPECT_NEAR(eta_1, 0.682, 0.0005);
+  const double eta_1 = 2000e3 / (13258.62 * 235.0) + (100e6 - 2000e3 * 18.484) / (5287500.0 * 235.0);
+  EXPECT_NEAR(eta_1, 0.693, 0.0005);
   EXPECT_NEAR(li.u_interaction, Patch_Interaction(li.u_patch, std::max(li.max_u_web, eta_1)),
               5e-4)
       << Cp850_To_Utf8(text);
-  EXPECT_TRUE(Contains(text, "┴╬\\N,M╬r = |N╬\\Ed╬r|/N╬\\Rd╬r + |M╬\\y,Ed╬r - N╬\\Ed╬r╬/.╬re╬\\N╬r|/M╬\\Rd╬r = 0.682"_cp))
+  EXPECT_TRUE(Contains(text, "┴╬\\N,M╬r = |N╬\\Ed╬r|/N╬\\Rd╬r + |M╬\\y,Ed╬r - N╬\\Ed╬r╬/.╬re╬\\N╬r|/M╬\\Rd╬r = 0.693"_cp))
       << Cp850_To_Utf8(text);
-  EXPECT_TRUE(Contains(text, "A╬\\eff╬r = 132.59 cm²,  W╬\\eff╬r = 6758.03 cm·,  e╬\\N╬r = -18.48 mm"_cp))
+  EXPECT_TRUE(Contains(text, "A╬\\eff╬r = 132.59 cm²,  e╬\\N╬r = -18.48 mm"_cp))
+      << Cp850_To_Utf8(text);
+  EXPECT_TRUE(Contains(text, "W╬\\eff╬r = I╬\\y,eff╬r/max(z╬\\s,eff╬r, h-z╬\\s,eff╬r) = 5287.50 cm·"_cp))
+      << Cp850_To_Utf8(text);
+  EXPECT_TRUE(Contains(text, "M╬\\Rd╬r = W╬\\eff╬r╬/.╬rf╬\\y╬r/└╬\\M0╬r = 1242.6 kNm"_cp))
       << Cp850_To_Utf8(text);
   EXPECT_TRUE(Contains(text, "N╬\\Rd╬r = A╬\\eff╬r╬/.╬rf╬\\y╬r/└╬\\M0╬r = 3115.8 kN"_cp))
       << Cp850_To_Utf8(text);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -103,6 +105,56 @@ TEST_F(EffectiveArea, SeparatePassesWithShear) {
   EXPECT_TRUE(Has(text, "= 0.362  ¾  0.5  ê  Nachweis nicht erforderlich"_cp));
   EXPECT_EQ(panel->results[2], 0.0);
   EXPECT_NEAR(panel->U, 0.953, 0.0005);
+}
+
+// The class-3 relief of EN 1993-1-1 5.5.2(9) takes σ_com,Ed of N and M at once, in both passes
+// of the separate effective values. Welded I 1000 × 6, flanges 300 × 20, S235, a 4000, no
+// stability check to EN 1993-1-1 6.3: A = 17760 mm², I_y = 3323.968·10⁶ mm⁴, web c/t = 160.
+//   N_Ed = −300 kN, M_y,Ed = 800 kNm: σ_1 = 16.89 + 115.52 = 132.41, ψ = −0.745, class-3 limit
+//   42/(0.67 + 0.33ψ)·√(235/132.41) = 99.02·1.3322 = 131.91 < 160: class 4, in both passes. The
+//   N pass (EN 1993-1-5 4.3(3)): ψ = 1, λ_p = 2.8150, ρ = 0.32748, A_eff = 12000 + 0.32748·5760
+//   = 138.86 cm². The M pass (4.3(4)): ψ = −1, k_σ = 23.9, λ_p = 1.15161, ρ = 0.78540, b_eff =
+//   376.99 of b_c = 480, the zone 103.01 mm below 20 + 150.80 mm: z_s,eff = 510.01 mm, I_eff =
+//   3274.04·10⁶ mm⁴, W_eff at the mid-plane of the compressed flange = I_eff/(510.01 − 10) =
+//   6547.9 cm³. (The relief under M alone, √(235/115.52), would give 176.9 ≥ 160 and keep the
+//   web whole: 6783.61 cm³.)
+//   N_Ed = −50 kN, M_y,Ed = 700 kNm: σ_1 = 2.82 + 101.09 = 103.90, ψ = −0.9459, limit
+//   42/(0.67 − 0.3122)·√(235/103.90) = 117.37·1.5039 = 176.5 ≥ 160: class 3, the gross section
+//   in both passes (A = 177.60 cm², W at the mid-plane I_y/490 = 6783.61 cm³). With the
+//   stability check there is no relief (5.5.2(10)): each pass takes the class of its own
+//   stresses, 42 and 124 < 160, and both are reduced as above.
+TEST_F(EffectiveArea, TheReliefTakesTheStressesOfTheCombinationInBothPasses) {
+  struct Case {
+    double N, M;
+    int stability;
+    double A_eff, W_eff;  // cm², cm³
+  } cases[] = {
+      {300e3, 800e6, 0, 138.86, 6547.9},
+      {50e3, 700e6, 0, 177.60, 6783.61},
+      {50e3, 700e6, 1, 138.86, 6547.9},
+  };
+  auto number_after = [](const std::string& text, const char* label) {
+    const std::size_t at = text.find(label);
+    return at == std::string::npos ? 0.0 : std::atof(text.c_str() + at + std::strlen(label));
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.N) + ", " + std::to_string(c.M) + ", " +
+                 std::to_string(c.stability));
+    auto panel = Welded_I(1000, 6, 300, 20, kS235, 4000);
+    panel->N = c.N;
+    panel->M = -c.M;
+    panel->separate_effective_values = 1;
+    panel->stability_to_1_1 = c.stability;
+    testing_support::MemoryList out;
+    EXPECT_EQ(Calc_Effective_Area_Method(panel.get(), out.file(), 1, 0, 0, 0), 0);
+    Qlt_End_Paragraph(out.file());
+    const std::string text = testing_support::Text_Lines(out.text());
+    EXPECT_NEAR(number_after(text, "Querschnittsfläche A╬\\eff╬r = "_cp), c.A_eff, 0.005)
+        << Cp850_To_Utf8(text);
+    // The standard's k_σ = 23.9 at ψ = −1 against the 23.88 of the formula for 0 > ψ > −1.
+    EXPECT_NEAR(number_after(text, "Widerstandsmoment W╬\\y,eff╬r = "_cp), c.W_eff, 0.5)
+        << Cp850_To_Utf8(text);
+  }
 }
 
 TEST_F(EffectiveArea, ShearWithBendingInteraction) {
