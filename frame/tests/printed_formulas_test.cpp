@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -35,8 +36,12 @@ std::string Differences(const std::string& name, const std::string& list) {
   printed_formulas::Report report;
   std::string error;
   if (!printed_formulas::Check_Print_List(list, &report, &error)) return "unreadable: " + error;
-  std::printf("%s: %d formulas recomputed, %d with operands not printed where they stand\n",
-              name.c_str(), report.checked, report.unresolved);
+  std::printf("%s: %d values recomputed (", name.c_str(), report.checked);
+  for (int k = 0; k < printed_formulas::kKinds; ++k) {
+    const auto kind = static_cast<printed_formulas::Kind>(k);
+    std::printf("%s%d %s", k ? ", " : "", report.Count(kind), printed_formulas::Kind_Name(kind));
+  }
+  std::printf("), %d formulas with operands not printed where they stand\n", report.unresolved);
   std::string text;
   for (const printed_formulas::Difference& d : report.differences)
     text += printed_formulas::Describe(d) + "\n";
@@ -55,29 +60,6 @@ TEST(PrintedFormulas, ExamplePrintLists) {
   }
 }
 
-// Each example at the full detail with the additional information, and the positions of the
-// tests of the derivations (frame/tests/checked_positions.h) at the standard and the full detail.
-TEST(PrintedFormulas, PositionsBuiltForTheChecks) {
-  const std::vector<frame_test::BuiltForTheChecks> positions =
-      frame_test::Positions_Built_For_The_Checks();
-  for (const auto& p : positions) {
-    TempDir dir;
-    ProgramRun run;
-    if (!frame_test::Run_Changed(dir, p.example, p.change, run))
-      GTEST_SKIP() << "the application number is fixed in this process";
-    ASSERT_TRUE(run.listed) << p.example << ", " << p.what;
-    EXPECT_EQ(Differences(std::string(p.example) + ", " + p.what, run.list), "")
-        << p.example << ", " << p.what;
-    // The road was taken: no input error stopped it.
-    EXPECT_FALSE(frame_test::Has(run.list, "Fehler in den Eingabedaten"))
-        << p.example << ", " << p.what << "\n" << Cp850_To_Utf8(run.list);
-    if (p.road != nullptr) {
-      EXPECT_TRUE(frame_test::Has(run.list, p.road)) << p.example << ", " << p.what;
-    }
-
-  }
-}
-
 // The program run on the changed example, its list and the check of it; false when the
 // application number is fixed in this process.
 bool Run_And_Check(const char* example, const PositionChange& change, std::string* list,
@@ -90,6 +72,114 @@ bool Run_And_Check(const char* example, const PositionChange& change, std::strin
   std::string error;
   EXPECT_TRUE(printed_formulas::Check_Print_List(run.list, report, &error)) << error;
   return true;
+}
+
+// The least each road judges of every kind (formulas, fatigue table cells, verdicts, largest
+// utilisations, class limits, end results): what the road's list prints of each kind.
+struct Least {
+  const char* road;  // "<example>, <what>"
+  int counts[printed_formulas::kKinds];
+};
+const Least kLeast[] = {
+    {"B160_01, full detail", {25, 0, 0, 1, 7, 1}},
+    {"M160_02, full detail", {137, 0, 0, 4, 28, 1}},
+    {"S160_03, full detail", {94, 0, 0, 2, 8, 1}},
+    {"F162_01, full detail", {9, 56, 16, 0, 0, 1}},
+    {"L163_01, full detail", {19, 0, 4, 2, 0, 1}},
+    {"S160_03, web 9.0", {36, 0, 0, 2, 0, 1}},
+    {"S160_03, web 9.3, full detail", {95, 0, 0, 2, 8, 1}},
+    {"S160_03, box girder with a stiffener", {20, 0, 0, 1, 0, 1}},
+    {"S160_03, box girder, full detail", {24, 0, 0, 1, 3, 1}},
+    {"L163_01, 300 kNm", {13, 0, 4, 2, 0, 1}},
+    {"L163_01, 300 kNm, full detail", {19, 0, 4, 2, 0, 1}},
+    {"F162_01, bolted rail, full detail", {7, 50, 14, 0, 0, 1}},
+    {"F162_01, wheels on the bottom flange, full detail", {0, 84, 18, 0, 0, 1}},
+    {"L163_01, wheels on the bottom flange, full detail", {7, 0, 15, 6, 0, 1}},
+    {"L163_01, welded girder of class 1, full detail", {18, 0, 4, 2, 0, 1}},
+    {"L163_01, welded girder of class 4, full detail", {18, 0, 4, 2, 0, 0}},
+    {"B160_01, single panel, full detail", {42, 0, 0, 2, 0, 1}},
+};
+
+// Each example at the full detail with the additional information, and the positions of the
+// tests of the derivations (frame/tests/checked_positions.h) at the standard and the full detail:
+// no value differs from what its printed operands give, and each road judges at least what its
+// list prints of every kind.
+TEST(PrintedFormulas, PositionsBuiltForTheChecks) {
+  const std::vector<frame_test::BuiltForTheChecks> positions =
+      frame_test::Positions_Built_For_The_Checks();
+  ASSERT_EQ(positions.size(), std::size(kLeast));
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    const auto& p = positions[i];
+    const std::string road = std::string(p.example) + ", " + p.what;
+    std::string list;
+    printed_formulas::Report report;
+    if (!Run_And_Check(p.example, p.change, &list, &report))
+      GTEST_SKIP() << "the application number is fixed in this process";
+    EXPECT_EQ(Differences(road, list), "") << road;
+    // The road was taken: no input error stopped it.
+    EXPECT_FALSE(frame_test::Has(list, "Fehler in den Eingabedaten"))
+        << road << "\n" << Cp850_To_Utf8(list);
+    if (p.road != nullptr) {
+      EXPECT_TRUE(frame_test::Has(list, p.road)) << road;
+    }
+    EXPECT_GT(report.checked, 0) << road << ": no value judged";
+    ASSERT_EQ(road, kLeast[i].road);
+    for (int k = 0; k < printed_formulas::kKinds; ++k) {
+      const auto kind = static_cast<printed_formulas::Kind>(k);
+      EXPECT_GE(report.Count(kind), kLeast[i].counts[k]) << road << ": " << Kind_Name(kind);
+    }
+  }
+}
+
+// The list with the printed value of a judged line replaced by a value beyond its rounding.
+std::string Planted(const std::string& list, const printed_formulas::Judged& j) {
+  std::size_t start = 0;
+  for (int line = 1; line < j.line && start != std::string::npos; ++line)
+    start = list.find('\n', start) + 1;
+  // The reader drops the blank a text line begins with.
+  const std::size_t at = start + (list[start] == ' ' ? 1 : 0) + j.offset;
+  const std::string digits = list.substr(at, j.length);
+  const double value = std::stod(digits);
+  const std::size_t point = digits.find('.');
+  const int decimals = point == std::string::npos ? 0 : static_cast<int>(digits.size() - point - 1);
+  const double step = std::max(0.2 * std::fabs(value), 20.0 * std::pow(10.0, -decimals));
+  char planted[64];
+  std::snprintf(planted, sizeof planted, "%.*f", decimals, value < 0.0 ? value - step : value + step);
+  std::string changed = list;
+  changed.replace(at, j.length, planted);
+  return changed;
+}
+
+// On every road, the first and the last value of each kind it judges planted wrong: the check
+// finds a difference in the planted line.
+TEST(PrintedFormulas, PlantedWrongValuesOfEveryKindOnEveryRoadAreFound) {
+  for (const auto& p : frame_test::Positions_Built_For_The_Checks()) {
+    const std::string road = std::string(p.example) + ", " + p.what;
+    std::string printed;
+    printed_formulas::Report report;
+    if (!Run_And_Check(p.example, p.change, &printed, &report))
+      GTEST_SKIP() << "the application number is fixed in this process";
+    std::string error;
+    int planted = 0;
+    for (int k = 0; k < printed_formulas::kKinds; ++k) {
+      const auto kind = static_cast<printed_formulas::Kind>(k);
+      std::vector<printed_formulas::Judged> of_kind;
+      for (const auto& j : report.judged)
+        if (j.kind == kind) of_kind.push_back(j);
+      if (of_kind.empty()) continue;
+      for (const auto& j : {of_kind.front(), of_kind.back()}) {
+        const std::string list = Planted(printed, j);
+        printed_formulas::Report after;
+        ASSERT_TRUE(printed_formulas::Check_Print_List(list, &after, &error)) << error;
+        const bool found = std::any_of(after.differences.begin(), after.differences.end(),
+                                       [&](const auto& d) { return d.line == j.line; });
+        EXPECT_TRUE(found) << road << ": " << Kind_Name(kind) << " planted in line " << j.line;
+        ++planted;
+      }
+    }
+    std::printf("%s: %d wrong values planted\n", road.c_str(), planted);
+    EXPECT_GT(planted, 0) << road;
+  }
 }
 
 // The lines of the list that hold the text (numbered from 1 as the reader counts them).
@@ -172,12 +262,35 @@ TEST(PrintedFormulas, MendedResultsFollowFromTheOperandsBesideThem) {
 TEST(PrintedFormulas, PlantedWrongCopiesAreFound) {
   const auto full = Full_Detail;
   const auto as_is = As_Is;
+  const PositionChange fatigue_below = [](DetailsPosition* p) {
+    frame_test::Fatigue_With_Wheels_On_The_Bottom_Flange(p);
+    Full_Detail(p);
+  };
+  const PositionChange wheels_below = [](DetailsPosition* p) {
+    frame_test::Wheels_On_The_Bottom_Flange(p);
+    Full_Detail(p);
+  };
   const struct {
     const char* example;
     PositionChange change;
     const char* text;     // UTF-8; its first occurrence is planted
     const char* planted;  // UTF-8
+    bool everywhere = false;  // every occurrence planted
   } cases[] = {
+      // The wheels under the bottom flange in the fatigue check: a range with the local stress
+      // of the flange, an equivalent range of σ_y, the end result.
+      {"F162_01", fatigue_below, "ú╠╬\\x,Ed╬r = 79.2 N/mm²", "ú╠╬\\x,Ed╬r = 89.2 N/mm²"},
+      {"F162_01", fatigue_below, "ú╠╬\\y,f╬r = 337.9 N/mm²", "ú╠╬\\y,f╬r = 357.9 N/mm²"},
+      {"F162_01", fatigue_below, "╬tmax U = 2.428", "╬tmax U = 1.428"},
+      // ... and in the load introduction: the superposed stress of point 0 and the bottom
+      // flange's verdict.
+      {"L163_01", wheels_below, ")+╠╬\\ux,Ed╬r(0) = 55.8 N/mm²", ")+╠╬\\ux,Ed╬r(0) = 65.8 N/mm²"},
+      {"L163_01", wheels_below, "U = 0.740", "U = 0.640"},
+      // A verdict together with every maximum that repeats it; the fatigue verdict of σ_z.
+      {"L163_01", as_is, "= 0.400  <", "= 0.300  <", true},
+      {"F162_01", as_is, "U╬\\ú╠z╬r = 1.314", "U╬\\ú╠z╬r = 1.214"},
+      // A class limit raised by the stress.
+      {"S160_03", full, "< 132.97 (", "< 122.97 ("},
       // σ_x of a combination at a point of the fatigue table: its range σ_x,max − σ_x,min.
       {"F162_01", as_is, "╬tLk╬t1:╬t╠╬\\x╬r = -49.3 N/mm²", "╬tLk╬t1:╬t╠╬\\x╬r = -59.3 N/mm²"},
       // An equivalent range Δτ_f = Δτ_Ed·λ_τ+.
@@ -202,7 +315,11 @@ TEST(PrintedFormulas, PlantedWrongCopiesAreFound) {
     const std::string text = Utf8_To_Cp850(c.text);
     const std::size_t at = list.find(text);
     ASSERT_NE(at, std::string::npos) << Cp850_To_Utf8(list);
-    list.replace(at, text.size(), Utf8_To_Cp850(c.planted));
+    const std::string planted = Utf8_To_Cp850(c.planted);
+    for (std::size_t k = at; k != std::string::npos; k = list.find(text, k + planted.size())) {
+      list.replace(k, text.size(), planted);
+      if (!c.everywhere) break;
+    }
     ASSERT_TRUE(printed_formulas::Check_Print_List(list, &report, &error)) << error;
     EXPECT_FALSE(report.differences.empty());
   }

@@ -174,22 +174,43 @@ TEST(ResultsUnderPrintOptions, EveryOptionAndBothRoadsGiveTheDecisionOfTheFullPr
   }
   std::vector<Decision> decisions(jobs.size());
   std::vector<bool> listed(jobs.size());
-  std::string two_signs;
+  std::vector<int> judged(jobs.size(), 0);
+  std::string two_signs, differences;
   frame_test::Run_Refreshes(jobs, frame_test::Parallel_Runs(),
                             [&](std::size_t i, const RefreshOutcome& outcome) {
                               listed[i] = outcome.listed;
                               decisions[i] = Decision_Of(outcome);
                               printed_formulas::Report report;
                               std::string error;
-                              if (!printed_formulas::Check_Print_List(outcome.list, &report, &error))
+                              const std::string run = std::string(positions[runs[i].position].label) +
+                                                      ", " + variants[runs[i].variant].what + ": ";
+                              if (!printed_formulas::Check_Print_List(outcome.list, &report, &error)) {
+                                differences += run + "unreadable: " + error + "\n";
                                 return;
+                              }
+                              judged[i] = report.checked;
+                              for (const auto& d : report.differences)
+                                differences += run + printed_formulas::Describe(d) + "\n";
                               for (const auto& c : report.sign_conflicts)
-                                two_signs += std::string(positions[runs[i].position].label) + ", " +
-                                             variants[runs[i].variant].what + ": " +
-                                             printed_formulas::Describe(c) + "\n";
+                                two_signs += run + printed_formulas::Describe(c) + "\n";
                             });
-  // Within a combination's part a force or moment is printed with one sign, at every option.
+  // Every printed value follows from its printed operands, and within a combination's part a
+  // force or moment is printed with one sign, at every option.
+  EXPECT_EQ(differences, "");
   EXPECT_EQ(two_signs, "");
+  // Each road judges values at every option: the fewest of its runs printed.
+  for (std::size_t k = 0; k < positions.size(); ++k) {
+    int fewest = -1;
+    std::string where;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+      if (runs[i].position != k || (fewest >= 0 && judged[i] >= fewest)) continue;
+      fewest = judged[i];
+      where = variants[runs[i].variant].what;
+    }
+    std::printf("%s: at least %d values judged in each run (fewest: %s)\n", positions[k].label,
+                fewest, where.c_str());
+    EXPECT_GT(fewest, 0) << positions[k].label << ", " << where << ": no value judged";
+  }
   std::map<std::size_t, Decision> full;
   for (std::size_t i = 0; i < runs.size(); ++i) {
     const Position& p = positions[runs[i].position];
@@ -231,6 +252,13 @@ TEST(ResultsUnderPrintOptions, EveryOptionAndBothRoadsGiveTheDecisionOfTheFullPr
       Read_Whole_File(dir.file("beulres.dat"), outcome.results);
       EXPECT_EQ(Decision_Of(outcome), full[k])
           << p.label << (off ? ", all off" : ", stored options") << " in the window";
+      // The window's list as well: its values follow from their printed operands.
+      printed_formulas::Report report;
+      std::string error;
+      EXPECT_TRUE(printed_formulas::Check_Print_List(run.list, &report, &error)) << error;
+      for (const auto& d : report.differences)
+        ADD_FAILURE() << p.label << " in the window: " << printed_formulas::Describe(d);
+      EXPECT_GT(report.checked, 0) << p.label << " in the window: no value judged";
     }
   }
   const double seconds =

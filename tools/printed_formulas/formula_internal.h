@@ -30,6 +30,7 @@ struct _Token {
   double value = 0.0;
   int decimals = 0;
   std::vector<_Token> inner;
+  std::size_t offset = 0, length = 0;  // the token's bytes in the line (a number: its digits)
 };
 
 // The tokens of one line (code page 850 with markup).
@@ -73,10 +74,42 @@ bool _Plain_Number(const _Term& term);
 // The term as text (UTF-8) for the report.
 std::string _Describe(const _Term& term);
 
-// The tables of the fatigue check, whose rows print their values in cells under a head line with
-// the formulas: their results recomputed into the report.
 struct Line;
 struct Report;
-void _Check_Fatigue_Tables(const std::vector<Line>& lines, Report* report);
+enum class Kind;
+
+// The list as the checks beside the formulas read it: its lines with their section (from every
+// heading) and chapter (from the headings of level 1), the chapter's heading, and the values the
+// list prints for a symbol.
+struct _List {
+  const std::vector<Line>* lines = nullptr;
+  std::vector<int> section, chapter;  // per line
+  std::vector<std::string> chapter_heading;  // per chapter (index = chapter), "" before the first
+  // The value a formula at the end of line l would take for the symbol (the nearest visible one).
+  std::function<std::optional<_Interval>(std::size_t l, const std::string& name)> visible;
+  // The last value printed for the symbol before line l (l included), in any section.
+  std::function<std::optional<_Interval>(std::size_t l, const std::string& name)> last;
+};
+
+// A printed value recomputed: counted, and a difference where what the operands give, [low,
+// high], misses what the printed digits leave open. `offset` and `length` are the printed
+// number's bytes in the line's text.
+void _Judge(Report* report, Kind kind, const Line& line, std::size_t offset, std::size_t length,
+            const std::string& formula, const _Interval& printed, double printed_value,
+            const _Interval& computed);
+
+// The interval a printed number leaves open (half a unit of its last digit each side).
+_Interval _Rounded(const _Token& number, double scale = 1.0);
+
+// The tables of the fatigue check, whose rows print their values in cells under a head line with
+// the formulas: their results recomputed into the report.
+void _Check_Fatigue_Tables(const _List& list, Report* report);
+
+// The verdicts "action <sign> resistance ⇒ U = value", the largest utilisations of the parts and
+// the end result's max U.
+void _Check_Utilisations(const _List& list, Report* report);
+
+// The c/t limits of the class lines by EN 1993-1-1 Table 5.2.
+void _Check_Class_Limits(const _List& list, Report* report);
 
 }  // namespace printed_formulas

@@ -59,7 +59,15 @@ class Scanner {
   explicit Scanner(std::string_view text) : s_(text) {}
 
   std::vector<_Token> Run() {
-    while (i_ < s_.size()) Step();
+    while (i_ < s_.size()) {
+      const std::size_t before = tokens_.size(), from = i_;
+      Step();
+      for (std::size_t k = before; k < tokens_.size(); ++k) {
+        if (tokens_[k].length > 0) continue;  // a number placed its own digits
+        tokens_[k].offset = from;
+        tokens_[k].length = i_ - from;
+      }
+    }
     return std::move(tokens_);
   }
 
@@ -81,6 +89,13 @@ class Scanner {
     const std::size_t to = end == std::string_view::npos ? s_.size() : end;
     i_ = end == std::string_view::npos ? s_.size() : end + 2;
     return std::string(s_.substr(from, to - from));
+  }
+
+  // The length of "(<digits>)" at i_, 0 where none stands there.
+  std::size_t Point_Number_Length() const {
+    std::size_t k = i_ + 1;
+    while (std::isdigit(At(k))) ++k;
+    return k > i_ + 1 && At(k) == ')' ? k + 1 - i_ : 0;
   }
 
   bool After_Symbol() const {
@@ -134,6 +149,8 @@ class Scanner {
     t.text = std::string(s_.substr(from, i_ - from));
     t.value = std::strtod(t.text.c_str(), nullptr);
     t.decimals = decimals;
+    t.offset = from;
+    t.length = i_ - from;
     tokens_.push_back(std::move(t));
     spaced_ = false;
     // A unit after the number, a blank between them or none.
@@ -209,6 +226,11 @@ class Scanner {
     } else if (c == '\'' && After_Symbol()) {
       tokens_.back().text += '\'';
       ++i_;
+    } else if (c == '(' && After_Symbol() && Point_Number_Length() > 0) {
+      // "σ_ux,Ed(0)": the value of a symbol at a numbered point, a symbol of its own.
+      const std::size_t n = Point_Number_Length();
+      tokens_.back().text += std::string(s_.substr(i_, n));
+      i_ += n;
     } else if (c == kSquare) {
       ++i_;
       Add(_Kind::kSquare);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -33,6 +34,7 @@ struct Check {
   int chain = 0;
   _Interval printed;
   double printed_value = 0.0;
+  std::size_t value_offset = 0, value_length = 0;  // the printed value's digits in the line
 };
 
 struct ParsedLine {
@@ -105,6 +107,8 @@ void Read_Chains(const std::vector<_Token>& tokens, ParsedLine& line) {
     if (value < 0) continue;
     ++chain;
     const _Term& v = *terms[static_cast<std::size_t>(value)];
+    std::size_t digits = starts[static_cast<std::size_t>(value)];
+    while (digits < tokens.size() && tokens[digits].kind != _Kind::kNumber) ++digits;
     const double printed = v.op == _Term::Op::kNegate ? -v.args[0]->value : v.value;
     const double half = v.op == _Term::Op::kNegate ? v.args[0]->half : v.half;
     const _Interval interval{printed - half, printed + half};
@@ -115,7 +119,8 @@ void Read_Chains(const std::vector<_Token>& tokens, ParsedLine& line) {
       else if (t.op == _Term::Op::kAbsSymbol)
         line.definitions.push_back({"|" + t.name + "|", interval, starts[k], chain});
       else if (!_Plain_Number(t))
-        line.checks.push_back({terms[k], starts[k], chain, interval, printed});
+        line.checks.push_back({terms[k], starts[k], chain, interval, printed,
+                               tokens[digits].offset, tokens[digits].length});
     }
   }
 }
@@ -168,6 +173,21 @@ class Scope {
     return std::nullopt;
   }
 
+  // What a formula at the end of line l would take.
+  std::optional<_Interval> Visible(std::size_t l, const std::string& name) const {
+    Check at_end;
+    at_end.chain = -1;
+    at_end.position = std::numeric_limits<std::size_t>::max();
+    return Find(l, at_end, name);
+  }
+
+  // The last value printed for the symbol up to line l, in any section.
+  std::optional<_Interval> Last_Printed(std::size_t l, const std::string& name) const {
+    for (std::size_t j = l + 1; j-- > 0;)
+      if (const Definition* d = Last(lines_[j], name)) return d->value;
+    return std::nullopt;
+  }
+
  private:
   static const Definition* First(const ParsedLine& line, const std::string& name) {
     for (const Definition& d : line.definitions)
@@ -194,8 +214,9 @@ int Heading_Level(const std::string& text) {
   return std::max(level, 1);
 }
 
-bool Is_Combination_Heading(const std::string& text) {
-  const std::size_t at = text.find("\xCE@");
+// A heading of a load combination's part: "╬@2.1. Lk 1: ..." or, without its number, "Lk 1: ...".
+bool Is_Combination_Heading(const std::string& text, bool without_number) {
+  const std::size_t at = without_number ? 0 : text.find("\xCE@");
   return at != std::string::npos && text.find("Lk ", at) != std::string::npos;
 }
 
@@ -244,18 +265,29 @@ void Find_Sign_Conflicts(const std::vector<ParsedLine>& lines, Report& report) {
 Report Check_Lines(const std::vector<Line>& lines) {
   std::vector<ParsedLine> parsed;
   parsed.reserve(lines.size());
-  int section = 0;
+  _List list;
+  list.lines = &lines;
+  list.chapter_heading.push_back("");
+  int section = 0, chapter = 0;
   int combination = 0, combination_level = 0, combinations = 0;
   for (const Line& l : lines) {
-    if (const int level = Heading_Level(l.text); level > 0) {
+    int level = Heading_Level(l.text);
+    if (level == 0) level = l.heading;
+    if (level > 0) {
       ++section;
-      if (Is_Combination_Heading(l.text)) {
+      if (level == 1) {
+        ++chapter;
+        list.chapter_heading.push_back(l.text);
+      }
+      if (Is_Combination_Heading(l.text, l.heading > 0)) {
         combination = ++combinations;
         combination_level = level;
       } else if (combination != 0 && level <= combination_level) {
         combination = 0;
       }
     }
+    list.section.push_back(section);
+    list.chapter.push_back(chapter);
     ParsedLine p;
     p.number = l.number;
     p.indent = l.indent;
@@ -287,18 +319,51 @@ Report Check_Lines(const std::vector<Line>& lines) {
             {parsed[l].number, _Describe(*c.term), Cp850_To_Utf8(missing)});
         continue;
       }
-      ++report.checked;
-      report.checked_lines.push_back(parsed[l].number);
-      const double slack = 1e-9 * std::max(1.0, std::fabs(c.printed_value));
-      if (value->high < c.printed.low - slack || value->low > c.printed.high + slack) {
-        report.differences.push_back({parsed[l].number, Cp850_To_Utf8(parsed[l].text),
-                                      _Describe(*c.term), c.printed_value, value->low,
-                                      value->high});
-      }
+      _Judge(&report, Kind::kFormula, lines[l], c.value_offset, c.value_length,
+             _Describe(*c.term), c.printed, c.printed_value, *value);
     }
   }
-  _Check_Fatigue_Tables(lines, &report);
+  list.visible = [&scope](std::size_t l, const std::string& name) { return scope.Visible(l, name); };
+  list.last = [&scope](std::size_t l, const std::string& name) { return scope.Last_Printed(l, name); };
+  _Check_Fatigue_Tables(list, &report);
+  _Check_Utilisations(list, &report);
+  _Check_Class_Limits(list, &report);
   return report;
+}
+
+void _Judge(Report* report, Kind kind, const Line& line, std::size_t offset, std::size_t length,
+            const std::string& formula, const _Interval& printed, double printed_value,
+            const _Interval& computed) {
+  ++report->checked;
+  report->checked_lines.push_back(line.number);
+  report->judged.push_back({line.number, kind, offset, length});
+  const double slack = 1e-9 * std::max(1.0, std::fabs(printed_value));
+  if (computed.high < printed.low - slack || computed.low > printed.high + slack) {
+    report->differences.push_back({line.number, kind, Cp850_To_Utf8(line.text), formula,
+                                   printed_value, computed.low, computed.high});
+  }
+}
+
+_Interval _Rounded(const _Token& number, double scale) {
+  const double half = 0.5 * std::pow(10.0, -number.decimals) * scale;
+  return {number.value * scale - half, number.value * scale + half};
+}
+
+int Report::Count(Kind kind) const {
+  return static_cast<int>(std::count_if(judged.begin(), judged.end(),
+                                        [kind](const Judged& j) { return j.kind == kind; }));
+}
+
+const char* Kind_Name(Kind kind) {
+  switch (kind) {
+    case Kind::kFormula: return "formulas";
+    case Kind::kFatigueTable: return "fatigue table cells";
+    case Kind::kVerdict: return "verdicts";
+    case Kind::kMaximum: return "largest utilisations";
+    case Kind::kClassLimit: return "class limits";
+    case Kind::kEndResult: return "end results";
+  }
+  return "?";
 }
 
 bool Check_Print_List(std::string_view bytes, Report* report, std::string* error) {
@@ -306,10 +371,23 @@ bool Check_Print_List(std::string_view bytes, Report* report, std::string* error
   if (!print_list_view::Parse_Print_List(bytes, &document, error)) return false;
   std::vector<Line> lines;
   double indent = 0.0;
+  // A bookmark of the outline names the heading that follows it: its level where the heading
+  // carries no number (a group of kind 16 is a chapter, 19 a load combination's part, a plain
+  // bookmark a part of it).
+  int pending = 0;
   for (const print_list_view::Item& item : document.items) {
     if (item.kind == print_list_view::ItemKind::kParagraphBegin) indent = item.format.left_indent;
-    if (item.kind == print_list_view::ItemKind::kTextLine)
-      lines.push_back({item.text, indent, item.line});
+    if (item.kind == print_list_view::ItemKind::kLayout && item.name == "BOOKMARK" &&
+        !item.text.empty() && !item.values.empty()) {
+      const int kind = static_cast<int>(item.values[0]);
+      if (kind == 16) pending = 1;
+      if (kind == 19) pending = 2;
+      if (kind == 0) pending = 3;
+    }
+    if (item.kind == print_list_view::ItemKind::kTextLine) {
+      lines.push_back({item.text, indent, item.line, Heading_Level(item.text) > 0 ? 0 : pending});
+      pending = 0;
+    }
   }
   if (report) *report = Check_Lines(lines);
   return true;

@@ -105,6 +105,10 @@ int Calc_Plate_Part_Class(int reversed, int kind, std::FILE* print_list, double 
     if (relief > 1.0 && cls == 3)
       Qlt_Printf(print_list, " (╠╬\\com,Ed╬r = %.1lf N/mm²)"_cp, sigma_com_Ed);
   }
+  // Class 4 beyond the class-3 limit raised by the stress (EN 1993-1-1 5.5.2(9)): the stress
+  // that raised the limit, after c/t.
+  if (relief > 1.0 && cls == 4)
+    Qlt_Printf(print_list, " (╠╬\\com,Ed╬r = %.1lf N/mm²)"_cp, sigma_com_Ed);
   if (detail >= 2 && kind != kPlateRoundHollow)
     Qlt_Printf(print_list, " (%s gestützt)"_cp, kind == kPlateOutstand ? "einseitig" : "beidseitig");
   Qlt_Printf(print_list, "\n");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 #include "codepage/codepage.h"
@@ -320,6 +321,7 @@ void Local_Stresses(FatigueRun& run) {
   double* sigma_ux = m.local_stresses + 100;
   double* sigma_uy = m.local_stresses + 150;
   std::fill(m.local_stresses, m.local_stresses + 200, 0.0);
+  std::fill(std::begin(run.flange_point), std::end(run.flange_point), -1);
   if (!Wheel_Load_Present(m.wheel_load)) return;
   bool stiffener_points[2] = {false, false};
   for (int i = 0; i < m.notch_count; ++i) {
@@ -356,6 +358,7 @@ void Local_Stresses(FatigueRun& run) {
       if (point >= 0) {
         sigma_ux[i] = m.bottom_flange_stresses[point];
         sigma_uy[i] = m.bottom_flange_stresses[3 + point];
+        run.flange_point[i] = point;
       }
     }
   }

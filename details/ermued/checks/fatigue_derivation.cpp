@@ -109,6 +109,21 @@ void Block_Ranges(FatigueRun& run) {
                            r.dsigma_z_rd > 0.001 && values[2] > 0.001, r.dsigma_y_rd > 0.001 && values[3] > 0.001};
     Column_Cells(run, kFormats, values, shown);
     Qlt_Printf(list, "\n");
+    // A point of the mean-stress influence whose compression was reduced: the range of its σ_x
+    // with the compressive part at 60 % (EN 1993-1-9 7.2.1(1)), not the head's σ_x,max - σ_x,min.
+    if (run.I && rows > 1 && shown[0] && m.mean_stress && (r.flags & kNotchMeanStress) &&
+        run.sigma_min[i] < 0.0) {
+      const double low = run.sigma_min[i], high = run.sigma_max[i];
+      Qlt_Printf(list, "%s╬tmit Mittelspannungseinfluss: %s = "_cp, P,
+                 run.wheel_bottom ? "ú╠╬\\x╬r"_cp : "ú╠╬\\x,Ed╬r"_cp);
+      if (high < 0.0) {
+        Qlt_Printf(list, "0.6%s(╠╬\\x,max╬r-╠╬\\x,min╬r)"_cp, X);
+      } else {
+        Qlt_Printf(list, "╠╬\\x,max╬r-0.6%s╠╬\\x,min╬r"_cp, X);
+      }
+      Qlt_Printf(list, " = %.1lf N/mm²,  ╠╬\\x,max╬r = %.1lf N/mm²,  ╠╬\\x,min╬r = %.1lf N/mm²\n"_cp,
+                 run.dsigma[i], high, low);
+    }
     // A point of the weld of a welded rail takes the local stresses there, not the web's of the
     // head line: its ranges with the σ_oz,rw and τ_o,rw they take.
     if (run.I && run.wheel_top && (r.flags & kNotchWeld) && (r.flags & kNotchWheelStresses) &&
@@ -129,6 +144,21 @@ void Block_Ranges(FatigueRun& run) {
                    "%súÍ╬\\Ed╬r = úÍ╬\\xz╬r + 2%sÍ╬\\o,rw╬r = %.1lf N/mm²,  úÍ╬\\xz╬r = %.1lf N/mm²"_cp,
                    separator, X, r.dtau_ed, global);
       }
+      Qlt_Printf(list, "\n");
+    }
+    // A point under the wheels on the bottom flange takes the local stresses of one of the
+    // flange's points 0, 1, 2: the head's σ_ux and σ_uy of this point, named.
+    const int flange = run.flange_point[i];
+    if (run.I && run.wheel_bottom && flange >= 0 && (shown[0] || shown[3])) {
+      const double* b = m.bottom_flange_stresses;
+      Qlt_Printf(list, "%s╬tam Unterflansch:"_cp, P);
+      const char* separator = " ";
+      if (shown[0]) {
+        Qlt_Printf(list, "%s╠╬\\ux╬r = ╠╬\\ux,Ed╬r(%d) = %.1lf N/mm²"_cp, separator, flange, b[flange]);
+        separator = ",  ";
+      }
+      if (shown[3])
+        Qlt_Printf(list, "%s╠╬\\uy╬r = ╠╬\\uy,Ed╬r(%d) = %.1lf N/mm²"_cp, separator, flange, b[3 + flange]);
       Qlt_Printf(list, "\n");
     }
     // σ_x of a rail fastening in the top flange stands on the flange net of its holes.
@@ -362,17 +392,25 @@ bool Fatigue_Range_Lines(FatigueRun& run) {
       begun = true;
       written = true;
     };
+    // The ranges before the local stresses of the wheel: where the point takes one, the range
+    // is not the Δσ_x,Ed or Δτ_Ed of the result blocks but the Δσ_x or Δτ_xz they add it to.
+    const bool local_x = std::fabs(m.local_stresses[100 + i]) > 0.0;
+    const bool local_tau = std::fabs(m.local_stresses[50 + i]) > 0.0;
     if (r.dsigma_x_rd > 0.001) {
       const bool fails = run.dsigma[i] > limit_sigma + 0.1;
       failed |= fails;
-      line(fails, "╬tú╠╬\\x,Ed╬r = %.1lf N/mm² %s 1.5%sf╬\\y╬r = %.1lf N/mm²  %s\n"_cp, run.dsigma[i],
-           limit_sigma);
+      line(fails,
+           local_x ? "╬tú╠╬\\x╬r = %.1lf N/mm² %s 1.5%sf╬\\y╬r = %.1lf N/mm²  %s\n"_cp
+                   : "╬tú╠╬\\x,Ed╬r = %.1lf N/mm² %s 1.5%sf╬\\y╬r = %.1lf N/mm²  %s\n"_cp,
+           run.dsigma[i], limit_sigma);
     }
     if (r.dtau_rd > 0.001) {
       const bool fails = run.dtau[i] > limit_tau + 0.1;
       failed |= fails;
-      line(fails, "╬túÍ╬\\Ed╬r = %.1lf N/mm² %s 1.5%sf╬\\y╬r/3╬/0.5╬r = %.1lf N/mm²  %s\n"_cp, run.dtau[i],
-           limit_tau);
+      line(fails,
+           local_tau ? "╬túÍ╬\\xz╬r = %.1lf N/mm² %s 1.5%sf╬\\y╬r/3╬/0.5╬r = %.1lf N/mm²  %s\n"_cp
+                     : "╬túÍ╬\\Ed╬r = %.1lf N/mm² %s 1.5%sf╬\\y╬r/3╬/0.5╬r = %.1lf N/mm²  %s\n"_cp,
+           run.dtau[i], limit_tau);
     }
   }
   if (written && run.L >= 1) Qlt_Add_Space_Before(0.3);

@@ -33,6 +33,8 @@ struct FatigueRun {
   double dsigma[kNotchPointsMax] = {};  // ranges before the local stresses
   double dtau[kNotchPointsMax] = {};
   double sigma_min[kNotchPointsMax] = {}, sigma_max[kNotchPointsMax] = {};
+  // The point 0, 1 or 2 of the bottom flange whose local stresses a notch point takes, -1 none.
+  int flange_point[kNotchPointsMax] = {};
   bool range_failed = false;
 
   double sigma(int row, int point) const { return m->combinations[row].values[6 + point]; }

@@ -308,7 +308,10 @@ double Evaluate_Combinations(LoadIntroRun& run, CombinationPlan& plan) {
         }
       }
     }
+    // The largest utilisation of the part: of the ribs, of the load alone and of the
+    // combinations.
     double final_u = plan.rib_utilisation;
+    Raise_Result(final_u, plan.alone_utilisation);
     Raise_Result(final_u, largest);
     if ((run.detail > 0 || d >= 3) && std::fabs(final_u) > 0.001 && plan.final_symbol != nullptr) {
       Print_Final_Line(list, plan.final_symbol, final_u);

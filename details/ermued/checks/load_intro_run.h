@@ -71,6 +71,8 @@ struct CombinationPlan {
   bool summary = false;
   const char* final_symbol = nullptr;  // of the final line
   double rib_utilisation = 0.0;        // joins the final line's maximum
+  // The utilisation of the load alone, printed in the same part: joins the final line's maximum.
+  double alone_utilisation = 0.0;
 };
 
 // Evaluates every combination of the list (every output mode), writes each row's result and gives

@@ -210,6 +210,7 @@ bool Check_Web(LoadIntroRun& run, const WebCheck& w, double s_w) {
   if (ribs) F = Load_Through_Ribs(run, F);
   // The ribs took a share of the load: a load counts from 0.001 N, as everywhere.
   const bool reduced = Wheel_Load_Present(full - F);
+  double alone = 0.0;
   if (F > 0.001) {
     if (list != nullptr) {
       Sub_Heading(run, std::string(crane ? "Rad" : "Einzel") + w.alone_text);
@@ -218,6 +219,7 @@ bool Check_Web(LoadIntroRun& run, const WebCheck& w, double s_w) {
     LocalStressCheck c = Local_Check(run, a, F, s_w, sigma_t, 0);
     if (Check_Local_Stresses(&c, list, run.detail) != 0) run.error = 1;
     Raise_Result(li.max_u, c.u_max);
+    alone = c.u_max;
   }
   if (Is_Any_Load_Given(&p, w.ultimate ? 1 : 0)) {
     if (list != nullptr) {
@@ -240,6 +242,7 @@ bool Check_Web(LoadIntroRun& run, const WebCheck& w, double s_w) {
     plan.summary = li.check_transverse || li.u_ribs > 0.001;
     plan.final_symbol = w.final_symbol;
     plan.rib_utilisation = ribs ? li.u_ribs : 0.0;
+    plan.alone_utilisation = alone;
     Evaluate_Combinations(run, plan);
   }
   if (w.ultimate && !crane && !li.with_ribs && F > 0.001) {
@@ -280,6 +283,7 @@ bool Check_Flange_Bending(LoadIntroRun& run) {
   plan.check = Local_Check(run, a, F, length, 0.0, 1);
   plan.check.variant = 0;
   plan.final_symbol = "max U╬\\GZG╬r"_cp;
+  plan.alone_utilisation = c.u_max;
   Evaluate_Combinations(run, plan);
   return true;
 }

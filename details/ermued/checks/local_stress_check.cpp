@@ -356,13 +356,13 @@ int Check_Bottom_Flange_Points(LocalStressCheck* c, std::FILE* list, int level) 
         }
         Qlt_Printf(list, "\n");
       }
-      if (level >= 1) {
-        Qlt_Printf(list, "%sVergleichsspannung ╠╬\\v1╬r = "_cp, P);
-        Stress_Verdict(list, v1, c->sigma_rd, u_v1);
-        if (v2_square > 0.001) {
-          Qlt_Printf(list, "%sVergleichsspannung ╠╬\\v2╬r = "_cp, P);
-          Stress_Verdict(list, v2, c->sigma_rd, u_v2);
-        }
+      // The verdicts of the comparison stresses at every level, as those of the stresses: the
+      // point's utilisation below takes them.
+      Qlt_Printf(list, "%sVergleichsspannung ╠╬\\v1╬r = "_cp, P);
+      Stress_Verdict(list, v1, c->sigma_rd, u_v1);
+      if (v2_square > 0.001) {
+        Qlt_Printf(list, "%sVergleichsspannung ╠╬\\v2╬r = "_cp, P);
+        Stress_Verdict(list, v2, c->sigma_rd, u_v2);
       }
     }
     if (u_at > 0.001) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -111,19 +112,25 @@ TEST(FatigueCheck, CraneRunwayGirder) {
 // μ = 0.5, F 100 kN): the crane-runway point under the wheel takes σ_ux(1) = 371.3 and σ_uy(1) =
 // 323.3 N/mm²; its transverse utilisation 0.397·323.3·1.15/160 = 0.923 governs over
 // 0.315·371.3·1.15/160 = 0.841, doubled for two wheels closer than 450 mm.
+// The rolled girder h 400, t_w 10, b_fu 300, t_fu 20 of the fixture under the wheels of an
+// underslung crane, 100 kN at n = 72.5 mm, a_R apart, with their local bottom-flange stresses.
+void Underslung_Crane(DetailsPosition& p, double a_R) {
+  p.girder = Rolled(Test_Profile(kHProfile, 400, 10, 300, 20, 300, 20), 27, 0);
+  Check_Profile(&p.girder, nullptr, 0, nullptr);
+  TransverseLoads& t = p.transverse_loads;
+  t.bottom_flange = 1;
+  t.F_z_Ed = 100e3;
+  t.n_y = 72.5;
+  t.a_R = a_R;
+  Calc_Bottom_Flange_Stresses(&p.girder, t.n_y, t.a_R, t.F_z_Ed, 0, &p.local_stresses[0],
+                              &p.local_stresses[3], nullptr, 0);
+}
+
 TEST(FatigueCheck, UnderslungCraneCountsTheTransverseStress) {
   for (double a_R : {1000.0, 300.0}) {
     Fixture fixture({0.0}, true);
     DetailsPosition& p = *fixture.p;
-    p.girder = Rolled(Test_Profile(kHProfile, 400, 10, 300, 20, 300, 20), 27, 0);
-    Check_Profile(&p.girder, nullptr, 0, nullptr);
-    TransverseLoads& t = p.transverse_loads;
-    t.bottom_flange = 1;
-    t.F_z_Ed = 100e3;
-    t.n_y = 72.5;
-    t.a_R = a_R;
-    Calc_Bottom_Flange_Stresses(&p.girder, t.n_y, t.a_R, t.F_z_Ed, 0, &p.local_stresses[0],
-                                &p.local_stresses[3], nullptr, 0);
+    Underslung_Crane(p, a_R);
     ASSERT_EQ(Setup_Notch_Points(&p), 0);
     ASSERT_EQ(p.fatigue.points[20].kind, 3);
     EXPECT_EQ(p.fatigue.points[20].dsigma_y_rd, 160);
@@ -132,6 +139,69 @@ TEST(FatigueCheck, UnderslungCraneCountsTheTransverseStress) {
     EXPECT_NEAR(p.fatigue.points[20].utilisation, 0.923 * factor, 0.001 * factor) << a_R;
     EXPECT_NEAR(p.fatigue.max_utilisation, 0.923 * factor, 0.001 * factor) << a_R;
   }
+}
+
+// The same underslung crane under M_y 100 and -20 kNm, printed in full with the intermediate
+// results and the range check: each point that takes local stresses of the bottom flange names
+// the flange point whose σ_ux and σ_uy its ranges add (the crane-runway point under the wheel:
+// point 1, with EN 1993-6 Table 5.2 at μ = 2·72.5/(300 − 10) = 0.5 c_x1 = 2.230 − 1.490μ +
+// 1.390·e^(−18.33μ) = 1.485 and c_y1 = 10.108 − 7.408μ − 10.108·e^(−1.364μ) = 1.293, times
+// F/t_fu² = 100000/400: σ_ux,Ed(1) = 371.3, σ_uy,Ed(1) = 323.3 N/mm²), and the range check of a
+// point with a local stress gives the range before it as Δσ_x, not as the Δσ_x,Ed of the result
+// blocks.
+TEST(FatigueCheck, UnderslungCraneNamesTheFlangePointOfEachRange) {
+  Fixture fixture({100.0e6, -20.0e6}, true);
+  DetailsPosition& p = *fixture.p;
+  Underslung_Crane(p, 1000.0);
+  ASSERT_EQ(Setup_Notch_Points(&p), 0);
+  p.fatigue.range_check = 1;
+  p.print_options.intermediate_results = 1;
+  p.print_options.result_detail = 2;
+  const std::string text = Printed([&](std::FILE* l) { Run_Fatigue_Check(&p, l, 2); });
+  EXPECT_NE(text.find("╬tam Unterflansch: ╠╬\\ux╬r = ╠╬\\ux,Ed╬r(1) = 371.3 N/mm²,  "
+                      "╠╬\\uy╬r = ╠╬\\uy,Ed╬r(1) = 323.3 N/mm²"_cp),
+            std::string::npos)
+      << Cp850_To_Utf8(text);
+  // Every range row that adds a local stress is followed by its flange point: as many lines as
+  // points whose Δσ_x,Ed exceeds the span of their σ_x or that print a Δσ_y,Ed.
+  CheckedModel checked(fixture);
+  int local = 0, lines = 0;
+  for (int i = 0; i < checked.m->notch_count; ++i) {
+    const NotchRecord& r = checked.m->notches[i];
+    if (r.kind >= 0 && (r.dsigma_y_ed > 0.001 || std::fabs(checked.m->local_stresses[100 + i]) > 0.0))
+      ++local;
+  }
+  for (std::size_t at = text.find("am Unterflansch:"); at != std::string::npos;
+       at = text.find("am Unterflansch:", at + 1))
+    ++lines;
+  EXPECT_GT(local, 1);
+  EXPECT_EQ(lines, local);
+  // The range check: the σ range of a bottom-flange point under the wheel is Δσ_x.
+  const std::size_t check = text.find("Kontrolle der Spannungsschwingbreiten");
+  const std::size_t blocks = text.find("Spannungsschwingbreiten\n", check);
+  ASSERT_NE(check, std::string::npos);
+  const std::string range_lines = text.substr(check, blocks - check);
+  EXPECT_NE(range_lines.find("╬tú╠╬\\x╬r = "_cp), std::string::npos) << Cp850_To_Utf8(range_lines);
+  EXPECT_NE(range_lines.find("╬tú╠╬\\x,Ed╬r = "_cp), std::string::npos)  // the web's points
+      << Cp850_To_Utf8(range_lines);
+}
+
+// The wheel on the top flange with V_z,Ed 300 and -100 kN: the range check of the web's points
+// under the wheel (the only ones with a shear resistance), whose Δτ_Ed adds 2·τ_o, gives the
+// range of τ_xz before it as Δτ_xz.
+TEST(FatigueCheck, TheRangeCheckNamesTheShearRangeBeforeTheWheel) {
+  Fixture fixture({0.0, 0.0}, true);
+  DetailsPosition& p = *fixture.p;
+  p.main_rows[0].V_z_Ed = 300.0e3;
+  p.main_rows[1].V_z_Ed = -100.0e3;
+  p.fatigue.range_check = 1;
+  p.print_options.result_detail = 2;
+  const std::string text = Printed([&](std::FILE* l) { Run_Fatigue_Check(&p, l, 2); });
+  const std::size_t check = text.find("Kontrolle der Spannungsschwingbreiten");
+  ASSERT_NE(check, std::string::npos) << Cp850_To_Utf8(text);
+  const std::string range_lines = text.substr(check, text.find("Spannungsschwingbreiten\n", check) - check);
+  EXPECT_NE(range_lines.find("╬túÍ╬\\xz╬r = "_cp), std::string::npos) << Cp850_To_Utf8(range_lines);
+  EXPECT_EQ(range_lines.find("úÍ╬\\Ed╬r"_cp), std::string::npos) << Cp850_To_Utf8(range_lines);
 }
 
 TEST(FatigueCheck, MeanStressReducesCompression) {
@@ -145,6 +215,28 @@ TEST(FatigueCheck, MeanStressReducesCompression) {
     range[mean] = checked.m->notches[0].dsigma_x_ed;
   }
   EXPECT_NEAR(range[1] / range[0], 88.0 / 120.0, 1e-9);
+}
+
+// The range row of a point whose compression the mean stress reduces names the range it prints:
+// σ_x,max − 0.6·σ_x,min (EN 1993-1-9 7.2.1(1)) with the extremes of its rows, under the head's
+// σ_x,max − σ_x,min of the other points.
+TEST(FatigueCheck, TheRangeOfTheMeanStressIsPrintedWithItsFormula) {
+  Fixture fixture({80.0e6, -40.0e6}, false);
+  fixture->fatigue.mean_stress = 1;
+  fixture->print_options.intermediate_results = 1;
+  fixture->print_options.result_detail = 2;
+  const std::string text = Printed([&](std::FILE* l) { Run_Fatigue_Check(fixture.p.get(), l, 2); });
+  const std::string head = "╬tmit Mittelspannungseinfluss: ú╠╬\\x,Ed╬r = ╠╬\\x,max╬r-0.6╬/.╬r╠╬\\x,min╬r = "_cp;
+  const std::size_t at = text.find(head);
+  ASSERT_NE(at, std::string::npos) << Cp850_To_Utf8(text);
+  double range = 0, high = 0, low = 0;
+  const std::string format = "%lf N/mm²,  ╠╬\\x,max╬r = %lf N/mm²,  ╠╬\\x,min╬r = %lf"_cp;
+  ASSERT_EQ(std::sscanf(text.c_str() + at + head.size(), format.c_str(), &range, &high, &low), 3)
+      << Cp850_To_Utf8(text.substr(at, 160));
+  EXPECT_LT(low, 0.0);
+  EXPECT_NEAR(range, high - 0.6 * low, 0.1);
+  CheckedModel checked(fixture);
+  EXPECT_NEAR(checked.m->notches[0].dsigma_x_ed, range, 0.05);
 }
 
 TEST(FatigueCheck, RangeLimit) {

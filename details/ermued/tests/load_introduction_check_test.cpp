@@ -75,6 +75,25 @@ TEST(LoadIntroduction, WebPressureUnderTheLoadAndACombination) {
   }
 }
 
+// The final line of the web pressure is the largest utilisation of its part: the load alone
+// above the combination. HE 300 B, F_z,Ed 100 kN on s_w 154.12 mm: σ_oz = -100000/(11·154.12) =
+// -58.98 N/mm², U = 58.98/235 = 0.251; the combination M_y,Ed 10 kNm at the web root (z 104 mm,
+// I_y 25165.9 cm⁴): σ_x = -4.13 N/mm², σ_v = (4.13² + 58.98² − 4.13·58.98)^½ = 57.03 N/mm²,
+// U = 0.243.
+TEST(LoadIntroduction, TheFinalLineOfThePartTakesTheLoadAlone) {
+  Position pos(HE300B());
+  pos.li().check_uls = 1;
+  pos.loads().F_z_Ed_uls = 100e3;
+  pos.loads().s_s = 62.12;
+  pos.Set_Rows({Row(0, 0, 0)}, {Row(0, 10e6, 0)});
+  const std::string text = pos.Run(1);
+  EXPECT_EQ(pos.result, 0) << Cp850_To_Utf8(text);
+  EXPECT_TRUE(Contains(text, "ê  U = 0.251"_cp)) << Cp850_To_Utf8(text);
+  EXPECT_TRUE(Contains(text, "ê  U = 0.243"_cp)) << Cp850_To_Utf8(text);
+  EXPECT_TRUE(Contains(text, "Maximale Ausnutzung: max U╬\\GZT╬r = 0.251"_cp)) << Cp850_To_Utf8(text);
+  EXPECT_NEAR(pos.li().max_u, 0.251, 5e-4);
+}
+
 TEST(LoadIntroduction, HighStrengthBoltsOfTheRail) {
   Position pos(HE300B());
   pos.Crane_Runway();

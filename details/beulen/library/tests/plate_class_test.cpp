@@ -165,6 +165,10 @@ TEST_F(PlateClass, PrintedLines) {
   // In tension in the plastic distribution: no limit of the classes 1 and 2.
   Calc_Plate_Part_Class(0, kPlateInternal, list.file(), 60, 235, 210000, 2.0 / 3, 0, 0, 1.0, 1,
                         "");
+  // Beyond the class-3 limit raised by σ_com,Ed = 100, 42·√(235/100) = 64.38: class 4 with the
+  // stress that raised its lower limit.
+  Calc_Plate_Part_Class(0, kPlateInternal, list.file(), 70, 235, 210000, full, unknown, 100, 1.0,
+                        2, "Steg");
   EXPECT_EQ(testing_support::Text_Lines(Text()),
             " Steg: Querschnittsklasse 3 für 38.00 < c/t = 40.00 < 42.00 (beidseitig gestützt)\n"
             " Querschnittsklasse 3 für 38.00 < c/t = 60.00 < 64.38 (╠╬\\com,Ed╬r = 100.0 N/mm²)\n"
@@ -176,7 +180,8 @@ TEST_F(PlateClass, PrintedLines) {
             " Querschnittsklasse nicht ermittelbar ╬{C 1 230 0 0}╬H!!╬{C 768}\n"
             " Querschnittsklasse 2 für ║ = 0.600 und 58.24 < c/t = 60.00 < 67.06\n"
             " Querschnittsklasse 4 für Ê = -0.500 und 83.17 < c/t = 90.00\n"
-            " Querschnittsklasse 1 für ║ = 0.000 und c/t = 60.00\n"_cp);
+            " Querschnittsklasse 1 für ║ = 0.000 und c/t = 60.00\n"
+            " Steg: Querschnittsklasse 4 für 64.38 < c/t = 70.00 (╠╬\\com,Ed╬r = 100.0 N/mm²) (beidseitig gestützt)\n"_cp);
 }
 
 // The welded T 320 × 10 with its flange 200 × 20, S235, no welds.
@@ -263,7 +268,9 @@ TEST_F(PlateClass, BoxFlangesBetweenTheWebsAreInternalParts) {
     EXPECT_EQ(section_top, expected);
   }
   const std::string text = Text();
-  EXPECT_NE(text.find("Flansch oben: Querschnittsklasse 4 für 38.20 < c/t = 47.50 (beidseitig gestützt)"_cp),
+  // 42·ε raised by (355/284.1)^½ (EN 1993-1-1 5.5.2(9)): 42·(235/284.1)^½ = 38.20, with the
+  // stress that raises it.
+  EXPECT_NE(text.find("Flansch oben: Querschnittsklasse 4 für 38.20 < c/t = 47.50 (╠╬\\com,Ed╬r = 284.1 N/mm²) (beidseitig gestützt)"_cp),
             std::string::npos)
       << Cp850_To_Utf8(text);
   EXPECT_NE(text.find("Flansch oben: Querschnittsklasse 3 für 30.92 < c/t = 35.19 < 40.98"_cp),
