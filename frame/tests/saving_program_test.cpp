@@ -11,6 +11,7 @@
 #include "testing/golden.h"
 #include "testing/ordinary_user.h"
 #include "testing/own_mounts.h"
+#include "testing/own_process.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,7 @@ bool Box_Gives_Reason(const std::string& first, const std::string& reason) {
 // replacing it the old file is kept beside the new one with its bytes, and the new file can be
 // read at the next start.
 TEST(SavingProgram, AnUnreadablePositionOfTheUsersIsKeptAndTheNewOneReads) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   TempDir dir;
   const std::string example = Content(Example_File("B160_01.INP"));
   const std::string position = dir.file("B160_01.INP"), kept = position + ".unreadable";
