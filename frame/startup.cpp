@@ -151,8 +151,8 @@ int Run_Program(int argc, char** argv) {
   if (!Identifier_Names_Fit()) return 1;
   Read_Position_Title(Component_Identifier.c_str());
 
-  const char* exec = std::getenv("EXEC");
-  if (exec == nullptr) return 0;
+  // EXEC as the environment gives it: empty is unset.
+  if (KVXGetEnv("EXEC") == nullptr) return 0;
   const char* datapath = CurOb_Privat_Datapath();
   if (datapath == nullptr || *datapath == '\0') return 0;
   Private_Datapath = datapath;
