@@ -168,10 +168,10 @@ int Run_Program(int argc, char** argv) {
       return 1;
     }
     // The position is brought up to date as the window does after reading it (the position's
-    // steel in every part, λ from the crane class), so that the list computes with what it prints.
-    // A choice outside its valid values stays as read, for the input check to name it: the
-    // update would put another value in its place (a steel grade beyond the list becomes S235).
-    if (!input_check::Has_Choice_Outside_Its_Values(Current_Position)) Refresh_After_Input();
+    // steel in every part, λ from the crane class), so that the list computes with what it prints;
+    // a choice outside its valid values stays as read on both roads, for the input check to name
+    // it (Refresh_After_Input).
+    Refresh_After_Input();
     Write_Print_List();
     return 1;
   }
