@@ -8,6 +8,7 @@
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/input_files.h"
 #include "platform/zuzivazevu/message_box.h"
+#include "platform/zuzivazevu/terminal_text.h"
 
 #include <unistd.h>
 
@@ -231,7 +232,7 @@ std::pair<int, int> Import_BeamCutMultiResults0(const ComponentRecord* component
                                                 int c, int d, int n,
                                                 const char* const* cut_arguments) {
   if (n > kMaxCuts) {
-    std::printf("Import_BeamCutMultiResults0: n=%d ? to much :-(\n", n);
+    Terminal_Printf(stdout, "Import_BeamCutMultiResults0: n=%d ? to much :-(\n", n);
     return {0, 0};
   }
   if (n <= 0) return {0, 0};
