@@ -184,7 +184,9 @@ std::string Export_File_Name(const DetailsPosition* p) {
   return name;
 }
 
-// The line behind the position in an export that names the application which wrote it; a
+// The export lies in TEMP, which others may write: it is read back only as the user's own
+// regular file, reached through no link (Open_Tool_Result), as an earlier run of the user wrote
+// it. The line behind the position in an export that names the application which wrote it; a
 // reader of the position stops before it.
 constexpr const char* kExportApplication = "Anwendung";
 // The part of a line of the export that the check of its last line looks at.
@@ -201,7 +203,7 @@ int Write_Export_Contents(std::FILE* stream, DetailsPosition* p) {
 // another program of the environment), -1 when it is one that names no application (a number
 // beyond its range or not above 0, anything behind it: a damaged export), else the number.
 int Export_Application(const std::string& name) {
-  std::FILE* file = Open_Input_File(name.c_str());
+  std::FILE* file = Open_Tool_Result(name.c_str());
   if (file == nullptr) return 0;
   std::string line, last;
   for (int c; (c = std::fgetc(file)) != EOF;) {
@@ -339,7 +341,7 @@ void Import_Position() {
   const int from = name.empty() ? 0 : Export_Application(name);
   std::FILE* file = name.empty() || (from != 0 && from != CurOb_Application_Number())
                         ? nullptr
-                        : Open_Input_File(name.c_str());
+                        : Open_Tool_Result(name.c_str());
   if (name.empty()) {
     PrintMessage("%s", "Die Daten können nicht importiert werden!"_cp);
   } else if (from < 0) {
@@ -352,7 +354,10 @@ void Import_Position() {
                              "\nund können hier nicht importiert werden!"_cp;
     PrintMessage("%s", text.c_str());
   } else if (file == nullptr) {
-    PrintMessage("%s", "Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!"_cp);
+    // The file and why it cannot be read.
+    const std::string why = File_Failure_Reason(name.c_str(), errno);
+    PrintMessage("%s\n%s: %s\n%s", "Fehler bei der Dateiöffnung"_cp, name.c_str(), why.c_str(),
+                 "Die Daten können nicht importiert werden!"_cp);
   } else {
     // The rows of the load tables are in the position now; the import replaces them.
     Discard_Load_Table_Editors();

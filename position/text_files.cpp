@@ -5,6 +5,7 @@
 
 #include "base/envlib/file_names.h"
 #include "codepage/codepage.h"
+#include "platform/zuzivazevu/input_files.h"
 #include "platform/zuzivazevu/output_files.h"
 #include "position/print_list_frame.h"
 
@@ -27,7 +28,7 @@ const char* Directory_Of_Path(const char* path) {
 
 int Copy_Text_File(const char* source, const char* target) {
   if (!source || !target) return 1;
-  std::FILE* in = std::fopen(On_Disk_Name(source).c_str(), "r");
+  std::FILE* in = Open_Input_File(source);
   if (!in) return 1;
   // The copy goes through the safe save: a failed copy leaves the old target as it was.
   const int failed = Save_File_Safely(On_Disk_Name(target).c_str(), [in](std::FILE* out) {

@@ -12,6 +12,7 @@
 #include "platform/zuzivazevu/dialogs.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/input.h"
+#include "platform/zuzivazevu/input_files.h"
 #include "platform/zuzivazevu/message_box.h"
 #include "platform/zuzivazevu/output_files.h"
 #include "platform/zuzivazevu/prop_sheet.h"
@@ -312,8 +313,7 @@ std::FILE* Ask_Data_File(int mode) {
   std::memcpy(name, g_data_file_name, sizeof name);
   for (std::size_t n = std::strlen(name); n > 0 && name[n - 1] == ' '; --n) name[n - 1] = '\0';
   // A new file is written through the safe save, which the caller's fclose completes.
-  std::FILE* file = mode == 0 ? std::fopen(On_Disk_Name(name).c_str(), "r")
-                              : Open_Saved_Stream(On_Disk_Name(name).c_str(), "w");
+  std::FILE* file = mode == 0 ? Open_Input_File(name) : Open_Saved_Stream(On_Disk_Name(name).c_str(), "w");
   if (!file) PrintMessage("Die Datei: %s kann nicht geöffnet werden."_cp, name);
   return file;
 }

@@ -589,6 +589,17 @@ const std::vector<FixedName>& Fixed_Names() {
          setenv("DATA", DETAILS_ENV_DIR, 1);
          return frame_test::Said_By_Export_Of_A_Buckling_Position().find("nicht exportiert") != std::string::npos;
        }},
+      // The export of an earlier run, read back by the import: only the user's own regular file.
+      {"Z7-VORX4#export.dat", "read back from TEMP", [](const std::string& temp) {
+         setenv("TEMP", temp.c_str(), 1);
+         setenv("DATA", DETAILS_ENV_DIR, 1);
+         frame_test::Said_By_Export_Of_A_Buckling_Position();
+         testing::internal::CaptureStdout();
+         Import_Position();
+         const std::string said = testing::internal::GetCapturedStdout();
+         Forget_Page_Units(&Current_Position);
+         return said.find("nicht importiert") != std::string::npos;
+       }},
       {"7zprot.txt", "written into TEMP", [](const std::string& temp) {
          setenv("TEMP", temp.c_str(), 1);
          const std::string archive = temp + "/../archive.7z";
