@@ -56,6 +56,7 @@ endfunction()
 function(details_whole_test program)
   add_test(NAME ${program}.whole COMMAND ${program}
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  # Started before the single tests, which run beside it: the whole run takes longest.
   set_tests_properties(${program}.whole PROPERTIES
-    ENVIRONMENT "DETAILS_SOURCE_DIR=${PROJECT_SOURCE_DIR}" TIMEOUT 3600)
+    ENVIRONMENT "DETAILS_SOURCE_DIR=${PROJECT_SOURCE_DIR}" TIMEOUT 3600 COST 10000)
 endfunction()
