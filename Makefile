@@ -2,7 +2,8 @@
 # make test: build and pass all tests, in the normal and in the sanitizer build.
 # make bench: build and run the speed benchmarks of the eigenvalue tool, the strain-plane solver,
 # the section values of profiles, the reinforced-concrete analyses, the fatigue check and the
-# program on the plate-buckling examples (not part of make test).
+# program on the plate-buckling examples (not part of make test); a benchmark that reports an error
+# fails it.
 # make fuzz: build the fuzz targets with clang and run each for FUZZ_SECONDS (default 60).
 # make fuzz-smoke: the same build, each target run for FUZZ_SMOKE_SECONDS (default 5) from its
 # corpus; fails when a target does not build or finds a fault (CI runs it after make test).
@@ -51,13 +52,14 @@ test-asan: build-asan
 
 test: test-normal test-asan
 
+# A benchmark that reports an error fails it (tools/run_benchmark.sh).
 bench: build
-	$(BUILD)/bin/plate_eigenvalue_bench
-	$(BUILD)/bin/strain_solver_bench
-	$(BUILD)/bin/profile_values_bench
-	$(BUILD)/bin/rc_analysis_bench
-	$(BUILD)/bin/fatigue_check_bench
-	$(BUILD)/bin/example_positions_bench
+	tools/run_benchmark.sh $(BUILD)/bin/plate_eigenvalue_bench
+	tools/run_benchmark.sh $(BUILD)/bin/strain_solver_bench
+	tools/run_benchmark.sh $(BUILD)/bin/profile_values_bench
+	tools/run_benchmark.sh $(BUILD)/bin/rc_analysis_bench
+	tools/run_benchmark.sh $(BUILD)/bin/fatigue_check_bench
+	tools/run_benchmark.sh $(BUILD)/bin/example_positions_bench
 
 demo: build
 	tools/demo.sh $(BUILD)

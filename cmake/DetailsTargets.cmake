@@ -44,5 +44,19 @@ function(details_library name)
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "DETAILS_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    details_whole_test(${name}_tests)
   endif()
+endfunction()
+
+# details_whole_test(<test program>)
+#
+# The test program run whole once, beside its tests one by one (gtest_discover_tests): a test
+# that passes only on its own, because an earlier test of the same process left state behind
+# (a cache, a setting, a global), fails here.
+function(details_whole_test program)
+  add_test(NAME ${program}.whole COMMAND ${program}
+           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  # Started before the single tests, which run beside it: the whole run takes longest.
+  set_tests_properties(${program}.whole PROPERTIES
+    ENVIRONMENT "DETAILS_SOURCE_DIR=${PROJECT_SOURCE_DIR}" TIMEOUT 3600 COST 10000)
 endfunction()

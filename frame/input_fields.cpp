@@ -288,7 +288,8 @@ void Add_Section(const SectionField& f, const ProfileRecord& s, const std::strin
     out.push_back({Stage::kFirst, Wording::kDimension, sign, bound, part, d.list, d.box,
                    s.*d.value});
   }
-  Add_Material(part, s.material, out);
+  // A part's steel is the position's (the update after input hands it over): it is judged as the
+  // position's steel, not as an input of the part.
 }
 
 // The context with the number of its row in place of "#".
@@ -474,9 +475,6 @@ const IntegerField kSharedIntegers[] = {
     {"Stahlsorte: ", "Stahlsorte", "Stahlsorte", 0, kSteelGradeCount - 1, nullptr,
      [](const DetailsPosition& p, int) { return Steel_Grade_In_Use(p.material); },
      [](DetailsPosition& p, int) -> Slot { return p.material.grade; }},
-    {"Trägerprofil: "_cp, "Stahlsorte", "Stahlsorte", 0, kSteelGradeCount - 1, nullptr,
-     [](const DetailsPosition& p, int) { return Steel_Grade_In_Use(p.girder.material); },
-     [](DetailsPosition& p, int) -> Slot { return p.girder.material.grade; }},
     {"Trägerprofil: "_cp, "Profiltyp", "Profiltyp", 0, kProfileTypeCount - 1, nullptr,
      Girder_Section, [](DetailsPosition& p, int) -> Slot { return p.girder.type; }},
     {"Trägerprofil: "_cp, "Profilquelle", "Profilquelle", kProfileParametric, kProfileDescriptor,

@@ -169,12 +169,9 @@ const Field kCraneRunwayFields[] = {
      Wheel_At_End, [](const DetailsPosition& p, int) { return p.transverse_loads.x_e; }},
 };
 
-// The rail's steel enters the welds of the rail in load introduction.
-const MaterialField kCraneRunwayMaterials[] = {
-    {"Schienenstahl: ",
-     [](const DetailsPosition& p) { return Rail(p) && p.load_introduction_kind != 0; },
-     [](const DetailsPosition& p) -> const MaterialRecord& { return p.crane_runway.rail_steel; }},
-};
+// The rail's steel, which enters the welds of the rail in load introduction, is the position's:
+// the update after input hands it to the rail, so it is no input of its own and is judged as
+// the position's steel.
 
 using Slot = std::int32_t&;
 
@@ -213,7 +210,7 @@ const IntegerField kCraneRunwayIntegers[] = {
 
 FieldTable Crane_Runway_Field_Table() {
   return {kCraneRunwayFields,    std::size(kCraneRunwayFields),    nullptr, 0,
-          kCraneRunwayMaterials, std::size(kCraneRunwayMaterials),
+          nullptr,               0,
           kCraneRunwayIntegers,  std::size(kCraneRunwayIntegers)};
 }
 

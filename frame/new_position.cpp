@@ -5,6 +5,7 @@
 #include "codepage/codepage.h"
 #include "base/envlib/text_helpers.h"
 #include "frame/input_check.h"
+#include "frame/input_fields.h"
 #include "frame/load_editor/load_table_editor.h"
 #include "position/crane_runway_records/rail_tables.h"
 #include "position/position_record.h"
@@ -170,15 +171,22 @@ void Set_Position_Defaults(DetailsPosition* position) {
 void Refresh_After_Input() {
   DetailsPosition* p = &Current_Position;
   Apply_NAD_Safety_Factors(&p->safety_factors);
-  Check_Material(&p->material, 0.0, nullptr, 0, "");
-  auto part_material = [p](ProfileRecord* part) {
-    Material_For_Thickness(&p->material, &part->material, Profile_Max_Thickness(part));
-  };
-  part_material(&p->girder);
-  Material_For_Thickness(&p->material, &p->crane_runway.rail_steel, 0.0);
-  for (StiffenerGroup& group : p->stiffener_groups) part_material(&group.section);
-  part_material(&p->transverse_section);
-  part_material(&p->load_introduction.load_bearer);
+  // The position's own fields are judged as they stand, before anything is copied from them:
+  // with a choice outside its valid values the steel is neither checked (which would put S235 in
+  // place of a grade below 0) nor handed to the parts, and the input check names the field, on
+  // the window's road as on -refresh. Otherwise every part takes the position's steel: the
+  // parts' steel is no input of its own.
+  if (!input_check::Has_Choice_Outside_Its_Values(*p)) {
+    Check_Material(&p->material, 0.0, nullptr, 0, "");
+    auto part_material = [p](ProfileRecord* part) {
+      Material_For_Thickness(&p->material, &part->material, Profile_Max_Thickness(part));
+    };
+    part_material(&p->girder);
+    Material_For_Thickness(&p->material, &p->crane_runway.rail_steel, 0.0);
+    for (StiffenerGroup& group : p->stiffener_groups) part_material(&group.section);
+    part_material(&p->transverse_section);
+    part_material(&p->load_introduction.load_bearer);
+  }
   Accept_Position_Form(p, 0);
   if (p->load_introduction_kind)
     Select_Load_Table_Kind(kLoadTableLoadIntroduction);

@@ -17,6 +17,7 @@
 #include "position/position_record.h"
 #include "position/print_options.h"
 #include "base/envlib/safe_save.h"
+#include "base/envlib/save_failure.h"
 #include "frame/startup_state.h"
 #include "gui/details_form.h"
 #include "nad/sets/active_set.h"
@@ -183,9 +184,13 @@ std::string Export_File_Name(const DetailsPosition* p) {
   return name;
 }
 
-// The line behind the position in an export that names the application which wrote it; a
+// The export lies in TEMP, which others may write: it is read back only as the user's own
+// regular file, reached through no link (Open_Tool_Result), as an earlier run of the user wrote
+// it. The line behind the position in an export that names the application which wrote it; a
 // reader of the position stops before it.
 constexpr const char* kExportApplication = "Anwendung";
+// The part of a line of the export that the check of its last line looks at.
+constexpr std::size_t kMaxExportLine = 256;
 
 int Write_Export_Contents(std::FILE* stream, DetailsPosition* p) {
   if (Write_Position_Contents(stream, p) != 0) return 1;
@@ -193,24 +198,30 @@ int Write_Export_Contents(std::FILE* stream, DetailsPosition* p) {
   return std::ferror(stream) == 0 ? 0 : 1;
 }
 
-// The application named by the export file's last line, 0 when it names none (an export of an
-// older version, or of another program of the environment).
+// The application named by the export file's last line, read through the bounded integer
+// reader: 0 when the last line is no application line (an export of an older version, or of
+// another program of the environment), -1 when it is one that names no application (a number
+// beyond its range or not above 0, anything behind it: a damaged export), else the number.
 int Export_Application(const std::string& name) {
-  std::FILE* file = Open_Input_File(name.c_str());
+  std::FILE* file = Open_Tool_Result(name.c_str());
   if (file == nullptr) return 0;
-  int application = 0;
-  char line[256];
-  const std::size_t word = std::strlen(kExportApplication);
-  while (std::fgets(line, sizeof line, file) != nullptr) {
-    int number = 0;
-    char end = '\0';
-    application = std::strncmp(line, kExportApplication, word) == 0 && line[word] == ' ' &&
-                          std::sscanf(line + word, "%d%c", &number, &end) == 2 && end == '\n' && number > 0
-                      ? number
-                      : 0;
+  std::string line, last;
+  for (int c; (c = std::fgetc(file)) != EOF;) {
+    if (c != '\n') {
+      if (line.size() < kMaxExportLine) line.push_back(static_cast<char>(c));
+      continue;
+    }
+    last = line;
+    line.clear();
   }
   std::fclose(file);
-  return application;
+  if (!line.empty()) last = line;  // a last line without its line end
+  const std::size_t word = std::strlen(kExportApplication);
+  if (last.compare(0, word, kExportApplication) != 0) return 0;
+  int number = 0;
+  const bool read = last.size() > word && last[word] == ' ' && last.find_first_of("\r\t") == std::string::npos &&
+                    Parse_Int_Field(last.c_str() + word + 1, &number) && number > 0;
+  return read ? number : -1;
 }
 
 }  // namespace
@@ -311,7 +322,10 @@ void Export_Position() {
   } else if (Save_File_Not_Through_Link(On_Disk_Name(name).c_str(), [p](std::FILE* out) {
                return Write_Export_Contents(out, p);
              }) != 0) {
-    PrintMessage("%s", "Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!"_cp);
+    // The file and why it could not be written.
+    const std::string why = File_Failure_Reason(name.c_str(), errno);
+    PrintMessage("%s\n%s: %s\n%s", "Fehler bei der Dateiöffnung"_cp, name.c_str(), why.c_str(),
+                 "Die Daten können nicht exportiert werden!"_cp);
   } else {
     PrintMessage("%s", "Die Daten wurden erfolgreich exportiert.");
   }
@@ -327,15 +341,23 @@ void Import_Position() {
   const int from = name.empty() ? 0 : Export_Application(name);
   std::FILE* file = name.empty() || (from != 0 && from != CurOb_Application_Number())
                         ? nullptr
-                        : Open_Input_File(name.c_str());
+                        : Open_Tool_Result(name.c_str());
   if (name.empty()) {
     PrintMessage("%s", "Die Daten können nicht importiert werden!"_cp);
+  } else if (from < 0) {
+    // Its last line names no application: whose data it holds cannot be told.
+    PrintMessage("%s\n%s: %s\n%s", "Die exportierten Daten sind beschädigt:"_cp, name.c_str(),
+                 "die letzte Zeile nennt keine Anwendung",
+                 "Die Daten können nicht importiert werden!"_cp);
   } else if (from != 0 && from != CurOb_Application_Number()) {
     const std::string text = "Die exportierten Daten stammen aus der Anwendung "_cp + std::to_string(from) +
                              "\nund können hier nicht importiert werden!"_cp;
     PrintMessage("%s", text.c_str());
   } else if (file == nullptr) {
-    PrintMessage("%s", "Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!"_cp);
+    // The file and why it cannot be read.
+    const std::string why = File_Failure_Reason(name.c_str(), errno);
+    PrintMessage("%s\n%s: %s\n%s", "Fehler bei der Dateiöffnung"_cp, name.c_str(), why.c_str(),
+                 "Die Daten können nicht importiert werden!"_cp);
   } else {
     // The rows of the load tables are in the position now; the import replaces them.
     Discard_Load_Table_Editors();

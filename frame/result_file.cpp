@@ -52,20 +52,19 @@ int Write_Buckling_Result_File(const char* path, const CombinationResult* rows, 
 
 int Write_Buckling_Result_File_In_Temp(const CombinationResult* rows, int count,
                                        int precondition_check) {
-  const char* temp = std::getenv("TEMP");
-  if (temp == nullptr || *temp == '\0') return 1;
-  std::string path = std::string(temp) + "/beulres.dat";
+  // TEMP of the environment (unset or empty: /tmp), in code page 850.
+  const char* temp = KVXGetEnv("TEMP");
+  if (temp == nullptr) return 1;
+  const std::string path = std::string(temp) + "/beulres.dat";
   const char* version = Read_Version_File("Z7-VORX1");
   std::time_t now = std::time(nullptr);
   std::string when = std::ctime(&now);
   if (!when.empty() && when.back() == '\n') when.pop_back();
-  if (Write_Buckling_Result_File(path.c_str(), rows, count, precondition_check,
+  if (Write_Buckling_Result_File(On_Disk_Name(path).c_str(), rows, count, precondition_check,
                                  version ? version : "", when.c_str()) == 0) {
     return 0;
   }
-  // The path is the system's (TEMP as it stands): the report shows it in code page 850.
   const int reason = errno;
-  Report_Failed_Save("Die Ergebnisdatei konnte nicht gespeichert werden",
-                     Utf8_To_Cp850(path).c_str(), reason);
+  Report_Failed_Save("Die Ergebnisdatei konnte nicht gespeichert werden", path.c_str(), reason);
   return 1;
 }

@@ -13,8 +13,8 @@
 int Write_Buckling_Result_File(const char* path, const CombinationResult* rows, int count,
                                int precondition_check, const char* version, const char* when);
 
-// The result file in TEMP (the runtime's environment value), with the program's version and
-// the current time; nothing without TEMP. 0 written, 1 not; a failed write is reported (one
-// line on standard error in -refresh, else a box).
+// The result file in TEMP (/tmp where TEMP is unset or empty), with the program's version and
+// the current time. 0 written, 1 not; a failed write is reported (one line on standard error in
+// -refresh, else a box).
 int Write_Buckling_Result_File_In_Temp(const CombinationResult* rows, int count,
                                        int precondition_check);

@@ -151,8 +151,8 @@ int Run_Program(int argc, char** argv) {
   if (!Identifier_Names_Fit()) return 1;
   Read_Position_Title(Component_Identifier.c_str());
 
-  const char* exec = std::getenv("EXEC");
-  if (exec == nullptr) return 0;
+  // EXEC as the environment gives it: empty is unset.
+  if (KVXGetEnv("EXEC") == nullptr) return 0;
   const char* datapath = CurOb_Privat_Datapath();
   if (datapath == nullptr || *datapath == '\0') return 0;
   Private_Datapath = datapath;
@@ -168,10 +168,10 @@ int Run_Program(int argc, char** argv) {
       return 1;
     }
     // The position is brought up to date as the window does after reading it (the position's
-    // steel in every part, λ from the crane class), so that the list computes with what it prints.
-    // A choice outside its valid values stays as read, for the input check to name it: the
-    // update would put another value in its place (a steel grade beyond the list becomes S235).
-    if (!input_check::Has_Choice_Outside_Its_Values(Current_Position)) Refresh_After_Input();
+    // steel in every part, λ from the crane class), so that the list computes with what it prints;
+    // a choice outside its valid values stays as read on both roads, for the input check to name
+    // it (Refresh_After_Input).
+    Refresh_After_Input();
     Write_Print_List();
     return 1;
   }

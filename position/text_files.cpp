@@ -5,6 +5,8 @@
 
 #include "base/envlib/file_names.h"
 #include "codepage/codepage.h"
+#include "platform/zuzivazevu/input_files.h"
+#include "platform/zuzivazevu/output_files.h"
 #include "position/print_list_frame.h"
 
 const char* Directory_Of_Path(const char* path) {
@@ -26,15 +28,14 @@ const char* Directory_Of_Path(const char* path) {
 
 int Copy_Text_File(const char* source, const char* target) {
   if (!source || !target) return 1;
-  std::FILE* in = std::fopen(On_Disk_Name(source).c_str(), "r");
+  std::FILE* in = Open_Input_File(source);
   if (!in) return 1;
-  std::FILE* out = std::fopen(On_Disk_Name(target).c_str(), "w");
-  if (!out) {
-    std::fclose(in);
-    return 1;
-  }
-  for (int c; (c = std::fgetc(in)) != EOF;) std::fputc(c, out);
-  const bool failed = std::ferror(in) || std::ferror(out);
+  // The copy goes through the safe save: a failed copy leaves the old target as it was.
+  const int failed = Save_File_Safely(On_Disk_Name(target).c_str(), [in](std::FILE* out) {
+    for (int c; (c = std::fgetc(in)) != EOF;)
+      if (std::fputc(c, out) == EOF) return 1;
+    return std::ferror(in) ? 1 : 0;
+  });
   std::fclose(in);
-  return std::fclose(out) != 0 || failed ? 1 : 0;
+  return failed;
 }

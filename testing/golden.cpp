@@ -133,7 +133,11 @@ bool Read_Whole_File(const std::string& path, std::string& bytes) {
 }
 
 TempDir::TempDir() {
-  std::string templ = (std::filesystem::temp_directory_path() / "details-test-XXXXXX").string();
+  // The folder of temporary files is the system's (TMPDIR, else /tmp), never the program's TEMP,
+  // which tests point at folders of their own that go with them.
+  const char* tmpdir = std::getenv("TMPDIR");
+  const std::string base = tmpdir != nullptr && *tmpdir != '\0' ? tmpdir : "/tmp";
+  std::string templ = base + "/details-test-XXXXXX";
   std::vector<char> buf(templ.begin(), templ.end());
   buf.push_back('\0');
   if (mkdtemp(buf.data()) == nullptr) throw std::runtime_error("mkdtemp failed");

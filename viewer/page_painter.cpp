@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <cerrno>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "codepage/codepage.h"
+#include "platform/zuzivazevu/cairo_stream.h"
+#include "platform/zuzivazevu/output_files.h"
 #include "viewer/page_layout.h"
 
 namespace print_list_view {
@@ -227,14 +228,24 @@ GraphicTextInk Turned_Text_Box(const GraphicShape& text, double left, double top
 }
 
 bool Write_Pdf(const LaidOutList& list, const std::string& path, std::string* error) {
-  // Written beside the target and renamed over it, so that a failed run leaves no broken file.
-  const std::string temporary = path + ".tmp";
-  cairo_surface_t* surface = cairo_pdf_surface_create(
-      temporary.c_str(), kPageWidthCm * kPointsPerCm, kPageHeightCm * kPointsPerCm);
+  // Written through the one safe save: a temporary file created beside the target, renamed over
+  // it only when complete, so that a failed run leaves no broken file and nothing that stands at
+  // the name (another's link, a FIFO, a device) is written through.
+  std::string temporary;
+  std::FILE* file = Begin_Safe_Save(path.c_str(), &temporary);
+  const auto failed = [&](int reason) {
+    if (error) *error = "PDF-Datei nicht schreibbar: "_cp + Utf8_To_Cp850(path) + ": " +
+                        File_Refusal_Text(path.c_str(), reason);
+    return false;
+  };
+  if (file == nullptr) return failed(errno);
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
+      Write_Cairo_To_File, file, kPageWidthCm * kPointsPerCm, kPageHeightCm * kPointsPerCm);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
-    if (error) *error = "PDF-Datei nicht schreibbar: "_cp + Utf8_To_Cp850(path);
-    return false;
+    Close_Saved_File(file);
+    Finish_Safe_Save(path.c_str(), temporary, false);
+    return failed(ENOMEM);
   }
   cairo_t* cr = cairo_create(surface);
   for (const Page& page : list.pages) {
@@ -253,15 +264,13 @@ bool Write_Pdf(const LaidOutList& list, const std::string& path, std::string* er
   }
   cairo_destroy(cr);
   cairo_surface_finish(surface);
-  const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+  const bool painted = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
-  std::error_code ec;
-  if (ok) std::filesystem::rename(temporary, path, ec);
-  if (!ok || ec) {
-    std::filesystem::remove(temporary, ec);
-    if (error) *error = "PDF-Datei nicht schreibbar: "_cp + Utf8_To_Cp850(path);
-    return false;
-  }
+  errno = 0;
+  const bool closed = Close_Saved_File(file);
+  const int reason = errno != 0 ? errno : EIO;
+  if (Finish_Safe_Save(path.c_str(), temporary, painted && closed) != 0)
+    return failed(painted && closed ? errno : reason);
   return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include "codepage/codepage.h"
 #include "platform/zuzivazevu/input_files.h"
+#include "platform/zuzivazevu/output_files.h"
 #include "platform/zuzivazevu/terminal_text.h"
 
 namespace print_list_view {
@@ -55,9 +56,8 @@ std::optional<Graphic> Load(const std::string& cp850_name) {
     std::string bytes;
     if (!Read_Disk_Input_File(file.c_str(), &bytes)) {
       const int reason = errno;
-      Terminal_Printf(stderr, "details: the picture %s cannot be read: %s\n",
-                      Utf8_To_Cp850(file.string()).c_str(),
-                      Utf8_To_Cp850(Input_Failure_Text(reason)).c_str());
+      Terminal_Printf(stderr, "%s %s %s: %s\n", "Das Bild", Utf8_To_Cp850(file.string()).c_str(),
+                      "kann nicht gelesen werden", File_Refusal_Text(file.c_str(), reason).c_str());
       continue;
     }
     PrintListDocument document;

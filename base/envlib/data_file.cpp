@@ -12,7 +12,9 @@
 #include "platform/zuzivazevu/dialogs.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/input.h"
+#include "platform/zuzivazevu/input_files.h"
 #include "platform/zuzivazevu/message_box.h"
+#include "platform/zuzivazevu/output_files.h"
 #include "platform/zuzivazevu/prop_sheet.h"
 
 namespace {
@@ -310,7 +312,8 @@ std::FILE* Ask_Data_File(int mode) {
   char name[kMaxNameLength + 1];
   std::memcpy(name, g_data_file_name, sizeof name);
   for (std::size_t n = std::strlen(name); n > 0 && name[n - 1] == ' '; --n) name[n - 1] = '\0';
-  std::FILE* file = std::fopen(On_Disk_Name(name).c_str(), mode == 0 ? "r" : "w");
+  // A new file is written through the safe save, which the caller's fclose completes.
+  std::FILE* file = mode == 0 ? Open_Input_File(name) : Open_Saved_Stream(On_Disk_Name(name).c_str(), "w");
   if (!file) PrintMessage("Die Datei: %s kann nicht geöffnet werden."_cp, name);
   return file;
 }

@@ -8,6 +8,7 @@
 #include "base/envlib/allocation.h"
 #include "base/envlib/bounded_int.h"
 #include "base/envlib/pointer_array.h"
+#include "platform/zuzivazevu/terminal_text.h"
 #include "base/envlib/text_serialise.h"
 #include "base/envlib/text_stream.h"
 #include "platform/zuzivazevu/environment.h"
@@ -255,7 +256,7 @@ ExportObject* Find_KVXExportParam_Obj(const int* key, const ExportBlock* block) 
   if (!key || !block) return nullptr;
   ExportObject* object = Find_Export_Object(key[1], key[0], block);
   if (!object) {
-    std::printf("Find_KVXExportParam_Obj: (type=%d, ID=%d) nicht gefunden\n", key[1], key[0]);
+    Terminal_Printf(stdout, "Find_KVXExportParam_Obj: (type=%d, ID=%d) nicht gefunden\n", key[1], key[0]);
     std::fflush(stdout);
   }
   return object;

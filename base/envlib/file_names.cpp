@@ -10,6 +10,8 @@
 
 #include "codepage/codepage.h"
 #include "platform/zuzivazevu/file_search.h"
+#include "platform/zuzivazevu/input_files.h"
+#include "platform/zuzivazevu/output_files.h"
 
 namespace {
 
@@ -96,7 +98,9 @@ const char* Prefixed_Name(const char* name) { return Combine(name, g_name) ? g_n
 std::FILE* Open_Prefixed_File(const char* name, const char* mode) {
   char path[kMaxPathLength + 1];
   if (!mode || !Combine(name, path)) return nullptr;
-  return std::fopen(On_Disk_Name(path).c_str(), mode);
+  // Read as every input file; written through the safe save, which the fclose completes.
+  if (mode[0] == 'r' && std::strchr(mode, '+') == nullptr) return Open_Input_File(path);
+  return Open_Saved_Stream(On_Disk_Name(path).c_str(), mode);
 }
 
 int Prefixed_File_Exists(const char* name) {
@@ -120,7 +124,7 @@ int Rename_Prefixed_File(const char* old_name, const char* new_name) {
   char from[kMaxPathLength + 1];
   char to[kMaxPathLength + 1];
   if (!Combine(old_name, from) || !Combine(new_name, to)) return 0;
-  return std::rename(On_Disk_Name(from).c_str(), On_Disk_Name(to).c_str()) == 0 ? 1 : 0;
+  return Rename_File(On_Disk_Name(from).c_str(), On_Disk_Name(to).c_str()) == 0 ? 1 : 0;
 }
 
 int Delete_Prefixed_Files(const char* pattern) {

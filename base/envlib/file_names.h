@@ -34,7 +34,10 @@ char* Make_Prefixed_Name(char* buffer, const char* name, int size);
 // the next call of any of them); null when it would exceed 260 characters. A null name is empty.
 const char* Prefixed_Name(const char* name);
 
-// fopen of the prefixed name; null when the name is too long or the file cannot be opened.
+// The prefixed file opened: for reading ("r") as an input file (a regular file of bounded size),
+// for writing ("w", "a", with "+") through the safe save, which the fclose completes (the old
+// file stays until then, and stays when a write failed); null when the name is too long or the
+// file cannot be opened.
 std::FILE* Open_Prefixed_File(const char* name, const char* mode);
 // 1 when the prefixed file exists, else 0 (also for a name that is too long).
 int Prefixed_File_Exists(const char* name);

@@ -1,6 +1,8 @@
 #include "base/envlib/file_texts.h"
 
 #include "codepage/codepage.h"
+#include "platform/zuzivazevu/input_files.h"
+#include "platform/zuzivazevu/output_files.h"
 
 #include <cstdio>
 #include <cstring>
@@ -31,10 +33,11 @@ std::string Rewrite_Chunk(const std::string& chunk, const std::string& pattern,
 int Replace_In_File(const char* path, const char* pattern, const char* replacement) {
   if (!path || !pattern || !replacement || !pattern[0]) return -1;
   const std::string on_disk = On_Disk_Name(path);
-  const std::string work = on_disk + ".tmp";
-  std::FILE* in = std::fopen(on_disk.c_str(), "rb");
+  std::FILE* in = Open_Disk_Input_File(on_disk.c_str());
   if (!in) return -1;
-  std::FILE* out = std::fopen(work.c_str(), "wb");
+  // The new text goes through the safe save: the old file stays whole until it is complete.
+  std::string work;
+  std::FILE* out = Begin_Safe_Save(on_disk.c_str(), &work);
   if (!out) {
     std::fclose(in);
     return -1;
@@ -48,13 +51,8 @@ int Replace_In_File(const char* path, const char* pattern, const char* replaceme
   }
   ok = ok && !std::ferror(in);
   std::fclose(in);
-  ok = std::fclose(out) == 0 && ok;
-  // Renaming over the old file keeps it whole until the new text is complete.
-  ok = ok && std::rename(work.c_str(), on_disk.c_str()) == 0;
-  if (!ok) {
-    std::remove(work.c_str());
-    return -1;
-  }
+  ok = Close_Saved_File(out) && ok;
+  if (Finish_Safe_Save(on_disk.c_str(), work, ok) != 0) return -1;
   return count;
 }
 

@@ -15,17 +15,7 @@
 #include <sys/stat.h>
 
 std::string File_Failure_Reason(const char* path, int reason) {
-  if (reason == EINVAL && path != nullptr && Input_File_Kind(path) == InputFileKind::kOther)
-    return "keine gewöhnliche Datei, sondern ein Gerät oder eine FIFO"_cp;
-  const std::string on_disk = path != nullptr ? On_Disk_Name(path) : std::string();
-  if (reason == EACCES && Save_Refuses_Link(on_disk.c_str()))
-    return "eine Verknüpfung eines anderen Benutzers in einem Verzeichnis für alle, der nicht gefolgt wird"_cp;
-  struct stat state {};
-  // A link at a fixed name, refused as a loop would be: named as what it is, unless it is one.
-  if (reason == ELOOP && lstat(on_disk.c_str(), &state) == 0 && S_ISLNK(state.st_mode) &&
-      (stat(on_disk.c_str(), &state) == 0 || errno != ELOOP))
-    return "eine Verknüpfung, der hier nicht gefolgt wird"_cp;
-  return Utf8_To_Cp850(std::strerror(reason));
+  return File_Refusal_Text(path != nullptr ? On_Disk_Name(path).c_str() : nullptr, reason);
 }
 
 void Report_Failed_Save(const char* text, const char* path, int reason) {

@@ -10,6 +10,7 @@
 #include "codepage/codepage.h"
 #include "base/envlib/file_names.h"
 #include "platform/zuzivazevu/environment.h"
+#include "platform/zuzivazevu/output_files.h"
 
 namespace {
 
@@ -21,21 +22,21 @@ struct TempFileSlot {
 TempFileSlot g_slots[kTempFileSlots];
 
 // Creates a new file exclusively in the directory (code page 850) with the name prefix and six
-// random characters. Gives its descriptor and its path in code page 850, or -1.
+// random characters (through the walk of the safe save: no link on the way that the guard of
+// shared folders refuses). Gives its descriptor and its path in code page 850, or -1.
 int Create_In(const char* directory, const char* prefix, char* path) {
   if (!directory || !directory[0]) return -1;
   std::string name = directory;
   if (name.back() != '/') name += '/';
   name += prefix;
-  name += "XXXXXX";
-  if (name.size() > static_cast<std::size_t>(kMaxPathLength)) return -1;
-  std::string on_disk = On_Disk_Name(name);
-  const int fd = mkstemp(on_disk.data());
+  if (name.size() + 6 > static_cast<std::size_t>(kMaxPathLength)) return -1;
+  std::string made;
+  const int fd = Create_New_File(On_Disk_Name(directory).c_str(), prefix, &made);
   if (fd < 0) return -1;
-  // mkstemp replaced the six placeholders with ASCII characters, the same in both code pages.
-  std::memcpy(path, name.c_str(), name.size() - 6);
-  std::memcpy(path + name.size() - 6, on_disk.c_str() + on_disk.size() - 6, 6);
-  path[name.size()] = '\0';
+  // Its six letters are ASCII, the same in both code pages.
+  std::memcpy(path, name.c_str(), name.size());
+  std::memcpy(path + name.size(), made.c_str() + made.size() - 6, 6);
+  path[name.size() + 6] = '\0';
   return fd;
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/zizuviverav/layout_records.h"
+#include "platform/zuzivazevu/terminal_text.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ int Qlt_Store_Position(std::FILE* list) {
     QLT_storeYPosition(list, slot);
     return slot;
   }
-  std::fputs("Fehler in 'kqltwrt': Kein Positionierungsindex mehr frei!\n", stdout);
+  Write_Cp850_As_Utf8(stdout, "Fehler in 'kqltwrt': Kein Positionierungsindex mehr frei!\n");
   std::fflush(stdout);
   return -1;
 }

@@ -3,6 +3,7 @@
 #include "base/envlib/file_names.h"
 #include "codepage/codepage.h"
 #include "platform/zuzivazevu/input_files.h"
+#include "platform/zuzivazevu/output_files.h"
 #include "platform/zuzivazevu/terminal_text.h"
 
 #include <algorithm>
@@ -42,8 +43,8 @@ void Copy_Cut(char* target, const std::string& text, std::size_t limit) {
 }
 
 void _Report_Unreadable(const char* path, int reason) {
-  Terminal_Printf(stderr, "details: the title file %s cannot be read: %s\n", path,
-                  Utf8_To_Cp850(Input_Failure_Text(reason)).c_str());
+  Terminal_Printf(stderr, "%s %s %s: %s\n", "Die Titeldatei", path, "kann nicht gelesen werden",
+                  File_Refusal_Text(On_Disk_Name(path).c_str(), reason).c_str());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "base/envlib/bounded_int.h"
 #include "base/widgets/view_internal.h"
 #include "platform/zuzivazevu/environment.h"
+#include "platform/zuzivazevu/terminal_text.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/prop_sheet.h"
 
@@ -47,7 +48,7 @@ ScrollViewSlot* Slot_With_Area(int view) {
 int First_Free_Slot() {
   for (int i = 0; i < kScrollViewSlots; ++i)
     if (g_slots[i].area == kFreeScrollView) return i;
-  std::fputs("maximale Anzahl Scrollable_View_Areas erreicht\n", stdout);
+  Write_Cp850_As_Utf8(stdout, "maximale Anzahl Scrollable_View_Areas erreicht\n");
   std::fflush(stdout);
   return -1;
 }

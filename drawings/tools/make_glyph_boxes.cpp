@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "codepage/codepage.h"
+#include "platform/zuzivazevu/output_files.h"
 #include "viewer/markup_text.h"
 #include "viewer/page_layout.h"
 
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
   }
   const double em = print_list_view::Graphic_Text_Em(kReferenceCap);
   const double cm = print_list_view::kGraphicMeasureScale / em;  // ems per page cm
-  std::FILE* out = std::fopen(argv[1], "w");
+  std::FILE* out = Open_Saved_Stream(argv[1], "w");  // the fclose completes the save
   if (!out) return 1;
   std::fprintf(out, "// Made by make_glyph_boxes from the font the viewer paints with; do not edit.\n");
   std::fprintf(out, "inline constexpr GlyphBox kGlyphBoxes[] = {\n");

@@ -4,6 +4,8 @@
 #include "base/envlib/file_names.h"
 #include "base/widgets/scroll_view.h"
 #include "platform/zuzivazevu/graphics.h"
+#include "platform/zuzivazevu/input_files.h"
+#include "platform/zuzivazevu/output_files.h"
 
 #include <cstring>
 #include <string>
@@ -32,7 +34,8 @@ std::FILE* Open_Export_Info_File(int remove_it, int for_reading) {
     std::remove(name.c_str());
     return nullptr;
   }
-  return std::fopen(name.c_str(), for_reading ? "r" : "a+");
+  // Read as every input file; a line added through the safe save, which the fclose completes.
+  return for_reading ? Open_Disk_Input_File(name.c_str()) : Open_Saved_Stream(name.c_str(), "a+");
 }
 
 int Count_Export_Info_Lines() {

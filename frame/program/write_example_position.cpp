@@ -7,6 +7,7 @@
 // largest eigenvalue problem), or DEPTH mm below it. Used by the build to fill the examples folder.
 #include "base/envlib/file_names.h"
 #include "base/envlib/program_state.h"
+#include "base/envlib/safe_save.h"
 #include "frame/new_position.h"
 #include "gui/details_form.h"
 #include "position/position_record.h"
@@ -119,9 +120,9 @@ int main(int argc, char** argv) {
   char suffix[32];
   std::snprintf(suffix, sizeof suffix, "_%02d.TXT", file_id);
   const std::string title_path = directory + name.substr(0, 4) + suffix;
-  std::FILE* title = std::fopen(title_path.c_str(), "w");
-  if (title == nullptr || std::fprintf(title, "%d:%s\n", file_id, argv[4]) < 0 ||
-      std::fclose(title) != 0) {
+  if (Save_File_Safely(title_path.c_str(), [file_id, argv](std::FILE* title) {
+        return std::fprintf(title, "%d:%s\n", file_id, argv[4]) < 0 ? 1 : 0;
+      }) != 0) {
     std::fprintf(stderr, "%s: %s could not be written\n", argv[0], title_path.c_str());
     return 1;
   }

@@ -649,13 +649,14 @@ TEST(DamagedInputs, FieldsOfEveryKindOutsideTheirDomainAreInputErrorsNamingThem)
                        p->material.f_y_40 = nan;
                      },
                      "Fehler: Stahlsorte: f╬\\y,t¾40mm╬r ungültig"});
-  // The girder takes the position's steel before the checks: its own stored steel is not used.
+  // The girder takes the position's steel before the checks: its own stored steel is no input,
+  // and the value is named as the position's.
   damages.push_back({"B160_01", "own steel of the position, E = 1e300",
                      [](DetailsPosition* p) {
                        p->material.own_values = 1;
                        p->material.E = 1e300;
                      },
-                     "Fehler: Trägerprofil: E darf betragsmäßig nicht größer als 10╬/6╬r N/mm² sein"});
+                     "Fehler: Stahlsorte: E darf betragsmäßig nicht größer als 10╬/6╬r N/mm² sein"});
   if (!Expect_Input_Errors(damages)) GTEST_SKIP() << "the application number is fixed in this process";
 }
 

@@ -17,6 +17,7 @@
 #include "viewer/print_list_reader.h"
 #include "platform/zizuviverav/text_alignment.h"
 #include "viewer/tests/page_checks.h"
+#include "testing/own_process.h"
 
 namespace {
 
@@ -189,6 +190,7 @@ std::vector<const GraphicShape*> Fills(const GraphicClip& g) {
 constexpr double kApart = 0.02;
 
 TEST(ExamplePrintLists, TheLabelsOfASketchNeitherTouchNorLieOnItsFillsWhereTheyHadAFreePlace) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   int sketches = 0;
   for (const std::string& name : kExamples) {
     SCOPED_TRACE(name);

@@ -279,7 +279,7 @@ TEST_F(FileNamesProgram, AnEnvironmentFileThatIsNoRegularFileEndsTheRunAtOnceWit
     EXPECT_EQ(window.code, 1);
     EXPECT_LT(window.seconds, 10.0);
     for (const std::string& named :
-         {version, "details: the picture " + env + "/act_but.bmp cannot be read: no regular file\n",
+         {version, "Das Bild " + env + "/act_but.bmp kann nicht gelesen werden: " + why + "\n",
           "details: the settings file " + config +
               "/details/settings cannot be read (no regular file); its settings are not used\n"})
       EXPECT_NE(window.err.find(named), std::string::npos) << named << window.err;

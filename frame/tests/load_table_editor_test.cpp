@@ -9,6 +9,7 @@
 #include "position/position_record.h"
 #include "platform/zuzivazevu/message_box.h"
 #include "testing/golden.h"
+#include "testing/own_process.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,7 @@ TEST_F(LoadTableEditor, StoringKeepsTheRowsThePageShows) {
 // The question box of 390 x 230 has OK at (474, 368); the data-file dialog takes the chosen name
 // with its browse button at (508, 247) and opens it with OK at (510, 285).
 TEST_F(LoadTableEditor, TextFileImportNeedsExactlyTheLayoutsValues) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   const std::string bad = temp_.file("vier.txt"), good = temp_.file("drei.txt");
   std::ofstream(bad) << "#S\n1 2 3 4 LK 1\n5 6 7 8 LK 2\n";
   std::ofstream(good) << "#S Schnittgrößen\n1 2 3 LK 1\n4,5;5 6 Lastfall 2\n";

@@ -18,6 +18,7 @@
 #include "sections/profile_record.h"
 #include "sections/safety_factors.h"
 #include "testing/golden.h"
+#include "testing/own_process.h"
 
 #include <gtest/gtest.h>
 
@@ -283,6 +284,7 @@ namespace {
 // A store into a position the form was not loaded from leaves its γ_Mf input as read (as -refresh
 // needs); after a load the pages' edits of the safety form reach the position.
 TEST(FatigueSafetyFormOfThePages, StoredOnlyAfterALoad) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   static DetailsPosition position;
   DetailsPosition* p = &position;
   Init_Fatigue_Params(&p->fatigue);

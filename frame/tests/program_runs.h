@@ -35,8 +35,10 @@ struct DetailsRun {
   std::string out, err;
 };
 
-// Settings of the run's environment beyond the defaults, by name; an empty value unsets one.
+// Settings of the run's environment beyond the defaults, by name; an empty value unsets one,
+// kEmptySetting sets it to the empty text.
 using Settings = std::vector<std::pair<std::string, std::string>>;
+inline const std::string kEmptySetting = std::string(1, '\0');
 
 // Runs the program with the arguments (after argv[0]) in a process of its own, the environment
 // folder of the build and TEMP in the temp folder, then the settings; with a script the headless
@@ -68,7 +70,7 @@ inline DetailsRun Run_Details(const std::vector<std::string>& args, const std::s
       unsetenv("DETAILS_SCREEN_SCRIPT");
     for (const auto& [name, value] : settings) {
       if (value.empty()) unsetenv(name.c_str());
-      else setenv(name.c_str(), value.c_str(), 1);
+      else setenv(name.c_str(), value == kEmptySetting ? "" : value.c_str(), 1);
     }
     if (!std::freopen(out_file.c_str(), "w", stdout) || !std::freopen(err_file.c_str(), "w", stderr))
       _exit(126);

@@ -13,6 +13,7 @@
 #include "position/position_record.h"
 #include "position/print_options.h"
 #include "testing/golden.h"
+#include "testing/own_process.h"
 #include "tools/printed_formulas/printed_formulas.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,7 @@ Decision Expected_At(Decision full, int result_detail) {
 }
 
 TEST(ResultsUnderPrintOptions, EveryOptionAndBothRoadsGiveTheDecisionOfTheFullPrint) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   const auto started = std::chrono::steady_clock::now();
   const std::vector<Position> positions = Positions();
   const std::vector<Variant> variants = Variants();

@@ -11,6 +11,7 @@
 #include "testing/golden.h"
 #include "testing/ordinary_user.h"
 #include "testing/own_mounts.h"
+#include "testing/own_process.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,7 @@ bool Box_Gives_Reason(const std::string& first, const std::string& reason) {
 // replacing it the old file is kept beside the new one with its bytes, and the new file can be
 // read at the next start.
 TEST(SavingProgram, AnUnreadablePositionOfTheUsersIsKeptAndTheNewOneReads) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   TempDir dir;
   const std::string example = Content(Example_File("B160_01.INP"));
   const std::string position = dir.file("B160_01.INP"), kept = position + ".unreadable";
@@ -343,6 +345,53 @@ TEST(SavingProgram, LinksPlantedInASharedFolderRedirectNoSave) {
     for (const std::string& name : Names(shared))
       EXPECT_EQ(name.find(".XXXXXX"), std::string::npos) << name;
   }
+}
+
+// Another user's link in the folder part of the identifier, in a sticky folder that everybody
+// may write (-refresh S/dir/B160 with S/dir that user's link to the user's own folder), is not
+// followed, as root and as an ordinary user: the position is not read through it, -refresh ends
+// with the reason, and nothing is written into the folder it leads to. The user's own link there
+// is followed.
+TEST(SavingProgram, ALinkOfAnotherUserInTheFolderPartIsNotFollowed) {
+  const passwd* nobody = getpwnam("nobody");
+  if (geteuid() != 0 || nobody == nullptr) GTEST_SKIP() << "links of other users need root to make";
+  int judged[2] = {0, 0};
+  for (const bool as_nobody : {false, true}) {
+    for (const bool own_link : {false, true}) {
+      SCOPED_TRACE(std::string(as_nobody ? "as nobody" : "as root") + (own_link ? ", own link" : ", another's link"));
+      TempDir dir;
+      const std::string shared = dir.file("shared"), own = dir.file("own");
+      ASSERT_EQ(mkdir(shared.c_str(), 0700), 0);
+      ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+      const uid_t user = as_nobody ? nobody->pw_uid : 0, other = as_nobody ? 4242 : nobody->pw_uid;
+      fs::create_symlink(own, shared + "/dir");
+      ASSERT_EQ(lchown((shared + "/dir").c_str(), own_link ? user : other, static_cast<gid_t>(-1)), 0);
+      const std::string errors = dir.file("stderr.txt");
+      const auto body = [&] {
+        if (mkdir(own.c_str(), 0700) != 0) return 10;
+        Write_File(own + "/B160_01.INP", Content(Example_File("B160_01.INP")));
+        Write_File(own + "/B160_01.TXT", Content(Example_File("B160_01.TXT")));
+        return Refresh_Here(shared + "/dir/B160", "1", shared, errors);
+      };
+      const int code = as_nobody ? testing_support::As_Ordinary_User(dir.path(), body)
+                                 : testing_support::In_Prepared_Child([] { return 0; }, body);
+      if (code == testing_support::kNoOrdinaryUser) GTEST_SKIP() << testing_support::kNoOrdinaryUserReason;
+      if (code == kApplicationNotSet) GTEST_SKIP() << "the application number is fixed in this process";
+      EXPECT_EQ(code, 1);
+      const std::string said = Content(errors);
+      if (own_link) {
+        EXPECT_NE(Content(own + "/B160_01.QLT").find("#CONTENTS"), std::string::npos) << said;
+      } else {
+        EXPECT_NE(said.find("kann nicht gelesen werden: eine Verknüpfung eines anderen Benutzers in einem "
+                            "Verzeichnis für alle, der nicht gefolgt wird"),
+                  std::string::npos) << said;
+        EXPECT_EQ(Names(own), (std::set<std::string>{"B160_01.INP", "B160_01.TXT"}));
+      }
+      ++judged[own_link ? 1 : 0];
+    }
+  }
+  std::printf("%d runs with another user's link in the folder part, %d with the user's own\n", judged[0],
+              judged[1]);
 }
 
 // A position the user cannot reach is no missing one: behind a link loop or a link into a

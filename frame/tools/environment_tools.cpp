@@ -2,14 +2,15 @@
 
 #include "codepage/codepage.h"
 #include "base/envlib/bounded_int.h"
+#include "base/envlib/save_failure.h"
 #include "base/envlib/text_stream.h"
 #include "frame/tools/tool_start.h"
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/input.h"
 #include "platform/zuzivazevu/input_files.h"
 #include "platform/zuzivazevu/message_box.h"
+#include "platform/zuzivazevu/output_files.h"
 
-#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,8 +66,10 @@ bool Viewer_Still_Runs() {
 }
 
 // Runs the program with the arguments, its standard output into the file (of a fixed name in
-// TEMP: never through a link standing there); the exit status, or -1 when it could not be run or
-// did not end normally.
+// TEMP) through the safe save (never through a link standing there, nor into a file another put
+// there: a new file beside it takes its place once the program has ended); the exit status, -1
+// when it could not be run or did not end normally, -2 when the output cannot be saved (reported
+// with the reason).
 int Run_With_Output(const std::string& program, const std::vector<std::string>& arguments,
                     const std::string& output) {
   std::vector<std::string> texts;
@@ -75,18 +78,29 @@ int Run_With_Output(const std::string& program, const std::vector<std::string>& 
   std::vector<char*> argv;
   for (auto& t : texts) argv.push_back(t.data());
   argv.push_back(nullptr);
+  const std::string output_utf8 = On_Disk_Name(output);
+  std::string temp_name;
+  std::FILE* protocol = Begin_Save_Not_Through_Link(output_utf8.c_str(), &temp_name);
+  if (protocol == nullptr) {
+    Report_Failed_Save("Das Protokoll der Entpackung konnte nicht gespeichert werden", output.c_str(),
+                       errno);
+    return -2;
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  const std::string output_utf8 = On_Disk_Name(output);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output_utf8.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0644);
+  posix_spawn_file_actions_adddup2(&actions, Save_Descriptor(protocol), STDOUT_FILENO);
   pid_t pid = 0;
   const int started = posix_spawn(&pid, texts[0].c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (started != 0) return -1;
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0)
-    if (errno != EINTR) return -1;
+  bool ended = started == 0;
+  while (ended && waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) ended = false;
+  const bool written = Close_Saved_File(protocol);
+  if (Finish_Safe_Save(output_utf8.c_str(), temp_name, written) != 0 && ended)
+    Report_Failed_Save("Das Protokoll der Entpackung konnte nicht gespeichert werden", output.c_str(),
+                       errno);
+  if (!ended) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -120,16 +134,15 @@ void Read_Component_Result(std::FILE* in, ComponentRecord* record) {
 
 ComponentRecord* Select_Component(int mode) {
   const std::string result_file = Environment_File("TEMP", "/Kompix.tmp");
-  // A result of an earlier run is never taken for this one.
-  Remove_File_Cp850(result_file);
+  // A result of an earlier run is never taken for this one, nor a file someone else put there.
+  if (!Clear_Result_For_Tool(result_file)) return nullptr;
   if (!Run_Tool_With_Wait_Box(kComponentSelection, {std::to_string(mode)})) return nullptr;
-  if (result_file.empty()) return nullptr;
-  std::FILE* in = Open_Input_File(result_file.c_str());
+  std::FILE* in = Open_Result_Of_Tool(result_file);
   if (in == nullptr) return nullptr;
 
   Read_Component_Result(in, &component);
   std::fclose(in);
-  Remove_File_Cp850(result_file);
+  Clear_Tool_Result(result_file.c_str());
   return &component;
 }
 

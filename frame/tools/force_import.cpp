@@ -8,6 +8,7 @@
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/input_files.h"
 #include "platform/zuzivazevu/message_box.h"
+#include "platform/zuzivazevu/terminal_text.h"
 
 #include <unistd.h>
 
@@ -118,20 +119,26 @@ std::FILE* Run_Tool_For_Component(const ComponentRecord* component, int a, int b
   }
 
   const std::string result_file = std::string(temp) + "/Lastkor.res";
-  // A result of an earlier run is never taken for this one.
-  Remove_File_Cp850(result_file);
+  // A result of an earlier run is never taken for this one, nor a file someone else put there.
+  if (!Clear_Result_For_Tool(result_file)) return nullptr;
   int ran = 0;
   if (state.component.archive_flag != 0) {
-    if (Extract_From_Archive(state.component.archive_path, "AAAA.EX2", temp) != 0) return nullptr;
+    // The exchange file comes out of the archive into TEMP: the tool gets it only when this run
+    // extracted it there.
     const std::string exchange = std::string(temp) + "/AAAA.EX2";
+    if (!Clear_Result_For_Tool(exchange)) return nullptr;
+    if (Extract_From_Archive(state.component.archive_path, "AAAA.EX2", temp) != 0) return nullptr;
+    std::FILE* extracted = Open_Result_Of_Tool(exchange);
+    if (extracted == nullptr) return nullptr;
+    std::fclose(extracted);
     ran = Run_Force_Selection_Tool(exchange.c_str(), a, b, c, d, extra_count, extra);
-    Remove_File_Cp850(exchange);
+    Clear_Tool_Result(exchange.c_str());
   } else {
     const std::string exchange = std::string(state.component.base_path) + ".EX2";
     ran = Run_Force_Selection_Tool(exchange.c_str(), a, b, c, d, extra_count, extra);
   }
   if (!ran) return nullptr;
-  return Open_Input_File(result_file.c_str());
+  return Open_Result_Of_Tool(result_file);
 }
 
 }  // namespace
@@ -225,7 +232,7 @@ std::pair<int, int> Import_BeamCutMultiResults0(const ComponentRecord* component
                                                 int c, int d, int n,
                                                 const char* const* cut_arguments) {
   if (n > kMaxCuts) {
-    std::printf("Import_BeamCutMultiResults0: n=%d ? to much :-(\n", n);
+    Terminal_Printf(stdout, "Import_BeamCutMultiResults0: n=%d ? to much :-(\n", n);
     return {0, 0};
   }
   if (n <= 0) return {0, 0};

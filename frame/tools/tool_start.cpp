@@ -4,8 +4,11 @@
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/input.h"
+#include "platform/zuzivazevu/input_files.h"
 #include "platform/zuzivazevu/message_box.h"
+#include "platform/zuzivazevu/output_files.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -37,8 +40,30 @@ std::string Environment_File(const char* variable, const char* name) {
   return std::string(dir) + name;
 }
 
-void Remove_File_Cp850(const std::string& path) {
-  if (!path.empty()) std::remove(On_Disk_Name(path).c_str());
+namespace {
+
+// The box of a result file that is not used, with the file and the reason.
+void Show_Unused_Result(const std::string& path, int reason) {
+  Init_Message();
+  Fill_Message("Die Ergebnisdatei des KVX-Werkzeugs wird nicht verwendet:");
+  Fill_Message(path.c_str());
+  Fill_Message(File_Refusal_Text(On_Disk_Name(path).c_str(), reason).c_str());
+  Draw_Message();
+}
+
+}  // namespace
+
+bool Clear_Result_For_Tool(const std::string& path) {
+  if (path.empty() || Clear_Tool_Result(path.c_str())) return true;
+  Show_Unused_Result(path, errno);
+  return false;
+}
+
+std::FILE* Open_Result_Of_Tool(const std::string& path) {
+  if (path.empty()) return nullptr;
+  std::FILE* file = Open_Tool_Result(path.c_str());
+  if (file == nullptr && errno != ENOENT) Show_Unused_Result(path, errno);
+  return file;
 }
 
 int Run_Tool_With_Wait_Box(const ToolStart& tool, const std::vector<std::string>& arguments) {

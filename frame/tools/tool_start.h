@@ -1,6 +1,7 @@
 // Starting a tool of the environment with a wait box (shared by the tool clients of this folder).
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -22,5 +23,12 @@ int Run_Tool_With_Wait_Box(const ToolStart& tool, const std::vector<std::string>
 // "<directory>/<name>" for an environment directory (EXEC, TEMP); empty without the variable.
 std::string Environment_File(const char* variable, const char* name);
 
-// Removes a file (code page 850 name); nothing when it does not exist.
-void Remove_File_Cp850(const std::string& path);
+// A result file of a tool in TEMP (code page 850 name), which the program reads back: only one
+// this run made is taken (Clear_Tool_Result, Open_Tool_Result of the stand-in). Before the tool
+// starts, Clear_Result_For_Tool removes what an earlier run of the user's left there; true when
+// the name is free, else false after a box that names the file and why it is not used (a file
+// or link of another user, a link on the way to TEMP that is not followed), and the tool is not
+// started. Open_Result_Of_Tool opens it after the tool; null when the tool wrote none, or after
+// such a box when what stands there is not the user's own regular file.
+bool Clear_Result_For_Tool(const std::string& path);
+std::FILE* Open_Result_Of_Tool(const std::string& path);

@@ -26,14 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Fuzz_Check(file != nullptr, "the database cannot be opened");
   ProfileDataRecord record{};
   std::string first_name;
-  bool first_finite = false;
+  bool first_valid = false;
   for (int i = 0; Read_Profile_Data_Record(file, &record); ++i) {
     const std::size_t n = record.name ? std::strlen(record.name) : 0;
     const std::size_t a = record.alias ? std::strlen(record.alias) : 0;
     Fuzz_Check(n + a <= kProfileDataNameBytes, "name and alias beyond the name field");
     if (i == 0 && record.name) {
       first_name = record.name;
-      first_finite = Profile_Data_Values_Finite(&record) == 1;
+      first_valid = Profile_Data_Values_Valid(&record) == 1;
     }
   }
   std::fclose(file);
@@ -45,12 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Fuzz_Check((found->name && Compare_Profile_Names(found->name, key) == 0) ||
                    (found->alias && Compare_Profile_Names(found->alias, key) == 0),
                "a profile found under another name");
-    Fuzz_Check(Profile_Data_Values_Finite(found) == 1, "a profile found with a value not finite");
+    Fuzz_Check(Profile_Data_Values_Valid(found) == 1, "a profile found whose values are no section values");
     Free_Profile_Data_Record(found);
   }
   if (!first_name.empty()) {
     ProfileDataRecord* first = Find_Profile_Data(first_name.c_str());
-    Fuzz_Check(first != nullptr || !first_finite, "the first record's name is not found");
+    Fuzz_Check(first != nullptr || !first_valid, "the first record's name is not found");
     Free_Profile_Data_Record(first);
   }
   return 0;

@@ -21,6 +21,7 @@
 #include "sections/profile_record.h"
 #include "testing/golden.h"
 #include "testing/message_capture.h"
+#include "testing/own_process.h"
 
 namespace {
 
@@ -322,6 +323,7 @@ TEST_F(ProfilePage, ANegativeDimensionTypedBecomesZero) {
 }
 
 TEST_F(ProfilePage, LibraryProfileChosenInTheManager) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   MessageCapture messages;
   profile_.source = kProfileLibrary;
   profile_.type = kIProfile;
@@ -365,6 +367,7 @@ TEST_F(ProfilePage, LibraryProfileChosenInTheManager) {
 }
 
 TEST_F(ProfilePage, ATypedNameOfAnotherClassIsRefusedAndNormalised) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   MessageCapture messages;
   profile_.source = kProfileLibrary;
   // The manager left without a choice: nothing to check, and the message may come again.

@@ -24,11 +24,8 @@ constexpr int kValueLineLength = 298;
 constexpr const char* kCopiedSetText = "benutzerdefiniert, editierbar";
 constexpr const char* kStandardSetName = "EC-Standardparameter";
 
-// The tables are read only as a regular file of bounded size.
-std::FILE* Open_Cp850_Path(const std::string& path, const char* mode) {
-  if (std::strcmp(mode, "r") == 0) return Open_Input_File(path.c_str());
-  return std::fopen(On_Disk_Name(path).c_str(), mode);
-}
+// The tables are read only as a regular file of bounded size (and written by the safe save).
+std::FILE* Open_Cp850_Path(const std::string& path) { return Open_Input_File(path.c_str()); }
 
 // One line without its line end, at most max characters of it; the rest of a longer line is
 // passed over. False at the end of the stream.
@@ -159,7 +156,7 @@ int Read_EC1_Table_Template(EC1WindSnowTables* record) {
   if (!record) return 0;
   const std::string path = Env_Path("DATA", "/NAD/WUSL-Tabs.def");
   if (path.empty()) return 0;
-  std::FILE* stream = Open_Cp850_Path(path, "r");
+  std::FILE* stream = Open_Cp850_Path(path);
   if (!stream) return 0;
   Free_EC1_Tables(record);
   for (int& choice : record->choices) choice = 0;
@@ -197,7 +194,7 @@ void Load_EC1_Set(int file_number, const char* name, EC1WindSnowTables* record) 
 
 void Load_EC1_Set_From_File(const char* path, const char* name, EC1WindSnowTables* record) {
   if (!path || !name || !record) return;
-  std::FILE* stream = Open_Cp850_Path(path, "r");
+  std::FILE* stream = Open_Cp850_Path(path);
   if (!stream) return;
   const std::string wanted = Without_Trailing_Blanks(name);
   std::string line;

@@ -252,7 +252,7 @@ int Safeguard_Proper_Version() {
   }
   const std::string directory = std::string(dram) + "/NADS";
   if (Is_Directory(directory)) return 1;
-  if (mkdir(On_Disk_Name(directory).c_str(), 0777) != 0) {
+  if (Make_Folder(On_Disk_Name(directory).c_str(), 0777) != 0) {
     say_once("Der Ordner "_cp + directory +
              " der benutzerdefinierten nationalen Anhänge kann nicht angelegt werden: "_cp +
              Utf8_To_Cp850(std::strerror(errno)));

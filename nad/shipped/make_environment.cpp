@@ -15,6 +15,7 @@
 // every application shows all rows. The wind and snow tables have no shipped files.
 #include "nad/sets/nad_set.h"
 #include "nad/sets/set_files.h"
+#include "platform/zuzivazevu/output_files.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -38,17 +39,15 @@ void Recommended_Parts(NADSet* set) {
 }
 
 bool Write_Set(const std::filesystem::path& path, const NADSet* set) {
-  std::FILE* stream = std::fopen(path.c_str(), "w");
-  if (!stream) return false;
-  bool ok = Write_NAD_File(stream, set) >= 0 && !std::ferror(stream);
-  return std::fclose(stream) == 0 && ok;
+  return Save_File_Safely(path.c_str(), [set](std::FILE* stream) {
+           return Write_NAD_File(stream, set) >= 0 && !std::ferror(stream) ? 0 : 1;
+         }) == 0;
 }
 
 bool Write_Text(const std::filesystem::path& path, const char* text) {
-  std::FILE* stream = std::fopen(path.c_str(), "w");
-  if (!stream) return false;
-  bool ok = std::fputs(text, stream) >= 0;
-  return std::fclose(stream) == 0 && ok;
+  return Save_File_Safely(path.c_str(), [text](std::FILE* stream) {
+           return std::fputs(text, stream) >= 0 ? 0 : 1;
+         }) == 0;
 }
 
 }  // namespace

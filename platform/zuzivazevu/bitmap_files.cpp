@@ -14,6 +14,7 @@
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/input_files.h"
+#include "platform/zuzivazevu/output_files.h"
 #include "platform/zuzivazevu/screen_state.h"
 #include "platform/zuzivazevu/terminal_text.h"
 
@@ -40,9 +41,8 @@ bool Read_Picture_Bytes(const std::filesystem::path& path, std::vector<unsigned 
     return true;
   }
   const int reason = errno;
-  Terminal_Printf(stderr, "details: the picture %s cannot be read: %s\n",
-                  Utf8_To_Cp850(path.string()).c_str(),
-                  Utf8_To_Cp850(Input_Failure_Text(reason)).c_str());
+  Terminal_Printf(stderr, "%s %s %s: %s\n", "Das Bild", Utf8_To_Cp850(path.string()).c_str(),
+                  "kann nicht gelesen werden", File_Refusal_Text(path.c_str(), reason).c_str());
   return false;
 }
 

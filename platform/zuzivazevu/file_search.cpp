@@ -1,6 +1,8 @@
 #include "platform/zuzivazevu/file_search.h"
 
 #include "codepage/codepage.h"
+#include "platform/zuzivazevu/input_files.h"
+#include "platform/zuzivazevu/output_files.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -132,47 +134,27 @@ int KVXCopyFile(const char* source, const char* target, int flag) {
   const std::string to = On_Disk_Name(target);
   if (flag != 0 && access(to.c_str(), F_OK) == 0) return 0;
 
-  const int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) return 0;
-  struct stat info {};
-  if (fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {
-    close(in);
-    return 0;
-  }
-  std::string temp = to + ".XXXXXX";
-  const int out = mkstemp(temp.data());
-  if (out < 0) {
-    close(in);
+  // The source is read as every input file, the copy written through the safe save.
+  std::FILE* in = Open_Disk_Input_File(from.c_str());
+  if (in == nullptr) return 0;
+  std::string temp;
+  std::FILE* out = Begin_Safe_Save(to.c_str(), &temp);
+  if (out == nullptr) {
+    std::fclose(in);
     return 0;
   }
   bool ok = true;
   char buffer[65536];
-  for (;;) {
-    const ssize_t got = read(in, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {
-      ok = got == 0;
-      break;
-    }
-    for (ssize_t done = 0; ok && done < got;) {
-      const ssize_t put = write(out, buffer + done, static_cast<std::size_t>(got - done));
-      if (put < 0 && errno == EINTR) continue;
-      if (put <= 0) ok = false;
-      else done += put;
-    }
-    if (!ok) break;
-  }
-  close(in);
-  if (fchmod(out, info.st_mode & 07777) != 0) ok = false;
-  if (close(out) != 0) ok = false;
-  bool renamed = false;
-  if (ok) {
-    // With the flag a target that appeared meanwhile is kept: link() never replaces.
-    if (flag != 0) ok = link(temp.c_str(), to.c_str()) == 0;
-    else ok = renamed = rename(temp.c_str(), to.c_str()) == 0;
-  }
-  if (!renamed) unlink(temp.c_str());
-  return ok ? 1 : 0;
+  std::size_t got = 0;
+  while (ok && (got = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+    ok = std::fwrite(buffer, 1, got, out) == got;
+  ok = ok && std::ferror(in) == 0;
+  std::fclose(in);
+  ok = Close_Saved_File(out) && ok;
+  // With the flag a target that appeared meanwhile is kept.
+  const int failed = flag != 0 ? Finish_Safe_Save_As_New(to.c_str(), temp, ok)
+                               : Finish_Safe_Save(to.c_str(), temp, ok);
+  return failed == 0 ? 1 : 0;
 }
 
 int KVXRemoveFile(const char* name, int /*flag*/) {

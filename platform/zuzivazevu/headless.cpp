@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "codepage/codepage.h"
+#include "platform/zuzivazevu/cairo_stream.h"
+#include "platform/zuzivazevu/output_files.h"
 #include "platform/zuzivazevu/screen_state.h"
 
 namespace {
@@ -220,8 +223,12 @@ class HeadlessBackend : public screen::Backend {
       }
       if (c.kind == Command::kClock) {
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        std::ofstream(c.file, std::ios::app)
-            << std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() << '\n';
+        // A line added to the file through the safe save, which the close completes.
+        if (std::FILE* clock = Open_Saved_Stream(c.file.c_str(), "a")) {
+          std::fprintf(clock, "%lld\n", static_cast<long long>(
+                                           std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+          std::fclose(clock);
+        }
         s.commands.pop_front();
         continue;
       }
@@ -275,7 +282,12 @@ bool Save_Screen_Png(const std::string& path) {
   screen::State& s = screen::Screen();
   if (!s.open || !s.surface) return false;
   screen::Flush_Cairo();
-  return cairo_surface_write_to_png(s.surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  // The picture goes through the safe save.
+  return Save_File_Safely(path.c_str(), [&s](std::FILE* file) {
+           return cairo_surface_write_to_png_stream(s.surface, Write_Cairo_To_File, file) == CAIRO_STATUS_SUCCESS
+                      ? 0
+                      : 1;
+         }) == 0;
 }
 
 double Screen_Png_Difference(const std::string& path, int tolerance) {

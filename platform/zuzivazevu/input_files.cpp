@@ -1,6 +1,7 @@
 #include "platform/zuzivazevu/input_files.h"
 
 #include "codepage/codepage.h"
+#include "platform/zuzivazevu/output_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -64,9 +65,11 @@ int _Not_Regular_Reason(const struct stat& state) { return S_ISDIR(state.st_mode
 }  // namespace
 
 InputFileKind Input_File_Kind(const char* name) {
-  struct stat state {};
   if (name == nullptr) return InputFileKind::kMissing;
-  if (stat(On_Disk_Name(name).c_str(), &state) != 0)
+  ReachedFile reached;
+  struct stat state {};
+  if (!Reach_File(On_Disk_Name(name).c_str(), true, &reached) ||
+      fstatat(reached.folder(), reached.name().c_str(), &state, AT_SYMLINK_NOFOLLOW) != 0)
     return errno == ENOENT ? InputFileKind::kMissing : InputFileKind::kUnreachable;
   return S_ISREG(state.st_mode) ? InputFileKind::kRegular : InputFileKind::kOther;
 }
@@ -79,26 +82,24 @@ std::FILE* Open_Input_File(const char* name) {
   return Open_Disk_Input_File(On_Disk_Name(name).c_str());
 }
 
-std::FILE* Open_Disk_Input_File(const char* path) {
-  if (path == nullptr) {
-    errno = EINVAL;
-    return nullptr;
-  }
-  struct stat state {};
-  if (stat(path, &state) != 0) return nullptr;
-  if (!S_ISREG(state.st_mode)) {
-    errno = _Not_Regular_Reason(state);
-    return nullptr;
-  }
-  // Opened without waiting, and checked once more: what was put in its place since the look
-  // above (a FIFO without a writer) neither blocks nor is read.
-  const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+namespace {
+
+// Opens the reached file for reading as every input file: only a regular file, of bounded size;
+// with own_only also only one of the user's own (EPERM for another's).
+std::FILE* _Open_Reached(const ReachedFile& reached, bool own_only) {
+  // Opened without waiting and without following a link put there since the walk (a FIFO
+  // without a writer neither blocks nor is read), and checked on what was opened.
+  const int descriptor = openat(reached.folder(), reached.name().c_str(),
+                                O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
   if (descriptor < 0) return nullptr;
+  struct stat state {};
   int reason = 0;
   if (fstat(descriptor, &state) != 0) {
     reason = errno;
   } else if (!S_ISREG(state.st_mode)) {
     reason = _Not_Regular_Reason(state);
+  } else if (own_only && state.st_uid != geteuid()) {
+    reason = EPERM;
   } else if (state.st_size > kMaxInputFileBytes) {
     reason = EFBIG;
   } else {
@@ -115,6 +116,76 @@ std::FILE* Open_Disk_Input_File(const char* path) {
   close(descriptor);
   errno = reason;
   return nullptr;
+}
+
+}  // namespace
+
+std::FILE* Open_Disk_Input_File(const char* path) {
+  if (path == nullptr) {
+    errno = EINVAL;
+    return nullptr;
+  }
+  ReachedFile reached;
+  if (!Reach_File(path, true, &reached)) return nullptr;
+  struct stat state {};
+  if (fstatat(reached.folder(), reached.name().c_str(), &state, AT_SYMLINK_NOFOLLOW) != 0)
+    return nullptr;
+  if (!S_ISREG(state.st_mode)) {
+    errno = _Not_Regular_Reason(state);
+    return nullptr;
+  }
+  return _Open_Reached(reached, false);
+}
+
+namespace {
+
+// What stands at the name (code page 850) in its folder, a link at its end not followed; false
+// with errno when it cannot be reached or nothing stands there (ENOENT).
+bool _What_Stands_At(const char* name, ReachedFile* reached, struct stat* state) {
+  if (name == nullptr) {
+    errno = EINVAL;
+    return false;
+  }
+  return Reach_File(On_Disk_Name(name).c_str(), false, reached) &&
+         fstatat(reached->folder(), reached->name().c_str(), state, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+}  // namespace
+
+bool Clear_Tool_Result(const char* name) {
+  ReachedFile reached;
+  struct stat state {};
+  if (!_What_Stands_At(name, &reached, &state)) return errno == ENOENT && reached.folder() >= 0;
+  // Only what is the user's own is taken away: a result of an earlier run, a link or a FIFO of
+  // the user's. Another user's file stays, and the tool is not started on it.
+  if (state.st_uid != geteuid()) {
+    errno = EPERM;
+    return false;
+  }
+  if (S_ISDIR(state.st_mode)) {
+    errno = EISDIR;
+    return false;
+  }
+  return unlinkat(reached.folder(), reached.name().c_str(), 0) == 0 || errno == ENOENT;
+}
+
+std::FILE* Open_Tool_Result(const char* name) {
+  ReachedFile reached;
+  struct stat state {};
+  if (!_What_Stands_At(name, &reached, &state)) return nullptr;
+  if (S_ISLNK(state.st_mode)) {
+    errno = ELOOP;
+    return nullptr;
+  }
+  if (!S_ISREG(state.st_mode)) {
+    errno = _Not_Regular_Reason(state);
+    return nullptr;
+  }
+  if (state.st_uid != geteuid()) {
+    errno = EPERM;
+    return nullptr;
+  }
+  return _Open_Reached(reached, true);
 }
 
 bool Read_Disk_Input_File(const char* path, std::string* bytes) {

@@ -12,10 +12,13 @@
 // files and the environment's tables are far smaller.
 inline constexpr long long kMaxInputFileBytes = 64LL << 20;
 
-// What stands at a name (code page 850), followed through symbolic links: nothing (no such file,
-// also a link that leads nowhere), a regular file, something else (a device, a FIFO, a directory,
-// a socket), or a name the user cannot reach (a link loop, a folder the user may not search, a
-// name too long): only "no such file" is missing, the rest is there and fails to be read.
+// What stands at a name (code page 850), followed through symbolic links as every file is
+// reached (platform/zuzivazevu/output_files.h: another user's link in a sticky folder that
+// everybody may write is not followed, in any folder of the path): nothing (no such file, also a
+// link that leads nowhere), a regular file, something else (a device, a FIFO, a directory, a
+// socket), or a name the user cannot reach (a link loop, a link the walk refuses, a folder the
+// user may not search, a name too long): only "no such file" is missing, the rest is there and
+// fails to be read.
 enum class InputFileKind { kMissing, kRegular, kOther, kUnreachable };
 InputFileKind Input_File_Kind(const char* name);
 
@@ -26,6 +29,19 @@ InputFileKind Input_File_Kind(const char* name);
 std::FILE* Open_Input_File(const char* name);
 // The same for a name in the form the file system holds it (already crossed, or found there).
 std::FILE* Open_Disk_Input_File(const char* on_disk_name);
+
+// A file of a fixed name in TEMP that a tool of this run writes and the program reads back (the
+// tools' result files, a file extracted from an archive): it is taken only when this run made
+// it. Before the tool starts, Clear_Tool_Result removes what stands at the name when it is the
+// user's own (a result of an earlier run, also a link or a FIFO); true when nothing stands there
+// now. Anything of another user is left and refused (false, errno EPERM), a folder too (EISDIR),
+// as a name the walk of the path refuses (EACCES: another user's link on the way to TEMP).
+// Nothing of the user's own can have come there since but by this run. Open_Tool_Result opens it
+// after the tool as an input file: a regular file of the user's own, reached through no link at
+// the name (ELOOP) and no link the walk refuses; null with errno the reason otherwise (EPERM for
+// another user's file, EINVAL for a FIFO or device, ENOENT for none).
+bool Clear_Tool_Result(const char* name);
+std::FILE* Open_Tool_Result(const char* name);
 
 // The whole regular file of the name in the form the file system holds it, through
 // Open_Disk_Input_File: true with its bytes, else false with errno the reason (the bytes then

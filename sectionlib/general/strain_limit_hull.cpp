@@ -9,6 +9,7 @@
 #include "base/envlib/allocation.h"
 #include "sectionlib/general/frame_work.h"
 #include "sectionlib/general/general_section.h"
+#include "platform/zuzivazevu/terminal_text.h"
 #include "sectionlib/general/section_preparation.h"
 #include "sectionlib/general/stress_strain_line.h"
 
@@ -180,7 +181,7 @@ void Find_Diagonal(StrainLimitHull& hull) {
       }
     }
   }
-  std::fputs("Convex_Hull: Keine Diagonale gefunden !!!\n", stdout);
+  Write_Cp850_As_Utf8(stdout, "Convex_Hull: Keine Diagonale gefunden !!!\n");
   std::fflush(stdout);
   hull.diagonal_compression = hull.top;
   hull.diagonal_tension = hull.tension_end;
@@ -259,7 +260,7 @@ int Convex_Hull(GeneralSection* section) {
       hull.tension_end = i;
   if (hull.top >= 0 && hull.tension_end >= 0 &&
       hull.compression[hull.top].value > hull.tension[hull.tension_end].value) {
-    std::fputs("Convex_Hull: Druck > Zug !!!\n", stdout);
+    Write_Cp850_As_Utf8(stdout, "Convex_Hull: Druck > Zug !!!\n");
     std::fflush(stdout);
   }
   Find_Diagonal(hull);

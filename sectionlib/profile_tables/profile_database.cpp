@@ -11,6 +11,7 @@
 #include "base/envlib/allocation.h"
 #include "platform/zuzivazevu/input_files.h"
 #include "platform/zuzivazevu/environment.h"
+#include "platform/zuzivazevu/output_files.h"
 #include "platform/zuzivazevu/terminal_text.h"
 #include "sectionlib/profile_tables/little_endian.h"
 
@@ -83,8 +84,37 @@ bool Search(std::FILE* file, const char* key, ProfileDataRecord* record) {
 void _Report_Damaged_Table(const std::string& path, const std::string& reason) {
   static std::set<std::string> said;
   if (!said.insert(path + '\n' + reason).second) return;
-  Terminal_Printf(stderr, "details: the profile database %s cannot be read: %s\n", path.c_str(),
-                  reason.c_str());
+  Terminal_Printf(stderr, "%s %s %s: %s\n", "Die Profildatenbank", path.c_str(),
+                  "kann nicht verwendet werden", reason.c_str());
+}
+
+// The largest dimension of a profile, 100 m in cm, and the largest magnitude of any of its values
+// (the warping constant of the largest rolled sections is below 1e8 cm^6).
+constexpr float kLargestDimension = 1.0e4f;
+constexpr float kLargestValue = 1.0e12f;
+
+// What is wrong with a table in which the profile was not found: a record without a name of
+// its own or with a family the database has none of, or names out of their order; empty when
+// every record is sound (the table simply does not hold the profile).
+std::string _Damage_Of_Table(std::FILE* file) {
+  if (std::fseek(file, 0, SEEK_SET) != 0) return std::string();
+  ProfileDataRecord record{};
+  std::string previous, damage;
+  for (long index = 1; damage.empty(); ++index) {
+    unsigned char head[3];
+    const long at = std::ftell(file);
+    if (std::fread(head, 1, sizeof head, file) != sizeof head) break;
+    const bool named = head[0] < 0xA0 && head[1] + head[2] > 0 && head[1] + head[2] <= kProfileDataNameBytes;
+    if (std::fseek(file, at, SEEK_SET) != 0 || !Read_Profile_Data_Record(file, &record)) break;
+    const std::string name = record.name ? record.name : "";
+    if (!named)
+      damage = "Datensatz " + std::to_string(index) + " hält keinen gültigen Namen"_cp;
+    else if (!name.empty() && !previous.empty() && Compare_Profile_Names(previous.c_str(), name.c_str()) > 0)
+      damage = "die Namen stehen nicht in ihrer Reihenfolge (Datensatz " + std::to_string(index) + ")";
+    if (!name.empty()) previous = name;
+  }
+  Free_Texts(&record);
+  return damage;
 }
 
 }  // namespace
@@ -121,11 +151,22 @@ int Read_Profile_Data_Record(std::FILE* file, ProfileDataRecord* record) {
   return 1;
 }
 
-int Profile_Data_Values_Finite(const ProfileDataRecord* record) {
+int Profile_Data_Invalid_Value(const ProfileDataRecord* record) {
   if (!record) return 0;
-  for (float v : record->values)
-    if (!std::isfinite(v)) return 0;
-  return 1;
+  const auto dimension = [](float v) { return v > 0.0f && v <= kLargestDimension; };
+  const bool solid = record->family == 'F' || record->family == 'O';
+  for (int i = 0; i < kProfileDataValues; ++i) {
+    const float v = record->values[i];
+    const bool valid = std::isfinite(v) && std::fabs(v) <= kLargestValue &&
+                       (i > 1 || dimension(v)) && (i != 2 || solid || dimension(v)) &&
+                       ((i != 3 && i != 4) || v >= 0.0f);
+    if (!valid) return i;
+  }
+  return -1;
+}
+
+int Profile_Data_Values_Valid(const ProfileDataRecord* record) {
+  return record && Profile_Data_Invalid_Value(record) < 0 ? 1 : 0;
 }
 
 int Compare_Profile_Names(const char* a, const char* b) {
@@ -146,25 +187,36 @@ ProfileDataRecord* Find_Profile_Data(const char* name) {
   if (!file) {
     const int reason = errno;
     if (Input_File_Kind(path.c_str()) != InputFileKind::kMissing)
-      _Report_Damaged_Table(path, Utf8_To_Cp850(Input_Failure_Text(reason)));
+      _Report_Damaged_Table(path, File_Refusal_Text(On_Disk_Name(path).c_str(), reason));
     return nullptr;
   }
   auto* record = static_cast<ProfileDataRecord*>(KVX_MALLOC(sizeof(ProfileDataRecord)));
   if (record) std::memset(record, 0, sizeof *record);
   const bool matched = record && Search(file, name, record);
-  const bool found = matched && Profile_Data_Values_Finite(record);
+  const bool found = matched && Profile_Data_Values_Valid(record);
   // A profile that is not found in a damaged table is no input error of the position's: the
   // table is named with what is wrong with it.
   if (!found) {
     const int reason = errno;
     long size = -1;
     if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
+    std::string damage;
     if (std::ferror(file))
-      _Report_Damaged_Table(path, Utf8_To_Cp850(Input_Failure_Text(reason)));
-    else if (matched)
-      _Report_Damaged_Table(path, "the profile's record holds values that are not finite");
+      damage = File_Refusal_Text(On_Disk_Name(path).c_str(), reason);
+    else if (matched) {
+      const int at = Profile_Data_Invalid_Value(record);
+      char value[64];
+      std::snprintf(value, sizeof value, "%g", static_cast<double>(record->values[at]));
+      damage = std::string("der Datensatz von ") + name + " hält als Wert "_cp + std::to_string(at) + " " +
+               value + ", keinen Querschnittswert";
+    }
+    else if (size == 0)
+      damage = "sie ist leer";
     else if (size < 0 || size % kProfileDataRecordSize != 0)
-      _Report_Damaged_Table(path, "cut short (no whole number of records)");
+      damage = "abgeschnitten (keine ganze Zahl von Datensätzen)"_cp;
+    else if (record)
+      damage = _Damage_Of_Table(file);
+    if (!damage.empty()) _Report_Damaged_Table(path, damage);
   }
   std::fclose(file);
   if (!found) {

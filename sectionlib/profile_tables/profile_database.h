@@ -38,19 +38,26 @@ int Profile_Family_Letter(int index);
 // that add up to more than 39 give neither name nor alias; a text that cannot be had is none.
 int Read_Profile_Data_Record(std::FILE* file, ProfileDataRecord* record);
 
-// 1 when every value of the record is a finite number.
-int Profile_Data_Values_Finite(const ProfileDataRecord* record);
+// 1 when the record holds values a section can have: every value a finite number of a magnitude
+// a section value can reach (at most 1e12), the depth h and the width b (and the wall t_w of all
+// but flats and round bars) above 0 and at most 100 m, the flange thickness and the area not
+// below 0. A table value that is none of these is no section value: the table is damaged.
+int Profile_Data_Values_Valid(const ProfileDataRecord* record);
+// The place (0 to 38) of the first value of the record that is no section value, -1 for none.
+int Profile_Data_Invalid_Value(const ProfileDataRecord* record);
 
 // The names compared with the letters A to Z taken as a to z; the sign of the first difference
 // (a text that is the beginning of the other sorts first).
 int Compare_Profile_Names(const char* a, const char* b);
 
 // A new record whose name or alias equals the name (ignoring the case of letters), or null: no
-// DATA, no file, no memory, no such profile, or a profile with a value that is not finite. The
-// caller owns the record (Free_Profile_Data_Record). A file that is there and cannot be read (no
-// regular file, beyond the bound, a read error), and one in which the profile is not found because
-// the file is damaged (cut short, the profile's values not finite), is named with the reason in
-// one line on standard error, once for each reason.
+// DATA, no file, no memory, no such profile, or a profile whose values are no section values
+// (Profile_Data_Values_Valid). The caller owns the record (Free_Profile_Data_Record). A file that
+// is there and cannot be read (no regular file, beyond the bound, a read error), and one in which
+// the profile is not found because the file is damaged (empty, cut short, the profile's values no
+// section values, a record without a valid name, names out of their order), is named with the
+// reason in one line on standard error ("Die Profildatenbank ... kann nicht verwendet werden:
+// ..."), once for each reason.
 ProfileDataRecord* Find_Profile_Data(const char* name);
 
 // Frees the record and its texts.

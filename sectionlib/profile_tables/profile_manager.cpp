@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/message_box.h"
+#include "platform/zuzivazevu/output_files.h"
 #include "platform/zuzivazevu/processes.h"
 #include "platform/zuzivazevu/prop_sheet.h"
 #include "sectionlib/profile_tables/little_endian.h"
@@ -82,16 +84,25 @@ void Draw_Wait_Box(int cx, int cy) {
   Push_RFont();
 }
 
-// The chosen name from TEMP/PROFIL, which is deleted; null when there is none.
+// A result file that is not the user's own, or that stands behind a link: named with the reason.
+void Show_Unused_Result(const std::string& path, int reason) {
+  const std::string why = File_Refusal_Text(On_Disk_Name(path).c_str(), reason);
+  Show_Lines({"Das Ergebnis des Profilmanagers wird nicht verwendet:", path.c_str(), why.c_str()});
+}
+
+// The chosen name from TEMP/PROFIL, which is deleted; null when there is none. Only a file this
+// run's manager wrote is read (Open_Tool_Result).
 const char* Read_Result() {
   const std::string path = Environment_Path("TEMP", "/PROFIL");
   if (path.empty()) return nullptr;
-  const std::string on_disk = On_Disk_Name(path);
-  std::FILE* file = Open_Input_File(path.c_str());
-  if (!file) return nullptr;
+  std::FILE* file = Open_Tool_Result(path.c_str());
+  if (!file) {
+    if (errno != ENOENT) Show_Unused_Result(path, errno);
+    return nullptr;
+  }
   const char* result = Read_Profile_Manager_Result(file);
   std::fclose(file);
-  std::remove(on_disk.c_str());
+  Clear_Tool_Result(path.c_str());
   return result;
 }
 
@@ -163,9 +174,12 @@ const char* Run_Profile_Manager(int transfer) {
   std::vector<const char*> argv;
   for (const std::string& a : arguments) argv.push_back(a.c_str());
   argv.push_back(nullptr);
-  // A result left by an earlier run is no choice of this one.
+  // A result left by an earlier run is no choice of this one, nor a file someone else put there.
   const std::string result_path = Environment_Path("TEMP", "/PROFIL");
-  if (!result_path.empty()) std::remove(On_Disk_Name(result_path).c_str());
+  if (!result_path.empty() && !Clear_Tool_Result(result_path.c_str())) {
+    Show_Unused_Result(result_path, errno);
+    return nullptr;
+  }
   std::fflush(nullptr);
   if (KVXSpawnv(1, program.c_str(), argv.data()) < 0) {
     Show_Lines({"Der Profilmanager kann nicht gestartet werden."});

@@ -475,6 +475,14 @@ std::deque<KnownLimitValues>& Known_Limit_Values() {
 
 int Solve_Section_Limit_Values(LimitValues* out);
 
+// The general section of the computed section with the default steel law, built where it is
+// not: the computation of the limit values solves on it and leaves it behind.
+bool Default_Section_Built() {
+  LimitState_& st = State();
+  return st.slots[0].section != nullptr ||
+         (Build_General_Section(nullptr) != 0 && st.slots[0].section != nullptr);
+}
+
 }  // namespace
 
 int Calc_Section_Limit_Values(LimitValues* out) {
@@ -487,6 +495,8 @@ int Calc_Section_Limit_Values(LimitValues* out) {
   std::deque<KnownLimitValues>& known = Known_Limit_Values();
   for (const KnownLimitValues& k : known)
     if (k.inputs == inputs) {
+      // A known section leaves what its computation would: its general section built.
+      if (!Default_Section_Built()) return 0;
       *out = k.values;
       if (k.degraded) Mark_Section_Degraded();
       return 1;
@@ -504,9 +514,7 @@ namespace {
 
 int Solve_Section_Limit_Values(LimitValues* out) {
   LimitState_& st = State();
-  if (st.slots[0].section == nullptr &&
-      (Build_General_Section(nullptr) == 0 || st.slots[0].section == nullptr))
-    return 0;
+  if (!Default_Section_Built()) return 0;
   const LawParams& law = st.default_law;
   const double f_lim = law.betaZ + law.steigung * (law.epsu - law.epsZ);
   const AreaValues* area = Section_Area_Values();

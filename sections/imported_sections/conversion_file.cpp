@@ -141,5 +141,5 @@ int Promote_Conversion_File(int number) {
   const int exists = access(On_Disk_Name(numbered).c_str(), F_OK);
   if (exists != 0) return exists;
   // The rename replaces the old file in one step: a failed rename leaves both files.
-  return std::rename(On_Disk_Name(numbered).c_str(), On_Disk_Name(target).c_str());
+  return Rename_File(On_Disk_Name(numbered).c_str(), On_Disk_Name(target).c_str()) == 0 ? 0 : -1;
 }

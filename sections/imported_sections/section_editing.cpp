@@ -13,6 +13,7 @@
 #include "sections/imported_sections/section_import_state.h"
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/message_box.h"
+#include "platform/zuzivazevu/output_files.h"
 #include "platform/zuzivazevu/processes.h"
 
 namespace {
@@ -34,10 +35,10 @@ bool Exists(const std::string& cp850_path) {
 
 // The stored text of the entry as the exchange file the sibling program starts from.
 void Hand_Over(const ImportedSection* entry, const std::string& path) {
-  std::FILE* file = std::fopen(On_Disk_Name(path).c_str(), "w");
-  if (!file) return;
-  std::fwrite(entry->data, 1, static_cast<std::size_t>(entry->length - 1), file);
-  std::fclose(file);
+  const std::size_t length = static_cast<std::size_t>(entry->length - 1);
+  Save_File_Safely(On_Disk_Name(path).c_str(), [entry, length](std::FILE* file) {
+    return std::fwrite(entry->data, 1, length, file) == length ? 0 : 1;
+  });
 }
 
 // The result read into a fresh entry; taken over into the entry (or kept as the new entry when

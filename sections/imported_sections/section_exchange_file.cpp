@@ -17,6 +17,7 @@
 #include "sections/imported_sections/imported_sections_internal.h"
 #include "platform/zuzivazevu/environment.h"
 #include "platform/zuzivazevu/input_files.h"
+#include "platform/zuzivazevu/output_files.h"
 
 namespace {
 
@@ -86,10 +87,10 @@ bool Write_Rows(std::FILE* file, const WriterInput& in) {
 
 ImportedSection* Write_And_Read(const WriterInput& in) {
   const std::string path = Exchange_File_Path();
-  std::FILE* file = path.empty() ? nullptr : std::fopen(On_Disk_Name(path).c_str(), "w");
-  if (!file) return nullptr;
-  const bool written = Write_Rows(file, in);
-  if (std::fclose(file) != 0 || !written) return nullptr;
+  if (path.empty() || Save_File_Safely(On_Disk_Name(path).c_str(), [&in](std::FILE* file) {
+                        return Write_Rows(file, in) ? 0 : 1;
+                      }) != 0)
+    return nullptr;
   ImportedSection* entry = New_Imported_Section();
   Read_Section_Exchange_File(entry);
   return entry;

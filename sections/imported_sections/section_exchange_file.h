@@ -87,8 +87,9 @@ std::string Exchange_File_Path();
 
 // Write the exchange file (replacing it), append a new entry, read the file into it and give it.
 // Null, with no new entry, when the source is absent, a count is not above 0, a function is
-// missing or gives 0, or the file cannot be written (a partly written file stays). A missing name
-// is the current object's name, else "QImport"; an object number below 1 counts as 1001.
+// missing or gives 0, or the file cannot be written whole (it is saved only whole: the old file
+// stays). A missing name is the current object's name, else "QImport"; an object number below 1
+// counts as 1001.
 ImportedSection* Write_Section_Exchange_File(const SectionExportSource* source);
 ImportedSection* Write_Extended_Section_Exchange_File(const SectionExportRecords* source);
 ImportedSection* Export_Section_Data(const SectionExportData* source);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/envlib/bounded_int.h"
+#include "platform/zuzivazevu/output_files.h"
 #include "sectionlib/profile_tables/profile_database.h"
 #include "sectionlib/profile_tables/profile_table.h"
 #include "sectionlib/thin_walled/limit_values.h"
@@ -241,7 +242,7 @@ void Put_Float(unsigned char* p, float value) {
 }
 
 bool Write_Table(const char* path, const std::vector<Profile>& profiles) {
-  std::FILE* file = std::fopen(path, "wb");
+  std::FILE* file = Open_Saved_Stream(path, "wb");  // the fclose completes the save
   if (!file) return false;
   bool ok = true;
   for (const Profile& profile : profiles) {
@@ -262,7 +263,7 @@ int Family_Index(char family) {
 }
 
 bool Write_Database(const char* path, const std::vector<Profile>& profiles) {
-  std::FILE* file = std::fopen(path, "wb");
+  std::FILE* file = Open_Saved_Stream(path, "wb");  // the fclose completes the save
   if (!file) return false;
   bool ok = true;
   int position = 0;

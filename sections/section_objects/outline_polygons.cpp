@@ -7,6 +7,7 @@
 
 #include "sectionlib/thin_walled/section_computation.h"
 #include "sectionlib/thin_walled/section_model.h"
+#include "platform/zuzivazevu/terminal_text.h"
 
 namespace {
 
@@ -610,14 +611,14 @@ void Write_Section_Object_Model(SectionObject* object, std::FILE* model, int col
 }
 
 void Print_Outline_Polygons() {
-  std::printf("---------------------------------------------------------\n");
+  Write_Cp850_As_Utf8(stdout, "---------------------------------------------------------\n");
   const Polygons& s = State();
   for (std::size_t i = 0; i < s.table.size(); ++i) {
     const Contour& c = s.table[i];
     if (c.empty()) continue;
-    std::printf("TMP POLY %d:\n", static_cast<int>(i));
+    Terminal_Printf(stdout, "TMP POLY %d:\n", static_cast<int>(i));
     for (std::size_t j = 0; j < c.size(); ++j)
-      std::printf("    (%2d) -> %7.3f %7.3f s=%f\n", static_cast<int>(j), c[j].y, c[j].z,
+      Terminal_Printf(stdout, "    (%2d) -> %7.3f %7.3f s=%f\n", static_cast<int>(j), c[j].y, c[j].z,
                   c[j].rise);
   }
 }

@@ -18,6 +18,7 @@
 #include "sections/tests/message_capture.h"
 #include "testing/golden.h"
 #include "testing/streams.h"
+#include "testing/own_process.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ ProfileRecord Library_Profile(const char* name, int type = 0) {
 }
 
 TEST(LibraryProfile, HE400ATakesItsTableDimensions) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   Use_Profile_Tables(false);
   const ProfileRecord p = Library_Profile("HE400A");
   EXPECT_EQ(p.source, kProfileLibrary);
@@ -56,6 +58,7 @@ TEST(LibraryProfile, HE400ATakesItsTableDimensions) {
 }
 
 TEST(LibraryProfile, TheTypeMustFitTheNamesFamily) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   Use_Profile_Tables(false);
   struct Case {
     const char* name;
@@ -79,6 +82,7 @@ TEST(LibraryProfile, TheTypeMustFitTheNamesFamily) {
 }
 
 TEST(LibraryProfile, AnAngleNameOnAnIProfileIsRefusedAndKeepsTheMaterial) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   Use_Profile_Tables(false);
   ProfileRecord p;
   Init_Profile(&p);
@@ -92,6 +96,7 @@ TEST(LibraryProfile, AnAngleNameOnAnIProfileIsRefusedAndKeepsTheMaterial) {
 }
 
 TEST(LibraryProfile, AnUnknownNameGivesAnUnknownProfileThatTheCheckRefuses) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   Use_Profile_Tables(false);
   ProfileRecord p;
   Init_Profile(&p);
@@ -115,6 +120,7 @@ TEST(LibraryProfile, AnUnknownNameGivesAnUnknownProfileThatTheCheckRefuses) {
 }
 
 TEST(LibraryProfile, TheAngleTakesTheProductOfInertiaWithTheSignOfTheClosedForm) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   Use_Profile_Tables(false);
   ProfileRecord table;
   Init_Profile(&table);
@@ -143,12 +149,14 @@ void Expect_Sloped_Flange_Values() {
 }
 
 TEST(LibraryProfile, SlopedFlangesKeepTheTableValuesWithoutTheManager) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   Use_Profile_Tables(false);
   ASSERT_EQ(Init_Profile_Lookup(nullptr), 0);
   Expect_Sloped_Flange_Values();
 }
 
 TEST(LibraryProfile, SlopedFlangesKeepTheTableValuesWithTheManager) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   Use_Profile_Tables(true);
   ASSERT_EQ(Init_Profile_Lookup(nullptr), 1);
   Expect_Sloped_Flange_Values();
@@ -164,6 +172,7 @@ TEST(LibraryProfile, SlopedFlangesKeepTheTableValuesWithTheManager) {
 // Sloped flanges through the engine: the outline builder steps the flange thickness, so that the
 // section values of the checks come within 1 % of the tables.
 TEST(LibraryProfile, SlopedFlangesInTheEnginePath) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   Use_Profile_Tables(false);
   struct Case {
     const char* name;
@@ -190,6 +199,7 @@ std::string Table_Record(const char* name, std::initializer_list<std::pair<int, 
 }
 
 TEST(LibraryProfile, ATableRootRadiusOfZeroTakesTheFlangeThickness) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   testing_support::TempDir data;
   const std::string record = Table_Record(
       "HX100", {{0, 10.0f}, {1, 10.0f}, {2, 0.6f}, {3, 1.0f}, {4, 25.0f}, {6, 5.0f}, {7, 5.0f},
@@ -218,6 +228,7 @@ TEST(LibraryProfile, ATableRootRadiusOfZeroTakesTheFlangeThickness) {
 }
 
 TEST(LibraryProfile, OwnSteelValuesReachTheReaderAsUserGrade101) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   Use_Profile_Tables(false);
   ProfileRecord p = Library_Profile("HE400A");
   p.material.own_values = 1;
@@ -273,6 +284,7 @@ int Read_Stored(const std::string& text, ProfileRecord* p) {
 }
 
 TEST(LibraryProfile, AManagerRecordStaysALibraryProfileWhereTheManagerIs) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   Use_Profile_Tables(true);
   MessageCapture capture;
   ProfileRecord p;
@@ -285,6 +297,7 @@ TEST(LibraryProfile, AManagerRecordStaysALibraryProfileWhereTheManagerIs) {
 }
 
 TEST(LibraryProfile, AManagerRecordWithoutTheManagerBecomesParametricWithAMessage) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   Use_Profile_Tables(false);
   MessageCapture capture;
   ProfileRecord p;
@@ -301,6 +314,7 @@ TEST(LibraryProfile, AManagerRecordWithoutTheManagerBecomesParametricWithAMessag
 }
 
 TEST(LibraryProfile, AManagerRecordWithoutTheManagerIsSilentInRefreshMode) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   Use_Profile_Tables(false);
   Refresh_Mode_Flag = 1;
   MessageCapture capture;
@@ -312,6 +326,7 @@ TEST(LibraryProfile, AManagerRecordWithoutTheManagerIsSilentInRefreshMode) {
 }
 
 TEST(LibraryProfile, AVersion1LibraryRecordIsSetAgainFromTheLibrary) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   Use_Profile_Tables(false);
   // Version 1: no r_2, no flag, none of the later fields; the dimensions are stale.
   const std::string text =
@@ -332,6 +347,7 @@ TEST(LibraryProfile, AVersion1LibraryRecordIsSetAgainFromTheLibrary) {
 }
 
 TEST(LibraryProfile, TheDefaultGirderIsHE280AFromTheTable) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   Use_Profile_Tables(false);
   ProfileRecord p;
   Default_Profile_HE280A(&p);
@@ -346,6 +362,7 @@ TEST(LibraryProfile, TheDefaultGirderIsHE280AFromTheTable) {
 namespace {
 
 TEST(LibraryProfile, StressesThroughTheSectionReader) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   Use_Profile_Tables(false);
   ProfileRecord p = Library_Profile("HE400A");
   double sigma = -1, tau = -1, sigma_v = -1;

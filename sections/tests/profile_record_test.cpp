@@ -11,6 +11,7 @@
 #include "base/envlib/text_helpers.h"
 #include "sections/tests/message_capture.h"
 #include "sections/tests/record_streams.h"
+#include "testing/own_process.h"
 
 namespace {
 
@@ -291,6 +292,7 @@ TEST(Profiles, OlderVersions) {
 }
 
 TEST(Profiles, LibraryProfilesOfTheNewerManagerWithoutIt) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   sections_test::MessageCapture boxes;
   const int refresh = Refresh_Mode_Flag;
   Refresh_Mode_Flag = 0;

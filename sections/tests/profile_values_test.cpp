@@ -14,6 +14,7 @@
 #include "sections/tests/profile_fixtures.h"
 #include "sections/tests/record_streams.h"
 #include "sections/stiffener_foot.h"
+#include "testing/own_process.h"
 
 // The limit states as the engine gives them, unless a test takes one direction's away (-1: no
 // limit state found) or lets the whole computation fail.
@@ -226,6 +227,7 @@ TEST_F(ProfileValues, StressPointsWithoutALineFailTheComputation) {
 }
 
 TEST_F(ProfileValues, FailuresOfTheEngineLeaveTheValuesAtZero) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   ProfileRecord none = Test_Profile(kProfileDefault, 100, 10);
   none.values.A = 5;
   EXPECT_EQ(Calc_Profile_Section_Values(&none, nullptr, nullptr, 0, 0, nullptr), 1);

@@ -12,6 +12,7 @@
 #include "sections/tests/library_environment.h"
 #include "testing/damaged_numbers.h"
 #include "testing/streams.h"
+#include "testing/own_process.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ TEST(SectionDescriptor, ANewDescriptorResolvesToIPE300ByName) {
 }
 
 TEST(SectionDescriptor, TheLibraryValuesComeFromTheTable) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   sections_test::Use_Profile_Tables(false);
   SectionDescriptor d;
   Init_Section_Descriptor(&d);
@@ -125,6 +127,7 @@ TEST(SectionDescriptor, AnImportResolvesToItsPositionInTheList) {
 }
 
 TEST(SectionDescriptor, KindsByName) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   sections_test::Use_Profile_Tables(false);
   struct Case {
     const char* name;
@@ -139,6 +142,7 @@ TEST(SectionDescriptor, KindsByName) {
 }
 
 TEST(SectionDescriptor, ChangingTheKindOfALibraryProfileTakesItsSeries) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   sections_test::Use_Profile_Tables(false);
   SectionDescriptor d;
   Init_Section_Descriptor(&d);

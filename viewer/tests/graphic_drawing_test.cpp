@@ -402,7 +402,7 @@ TEST(SymbolPictures, APictureBeyondTheBoundIsNamedAndNotRead) {
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
   if (kept) setenv("EXEC", before.c_str(), 1); else unsetenv("EXEC");
-  EXPECT_NE(said.find("Riesig.ocm cannot be read: " + std::string(std::strerror(EFBIG))),
+  EXPECT_NE(said.find("Riesig.ocm kann nicht gelesen werden: " + std::string(std::strerror(EFBIG))),
             std::string::npos) << said;
   ASSERT_EQ(laid.pages.size(), 1u);
   std::string names;

@@ -69,6 +69,7 @@ TEST(TitleFile, OneAndThreeLineForms) {
 // title, at once, and one line on standard error with the file and the reason; a missing one
 // says nothing.
 TEST(TitleFile, OneThatCannotBeReadIsNamedWithTheReason) {
+  const std::string kNoRegularFile = "keine gewöhnliche Datei, sondern ein Gerät oder eine FIFO\n";
   TempDir dir;
   ASSERT_EQ(mkfifo(dir.file("fifo.TXT").c_str(), 0644), 0);
   Write_File(dir.file("big.TXT"), "1:Titel\n");
@@ -76,11 +77,11 @@ TEST(TitleFile, OneThatCannotBeReadIsNamedWithTheReason) {
   const struct {
     std::string path;
     std::string said;
-  } cases[] = {{"/dev/zero", "the title file /dev/zero cannot be read: no regular file\n"},
-               {dir.file("fifo.TXT"), "the title file " + dir.file("fifo.TXT") +
-                                          " cannot be read: no regular file\n"},
-               {dir.file("big.TXT"), "the title file " + dir.file("big.TXT") +
-                                         " cannot be read: " + std::strerror(EFBIG) + "\n"},
+  } cases[] = {{"/dev/zero", "Die Titeldatei /dev/zero kann nicht gelesen werden: " + kNoRegularFile},
+               {dir.file("fifo.TXT"), "Die Titeldatei " + dir.file("fifo.TXT") +
+                                          " kann nicht gelesen werden: " + kNoRegularFile},
+               {dir.file("big.TXT"), "Die Titeldatei " + dir.file("big.TXT") +
+                                         " kann nicht gelesen werden: " + std::strerror(EFBIG) + "\n"},
                {dir.file("fehlt.TXT"), ""}};
   for (const auto& c : cases) {
     const auto start = std::chrono::steady_clock::now();
@@ -88,7 +89,7 @@ TEST(TitleFile, OneThatCannotBeReadIsNamedWithTheReason) {
     EXPECT_EQ(Read_Position_Title_File(c.path.c_str()), 1) << c.path;
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.path;
-    EXPECT_EQ(said.empty() ? said : said.substr(said.find(' ') + 1), c.said) << said;
+    EXPECT_EQ(said, c.said) << said;
     EXPECT_STREQ(Position_Title.title, "");
   }
 }

@@ -25,6 +25,7 @@
 #include "testing/golden.h"
 #include "testing/own_mounts.h"
 #include "testing/screen_pictures.h"
+#include "testing/own_process.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,7 @@ TEST_F(MainWindow, SwitchingOnlineOnWaitsOnRegisterOneAndRecalculatesOnRegisterF
 }
 
 TEST_F(MainWindow, EndThenCancelKeepsEverythingAndSaveWritesThePositionFile) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
   EXPECT_EQ(Run(Click(kOnlineX, kBarY) + Click(kEndX, kBarY) + Click(kEndBreakX, kEndButtonY)), 0);
   EXPECT_FALSE(Exists(Position_File()));
@@ -187,6 +189,7 @@ TEST_F(MainWindow, EndThenCancelKeepsEverythingAndSaveWritesThePositionFile) {
 // "speichern und beenden" shows why neither could be saved, keeps both files as they were and
 // leaves the window open.
 TEST_F(MainWindow, AFailingSaveKeepsTheProgramRunningWithTheMessage) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
   const std::string folder = dir_.file("closed");
   ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
@@ -220,6 +223,7 @@ TEST_F(MainWindow, AFailingSaveKeepsTheProgramRunningWithTheMessage) {
 // all; "ja" writes the position file, its print list and its drawing file and keeps the
 // unreadable file beside them.
 TEST_F(MainWindow, AnUnreadablePositionIsReplacedOnlyAfterYes) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
   Set_File_Prefix(id_.c_str());
   const std::string list = id_ + "_01.QLT", drawing = id_ + "0001.SPF";
@@ -249,6 +253,7 @@ TEST_F(MainWindow, AnUnreadablePositionIsReplacedOnlyAfterYes) {
 }
 
 TEST_F(MainWindow, LongPrintListIsAskedOnceAboveTenCombinations) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
   std::string error;
   for (int n : {10, 11}) {
@@ -307,6 +312,7 @@ ScreenPoint Item_Point(int kind, const void* value, const std::string& label = "
 // Register 1 switched to a single panel: the typed thickness of the panel plate is saved in mm as
 // the girder's web; register 4 shows one utilisation line per combination of the check.
 TEST_F(MainWindow, SinglePanelTypedOnRegisterOneIsSavedAndRegisterFourShowsTheResults) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
   Write_Position(2, 0);
   const std::string save = Click(kEndX, kBarY) + "wait 10\n" + Click(kEndOkX, kEndButtonY);
@@ -415,6 +421,7 @@ int Matches_Picture(const std::string& golden) {
 // The window of each application as the headless back-end draws it, against the stored picture;
 // 160 has three tabs (the third is register 4), 162 and 163 four.
 TEST_F(MainWindow, HeadlessPictureAndTabsOfEachApplication) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   for (int application : {160, 162, 163}) {
     const int code = In_Child(application, [&] {
       Run("wait 10\n");
@@ -436,6 +443,7 @@ TEST_F(MainWindow, HeadlessPictureAndTabsOfEachApplication) {
 // application's labels, the load pages their column heads and sign conventions, the pages their
 // sketches (no picture shown as its file name).
 TEST_F(MainWindow, HeadlessPictureOfEveryRegister) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   for (int application : {160, 162, 163}) {
     const int code = In_Child(application, [&] {
       const int tabs = application == 160 ? 3 : 4;
@@ -628,6 +636,7 @@ TEST_F(MainWindow, LoadRowEditedOnALoadRegisterReachesTheSavedPositionAndItsPrin
 // saved, changes the largest utilisation that the program itself (with the real buckling check,
 // which these tests replace by a double) prints with -refresh.
 TEST_F(MainWindow, EditsOnTheRegistersOfTheBucklingKindChangeItsResult) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
   Write_Position(1, 0);
   auto program_list = [&](std::string* list) {
@@ -682,6 +691,7 @@ TEST_F(MainWindow, EditsOnTheRegistersOfTheBucklingKindChangeItsResult) {
 // from the result line and closed again, leaves the load table as the user typed it, on the
 // screen and in the saved position (the preview stores the tables while the page shows them).
 TEST_F(MainWindow, PreviewOfTheGoverningCombinationKeepsTheTypedLoadRows) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
   Write_Position(2, 1);
   std::snprintf(Current_Position.main_rows[1].name, sizeof Current_Position.main_rows[1].name,
@@ -716,6 +726,7 @@ TEST_F(MainWindow, PreviewOfTheGoverningCombinationKeepsTheTypedLoadRows) {
 // reached straight from the page (whose hover took the move onto the bar) and the clearing of
 // the load table followed at once by the end; every one of the ten acts.
 TEST_F(MainWindow, ClicksAtOnceAfterMovingOntoAButtonAllAct) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
   // The clearing band where it stands with the results of the two rows shown, as after the
   // ninth switch.
@@ -774,6 +785,7 @@ TEST_F(MainWindow, PlottingAfterAFailedPrintListShowsOnlyTheFailure) {
 
 // The same window in a real SDL2 window (under Xvfb in make test); skipped without a display.
 TEST_F(MainWindow, WindowPictureOfTheSdlBackEnd) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
   for (int application : {160, 162, 163}) {
     const int code = In_Child(application, [&] {
@@ -1077,6 +1089,7 @@ class UserScreen : public MainWindow {
 // third load row) shows the preview of the governing combination, and "speichern und beenden"
 // keeps the four combinations. The clearing band lies above the table, apart from the rows.
 TEST_F(UserScreen, TheGoverningButtonOverTheClearingBandKeepsTheCombinations) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
   Use_Example("M160_02");
   Buckling_Double().rows.resize(4);
@@ -1100,6 +1113,7 @@ TEST_F(UserScreen, TheGoverningButtonOverTheClearingBandKeepsTheCombinations) {
 // key, before any further input (the screen then is the one the program leaves at the end, but
 // for the box of the field that the key went on to: V_z,Ed of the row, or M_y,Ed below).
 TEST_F(UserScreen, AValueCommittedInTheLoadTableShowsItsVerdictAtOnce) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
   for (const char* key : {"Enter", "Tab", "Down"}) {
     SCOPED_TRACE(key);
@@ -1146,6 +1160,7 @@ TEST_F(UserScreen, AValueCommittedInTheLoadTableShowsItsVerdictAtOnce) {
 // last is the one of the new moment (U 0.686 of 1200 kNm, where the example's 1500 kNm gave
 // 0.857).
 TEST_F(UserScreen, ValuesTypedOneAfterTheOtherIntoALoadRowAreAllSaved) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
   for (int online : {0, 1}) {
     SCOPED_TRACE(online);

@@ -7,6 +7,7 @@
 #include "frame/startup_state.h"
 #include "base/envlib/file_names.h"
 #include "testing/golden.h"
+#include "testing/own_process.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,7 @@ bool Stop_Twice(const Child& child) {
 // The first SIGTERM asks whether to close, on a screen where nobody may be; the second one ends
 // the program, the position file as it was.
 TEST_F(ProgramEnd, SigtermTwiceEndsTheWindowWithoutSaving) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
   Set_File_Prefix(id_.c_str());
   Set_Position_File_Names(id_, 1, 1);

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
 #include <string>
 #include <vector>
+
+#include "platform/zuzivazevu/output_files.h"
 
 namespace pictures {
 
@@ -43,9 +45,9 @@ bool Write_Bmp(cairo_surface_t* s, const std::filesystem::path& path) {
       dst[3 * x + 2] = (src[x] >> 16) & 0xFF;
     }
   }
-  std::ofstream f(path, std::ios::binary);
-  f.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
-  return static_cast<bool>(f);
+  return Save_File_Safely(path.c_str(), [&out](std::FILE* f) {
+           return std::fwrite(out.data(), 1, out.size(), f) == out.size() ? 0 : 1;
+         }) == 0;
 }
 
 cairo_surface_t* Canvas(int w, int h, Rgb fill, cairo_t*& cr) {

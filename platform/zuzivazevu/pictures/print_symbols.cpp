@@ -13,6 +13,7 @@
 #include <string>
 
 #include "codepage/codepage.h"
+#include "platform/zuzivazevu/output_files.h"
 
 namespace pictures {
 namespace {
@@ -65,10 +66,9 @@ class Symbol {
   }
   bool Write(const std::filesystem::path& path) {
     out_ += "-1\n";
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const bool written = std::fwrite(out_.data(), 1, out_.size(), f) == out_.size();
-    return std::fclose(f) == 0 && written;
+    return Save_File_Safely(path.c_str(), [this](std::FILE* f) {
+             return std::fwrite(out_.data(), 1, out_.size(), f) == out_.size() ? 0 : 1;
+           }) == 0;
   }
 
  private:

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,12 @@ struct RecordFields {
   int family;  // index 0 to 9 (or a whole byte 0 with family_byte)
   int k;
   std::string name, alias;
-  std::vector<float> values;  // the first values; the rest 0
+  std::vector<float> values;  // the first values; b, t_w, t_f and A of a small sound section
+                              // where they are not given, the rest 0
 };
+
+// The width, wall, flange and area (cm) of a record that gives only its first value.
+constexpr float kSoundValues[] = {0.0f, 10.0f, 0.6f, 1.0f, 25.0f};
 
 unsigned char Rotate_Left(unsigned char b, int k) {
   const int r = k & 7;
@@ -42,9 +47,11 @@ std::string Record(const RecordFields& s) {
   const std::string text = s.name + s.alias;
   for (std::size_t i = 0; i < text.size() && i < 39; ++i)
     r[5 + i] = static_cast<char>(Rotate_Left(static_cast<unsigned char>(text[i]), s.k));
-  for (std::size_t i = 0; i < s.values.size(); ++i) {
+  std::vector<float> values = s.values;
+  for (std::size_t i = values.size(); i < std::size(kSoundValues); ++i) values.push_back(kSoundValues[i]);
+  for (std::size_t i = 0; i < values.size(); ++i) {
     std::uint32_t bits = 0;
-    std::memcpy(&bits, &s.values[i], 4);
+    std::memcpy(&bits, &values[i], 4);
     for (int b = 0; b < 4; ++b) r[44 + 4 * i + b] = static_cast<char>((bits >> (8 * b)) & 0xFF);
   }
   return r;
@@ -163,19 +170,38 @@ TEST_F(ProfileDatabase, SmallFilesUnknownValuesAndNoFile) {
 }
 
 // A profile not found because the table is damaged or no file names the table and the reason on
-// standard error; a profile the sound table does not hold, and a missing table, say nothing.
+// standard error; a profile the sound table does not hold, and a missing table, say nothing. A
+// table value that is no section value (beyond any section, not a number, a dimension of 0) is a
+// damaged table: the profile is not taken from it.
 TEST_F(ProfileDatabase, ADamagedTableIsNamedWithTheReason) {
   const std::string path = dir_.file("ProfilData.bin");
-  const std::string table = Record({0, 0, "HEA100", "", {1}}) + Record({0, 0, "HE280A", "", {2}});
+  const std::string table = Record({0, 0, "HE280A", "", {2}}) + Record({0, 0, "HEA100", "", {1}});
+  // Bytes of the size of two records that are no records: a name longer than its field.
+  std::string random(2 * kProfileDataRecordSize, '\0');
+  for (std::size_t i = 0; i < random.size(); ++i) random[i] = static_cast<char>((i * 131 + 17) % 251);
+  std::vector<float> huge(kProfileDataValues, 1e30f), zero(kProfileDataValues, 0.0f);
+  const std::string sound_first = Record({0, 0, "HE100A", "", {1}});
   const struct {
     std::string bytes;  // "fifo": a FIFO in the table's place
     const char* reason;  // null: nothing said
-  } cases[] = {{table, nullptr},
-               {table.substr(0, table.size() - 7), "cut short (no whole number of records)"},
-               {table.substr(0, kProfileDataRecordSize) + Record({0, 0, "HE280A", "", {2, NAN}}),
-                "the profile's record holds values that are not finite"},
-               {"fifo", "no regular file"}};
+  } cases[] = {
+      {table, nullptr},
+      {"", "sie ist leer"},
+      {(sound_first + Record({0, 0, "HE280A", "", {2}})).substr(0, 2 * kProfileDataRecordSize - 7),
+       "abgeschnitten (keine ganze Zahl von Datensätzen)"},
+      {sound_first + Record({0, 0, "HE280A", "", {2, NAN}}),
+       "der Datensatz von HE280A hält als Wert 1 nan, keinen Querschnittswert"},
+      {sound_first + Record({0, 0, "HE280A", "", huge}),
+       "der Datensatz von HE280A hält als Wert 0 1e+30, keinen Querschnittswert"},
+      {sound_first + Record({0, 0, "HE280A", "", zero}),
+       "der Datensatz von HE280A hält als Wert 0 0, keinen Querschnittswert"},
+      {random, "Datensatz 1 hält keinen gültigen Namen"},
+      {Record({0, 0, "IPE300", "", {1}}) + Record({0, 0, "HEA100", "", {2}}),
+       "die Namen stehen nicht in ihrer Reihenfolge (Datensatz 2)"},
+      {"fifo", "keine gewöhnliche Datei, sondern ein Gerät oder eine FIFO"}};
+  int sound = 0, damaged = 0;
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason ? c.reason : "sound");
     std::remove(path.c_str());
     if (c.bytes == "fifo") ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
     else std::ofstream(path, std::ios::binary) << c.bytes;
@@ -183,10 +209,15 @@ TEST_F(ProfileDatabase, ADamagedTableIsNamedWithTheReason) {
     // In the sound table a profile it does not hold.
     EXPECT_EQ(Find_Profile_Data(c.reason ? "HE280A" : "HE300A"), nullptr);
     const std::string said = testing::internal::GetCapturedStderr();
-    if (c.reason == nullptr) EXPECT_EQ(said, "") << said;
-    else
-      EXPECT_EQ(said, "details: the profile database " + path + " cannot be read: " + c.reason + "\n");
+    if (c.reason == nullptr) {
+      EXPECT_EQ(said, "") << said;
+      ++sound;
+    } else {
+      EXPECT_EQ(said, "Die Profildatenbank " + path + " kann nicht verwendet werden: " + c.reason + "\n");
+      ++damaged;
+    }
   }
+  std::printf("%d sound and %d damaged tables judged\n", sound, damaged);
   std::remove(path.c_str());
   testing::internal::CaptureStderr();
   EXPECT_EQ(Find_Profile_Data("HE280A"), nullptr);

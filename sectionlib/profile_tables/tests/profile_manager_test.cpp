@@ -16,6 +16,7 @@
 #include "platform/zuzivazevu/processes.h"
 #include "testing/golden.h"
 #include "testing/message_capture.h"
+#include "testing/own_process.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ class ProfileManager : public ::testing::Test {
 };
 
 TEST_F(ProfileManager, PresenceIsAskedOnlyOnceTheLinkIsOn) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   Marker("Sekmat.exe");
   EXPECT_EQ(Profile_Manager_V2_Present(), 0);
   std::remove(exec_.file("Sekmat.exe").c_str());
@@ -90,6 +92,7 @@ TEST_F(ProfileManager, PresenceIsAskedOnlyOnceTheLinkIsOn) {
 }
 
 TEST_F(ProfileManager, Version2GetsDefaultAndFilterAndGivesTheBareName) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   Marker("Sekmat.exe");
   Tool("Sekmat");
   Enable_Profile_Manager_V2();
@@ -109,6 +112,7 @@ TEST_F(ProfileManager, Version2GetsDefaultAndFilterAndGivesTheBareName) {
 }
 
 TEST_F(ProfileManager, TheOlderManagerGetsOnlyTheTransferWord) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   Tool("PROFILE");
   Set_Profile_Manager_Default("HE 280 A");
   Recipe("PROFILE", "IPE300\n");
@@ -119,6 +123,7 @@ TEST_F(ProfileManager, TheOlderManagerGetsOnlyTheTransferWord) {
 }
 
 TEST_F(ProfileManager, ARunningManagerOrAMissingToolIsSaid) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   Tool("PROFILE");
   Recipe("PROFILE", "", 3000);
   const std::string tool = exec_.file("PROFILE");
@@ -141,6 +146,7 @@ TEST_F(ProfileManager, ARunningManagerOrAMissingToolIsSaid) {
 }
 
 TEST_F(ProfileManager, CacheAndOldTableForms) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   Marker("Sekmat.exe");
   Enable_Profile_Manager_V2();
   std::ofstream(data_.file("ProfilData.bin"), std::ios::binary)
@@ -164,6 +170,7 @@ TEST_F(ProfileManager, CacheAndOldTableForms) {
 }
 
 TEST_F(ProfileManager, OldTableTakesTheWholeStoredName) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   std::ofstream(data_.file("PROFIL"), std::ios::binary)
       << Table_Record("HEB100", 10, 'D') << Table_Record("HEB10", 1, 'D')
       << Table_Record("HE280A", 27, 'I') << Table_Record("ABCDEFGHIJKLMNOP", 5, 'X');

@@ -8,6 +8,8 @@
 #include <numbers>
 
 #include "sectionlib/general/general_section.h"
+#include "sectionlib/general/section_integration.h"
+#include "sectionlib/strain_solver/strain_plane_solver.h"
 #include "sectionlib/thin_walled/section_computation.h"
 #include "sectionlib/thin_walled/section_model.h"
 
@@ -221,6 +223,36 @@ TEST_F(LimitValuesTest, ASectionComputedAgainHasTheValuesOfItsFirstComputation) 
         EXPECT_EQ(a.lambda, b.lambda) << s;
       }
     }
+}
+
+// A section whose limit values are taken from an earlier computation leaves what the computation
+// leaves: its general section with the default steel law, on which a strain plane solves as it
+// does after the computation (the plate's sizes are this test's own, so that its first
+// computation is a real one in whatever order the tests run; the third is taken).
+TEST_F(LimitValuesTest, ASectionTakenFromTheKnownOnesLeavesItsGeneralSectionAsAComputationDoes) {
+  const StrainPlane known{0.4, 0.0, 6.0, 0.0};
+  constexpr int kRounds = 3;
+  PlaneSolution solved[kRounds] = {};
+  double forces[kRounds][4] = {};
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE(round);
+    Reset_Section_Model();
+    Plate(23.7, 1.9);
+    LimitValues values;
+    ASSERT_EQ(Calc_Section_Limit_Values(&values), 1);
+    GeneralSection* section = Default_Material_Section();
+    ASSERT_NE(section, nullptr);
+    Integrate_Section_Forces(section, &known, 1.0, forces[round]);
+    ASSERT_EQ(Solve_Strain_Plane_Direct(section, forces[round], nullptr, 1.0, &solved[round], 0), 1);
+  }
+  for (int round = 1; round < kRounds; ++round) {
+    SCOPED_TRACE(round);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(forces[round][i], forces[0][i]) << i;
+    EXPECT_EQ(solved[round].plane.eps0, solved[0].plane.eps0);
+    EXPECT_EQ(solved[round].plane.k, solved[0].plane.k);
+    EXPECT_EQ(solved[round].plane.angle, solved[0].plane.angle);
+    EXPECT_EQ(solved[round].iterations, solved[0].iterations);
+  }
 }
 
 }  // namespace

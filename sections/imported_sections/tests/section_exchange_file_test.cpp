@@ -108,11 +108,11 @@ TEST_F(ExchangeFile, RefusedExportsWriteNothingAndAddNoEntry) {
   EXPECT_EQ(Write_Section_Exchange_File(&no_function), nullptr);
   EXPECT_EQ(Write_Section_Exchange_File(nullptr), nullptr);
   EXPECT_EQ(Written(), "(none)");
-  // A function that fails: the file stays as far as it was written, no entry.
+  // A function that fails: the file is saved only whole, so none is written, and no entry.
   const SectionExportRecords failing{nullptr, 7, 2, 1, First_Node_Only, Line, nullptr, nullptr};
   EXPECT_EQ(Write_Extended_Section_Exchange_File(&failing), nullptr);
   EXPECT_EQ(Count_Imported_Sections(), 0);
-  EXPECT_NE(Written(), "(none)");
+  EXPECT_EQ(Written(), "(none)");
 }
 
 TEST_F(ExchangeFile, ReaderTakesKindNameAndWholeTextOrLeavesTheEntryEmpty) {

@@ -1,6 +1,7 @@
 #include "sections/profile_data/tool/profile_manager_window.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -8,9 +9,13 @@
 #include <vector>
 
 #include "base/envlib/safe_save.h"
+#include "base/envlib/save_failure.h"
+#include "codepage/codepage.h"
 #include "platform/zuzivazevu/graphics.h"
 #include "platform/zuzivazevu/input_files.h"
+#include "platform/zuzivazevu/message_box.h"
 #include "platform/zuzivazevu/prop_sheet.h"
+#include "platform/zuzivazevu/terminal_text.h"
 #include "sectionlib/profile_tables/profile_database.h"
 
 namespace {
@@ -35,16 +40,35 @@ std::vector<Family> All_Families() {
           {'F', "Flachstahl", {}},         {'O', "Rundstahl", {}}};
 }
 
+// Why the manager gives no name, in one line on standard error and in a box, with the file and
+// its reason.
+void Say_Why(const char* what, const std::string& path, int reason) {
+  const std::string why = File_Failure_Reason(Utf8_To_Cp850(path).c_str(), reason);
+  Terminal_Printf(stderr, "Sekmat: %s: %s: %s\n", what, Utf8_To_Cp850(path).c_str(), why.c_str());
+  Init_Message();
+  Fill_Message(what);
+  Fill_Message(Utf8_To_Cp850(path).c_str());
+  Fill_Message(why.c_str());
+  Draw_Message();
+}
+
 // The names of the database sorted into their families; false when the file cannot be opened
 // (read as every file of the environment: a regular file within the bound).
 bool Read_Database(std::vector<Family>* families) {
   const char* data = std::getenv("DATA");
-  if (!data || !*data) return false;
-  std::FILE* file = Open_Disk_Input_File((std::string(data) + "/ProfilData.bin").c_str());
-  if (!file) return false;
+  if (!data || !*data) {
+    Terminal_Printf(stderr, "Sekmat: %s\n", "Die Umgebungsvariable DATA ist nicht gesetzt: keine Profildatenbank");
+    return false;
+  }
+  const std::string path = std::string(data) + "/ProfilData.bin";
+  std::FILE* file = Open_Disk_Input_File(path.c_str());
+  if (!file) {
+    Say_Why("Die Profildatenbank kann nicht gelesen werden", path, errno);
+    return false;
+  }
   ProfileDataRecord record{};
   while (Read_Profile_Data_Record(file, &record)) {
-    if (!record.name || !Profile_Data_Values_Finite(&record)) continue;
+    if (!record.name || !Profile_Data_Values_Valid(&record)) continue;
     for (Family& family : *families)
       if (family.letter == record.family) family.names.emplace_back(record.name);
   }
@@ -62,13 +86,17 @@ std::string Compact(std::string text) {
   return out;
 }
 
-// The answer "PROFIL" in TEMP, a folder others may write: never through a link standing there.
+// The answer "PROFIL" in TEMP, a folder others may write: never through a link standing there;
+// one that cannot be written is said with its reason.
 bool Write_Result(const std::string& name) {
   const char* temp = std::getenv("TEMP");
-  const std::string folder = temp && *temp ? temp : "/tmp";
-  return Save_File_Not_Through_Link((folder + "/PROFIL").c_str(), [&name](std::FILE* file) {
-           return std::fprintf(file, "%s\n", name.c_str()) > 0 ? 0 : 1;
-         }) == 0;
+  const std::string path = std::string(temp && *temp ? temp : "/tmp") + "/PROFIL";
+  if (Save_File_Not_Through_Link(path.c_str(), [&name](std::FILE* file) {
+        return std::fprintf(file, "%s\n", name.c_str()) > 0 ? 0 : 1;
+      }) == 0)
+    return true;
+  Say_Why("Die Auswahl kann nicht gespeichert werden", path, errno);
+  return false;
 }
 
 }  // namespace
@@ -92,7 +120,10 @@ int Run_Profile_Manager_Window(int argc, const char* const* argv) {
   for (Family& family : families)
     if (!family.names.empty() && (!have_filter || filter.find(family.letter) != std::string::npos))
       offered.push_back(family);
-  if (offered.empty()) return 2;
+  if (offered.empty()) {
+    Terminal_Printf(stderr, "Sekmat: %s\n", "Die Profildatenbank hält kein Profil der verlangten Familien"_cp);
+    return 2;
+  }
 
   int family = 0, name = 0;
   for (std::size_t f = 0; f < offered.size(); ++f)

@@ -14,6 +14,7 @@
 #include "sections/section_reader/section_reader.h"
 #include "sections/tests/library_environment.h"
 #include "testing/golden.h"
+#include "testing/own_process.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ TEST_F(RecordsFile, AnEmptyListWritesAnEmptyFile) {
 }
 
 TEST_F(RecordsFile, WithoutTheSiblingProgramThereIsNoExtendedBlock) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   sections_test::Use_Profile_Tables(false);
   Make_Entry(kImportedThinWalled, "Blech", kBlock + "\nNEWLINES\n1 1 2 0 0 1 1 0 0 0 0 0 0 1 0 0 0\n");
   ASSERT_EQ(Write_Imported_Section_Records(), 0);
@@ -58,6 +60,7 @@ TEST_F(RecordsFile, WithoutTheSiblingProgramThereIsNoExtendedBlock) {
 }
 
 TEST_F(RecordsFile, TheConstantsByTheCountOfTheirValues) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   testing_support::TempDir exec;
   ASSERT_TRUE(sections_test::Install_Section_Program(exec));
   ASSERT_EQ(Section_Program_Available(), 1);
@@ -107,6 +110,7 @@ TEST_F(RecordsFile, PolygonsAndMissingBlocks) {
 }
 
 TEST(ImportState, TheProgramIsAskedOnlyOnceTheImportIsOn) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   testing_support::TempDir exec;
   ASSERT_TRUE(sections_test::Install_Section_Program(exec));
   EXPECT_EQ(Section_Program_Available(), 1);

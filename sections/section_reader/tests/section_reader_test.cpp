@@ -18,6 +18,7 @@
 #include "testing/damaged_numbers.h"
 #include "testing/golden.h"
 #include "testing/streams.h"
+#include "testing/own_process.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ void Start(bool with_manager = false) {
 }
 
 TEST(SectionReader, AProfileByNameTakesTheTableValuesAndIsComputedOnce) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   Start();
   ASSERT_EQ(Read_By_Name("IPE300"), 0);
   EXPECT_NEAR(Values()[kArea], 53.81, 0.005);
@@ -68,6 +70,7 @@ TEST(SectionReader, AProfileByNameTakesTheTableValuesAndIsComputedOnce) {
 }
 
 TEST(SectionReader, AnUnknownNameIsToldAndFails) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   Start();
   std::FILE* messages = std::tmpfile();
   const ResolvedSection s{5, 7, 0, 0};
@@ -79,6 +82,7 @@ TEST(SectionReader, AnUnknownNameIsToldAndFails) {
 }
 
 TEST(SectionReader, WithTheManagerAProfileIsBuiltFromItsLineModel) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   Start(true);
   ASSERT_EQ(Read_By_Name("IPE300"), 0);
   EXPECT_NEAR(Values()[kArea], 53.81, 0.005);
@@ -90,6 +94,7 @@ TEST(SectionReader, WithTheManagerAProfileIsBuiltFromItsLineModel) {
 }
 
 TEST(SectionReader, AFlatBarGivenByItsValues) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   Start();
   // 100 × 10 mm: a = 10 cm along y, t = 1 cm.
   ASSERT_EQ(Read_Parametric(kShapeFlatBar, {1.0f, 10.0f}, ' ', nullptr, 1), 0);
@@ -111,6 +116,7 @@ TEST(SectionReader, AFlatBarGivenByItsValues) {
 }
 
 TEST(SectionReader, TheRotationMarkTurnsTheSection) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   Start();
   // An I section 200 mm high and 100 mm wide, turned: 100 mm high and 200 mm wide.
   ASSERT_EQ(Read_Parametric(1, {20.0f, 10.0f, 0.6f, 1.0f}, '-'), 0);
@@ -126,6 +132,7 @@ TEST(SectionReader, TheRotationMarkTurnsTheSection) {
 }
 
 TEST(SectionReader, APlacementMovesTheCentredSection) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   Start();
   const double none[3] = {0, 0, 0}, shift[3] = {1, 0, 0};
   ASSERT_EQ(Read_Parametric(1, {20.0f, 10.0f, 0.6f, 1.0f}, ' ', none), 0);
@@ -141,6 +148,7 @@ TEST(SectionReader, APlacementMovesTheCentredSection) {
 }
 
 TEST(SectionReader, ParametricShapesTakeTheirClosedForms) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   Start();
   Set_Section_Value_Sources(0x1E01E);
   // A rectangular hollow section 200 × 100 × 10 mm.
@@ -228,6 +236,7 @@ TEST(SectionReader, ShapeModelsByName) {
 }
 
 TEST(SectionReader, ForceModeZeroGivesNoStresses) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   Start();
   ASSERT_EQ(Read_Parametric(1, {20.0f, 10.0f, 0.6f, 1.0f}, ' ', nullptr, 0), 0);
   Calc_Section_Point_Stresses(100, 10, 10, 10, 100, 100, 10, 10);
@@ -361,6 +370,7 @@ TEST_F(ImportedRecord, DamagedRecordsFail) {
 
 // The extended block and the constants line, with the sibling program installed.
 TEST_F(ImportedRecord, TheConstantsLinePresetsByItsFields) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   testing_support::TempDir exec;
   ASSERT_TRUE(sections_test::Install_Section_Program(exec));
   // The import is switched on by the first library lookup of the run.
@@ -398,6 +408,7 @@ TEST_F(ImportedRecord, TheConstantsLinePresetsByItsFields) {
 }
 
 TEST_F(ImportedRecord, WithoutTheSiblingProgramTheExtendedBlockIsNotRead) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   // The import has not been switched on in this process: the extended block is left alone.
   const std::string text = "\n#Q000001\n 1 1 /\n 'x' /\n 2 /\n 1 0 0 /\n 2 0 10 /\n 1 /\n 1 1 2 1 /\n"
                            " garbage that is not read\n";

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -81,6 +85,42 @@ TEST_F(ProfileManagerWindow, EscapeOrTheEndOfInputChoosesNothing) {
 TEST_F(ProfileManagerWindow, FamiliesWithoutProfilesAreNoChoice) {
   EXPECT_EQ(Run("key Enter\n", {"FILTER=TZ"}), 2);
   EXPECT_EQ(Result(), "(none)");
+}
+
+// The answer is written into TEMP/PROFIL through no link standing there and never into a FIFO:
+// the manager then says why it gives no name, on standard error and in a box, and the file the
+// link leads to stays as it was.
+TEST_F(ProfileManagerWindow, AResultFileThatCannotBeWrittenIsSaidWithItsReason) {
+  const struct {
+    const char* what;
+    const char* reason;
+  } cases[] = {{"link", "eine Verknüpfung, der hier nicht gefolgt wird"},
+               {"fifo", "keine gewöhnliche Datei, sondern ein Gerät oder eine FIFO"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = temp_.file("PROFIL"), victim = temp_.file("victim");
+    std::remove(path.c_str());
+    if (std::string(c.what) == "link") {
+      std::FILE* file = std::fopen(victim.c_str(), "w");
+      ASSERT_NE(file, nullptr);
+      std::fputs("victim\n", file);
+      std::fclose(file);
+      ASSERT_EQ(symlink(victim.c_str(), path.c_str()), 0);
+    } else {
+      ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run("key Enter\nkey Enter\n", {"DEFAULT=HE~280~A", "FILTER=D"}), 2);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Sekmat: Die Auswahl kann nicht gespeichert werden: " + path + ": " + c.reason),
+              std::string::npos) << said;
+    EXPECT_TRUE(Drawn("Die Auswahl kann nicht gespeichert werden"));
+    if (std::string(c.what) == "link") {
+      std::string bytes;
+      EXPECT_TRUE(Read_Whole_File(victim, bytes));
+      EXPECT_EQ(bytes, "victim\n");
+    }
+  }
 }
 
 TEST_F(ProfileManagerWindow, TheProgramOfTheEnvironmentAnswersThroughItsResultFile) {
