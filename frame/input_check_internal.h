@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "frame/input_fields.h"
 
@@ -13,6 +15,10 @@ namespace input_check {
 struct Reporter {
   std::FILE* list;
   int interactive;
+  // Where given, every text of a message box and of a print-list message, also without a box or
+  // a print list.
+  std::vector<std::string>* boxes = nullptr;
+  std::vector<std::string>* messages = nullptr;
 
   // "%s" + text + " %s\n" with the red marker, only with a print list.
   void List_Message(const char* format, ...) __attribute__((format(printf, 2, 3)));
