@@ -647,6 +647,9 @@ int Check_With(DetailsPosition* p, Reporter& r, int level) {
   if (input_check::Sections_Without_Values(p, r) || unusable) return 1;
   if (Stainless_Steel_Refused(p, r)) return 1;
   error = input_check::Unusable_Values(p, input_check::Stage::kNoted, r) || error;
+  r.values_walked = true;
+  if (r.boxes != nullptr) r.value_boxes = r.boxes->size();
+  if (r.messages != nullptr) r.value_messages = r.messages->size();
 
   // Step 1: detail kind and girder type.
   if (p->buckling_kind) {
@@ -806,10 +809,13 @@ int Check_Details_Input(DetailsPosition* p, std::FILE* list, int level, int inte
 }
 
 InputFaults Input_Check_Faults(DetailsPosition* p) {
-  InputFaults faults{1, {}, {}};
+  InputFaults faults{1, {}, {}, 0, 0};
   if (p == nullptr) return faults;
   Reporter r{nullptr, 0, &faults.boxes, &faults.messages};
   faults.result = Check_With(p, r, 0);
+  // A check that stopped before the end of the walk over the values: all it said was of values.
+  faults.value_boxes = r.values_walked ? r.value_boxes : faults.boxes.size();
+  faults.value_messages = r.values_walked ? r.value_messages : faults.messages.size();
   for (std::vector<std::string>* texts : {&faults.boxes, &faults.messages}) {
     for (std::string& text : *texts) {
       std::vector<char> plain(text.begin(), text.end());

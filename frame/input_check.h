@@ -22,6 +22,11 @@ struct InputFaults {
   int result;
   std::vector<std::string> boxes;
   std::vector<std::string> messages;
+  // The first of them come from the walk over every value in use, which names each value outside
+  // its domain whatever else is wrong; the steps after it stop at their first fault, so that what
+  // they say depends on what came before.
+  std::size_t value_boxes;
+  std::size_t value_messages;
 };
 InputFaults Input_Check_Faults(DetailsPosition* position);
 // A message box of the check shows each text once until the input changes: a calculation of the

@@ -19,6 +19,11 @@ struct Reporter {
   // a print list.
   std::vector<std::string>* boxes = nullptr;
   std::vector<std::string>* messages = nullptr;
+  // How many of them the walk over every value (which reports all values outside their domain
+  // at once) gave; the later steps stop at their first fault.
+  bool values_walked = false;
+  std::size_t value_boxes = 0;
+  std::size_t value_messages = 0;
 
   // "%s" + text + " %s\n" with the red marker, only with a print list.
   void List_Message(const char* format, ...) __attribute__((format(printf, 2, 3)));

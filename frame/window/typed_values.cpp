@@ -63,12 +63,22 @@ std::string Typed_Value_Refusal(double* field, double typed) {
   const InputFaults now = with->Faults();
   if (now.result == 0) return std::string();
   const InputFaults before = without->Faults();
-  std::string reason = First_New(now.boxes, before.boxes);
-  if (reason.empty()) reason = First_New(now.messages, before.messages);
-  if (reason.empty() && before.result == 0) {
-    reason = !now.boxes.empty()      ? now.boxes.front()
-             : !now.messages.empty() ? now.messages.front()
-                                     : std::string("Fehler in den Eingabedaten");
+  if (before.result == 0) {
+    // The position could be calculated: every fault the check finds now comes of the value.
+    std::string reason = First_New(now.boxes, before.boxes);
+    if (reason.empty()) reason = First_New(now.messages, before.messages);
+    if (reason.empty()) reason = !now.boxes.empty()      ? now.boxes.front()
+                                 : !now.messages.empty() ? now.messages.front()
+                                                         : std::string("Fehler in den Eingabedaten");
+    return reason;
   }
+  // The position had faults already (a new one, still being given): the value is refused only for
+  // a value outside its domain that the walk over the values finds anew; the steps after that walk
+  // stop at their first fault, and one reached only now is no fault of the value typed.
+  const std::vector<std::string> boxes(now.boxes.begin(), now.boxes.begin() + static_cast<long>(now.value_boxes));
+  const std::vector<std::string> messages(now.messages.begin(),
+                                          now.messages.begin() + static_cast<long>(now.value_messages));
+  std::string reason = First_New(boxes, before.boxes);
+  if (reason.empty()) reason = First_New(messages, before.messages);
   return reason;
 }
