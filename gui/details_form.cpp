@@ -303,7 +303,7 @@ void Restore_Given_Stresses(DetailsPosition* p, DetailsForm&, const DetailsPosit
 
 // Without a crane runway the page shows no eccentricity and no lateral loads (both set to 0), the
 // check puts a load of the fatigue kind on the top flange, and load introduction takes ribs only
-// without one.
+// without one; with one the rail's fixing follows its kind and λ the crane class.
 std::int32_t Crane_Runway(const DetailsPosition& p, const DetailsForm&, int) {
   return p.fatigue_kind || p.load_introduction_kind ? p.crane_runway_flag : kNotShown;
 }
@@ -314,6 +314,14 @@ void Restore_Crane_Runway_Loads(DetailsPosition* p, DetailsForm&, const DetailsP
   t.H_Ed_uls = kept.transverse_loads.H_Ed_uls;
   t.bottom_flange = kept.transverse_loads.bottom_flange;
   p->load_introduction.with_ribs = kept.load_introduction.with_ribs;
+  // The rail's fixing follows its kind on a runway, and the damage equivalence factors its crane
+  // class.
+  p->crane_runway.fixing = kept.crane_runway.fixing;
+  FatigueParams& f = p->fatigue;
+  f.lambda_sigma = kept.fatigue.lambda_sigma;
+  f.lambda_tau = kept.fatigue.lambda_tau;
+  f.lambda_sigma_plus = kept.fatigue.lambda_sigma_plus;
+  f.lambda_tau_plus = kept.fatigue.lambda_tau_plus;
   // The wheel load of the fatigue kind, set to 0 when neither runway nor transverse load held it.
   if (p->fatigue_kind && !left.crane_runway_flag && !(left.transverse_loads.F_z_Ed > 0.01))
     t.F_z_Ed = kept.transverse_loads.F_z_Ed;
