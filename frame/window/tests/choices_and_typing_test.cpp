@@ -58,21 +58,6 @@ bool Run_Changed_Window(const char* example, const std::function<void(DetailsPos
   return true;
 }
 
-// A stiffener of the class L-Profil on the web of B160_01: an angle 100 × 75 × 10.
-void Angle_Stiffener(DetailsPosition* p) {
-  p->longitudinal_stiffeners = 1;
-  StiffenerGroup& g = p->stiffener_groups[0];
-  g.count = 1;
-  g.first_distance = 300.0;
-  ProfileRecord& s = g.section;
-  s.source = kProfileParametric;
-  s.type = kAngle;
-  s.h = 100.0;
-  s.t_w = 10.0;
-  s.b_fo = 75.0;
-  s.t_fo = 10.0;
-}
-
 // A blank and a letter that a number field drops leave the text as it was shown: the first key
 // the field takes still replaces it. M_y,Ed of row 1 of M160_02 (1200 kNm), "  3 " typed over it,
 // is saved as 3 kNm, "ä4" as 4 kNm.
@@ -134,9 +119,9 @@ TEST(ChoicesAndTyping, TheMethodSwitchedAndBackKeepsTheEigenvalueTool) {
 // its thickness (the flat bar has neither).
 TEST(ChoicesAndTyping, AnAngleSwitchedToAFlatBarAndBackKeepsItsSecondLeg) {
   Saved plain, s;
-  if (!Run_Changed_Window("B160_01", Angle_Stiffener, kSaveSmall, &plain))
+  if (!Run_Changed_Window("B160_01", frame_test::Angle_Stiffener_On_The_Web, kSaveSmall, &plain))
     GTEST_SKIP() << "the application number is fixed in this process";
-  ASSERT_TRUE(Run_Changed_Window("B160_01", Angle_Stiffener,
+  ASSERT_TRUE(Run_Changed_Window("B160_01", frame_test::Angle_Stiffener_On_The_Web,
                                  "wait 10\nclick 695 365\nwait 10\nkey Up\nkey Up\nkey Enter\nwait 10\n"
                                  "click 695 365\nwait 10\nkey Down\nkey Down\nkey Enter\nwait 10\n" + kSaveSmall,
                                  &s));

@@ -409,19 +409,7 @@ bool Biaxial_Box_Girder(const Example& m160, Played* played) {
 bool Angle_Stiffener(const Example& b160, Played* played) {
   TempDir dir;
   const int written = frame_test::In_Application(frame_test::Application_Of(b160.name), [&] {
-    return frame_test::Write_Changed_Example(dir.path(), b160.name, [](DetailsPosition* p) {
-      p->longitudinal_stiffeners = 1;
-      StiffenerGroup& g = p->stiffener_groups[0];
-      g.count = 1;
-      g.first_distance = 300.0;
-      ProfileRecord& s = g.section;
-      s.source = kProfileParametric;
-      s.type = kAngle;
-      s.h = 100.0;
-      s.t_w = 10.0;
-      s.b_fo = 75.0;
-      s.t_fo = 10.0;
-    });
+    return frame_test::Write_Changed_Example(dir.path(), b160.name, frame_test::Angle_Stiffener_On_The_Web);
   });
   played->e = b160;
   played->what = "angle stiffener";
