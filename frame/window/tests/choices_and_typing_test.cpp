@@ -151,3 +151,4 @@ TEST(ChoicesAndTyping, AFilletWeldThinnerThan3mmIsAnInputErrorOnRefresh) {
 }
 
 }  // namespace
+

@@ -15,8 +15,10 @@
 // rules of a section (a flange narrower than its web, a fillet weld below 3 mm).
 //
 // Besides the examples, the load register of a box girder under biaxial loading calculated online
-// is played, where the names of the load rows have a field of their own length, and the first
-// register of B160_01 with an angle as its stiffener. The last action of a script switches a
+// is played, where the names of the load rows have a field of their own length, the first
+// register of B160_01 with an angle as its stiffener, the crane-runway register of F162_01 with a
+// bolted rail of form A and the buckling register of B160_01 as a single panel under a given
+// stress state. The last action of a script switches a
 // choice of the page and back; every choice of the list below is played in some script.
 //
 // A fixed number of scripts runs by default; DETAILS_RANDOM_SCRIPTS=N plays N scripts per
@@ -28,6 +30,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <set>
@@ -40,6 +43,8 @@
 #include "frame/tests/changed_examples.h"
 #include "frame/tests/example_runs.h"
 #include "frame/tests/file_fields.h"
+#include "position/crane_runway_records/rail_tables.h"
+#include "position/position_record.h"
 #include "testing/golden.h"
 #include "testing/screen_pictures.h"
 
@@ -176,6 +181,10 @@ const ChoiceScript kChoiceScripts[] = {
     {"lambda from the crane class", "F162_01", 1, "click 228 620\nwait 10\nclick 228 620\n"},
     {"crane class", "F162_01", 1, "click 275 642\nwait 10\nkey Down\nkey Enter\nwait 10\nclick 275 642\nwait 10\nkey Up\nkey Enter\n"},
     {"standard detail categories", "F162_01", 2, "click 102 81\nwait 10\nclick 102 81\n"},
+    {"rail connection", "bolted form A rail", 1, "click 15 585\nwait 10\nclick 15 443\n"},  // "schwimmend", back
+    {"own bolt size", "bolted form A rail", 1, "click 281 501\nwait 10\nclick 281 501\n"},
+    {"own bolt strength", "bolted form A rail", 1, "click 281 523\nwait 10\nclick 281 523\n"},
+    {"given stress state", "given stresses", 1, "click 75 736\nwait 10\nclick 75 736\n"},
 };
 
 const char* const kValid[] = {"12", "0,5", "250", "1.5", "3e2", "40,25", "7"};
@@ -404,19 +413,40 @@ bool Biaxial_Box_Girder(const Example& m160, Played* played) {
   return written == 0 && Read_Whole_File(dir.file(m160.name + ".INP"), played->position);
 }
 
-// B160_01 with a stiffener of the class L-Profil (an angle 100 × 75 × 10) on its web, on its
-// first register.
-bool Angle_Stiffener(const Example& b160, Played* played) {
+// A position built from the example, played on the registers first .. last.
+bool Built(const Example& e, const char* what, const std::function<void(DetailsPosition*)>& change, int first,
+           int last, unsigned salt, Played* played) {
   TempDir dir;
-  const int written = frame_test::In_Application(frame_test::Application_Of(b160.name), [&] {
-    return frame_test::Write_Changed_Example(dir.path(), b160.name, frame_test::Angle_Stiffener_On_The_Web);
+  const int written = frame_test::In_Application(frame_test::Application_Of(e.name), [&] {
+    return frame_test::Write_Changed_Example(dir.path(), e.name, change);
   });
-  played->e = b160;
-  played->what = "angle stiffener";
-  played->first_register = 0;
-  played->last_register = 0;
-  played->salt = 7561u;
-  return written == 0 && Read_Whole_File(dir.file(b160.name + ".INP"), played->position);
+  played->e = e;
+  played->what = what;
+  played->first_register = first;
+  played->last_register = last;
+  played->salt = salt;
+  return written == 0 && Read_Whole_File(dir.file(e.name + ".INP"), played->position);
+}
+
+// F162_01 with a rail of form A 100 bolted to the girder (its bolts and the connection are
+// choices of the page).
+void Bolted_Form_A_Rail(DetailsPosition* p) {
+  CraneRunway& r = p->crane_runway;
+  r.rail_kind = kRailFormA;
+  r.rail_size = 4;
+  r.fixing = 0;
+  r.connection = kRailShearFixed;
+  Calc_Rail_Section_Values(&r);
+}
+
+// B160_01 as a single plate panel under a given stress state, by the reduced stress method.
+void Given_Stresses(DetailsPosition* p) {
+  p->buckling_object = 1;
+  p->buckling.method = kReducedStressMethod;
+  p->buckling.given_stresses = 1;
+  p->buckling.sigma_top[0] = 100.0;
+  p->buckling.sigma_bottom[0] = 50.0;
+  p->buckling.tau[0] = 20.0;
 }
 
 int Setting(const char* name, int otherwise) {
@@ -441,8 +471,14 @@ TEST(RandomUserScripts, EverySaveHoldsWhatTheModelSaysAndRefreshesToTheListSaved
   ASSERT_TRUE(frame_test::Find_Example("B160_01", &b160));
   positions.emplace_back();
   ASSERT_TRUE(Biaxial_Box_Girder(m160, &positions.back()));
+  Example f162;
+  ASSERT_TRUE(frame_test::Find_Example("F162_01", &f162));
   positions.emplace_back();
-  ASSERT_TRUE(Angle_Stiffener(b160, &positions.back()));
+  ASSERT_TRUE(Built(b160, "angle stiffener", frame_test::Angle_Stiffener_On_The_Web, 0, 0, 7561u, &positions.back()));
+  positions.emplace_back();
+  ASSERT_TRUE(Built(f162, "bolted form A rail", Bolted_Form_A_Rail, 1, 1, 6151u, &positions.back()));
+  positions.emplace_back();
+  ASSERT_TRUE(Built(b160, "given stresses", Given_Stresses, 1, 1, 4129u, &positions.back()));
   int played = 0;
   Judged judged;
   std::map<std::string, int> choices_played;
