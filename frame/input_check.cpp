@@ -53,29 +53,33 @@ __attribute__((format(printf, 1, 0))) std::string Formatted(const char* format, 
 }  // namespace
 
 void Reporter::List_Message(const char* format, ...) {
-  if (list == nullptr) return;
+  if (list == nullptr && messages == nullptr) return;
   va_list args;
   va_start(args, format);
   const std::string text = Formatted(format, args);
   va_end(args);
-  Qlt_Printf(list, "%s%s %s\n", "", text.c_str(), Mark_Exclaim_Red());
+  if (messages != nullptr) messages->push_back(text);
+  if (list != nullptr) Qlt_Printf(list, "%s%s %s\n", "", text.c_str(), Mark_Exclaim_Red());
 }
 
 void Reporter::Red_Line(const char* format, ...) {
-  if (list == nullptr) return;
+  if (list == nullptr && messages == nullptr) return;
   va_list args;
   va_start(args, format);
   const std::string text = Formatted(format, args);
   va_end(args);
-  Print_Red_Line(list, text.c_str());
+  if (messages != nullptr) messages->push_back(text);
+  if (list != nullptr) Print_Red_Line(list, text.c_str());
 }
 
 void Reporter::Box(const char* format, ...) {
-  if (!interactive) return;
+  if (!interactive && boxes == nullptr) return;
   va_list args;
   va_start(args, format);
   const std::string text = Formatted(format, args);
   va_end(args);
+  if (boxes != nullptr) boxes->push_back(text);
+  if (!interactive) return;
   // A box shows once until the input changes.
   std::vector<std::string>& shown = Shown_Boxes();
   if (std::find(shown.begin(), shown.end(), text) != shown.end()) return;
@@ -616,9 +620,10 @@ int Check_Bolt_Spacing(const Fastener* fastener, double edge_distance, double pi
 
 void Forget_Shown_Input_Errors() { input_check::Shown_Boxes().clear(); }
 
-int Check_Details_Input(DetailsPosition* p, std::FILE* list, int level, int interactive) {
-  if (p == nullptr) return 1;
-  Reporter r{list, interactive};
+namespace {
+
+int Check_With(DetailsPosition* p, Reporter& r, int level) {
+  std::FILE* list = r.list;
   ProfileRecord& g = p->girder;
   TransverseLoads& t = p->transverse_loads;
   // The annex the position chose gives its partial factors and rules: when its set file could
@@ -642,6 +647,9 @@ int Check_Details_Input(DetailsPosition* p, std::FILE* list, int level, int inte
   if (input_check::Sections_Without_Values(p, r) || unusable) return 1;
   if (Stainless_Steel_Refused(p, r)) return 1;
   error = input_check::Unusable_Values(p, input_check::Stage::kNoted, r) || error;
+  r.values_walked = true;
+  if (r.boxes != nullptr) r.value_boxes = r.boxes->size();
+  if (r.messages != nullptr) r.value_messages = r.messages->size();
 
   // Step 1: detail kind and girder type.
   if (p->buckling_kind) {
@@ -790,4 +798,31 @@ int Check_Details_Input(DetailsPosition* p, std::FILE* list, int level, int inte
     Qlt_Printf(list, "\n");
   }
   return 0;
+}
+
+}  // namespace
+
+int Check_Details_Input(DetailsPosition* p, std::FILE* list, int level, int interactive) {
+  if (p == nullptr) return 1;
+  Reporter r{list, interactive};
+  return Check_With(p, r, level);
+}
+
+InputFaults Input_Check_Faults(DetailsPosition* p) {
+  InputFaults faults{1, {}, {}, 0, 0};
+  if (p == nullptr) return faults;
+  Reporter r{nullptr, 0, &faults.boxes, &faults.messages};
+  faults.result = Check_With(p, r, 0);
+  // A check that stopped before the end of the walk over the values: all it said was of values.
+  faults.value_boxes = r.values_walked ? r.value_boxes : faults.boxes.size();
+  faults.value_messages = r.values_walked ? r.value_messages : faults.messages.size();
+  for (std::vector<std::string>* texts : {&faults.boxes, &faults.messages}) {
+    for (std::string& text : *texts) {
+      std::vector<char> plain(text.begin(), text.end());
+      plain.push_back('\0');
+      Strip_Markup(plain.data(), 1, 0);
+      text = plain.data();
+    }
+  }
+  return faults;
 }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 struct DetailsPosition;
 struct Fastener;
@@ -12,6 +14,21 @@ struct Fastener;
 // whatever the result. Without print list and with interactive 0 the check is silent.
 int Check_Details_Input(DetailsPosition* position, std::FILE* print_list, int level,
                         int interactive);
+// The faults the input check finds in the position, silently: its result, the texts of its
+// message boxes and those of its print-list messages (some faults have only these), the print
+// font's markup taken out, each in the order found. The corrections stay in the position, as
+// with Check_Details_Input.
+struct InputFaults {
+  int result;
+  std::vector<std::string> boxes;
+  std::vector<std::string> messages;
+  // The first of them come from the walk over every value in use, which names each value outside
+  // its domain whatever else is wrong; the steps after it stop at their first fault, so that what
+  // they say depends on what came before.
+  std::size_t value_boxes;
+  std::size_t value_messages;
+};
+InputFaults Input_Check_Faults(DetailsPosition* position);
 // A message box of the check shows each text once until the input changes: a calculation of the
 // same input again (the automatic recalculation after a click, a register change) stays quiet.
 // The window calls this after every change of the input.

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "frame/input_fields.h"
 
@@ -13,6 +15,15 @@ namespace input_check {
 struct Reporter {
   std::FILE* list;
   int interactive;
+  // Where given, every text of a message box and of a print-list message, also without a box or
+  // a print list.
+  std::vector<std::string>* boxes = nullptr;
+  std::vector<std::string>* messages = nullptr;
+  // How many of them the walk over every value (which reports all values outside their domain
+  // at once) gave; the later steps stop at their first fault.
+  bool values_walked = false;
+  std::size_t value_boxes = 0;
+  std::size_t value_messages = 0;
 
   // "%s" + text + " %s\n" with the red marker, only with a print list.
   void List_Message(const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -256,6 +256,15 @@ void Type_Rules(int type, const ProfileRecord& s, double ProfileRecord::*dimensi
     Take_Most(bound, Dimension_Limit(s.b_fu / 2.0, "b╬\\fu╬r/2"_cp, "bfu/2"));
 }
 
+// The least throat of a fillet weld, EN 1993-1-8 4.5.2(2).
+const Limit kLeastFilletThroat{3.0, "kleinste Kehlnahtdicke = 3.0 mm", "kleinste Kehlnahtdicke = 3.0 mm"};
+
+// Whether a flange of a welded section is joined to its web by a fillet weld of the throat the
+// section gives (a butt weld takes half the web, a rolled section has no welds).
+bool Fillet_Welded(const ProfileRecord& s, int type, std::int32_t full_penetration, bool welds) {
+  return s.rolled == 0 && full_penetration == 0 && welds && type != kProfileDefault;
+}
+
 void Add_Section(const SectionField& f, const ProfileRecord& s, const std::string& part,
                  std::vector<FieldValue>& out) {
   const bool empty = s.type == kProfileDefault && s.source == kProfileParametric;
@@ -282,9 +291,18 @@ void Add_Section(const SectionField& f, const ProfileRecord& s, const std::strin
     }
     if ((built & bit) != 0 || (s.source == kProfileParametric && type == kBoxGirder))
       Type_Rules(type, s, d.value, bound);
-    // A weld throat at most the thinner of the web and the flange it joins.
-    if (d.value == &ProfileRecord::a_o) Take_Most(bound, Thinner({Web(s), Top_Flange(s)}));
-    if (d.value == &ProfileRecord::a_u) Take_Most(bound, Thinner({Web(s), Bottom_Flange(s)}));
+    // A weld throat at most the thinner of the web and the flange it joins; a fillet weld's at
+    // least 3 mm (EN 1993-1-8 4.5.2(2)).
+    if (d.value == &ProfileRecord::a_o) {
+      Take_Most(bound, Thinner({Web(s), Top_Flange(s)}));
+      if (Fillet_Welded(s, type, s.full_penetration_top, Has_Flange_Welds(type)))
+        Raise_Least(bound, kLeastFilletThroat);
+    }
+    if (d.value == &ProfileRecord::a_u) {
+      Take_Most(bound, Thinner({Web(s), Bottom_Flange(s)}));
+      if (Fillet_Welded(s, type, s.full_penetration_bottom, Has_Bottom_Flange_Weld(type)))
+        Raise_Least(bound, kLeastFilletThroat);
+    }
     out.push_back({Stage::kFirst, Wording::kDimension, sign, bound, part, d.list, d.box,
                    s.*d.value});
   }

@@ -85,12 +85,23 @@ void Set_Details_Input_Check(DetailsInputCheck check);
 // painter converts parts of the position for drawing.
 int Sketch_Input_Check(const DetailsPosition* position);
 
+// The position held in page units as accepting its page would take it (the page state in the
+// position's own units, the values a choice switched back had under it), in `copy`, for a check
+// of what the page holds now; the position and the page stay as they are. False when no position
+// is held in page units. The load lists are the position's (the copy shares them).
+bool Page_As_Accepted(DetailsPosition* copy);
+
 // Applies an edited page: brings the rail switches into line with the rail kind, raises the
-// bolts of a shear-fixed bolted rail to a preloadable class, converts back, rebuilds the girder
-// or the plate, runs the input check (message boxes only when interactive), updates the damage
-// equivalence factors and converts into page units again. Gives the result of the input check
-// (1 when no check is installed). A position that is not in page units (no page shown) is only
-// checked and its damage equivalence factors updated.
+// bolts of a shear-fixed bolted rail to a preloadable class, converts back, gives a choice
+// switched back to a value it had within the run the values that it hides or resets (the
+// examined object, each section's source, class and flange welds, the annex's partial factors,
+// the steel's own values, the buckling method and given stress states, crane runway, transverse
+// load, loaded flange, load bearer, rail kind, rail connection, own bolt sizes and strengths,
+// λ from the crane class and the detail categories), rebuilds the girder or the plate, runs the
+// input check (message boxes only when interactive), updates the damage equivalence factors and
+// converts into page units again. Gives the result of the input check (1 when no check is
+// installed). A position that is not in page units (no page shown) is only checked and its damage
+// equivalence factors updated.
 int Accept_Position_Form(DetailsPosition* position, int interactive);
 
 // Fills the option lists on the first call only; the enabled flag chooses their text colour.

@@ -552,9 +552,18 @@ int Build_Profile_Page(ProfileRecord* profile, int view, int x, int* y, int row_
                            Screen_Style.font_normal, 12, classes, &profile->type, rows.Cell());
       *y += row_height;
       if (count > 0 && !Admits(allowed, count, profile->type)) {
-        state.message_shown = false;
-        Profile_Type_Message(count, allowed, kProfileParametric, message);
-        profile->type = allowed[0];
+        // An empty section (no class given yet, as in a new position) takes the class the input
+        // check gives it without a word: the I-section where the block admits it, else the flat
+        // bar. Only a class given that the block does not admit is refused.
+        if (profile->type == kProfileDefault) {
+          profile->type = Admits(allowed, count, kIProfile) ? kIProfile
+                          : Admits(allowed, count, kFlatBar) ? kFlatBar
+                                                              : allowed[0];
+        } else {
+          state.message_shown = false;
+          Profile_Type_Message(count, allowed, kProfileParametric, message);
+          profile->type = allowed[0];
+        }
       }
     }
     profile->name[0] = '\0';

@@ -90,16 +90,14 @@ bool Apply_Type_Rules(ProfileRecord& p) {
     }
     case kTProfile:
     case kHalfIProfile: {
-      p.b_fo = std::max(p.b_fo, p.t_w);
-      if (p.t_fo < 0.001 || p.t_w < 0.001 || p.b_fo < 0.001 || p.t_fo > p.h) return false;
+      if (p.b_fo < p.t_w || p.t_fo < 0.001 || p.t_w < 0.001 || p.b_fo < 0.001 || p.t_fo > p.h) return false;
       p.b_fu = p.t_fu = p.r_bottom = p.r_2_bottom = p.a_u = 0.0;
       p.full_penetration_bottom = 0;
       p.r_2 = std::min(p.r_2, p.t_fo);
       return true;
     }
     case kBoxGirder: {
-      p.b_fo = std::max(p.b_fo, 2 * p.t_w);
-      p.b_fu = std::max(p.b_fu, 2 * p.t_w);
+      if (p.b_fo < 2 * p.t_w || p.b_fu < 2 * p.t_w) return false;
       Take_Other_Thickness(p.t_fo, p.t_fu);
       if (p.b_uo > p.b_fo / 2 || p.b_uu > p.b_fu / 2 || p.h < 3 * std::fabs(p.b_fo - p.b_fu) ||
           p.t_fo < 0.001 || p.b_fo < 0.001 || p.t_fu < 0.001 || p.b_fu < 0.001 ||
@@ -125,8 +123,7 @@ bool Apply_Type_Rules(ProfileRecord& p) {
     }
     default: {
       if (!Is_I_Type(p.type)) return true;
-      p.b_fo = std::max(p.b_fo, p.t_w);
-      p.b_fu = std::max(p.b_fu, p.t_w);
+      if (p.b_fo < p.t_w || p.b_fu < p.t_w) return false;
       if (p.t_fo < 0.001 && p.t_fu < 0.001) return false;
       Take_Other_Thickness(p.t_fo, p.t_fu);
       if (p.b_fo < 0.001 || p.b_fu < 0.001 || p.t_w < 0.001 || p.t_fo + p.t_fu > p.h)
@@ -151,35 +148,10 @@ bool Dimensions_Usable(const ProfileRecord& p) {
 // ---------------------------------------------------------------------------------------------
 // Step 4: weld throats
 
-bool Has_Welds(int type) {
-  switch (type) {
-    case kAngle:
-    case kCProfile:
-    case kUProfile:
-    case kZProfile:
-    case kRectangularHollow:
-    case kTProfile:
-    case kHalfIProfile:
-      return true;
-    default:
-      return Is_I_Type(type);
-  }
-}
-
-void Set_Throat(double& a, int full_penetration, double t_w, double t_f, std::FILE* print_list,
-                const char* label, const char* note) {
-  if (full_penetration) {
-    a = t_w / 2;
-    return;
-  }
-  if (!(a > 0.01)) return;
-  if (a < 3.0) {
-    a = 3.0;
-    if (print_list) Qlt_Printf(print_list, note, Print_Line_Prefix, label, 3.0, 3.0);
-    return;
-  }
-  if (t_w > 0.1) a = std::min(a, t_w);
-  if (t_f > 0.1) a = std::min(a, t_f);
+// A full-penetration butt weld counts with half the web as its throat; a fillet weld keeps the
+// throat given.
+void Set_Throat(double& a, int full_penetration, double t_w) {
+  if (full_penetration) a = t_w / 2;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -514,6 +486,23 @@ bool Near(double a, double b) { return std::fabs(a - b) < 0.01; }
 
 }  // namespace
 
+bool Has_Flange_Welds(int type) {
+  switch (type) {
+    case kAngle:
+    case kCProfile:
+    case kUProfile:
+    case kZProfile:
+    case kRectangularHollow:
+    case kTProfile:
+    case kHalfIProfile:
+      return true;
+    default:
+      return Is_I_Type(type);
+  }
+}
+
+bool Has_Bottom_Flange_Weld(int type) { return Is_I_Type(type); }
+
 void Normalise_HE_Name(char* name) {
   if (!name) return;
   const std::size_t former = std::strlen(name);
@@ -565,11 +554,9 @@ int Check_Profile(ProfileRecord* profile, std::FILE* print_list, int message_fla
     return 1;
   }
 
-  if (!p.rolled && Has_Welds(p.type)) {
-    Set_Throat(p.a_o, p.full_penetration_top, p.t_w, p.t_fo, print_list, label,
-               "%s%swirksame Nahtdicke a╬\\o╬r < %.1lf mm, wird auf a╬\\o╬r = %.1lf mm gesetzt.\n"_cp);
-    Set_Throat(p.a_u, p.full_penetration_bottom, p.t_w, p.t_fu, print_list, label,
-               "%s%swirksame Nahtdicke a╬\\u╬r < %.1lf mm, wird auf a╬\\u╬r = %.1lf mm gesetzt\n"_cp);
+  if (!p.rolled && Has_Flange_Welds(p.type)) {
+    Set_Throat(p.a_o, p.full_penetration_top, p.t_w);
+    Set_Throat(p.a_u, p.full_penetration_bottom, p.t_w);
   }
 
   if (p.type == kRectangularHollow || p.type == kTube) {

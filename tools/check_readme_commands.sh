@@ -8,7 +8,8 @@
 # the README's PDF command writes the PDF of its print list, whose pages, rendered, are the pages of
 # the PDF that make demo lays out of the same list with the environment folder set. "new_position":
 # the window on an identifier without a position file, saved at once, writes the new position and
-# its print list with the input error of the girder without dimensions, and no drawing file.
+# its print list with the input error of the girder without dimensions, and no drawing file; the
+# same command on the position saved, saved again at once, writes the same bytes.
 # "application": after the -refresh example, the fatigue example run as application 160 ends with
 # "Nachweis erbracht" in the print list's end result, and code 1.
 # Arguments: the build folder, the README and the example (refresh, window, pdf, new_position or
@@ -71,6 +72,14 @@ case "$example" in
       fail "the new position ended with $code, or was not saved, or got a drawing file"
     grep -aq 'Fehler in den Eingabedaten' "${new}_01.QLT" ||
       fail "the new position's print list names no input error"
+    cp "${new}_01.INP" "$work/first.INP"
+    set +e
+    (cd "$work" && export HOME="$work/home" DETAILS_SCREEN_SCRIPT="$work/script" \
+       DETAILS_SCREEN_SIZE=1280x900 TEMP="$work" && eval "$commands")
+    code=$?
+    set -e
+    { [ "$code" -eq 1 ] && cmp -s "$work/first.INP" "${new}_01.INP"; } ||
+      fail "the new position saved again without a change ended with $code or wrote other bytes"
     ;;
   application)
     { [ "$code" -eq 1 ] && [ ! -s "$work/said" ]; } ||

@@ -219,8 +219,6 @@ int Short_Keys(ScrollViewSlot& s) {
 
 // ----- fields ---------------------------------------------------------------------------
 
-int X_Width(const ViewItem& item) { return view_detail::Width_In_Font("X", item.font) + 1; }
-
 // Runs the editor of a field at its screen place; gives the go-on code.
 int Edit_Field(ViewItem& item, const Frame& f) {
   const int X = f.X(item.x1), Y = f.Y(item.y1);
@@ -268,8 +266,11 @@ int Edit_Field(ViewItem& item, const Frame& f) {
 
 int Field_Width_For_Moving_On(const ViewItem& item) {
   switch (item.kind) {
-    case kViewTextField:
-      return X_Width(item) * item.max_length;
+    case kViewTextField: {
+      // The box the field is drawn in, at least as wide as what may be typed into it.
+      view_detail::ItemArea a;
+      return view_detail::Click_Area(item, &a) ? a.x2 - a.x1 - 12 : 0;
+    }
     case kViewNumberField:
       return Even(view_detail::Width_In_Font(view_detail::Number_Field_Text(item), item.font)) + 2;
     case kViewOptionList:
@@ -320,10 +321,12 @@ bool Click_Point(const ViewItem& item, int* x, int* y) {
   return true;
 }
 
-// The next enabled field after the item, where editing goes on.
+// The next enabled field after the item into which the user types, where editing goes on: a key
+// that commits a value opens no list (its keys would pick an entry the user never looked at).
 void Continue_After(ScrollViewSlot& s, const ViewItem& item) {
   for (const ViewItem* next = item.next; next; next = next->next) {
-    if (!Is_Field(next->kind) || !view_detail::Item_Enabled(*next)) continue;
+    const bool typed = next->kind == kViewNumberField || next->kind == kViewTextField;
+    if (!typed || !view_detail::Item_Enabled(*next)) continue;
     int x = 0, y = 0;
     if (!Click_Point(*next, &x, &y)) return;
     s.has_continuation = 1;

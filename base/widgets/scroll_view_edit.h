@@ -18,8 +18,8 @@ int Edit_Scroll_View(int view);
 void Track_View_Hover(int view);
 
 // On a view that ends its fields on a change, a changed value committed with a key that goes on
-// (Enter, Tab) ends the step and leaves the next enabled field as the place where editing goes
-// on; a caller names another place with Set_Scroll_View_Continuation (content point of a field,
+// (Enter, Tab) ends the step and leaves the next enabled number or text field (a list is opened
+// only by a click) as the place where editing goes on; a caller names another place with Set_Scroll_View_Continuation (content point of a field,
 // the kind it must have or 0 for any field). Once the caller has taken the change (checked,
 // calculated, the page built and laid out again), Continue_Scroll_View_Edit scrolls that field
 // into view and presses it for the next edit step, which edits it at once without dropping the

@@ -52,9 +52,13 @@ bool Click_Area(const ViewItem& item, ItemArea* area) {
     case kViewTextField:
     case kViewOptionList: {
       if (!enabled) return false;
+      // A field takes its click over the box it is drawn in: a text field over its whole text,
+      // also where that is longer than what may be typed into it, and at least over the width of
+      // the characters it takes.
       const int fw = item.kind == kViewNumberField ? Width_In_Font(Number_Field_Text(item), item.font)
-                     : item.kind == kViewTextField ? X_Width(item) * item.max_length
-                                                   : item.pixel_width + 18;
+                     : item.kind == kViewTextField
+                         ? std::max(Width_In_Font(Text_Field_Text(item), item.font), X_Width(item) * item.max_length)
+                         : item.pixel_width + 18;
       *area = {X - 6, Y - 13, X + fw + 6, Y + 5};
       return true;
     }

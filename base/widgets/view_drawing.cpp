@@ -1,7 +1,9 @@
 // Drawing of a scroll view and its items, with the built-in masks and the shared measures.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -384,8 +386,8 @@ std::string Formatted(const std::string& format, double value) {
 }  // namespace
 
 // A value longer than its field is never cut into another number: it is shown with fewer
-// decimals, else in the shortest exponent form that fits (which the field reads back), else in
-// that form beyond the field.
+// decimals, else in an exponent form that fits and reads back (gives the value to its whole
+// units, as the fewest decimals do), else beyond the field in the shortest form that reads back.
 std::string Number_Field_Text(const ViewItem& item) {
   if (!item.number) return std::string();
   const std::string shown = Formatted(item.text, *item.number);
@@ -402,16 +404,26 @@ std::string Number_Field_Text(const ViewItem& item) {
   after = plain(after);
   const int room = width - static_cast<int>(before.size() + after.size());
   const double v = *item.number;
+  if (!std::isfinite(v)) return shown;
   for (int decimals = 5; decimals >= 0; --decimals) {
     const std::string fixed = Formatted("%." + std::to_string(decimals) + "f", v);
     if (static_cast<int>(fixed.size()) <= room) return before + fixed + after;
   }
-  std::string exponent;
+  auto reads_back = [v](const std::string& text) { return std::fabs(std::strtod(text.c_str(), nullptr) - v) <= 0.5; };
   for (int digits = 6; digits >= 0; --digits) {
-    exponent = Formatted("%." + std::to_string(digits) + "e", v);
-    if (static_cast<int>(exponent.size()) <= room) break;
+    const std::string exponent = Formatted("%." + std::to_string(digits) + "e", v);
+    if (static_cast<int>(exponent.size()) <= room && reads_back(exponent)) return before + exponent + after;
   }
-  return before + exponent + after;
+  // Beyond the field: the whole units, or the exponent form with the fewest digits that reads
+  // back where it is shorter.
+  std::string shortest = Formatted("%.0f", v);
+  for (int digits = 0; digits <= 17; ++digits) {
+    const std::string exponent = Formatted("%." + std::to_string(digits) + "e", v);
+    if (!reads_back(exponent)) continue;
+    if (exponent.size() < shortest.size()) shortest = exponent;
+    break;
+  }
+  return before + shortest + after;
 }
 
 std::string Text_Field_Text(const ViewItem& item) {

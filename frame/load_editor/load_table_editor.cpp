@@ -405,6 +405,18 @@ void Store_Load_Lists(DetailsPosition* position) {
     Store_Editor_Rows(state.ultimate_editor, &position->ultimate_count, &position->ultimate_rows);
 }
 
+void Store_Load_Lists_In_Copy(DetailsPosition* copy) {
+  if (copy == nullptr) return;
+  if (state.main_editor >= 0) {
+    copy->main_rows = nullptr;
+    Store_Editor_Rows(state.main_editor, &copy->main_count, &copy->main_rows);
+  }
+  if (state.ultimate_editor >= 0) {
+    copy->ultimate_rows = nullptr;
+    Store_Editor_Rows(state.ultimate_editor, &copy->ultimate_count, &copy->ultimate_rows);
+  }
+}
+
 void Discard_Load_Table_Editors() {
   if (state.main_editor >= 0) Delete_Table_Editor(state.main_editor);
   if (state.ultimate_editor >= 0) Delete_Table_Editor(state.ultimate_editor);

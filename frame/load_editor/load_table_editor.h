@@ -61,5 +61,9 @@ int Edit_Load_Table();
 // Stores both editors into the position's load lists. The editors stay as they are (the page
 // that shows their rows stays valid); the next build of a load page replaces them.
 void Store_Load_Lists(DetailsPosition* position);
+// The rows of both editors into load lists of their own of a copy of the position, which shares
+// its lists with the position: the copy's lists are replaced, not freed (the caller frees the new
+// ones with KVX_FREE), and the editors stay as they are.
+void Store_Load_Lists_In_Copy(DetailsPosition* copy);
 // Deletes both editors without storing their rows (after a whole position was imported).
 void Discard_Load_Table_Editors();

@@ -122,6 +122,21 @@ inline void Biaxial_Box_Girder_Online(DetailsPosition* p) {
   p->automatic_recalculation = 1;
 }
 
+// A stiffener of the class L-Profil on the web: an angle 100 × 75 × 10, 300 mm below the top.
+inline void Angle_Stiffener_On_The_Web(DetailsPosition* p) {
+  p->longitudinal_stiffeners = 1;
+  StiffenerGroup& g = p->stiffener_groups[0];
+  g.count = 1;
+  g.first_distance = 300.0;
+  ProfileRecord& s = g.section;
+  s.source = kProfileParametric;
+  s.type = kAngle;
+  s.h = 100.0;
+  s.t_w = 10.0;
+  s.b_fo = 75.0;
+  s.t_fo = 10.0;
+}
+
 // Two changes, one after the other.
 inline std::function<void(DetailsPosition*)> Then(std::function<void(DetailsPosition*)> first,
                                                   std::function<void(DetailsPosition*)> second) {

@@ -29,6 +29,7 @@
 #include "frame/window/main_window_state.h"
 #include "frame/window/print_options_dialog.h"
 #include "frame/window/register_pages.h"
+#include "frame/window/typed_values.h"
 #include "nad/sets/active_set.h"
 #include "platform/zuzivazevu/dialogs.h"
 #include "platform/zuzivazevu/environment.h"
@@ -397,6 +398,8 @@ int Run_Main_Window() {
   }
   Init_Prop_Sheets();
   Init_Screen_Colours();
+  // A typed value that the input check would refuse is refused where it is typed.
+  Set_Typed_Number_Judge(Typed_Value_Refusal);
   const int W = NPIXEL_X, H = NPIXEL_Y;
   const int application = CurOb_Application_Number();
   const std::string title =

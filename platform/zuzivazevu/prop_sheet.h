@@ -19,6 +19,8 @@
 // The wheel and the sliders scroll the areas without returning.
 #pragma once
 
+#include <string>
+
 struct ButtonPicture {
   int width;
   int height;
@@ -134,8 +136,15 @@ void Activate_Call_Allways_Function(int on);
 // ended the edit is left in LAST_SHEET_EDIT_KEY. A number left as it was shown keeps its value.
 // A text that is no finite number (a decimal point or one comma for it, no thousands separator,
 // not empty) does not leave the box: it stays open with the text, framed red, and a line below
-// says why, until the text is mended or Esc restores the old value.
+// says why, until the text is mended or Esc restores the old value. A number that the installed
+// judge refuses (Set_Typed_Number_Judge) stays in the box the same way, with the judge's reason.
 int Short_Edit_Float(int x, int y, const char* format, double* value);
+// The judge of a number typed into a field: the field's value and the number typed give the
+// reason (code page 850, one line) why the number cannot be taken, or the empty text to take it.
+// Short_Edit_Float asks it for every changed number before it leaves its box. Null (the start):
+// every number is taken.
+using TypedNumberJudge = std::string (*)(double* field, double typed);
+void Set_Typed_Number_Judge(TypedNumberJudge judge);
 // The buffer holds length + 1 bytes (the text and its end). A text that ends in blanks (padded to
 // its length) is edited without them and padded again to its length when it is stored; a
 // character beyond the length is refused with a red frame.

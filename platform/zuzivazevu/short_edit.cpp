@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "codepage/codepage.h"
@@ -19,20 +20,21 @@ namespace {
 
 int g_scroll_visible = 0;  // Set_Short_Edit_Text_Scrollmode for the next text edit
 int g_typing_limit = 0;    // Set_Short_Edit_Text_Typing_Limit for the next text edit
+TypedNumberJudge g_number_judge = nullptr;  // Set_Typed_Number_Judge
 
 constexpr int kCell = 8;  // the fixed font's character width
 
 enum class End { kNext, kEsc, kClick };
 
 // What the box takes: `accept` filters the typed characters, typing stops at `max_len`
-// characters (a longer text given is kept whole, it only cannot grow), and `readable`, when set,
-// tells whether the text may leave the box; a text it refuses keeps the box open, framed red,
-// with `reason` below it, until it is mended or the edit is left by Esc.
+// characters (a longer text given is kept whole, it only cannot grow), and `refusal`, when set,
+// gives the reason why a changed text may not leave the box (empty: it may); a text it refuses
+// keeps the box open, framed red, with the reason below it, until it is mended or the edit is
+// left by Esc.
 struct LineRules {
   int max_len = 0;
   bool (*accept)(int) = nullptr;
-  bool (*readable)(const std::string& text) = nullptr;
-  const char* reason = nullptr;
+  std::function<std::string(const std::string& text)> refusal;
 };
 
 constexpr int kReasonHeight = 18;
@@ -49,11 +51,12 @@ End Edit_Line(int x, int y, std::string& text, int visible, const LineRules& rul
   bool fresh = true;      // the first typed character replaces the whole text
   bool refused = false;   // the last typed character did not fit
   bool reason_shown = false;  // the text was refused on leaving: the line below says why
+  std::string reason;         // why
   Save_Screen_Rectangle(x, y, x2, y2);
   // The line below the box (above it at the screen's bottom) with the reason.
   auto show_reason = [&] {
-    if (reason_shown || !rules.reason) return;
-    const int rx2 = std::min(NPIXEL_X - 1, x + 9 + kCell * static_cast<int>(std::strlen(rules.reason)));
+    if (reason_shown || reason.empty()) return;
+    const int rx2 = std::min(NPIXEL_X - 1, x + 9 + kCell * static_cast<int>(reason.size()));
     const int ry1 = y2 + kReasonHeight < NPIXEL_Y ? y2 + 1 : std::max(0, y - kReasonHeight);
     const int ry2 = ry1 + kReasonHeight - 1;
     int cx1, cy1, cx2, cy2, fg;
@@ -64,7 +67,7 @@ End Edit_Line(int x, int y, std::string& text, int visible, const LineRules& rul
     pxFgc(Nearest_RGB_Color(220, 0, 0));
     pxRect(x, ry1, rx2, ry2);
     pxView(x, ry1, rx2, ry2);
-    screen::Draw_Text(x + 5, ry1 + 13, rules.reason, 0, 0xFFFFFF);
+    screen::Draw_Text(x + 5, ry1 + 13, reason, 0, 0xFFFFFF);
     pxView(cx1, cy1, cx2, cy2);
     pxFgc(fg);
     reason_shown = true;
@@ -110,7 +113,11 @@ End Edit_Line(int x, int y, std::string& text, int visible, const LineRules& rul
   draw();
   // Whether the text may leave the box; a refused one is marked and its reason shown.
   auto leaves = [&] {
-    if (!rules.readable || text == given || rules.readable(text)) return true;
+    if (!rules.refusal || text == given) return true;
+    const std::string why = rules.refusal(text);
+    if (why.empty()) return true;
+    if (why != reason) hide_reason();
+    reason = why;
     refused = true;
     fresh = false;
     draw();
@@ -156,6 +163,10 @@ End Edit_Line(int x, int y, std::string& text, int visible, const LineRules& rul
       end = End::kClick;
       break;
     }
+    // A character the box does not take is dropped: the text stays as it was, marked or not,
+    // and the first character it takes still replaces a text not yet edited.
+    const bool editing_key = key == 8 || key == 339 || key == 331 || key == 333 || key == 327 || key == 335;
+    if (!editing_key && (key < 32 || key > 255 || !rules.accept(key))) continue;
     refused = false;
     hide_reason();
     switch (key) {
@@ -180,16 +191,14 @@ End Edit_Line(int x, int y, std::string& text, int visible, const LineRules& rul
       case 327: caret = 0; break;
       case 335: caret = text.size(); break;
       default:
-        if (key >= 32 && key <= 255 && rules.accept(key)) {
-          if (fresh) {
-            text.clear();
-            caret = 0;
-          }
-          if (static_cast<int>(text.size()) < rules.max_len)
-            text.insert(caret++, 1, static_cast<char>(key));
-          else
-            refused = true;
+        if (fresh) {
+          text.clear();
+          caret = 0;
         }
+        if (static_cast<int>(text.size()) < rules.max_len)
+          text.insert(caret++, 1, static_cast<char>(key));
+        else
+          refused = true;
         break;
     }
     fresh = false;
@@ -274,11 +283,12 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
   LineRules rules;
   rules.max_len = 40;
   rules.accept = Number_Character;
-  rules.readable = [](const std::string& t) {
+  const TypedNumberJudge judge = g_number_judge;
+  rules.refusal = [&](const std::string& t) -> std::string {
     double v;
-    return Parse_Number(t, v);
+    if (!Parse_Number(t, v)) return kNoNumber;
+    return judge != nullptr && t != shown ? judge(value, v) : std::string();
   };
-  rules.reason = kNoNumber;
   const End end = Edit_Line(x, y, text, visible, rules);
   if (end == End::kEsc) return 0;
   // The number shown and left as it was keeps the value with all its digits; any other text
@@ -319,3 +329,5 @@ int Short_Edit_Text(int x, int y, char* buffer, int length, int) {
 void Set_Short_Edit_Text_Scrollmode(int visible) { g_scroll_visible = visible; }
 
 void Set_Short_Edit_Text_Typing_Limit(int characters) { g_typing_limit = characters; }
+
+void Set_Typed_Number_Judge(TypedNumberJudge judge) { g_number_judge = judge; }

@@ -33,24 +33,19 @@ ProfileRecord Welded_I(double a_o, double a_u) {
 
 using ProfileCheck = sections_test::PrintListTest;
 
-TEST_F(ProfileCheck, WeldThroatsAreRaisedOrLimited) {
+// A fillet weld keeps the throat it was given, also below 3 mm or beyond the web (the input
+// check refuses those, naming the bound); a butt weld takes half the web.
+TEST_F(ProfileCheck, WeldThroatsStayAsGiven) {
   ProfileRecord small = Welded_I(2, 2);
   EXPECT_EQ(Check_Profile(&small, list.file(), 0, ""), 0);
-  EXPECT_DOUBLE_EQ(small.a_o, 3.0);
-  EXPECT_DOUBLE_EQ(small.a_u, 3.0);
-  const std::string text = Text();
-  EXPECT_NE(text.find("wirksame Nahtdicke a╬\\o╬r < 3.0 mm, wird auf a╬\\o╬r = 3.0 mm gesetzt.\n"_cp),
-            std::string::npos);
-  EXPECT_NE(text.find("wirksame Nahtdicke a╬\\u╬r < 3.0 mm, wird auf a╬\\u╬r = 3.0 mm gesetzt\n"_cp),
-            std::string::npos);
+  EXPECT_DOUBLE_EQ(small.a_o, 2.0);
+  EXPECT_DOUBLE_EQ(small.a_u, 2.0);
+  EXPECT_EQ(Text().find("Nahtdicke"), std::string::npos);
 
-  MemoryList quiet;
   ProfileRecord large = Welded_I(20, 0);
-  EXPECT_EQ(Check_Profile(&large, quiet.file(), 0, ""), 0);
-  EXPECT_DOUBLE_EQ(large.a_o, 12.0);
+  EXPECT_EQ(Check_Profile(&large, nullptr, 0, ""), 0);
+  EXPECT_DOUBLE_EQ(large.a_o, 20.0);
   EXPECT_DOUBLE_EQ(large.a_u, 0.0);  // no throat stays none
-  Qlt_End_Paragraph(quiet.file());
-  EXPECT_EQ(quiet.text().find("Nahtdicke"), std::string::npos);
 
   ProfileRecord through = Welded_I(5, 5);
   through.full_penetration_top = 1;
@@ -89,6 +84,11 @@ TEST_F(ProfileCheck, RulesThatFailTheDescription) {
       {"flat bar without thickness", Profile(kProfileParametric, kFlatBar, 100, 0, 0, 0)},
       {"channel flanges beyond the height", Profile(kProfileParametric, kUProfile, 30, 6, 50, 16)},
       {"angle leg thinner than its width", Profile(kProfileParametric, kAngle, 100, 60, 50, 10)},
+      // A flange narrower than its web (a box girder's than both webs) is not widened.
+      {"I flange narrower than the web", Profile(kProfileParametric, kIProfile, 1000, 12, 8, 20, 250, 25)},
+      {"I bottom flange narrower than the web", Profile(kProfileParametric, kIProfile, 1000, 12, 250, 20, 11, 25)},
+      {"T flange narrower than the web", Profile(kProfileParametric, kTProfile, 300, 12, 10, 20)},
+      {"box flange narrower than both webs", Profile(kProfileParametric, kBoxGirder, 1000, 10, 19, 20, 400, 20)},
       {"box overhang beyond half the flange",
        [] {
          ProfileRecord p = Profile(kProfileParametric, kBoxGirder, 1000, 10, 400, 20, 400, 20);
@@ -104,7 +104,8 @@ TEST_F(ProfileCheck, RulesThatFailTheDescription) {
     const ProfileRecord given = c.profile;
     EXPECT_EQ(Check_Profile(&c.profile, l.file(), 1, "Träger: "_cp), 1);
     EXPECT_EQ(c.profile.values.A, 1234.0);
-    if (c.profile.t_w > 1e5 || c.profile.b_fo > 1e5) {  // the rules carried nothing over
+    if (c.profile.t_w > 1e5 || c.profile.b_fo > 1e5 || c.profile.b_fo < c.profile.t_w ||
+        c.profile.b_fu < c.profile.t_w) {  // the rules carried nothing over
       EXPECT_EQ(c.profile.b_fo, given.b_fo);
       EXPECT_EQ(c.profile.b_fu, given.b_fu);
     }

@@ -109,14 +109,17 @@ TEST_F(ViewItems, AValueLongerThanItsFieldIsShownShortenedNeverCut) {
     double value;
     const char* shown;
   } cases[] = {
-      {"%8.2f", 123456789.0, "1.23e+08"},
       {"%8.2f", 1234567.891, "1234568"},
       {"%8.2f", -99999.999, "-100000"},
-      {"%8.2f", -1.0e12, "-1.0e+12"},
+      {"%8.2f", -1.0e12, "-1.0e+12"},  // an exponent form that fits and gives the whole units
       {"%8.2f", 12345.678, "12345.68"},  // fits: as the format gives it
-      {"%6.1f", 1234567.25, "1e+06"},
       {"%5.2f kN", 1234.56, "1235 kN"},
-      {"%3.0f", 123456.0, "1e+05"},  // no form fits: the shortest beyond the field
+      // No form that fits reads back ("1.23e+08", "1e+06", "1e+05" would be other numbers): the
+      // shortest that does, beyond the field.
+      {"%8.2f", 123456789.0, "123456789"},
+      {"%6.1f", 1234567.89, "1234568"},
+      {"%3.0f", 123456.0, "123456"},
+      {"%6.1f", 1.0e20, "1e+20"},
   };
   for (const Case& c : cases) {
     double value = c.value;
@@ -132,6 +135,8 @@ TEST_F(ViewItems, AValueLongerThanItsFieldIsShownShortenedNeverCut) {
                          : static_cast<int>((e == std::string::npos ? number.size() : e) - point - 1);
     const int exponent = e == std::string::npos ? 0 : std::atoi(number.c_str() + e + 1);
     EXPECT_NEAR(read, c.value, 0.5 * std::pow(10.0, exponent - decimals)) << c.format << " " << c.value;
+    // Read back, it gives the value to its whole units.
+    EXPECT_LE(std::fabs(read - c.value), 0.5) << c.format << " " << c.value;
   }
 }
 

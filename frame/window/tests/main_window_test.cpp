@@ -783,6 +783,47 @@ TEST_F(MainWindow, PlottingAfterAFailedPrintListShowsOnlyTheFailure) {
   EXPECT_FALSE(missing);
 }
 
+// A typed value with which the input check finds a fault is refused where it was typed, with the
+// check's words under the field, and Esc gives the old value back: b_fo = 5 mm under a web of
+// 8 mm, a fillet weld a_o = 12 mm on that web and one of 2 mm (EN 1993-1-8 4.5.2(2): at least
+// 3 mm). The position saved afterwards is the one written; a value the check takes (b_fo = 380)
+// is saved.
+TEST_F(MainWindow, AValueTheInputCheckRefusesStaysWhereItWasTypedWithTheReason) {
+  if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
+  Write_Position(1, 0);
+  const std::string save = Click(kEndX, kBarY) + "wait 10\n" + Click(kEndOkX, kEndButtonY) + "wait 10\n";
+  // The position as the window saves it without a change.
+  ASSERT_EQ(Run(save), 1);
+  std::string written;
+  ASSERT_TRUE(testing_support::Read_Whole_File(Position_File(), written));
+  const struct {
+    const char* field;
+    const char* typed;
+    const char* reason;  // UTF-8, as drawn
+  } cases[] = {
+      {"click 232 387\n", "5", "Fehler: Trägerprofil: Abmessung bfo = 5.0 mm < tw = 8.0 mm !"},
+      {"click 232 511\n", "12", "Fehler: Trägerprofil: Abmessung ao = 12.0 mm > tw = 8.0 mm !"},
+      {"click 232 511\n", "2", "Fehler: Trägerprofil: Abmessung ao = 2.0 mm < kleinste Kehlnahtdicke = 3.0 mm !"},
+      {"click 232 551\n", "2,5", "Fehler: Trägerprofil: Abmessung au = 2.5 mm < kleinste Kehlnahtdicke = 3.0 mm !"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(Run("wait 10\n" + std::string(c.field) + "type " + c.typed + "\nkey Enter\nwait 10\nkey Tab\n" +
+                  "wait 10\nkey Esc\nwait 10\n" + save),
+              1);
+    bool said = false;
+    for (const std::string& text : Headless_Drawn_Texts()) said = said || text == c.reason;
+    EXPECT_TRUE(said) << c.reason;
+    std::string saved;
+    ASSERT_TRUE(testing_support::Read_Whole_File(Position_File(), saved));
+    EXPECT_TRUE(saved == written) << "the refused value reached the saved position";
+  }
+  EXPECT_EQ(Run("wait 10\nclick 232 387\ntype 380\nkey Enter\nwait 10\nkey Esc\nwait 10\n" + save), 1);
+  std::string saved;
+  ASSERT_TRUE(testing_support::Read_Whole_File(Position_File(), saved));
+  EXPECT_NE(saved.find(" 1000.000000 8.000000 380.000000 15.000000 400.000000 15.000000"), std::string::npos);
+}
+
 // The same window in a real SDL2 window (under Xvfb in make test); skipped without a display.
 TEST_F(MainWindow, WindowPictureOfTheSdlBackEnd) {
   if (testing_support::Ran_Alone_In_New_Process()) return;

@@ -237,6 +237,52 @@ TEST_F(SheetTest, ShortEditTakesTheNumberOfAFormatWithTexts) {
 // A text that is no number does not leave the box: Enter, Tab, Up and a click elsewhere leave
 // it open with the text, framed red, and a line that says why; the value stays until the text is
 // mended, and Esc restores it. One comma is the decimal sign; a thousands separator is no number.
+// The judge of typed numbers is asked for every changed number with the field: a number it
+// refuses stays in the box, framed red, with the judge's reason below it, until it is mended or
+// Esc gives the old value back; the number shown and left unchanged is not judged. A blank or a
+// letter the box drops keeps the first key it takes replacing the text.
+TEST_F(SheetTest, ShortEditRefusesANumberTheJudgeRefusesWithItsReason) {
+  static double* judged = nullptr;
+  static int asked = 0;
+  Set_Typed_Number_Judge([](double* field, double typed) -> std::string {
+    judged = field;
+    ++asked;
+    return typed < 10.0 ? "unter 10" : "";
+  });
+  struct Case {
+    const char* script;  // typed into the box over 150.00
+    int go_on;
+    double expected;
+    int asked;
+  } cases[] = {
+      {"type 5\nkey Enter\nkey Tab\nkey Esc\n", 0, 150.0, 2},
+      {"type 5\nkey Enter\nkey Backspace\ntype 12\nkey Enter\n", 1, 12.0, 2},
+      {"key Enter\n", 1, 150.0, 0},
+      {"type   3 \nkey Backspace\ntype 33\nkey Enter\n", 1, 33.0, 1},
+      {"type ä  40\nkey Enter\n", 1, 40.0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    if (&c != cases) TearDown();
+    Open(c.script);
+    asked = 0;
+    judged = nullptr;
+    double value = 150.0;
+    EXPECT_EQ(Short_Edit_Float(100, 100, "%8.2f", &value), c.go_on);
+    EXPECT_DOUBLE_EQ(value, c.expected);
+    EXPECT_EQ(asked, c.asked);
+    if (c.asked > 0) {
+      EXPECT_EQ(judged, &value);
+    }
+    if (c.expected == 150.0 && c.asked > 0) {
+      bool said = false;
+      for (const std::string& t : Headless_Drawn_Texts()) said = said || t == "unter 10";
+      EXPECT_TRUE(said);
+    }
+  }
+  Set_Typed_Number_Judge(nullptr);
+}
+
 TEST_F(SheetTest, ShortEditRefusesATextThatIsNoNumberWhereItWasTyped) {
   testing_support::TempDir dir;
   struct Case {
