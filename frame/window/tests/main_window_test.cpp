@@ -789,6 +789,7 @@ TEST_F(MainWindow, PlottingAfterAFailedPrintListShowsOnlyTheFailure) {
 // 3 mm). The position saved afterwards is the one written; a value the check takes (b_fo = 380)
 // is saved.
 TEST_F(MainWindow, AValueTheInputCheckRefusesStaysWhereItWasTypedWithTheReason) {
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   if (!Application_Is(160)) GTEST_SKIP() << "application 160 only";
   Write_Position(1, 0);
   const std::string save = Click(kEndX, kBarY) + "wait 10\n" + Click(kEndOkX, kEndButtonY) + "wait 10\n";

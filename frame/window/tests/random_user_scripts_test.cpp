@@ -46,6 +46,7 @@
 #include "position/crane_runway_records/rail_tables.h"
 #include "position/position_record.h"
 #include "testing/golden.h"
+#include "testing/own_process.h"
 #include "testing/screen_pictures.h"
 
 namespace {
@@ -458,6 +459,9 @@ int Setting(const char* name, int otherwise) {
 std::string Position_Name(const Played& played) { return played.what.empty() ? played.e.name : played.what; }
 
 TEST(RandomUserScripts, EverySaveHoldsWhatTheModelSaysAndRefreshesToTheListSaved) {
+  // The positions built from the examples of every application need a process whose application
+  // number is not yet fixed.
+  if (testing_support::Ran_Alone_In_New_Process()) return;
   const int per_register = Setting("DETAILS_RANDOM_SCRIPTS", 1);
   const int first_seed = Setting("DETAILS_RANDOM_SEED", 1);
   std::vector<Played> positions;
